@@ -1,0 +1,65 @@
+# Compiler flags, the compiler cache and the precompiled header.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "Tidelark needs Clang 19: GCC 12 miscompiles temporaries in co_await expressions. "
+                        "Run ./play or ./test, or configure with a preset.")
+endif()
+
+option(TIDELARK_CHECKED "Build with the sanitizers and with warnings as errors" OFF)
+
+# No fused multiply-add: scores are computed in 32-bit floats and must equal the server's.
+set(base_flags -std=c++20 -pthread -fPIE -ffp-contract=off -DFMT_SHARED -DGLM_FORCE_CTOR_INIT -DGLM_FORCE_LEFT_HANDED)
+if(TIDELARK_CHECKED)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function,alignment,pointer-overflow
+                   -fno-sanitize-recover=all)
+    list(APPEND base_flags ${sanitizers} -gline-tables-only -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    # Instrumented code is several times larger; calls in place of inline checks keep it quick to compile.
+    add_compile_options(-Werror -fsanitize-address-outline-instrumentation)
+    add_link_options(${sanitizers})
+    set(plain_level -O0)
+    set(hot_level -O1)
+else()
+    set(plain_level -O2)
+    set(hot_level -O2)
+endif()
+add_compile_options(${base_flags} -Wall -Wextra -Wno-missing-field-initializers -Wno-unused-parameter)
+add_link_options(-pthread -fuse-ld=mold)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+if(DEFINED ENV{XDG_CACHE_HOME})
+    set(TIDELARK_CACHE_DIR $ENV{XDG_CACHE_HOME}/tidelark)
+elseif(DEFINED ENV{HOME})
+    set(TIDELARK_CACHE_DIR $ENV{HOME}/.cache/tidelark)
+else()
+    set(TIDELARK_CACHE_DIR ${PROJECT_BINARY_DIR}/cache)
+endif()
+
+# Sets `result` to the options that compile at `level` with the precompiled header. The header lies at one path per
+# compiler and flag set, outside the build folder, because only then does ccache share objects between checkouts.
+function(precompile_header level result)
+    set(source ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    file(READ ${source} text)
+    string(MD5 key "${CMAKE_CXX_COMPILER_VERSION} ${base_flags} ${level} ${text}")
+    set(folder ${TIDELARK_CACHE_DIR}/pch/${key})
+    set(compile ${CMAKE_CXX_COMPILER} ${base_flags} ${level})
+
+    file(MAKE_DIRECTORY ${folder})
+    file(LOCK ${folder} DIRECTORY GUARD FUNCTION)
+    execute_process(COMMAND ${compile} -include-pch ${folder}/precompiled.pch -fsyntax-only -x c++ /dev/null
+                    RESULT_VARIABLE missing_or_stale OUTPUT_QUIET ERROR_QUIET)
+    if(missing_or_stale)
+        file(WRITE ${folder}/precompiled.h "${text}")
+        execute_process(COMMAND ${compile} -fpch-instantiate-templates -Xclang -fno-pch-timestamp -x c++-header
+                                ${folder}/precompiled.h -o ${folder}/precompiled.pch COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+    set(${result} ${level} "SHELL:-include-pch ${folder}/precompiled.pch" PARENT_SCOPE)
+endfunction()
+
+precompile_header(${plain_level} TIDELARK_PLAIN_OPTIONS)
+precompile_header(${hot_level} TIDELARK_HOT_OPTIONS)
