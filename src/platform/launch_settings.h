@@ -6,7 +6,7 @@
 namespace tidelark {
 
 struct LaunchSettings {
-    static constexpr int LOCAL_SERVER_PORT = 7420;
+    static constexpr int LOCAL_SERVER_PORT = 8471;
 
     /// Preferences, caches and downloads.
     Path dataFolder;

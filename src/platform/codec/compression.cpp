@@ -1,0 +1,62 @@
+#include "platform/codec/compression.h"
+
+#include "platform/errors.h"
+
+#include <memory>
+#define ZLIB_CONST
+#include <zlib.h>
+
+namespace tidelark {
+namespace {
+
+using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
+
+/// zlib takes the wrapping as part of the window size.
+int windowBits(Compression format) {
+    return format == Compression::Gzip ? MAX_WBITS + 16 : format == Compression::Zlib ? MAX_WBITS : -MAX_WBITS;
+}
+
+z_stream streamOver(std::string_view input) {
+    return {.next_in = reinterpret_cast<const Bytef*>(input.data()), .avail_in = uInt(input.size())};
+}
+
+void writeInto(z_stream& stream, std::string& output) {
+    stream.next_out = reinterpret_cast<Bytef*>(output.data()) + stream.total_out;
+    stream.avail_out = uInt(output.size() - stream.total_out);
+}
+
+} // namespace
+
+std::string compress(std::string_view bytes, Compression format) {
+    constexpr int MEMORY_LEVEL = 8;
+    z_stream stream = streamOver(bytes);
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits(format), MEMORY_LEVEL,
+                     Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::bad_alloc();
+    const StreamGuard guard(&stream, deflateEnd);
+
+    std::string output(deflateBound(&stream, bytes.size()), '\0');
+    writeInto(stream, output);
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw InvalidOperation("Compression failed");
+    output.resize(stream.total_out);
+    return output;
+}
+
+std::string decompress(std::string_view bytes, Compression format, std::size_t maxSize) {
+    z_stream stream = streamOver(bytes);
+    if (inflateInit2(&stream, windowBits(format)) != Z_OK) throw std::bad_alloc();
+    const StreamGuard guard(&stream, inflateEnd);
+
+    std::string output;
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        output.resize(std::min(output.size() * 2 + bytes.size() + 1024, maxSize + 1));
+        writeInto(stream, output);
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (stream.total_out > maxSize) throw InvalidArgument("The compressed data is too large");
+        if (status != Z_OK && status != Z_STREAM_END) throw InvalidArgument("The compressed data is damaged");
+    }
+    output.resize(stream.total_out);
+    return output;
+}
+
+} // namespace tidelark
