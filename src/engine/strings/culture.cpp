@@ -1,0 +1,40 @@
+#include "engine/strings/culture.h"
+
+#include <atomic>
+
+namespace tidelark {
+namespace {
+
+// The blanks are no-break spaces, so that a number never wraps.
+constexpr Culture cultures[] = {
+    {"en", "en-US", ".", ",", "%", "M/d/yyyy"},         {"fr", "fr-FR", ",", "\u00A0", "\u00A0%", "dd/MM/yyyy"},
+    {"it", "it-IT", ",", ".", "%", "dd/MM/yyyy"},       {"de", "de-DE", ",", ".", "\u00A0%", "dd.MM.yyyy"},
+    {"es", "es-ES", ",", ".", "\u00A0%", "dd/MM/yyyy"}, {"br", "pt-BR", ",", ".", "%", "dd/MM/yyyy"},
+    {"uk", "uk-UA", ",", "\u00A0", "%", "dd.MM.yyyy"},  {"pl", "pl-PL", ",", "\u00A0", "%", "dd.MM.yyyy"},
+};
+
+std::atomic<const Culture*> currentCulture = &cultures[0];
+
+} // namespace
+
+const Culture& Culture::invariant() {
+    static constexpr Culture culture{"", "", ".", ",", " %", "MM/dd/yyyy"};
+    return culture;
+}
+
+const Culture* Culture::find(std::string_view code) {
+    for (const Culture& culture : cultures) {
+        if (code == culture.language || code == culture.name) return &culture;
+    }
+    return nullptr;
+}
+
+const Culture& Culture::current() {
+    return *currentCulture;
+}
+
+void Culture::setCurrent(const Culture& culture) {
+    currentCulture = &culture;
+}
+
+} // namespace tidelark
