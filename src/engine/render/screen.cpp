@@ -1,0 +1,29 @@
+#include "engine/render/screen.h"
+
+#include "engine/render/bitmap.h"
+
+#include <optional>
+
+namespace tidelark::Screen {
+
+namespace {
+std::optional<Vector2Int> chosenSize;
+}
+
+Vector2Int size() {
+    return chosenSize.value_or(DefaultSize);
+}
+
+int width() {
+    return size().x;
+}
+
+int height() {
+    return size().y;
+}
+
+void setSize(Vector2Int size) {
+    chosenSize = glm::clamp(size, 1, Bitmap::MaxSide);
+}
+
+} // namespace tidelark::Screen

@@ -1,0 +1,16 @@
+// The size of the picture that the game draws. Whoever owns the window keeps it up to date.
+#pragma once
+
+#include "engine/math/vector.h"
+
+namespace tidelark::Screen {
+
+inline const Vector2Int DefaultSize{540, 1170};
+
+/// In pixels; never less than one.
+Vector2Int size();
+int width();
+int height();
+void setSize(Vector2Int size);
+
+} // namespace tidelark::Screen
