@@ -20,6 +20,8 @@ struct LaunchSettings {
     Path caFile;
     /// The deep link that opened the game, if any.
     std::string launchLink;
+    /// The device's language, such as "de". Empty takes it from the locale.
+    std::string language;
 };
 
 } // namespace tidelark

@@ -12,7 +12,7 @@ struct TestPlatform {
     ManualClock clock;
     FakeHttpClient http;
     FakeWebSocketClient sockets;
-    Platform installed{{.dataFolder = folder.path()}, clock, http, sockets};
+    Platform installed{{.dataFolder = folder.path(), .language = "en"}, clock, http, sockets};
 };
 
 } // namespace tidelark

@@ -23,6 +23,7 @@ struct Url {
     /// Nothing unless the text is an absolute address. Spaces and non-ASCII letters are accepted, and escaped.
     static std::optional<Url> parse(std::string_view text);
 
+    bool isLoopback() const { return host == "localhost" || host == "127.0.0.1" || host == "::1"; }
     /// What an HTTP request line asks for: "/path?query".
     std::string target() const;
     /// The query's pairs in order, unescaped.
