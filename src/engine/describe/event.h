@@ -10,6 +10,7 @@
 
 namespace tidelark {
 
+struct Field;
 struct Method;
 struct Type;
 
@@ -22,6 +23,11 @@ struct EventWire {
     RefBase constant;
     /// Seconds of real time to wait. The call is dropped when the target is destroyed meanwhile.
     float after = 0;
+    /// In place of `method`: a field of the target to write, or an event of it to raise.
+    const Field* field = nullptr;
+    /// When set, the call is made only if the event's argument, a value of `conditionType`, equals it.
+    RefBase condition;
+    const Type* conditionType = nullptr;
 };
 
 class EventBase {
