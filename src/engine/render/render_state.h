@@ -16,6 +16,7 @@ struct DepthState {
     Comparison test = Comparison::LessEqual;
     bool write = true;
 
+    bool isUsed() const { return write || test != Comparison::Always; }
     bool operator==(const DepthState&) const = default;
 };
 
@@ -26,6 +27,7 @@ struct StencilState {
     StencilAction onFail = StencilAction::Keep;
     StencilAction onDepthFail = StencilAction::Keep;
 
+    bool isUsed() const { return *this != StencilState{.reference = reference}; }
     bool operator==(const StencilState&) const = default;
 };
 

@@ -1,0 +1,160 @@
+#include "engine/render/gpu/gpu_texture.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace tidelark {
+
+namespace {
+
+constexpr int SampleCount = 4;
+
+void premultiply(std::span<std::uint8_t> rgba) {
+    for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4)
+        if (pixel[3] != 255)
+            for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+}
+
+void applySampling(const TextureSettings& settings) {
+    const GLint magnify = settings.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint minify = settings.filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : magnify;
+    const GLint wrap = settings.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+GlObject bindNewFramebuffer() {
+    GlObject framebuffer(GlObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    return framebuffer;
+}
+
+GlObject attachRenderbuffer(GLenum attachment, GLenum format, Vector2Int size, int samples) {
+    GlObject buffer(GlObject::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+} // namespace
+
+GpuTexture& GpuTexture::of(const Texture& texture) {
+    auto& copy = texture._gpu.get<GpuTexture>(texture);
+    if (texture._firstStaleRow < texture._endStaleRow)
+        copy.upload(texture, texture._firstStaleRow, texture._endStaleRow);
+    if (copy._framebuffer)
+        if (const auto color = std::exchange(static_cast<const RenderTarget&>(texture)._pendingClear, std::nullopt))
+            copy.fill(*color);
+    return copy;
+}
+
+GpuTexture::GpuTexture(const Texture& texture) : _size(texture.size()) {
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    applySampling(texture.settings());
+    if (const auto* target = dynamic_cast<const RenderTarget*>(&texture)) createTarget(target->targetSettings());
+    else createPicture(texture);
+}
+
+void GpuTexture::createPicture(const Texture& texture) {
+    const bool mipmapped = texture.settings().filter == TextureFilter::Mipmapped;
+    const int levels = mipmapped ? int(std::bit_width(unsigned(std::max(_size.x, _size.y)))) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, texture.bitmap().format() == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, _size.x,
+                   _size.y);
+    upload(texture, 0, _size.y);
+}
+
+void GpuTexture::createTarget(const TargetSettings& settings) {
+    _packedFloat = settings.format == TargetFormat::PackedFloat && epoxy_has_gl_extension("GL_EXT_color_buffer_float");
+    const GLenum format = _packedFloat ? GL_R11F_G11F_B10F : GL_RGBA8;
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, _size.x, _size.y);
+    _framebuffer = bindNewFramebuffer();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+
+    const int samples = settings.multisampled ? SampleCount : 0;
+    if (settings.multisampled) {
+        _sampleFramebuffer = bindNewFramebuffer();
+        _samples = attachRenderbuffer(GL_COLOR_ATTACHMENT0, format, _size, samples);
+    }
+    if (settings.depth) _depth = attachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, _size, samples);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw InvalidOperation(fmt::format("The driver refused a render target of {}x{} pixels.", _size.x, _size.y));
+    fill(Color::clear);
+}
+
+void GpuTexture::upload(const Texture& texture, int firstRow, int endRow) {
+    Bitmap rows = texture.bitmap().cropped({0, firstRow}, {_size.x, endRow - firstRow});
+    rows.flipVertically();
+    const bool rgba = rows.format() == PixelFormat::Rgba;
+    if (rgba && texture.settings().premultiply) premultiply(rows.bytes());
+
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _size.y - endRow, _size.x, rows.height(), rgba ? GL_RGBA : GL_RED,
+                    GL_UNSIGNED_BYTE, rows.bytes().data());
+    if (texture.settings().filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    texture._firstStaleRow = texture._endStaleRow = 0;
+}
+
+void GpuTexture::fill(Color color) {
+    bindForDrawing();
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(true, true, true, true);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+unsigned GpuTexture::sampled() {
+    resolve();
+    return _texture;
+}
+
+void GpuTexture::bindForDrawing() {
+    _unresolved = _sampleFramebuffer != 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, _unresolved ? _sampleFramebuffer : _framebuffer);
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+void GpuTexture::resolve() {
+    if (std::exchange(_unresolved, false)) blit(_sampleFramebuffer, _framebuffer, _size);
+}
+
+void GpuTexture::copyTo(GpuTexture& destination) {
+    const bool resolveInPlace = _unresolved && destination._size == _size && destination._packedFloat == _packedFloat;
+    if (!resolveInPlace) resolve();
+    blit(resolveInPlace ? _sampleFramebuffer : _framebuffer, destination._framebuffer, destination._size);
+}
+
+void GpuTexture::copyToWindow(Vector2Int windowSize) {
+    resolve();
+    blit(_framebuffer, 0, windowSize);
+}
+
+void GpuTexture::blit(unsigned from, unsigned to, Vector2Int toSize) const {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, toSize.x, toSize.y, GL_COLOR_BUFFER_BIT,
+                      toSize == _size ? GL_NEAREST : GL_LINEAR);
+}
+
+Bitmap GpuTexture::read() {
+    // OpenGL ES reads bytes back only from a target that holds bytes.
+    if (_packedFloat) {
+        const auto bytes = makeRef<RenderTarget>(_size);
+        copyTo(of(*bytes));
+        return of(*bytes).read();
+    }
+    resolve();
+    Bitmap picture(_size.x, _size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes().data());
+    picture.flipVertically();
+    return picture;
+}
+
+} // namespace tidelark

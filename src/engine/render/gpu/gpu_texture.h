@@ -1,0 +1,44 @@
+// A texture or render target as it exists on the card.
+#pragma once
+
+#include "engine/render/gpu/gl_object.h"
+#include "engine/render/render_target.h"
+
+namespace tidelark {
+
+class GpuTexture : public GpuCache::Entry {
+public:
+    /// Made or brought up to date first, which may change what is bound.
+    static GpuTexture& of(const Texture& texture);
+    explicit GpuTexture(const Texture& texture);
+
+    /// The texture object, holding all that was drawn. Resolving it may change the bound framebuffers.
+    unsigned sampled();
+
+    // For render targets only.
+    void bindForDrawing();
+    /// Scales the picture over the whole of another target, or of the window.
+    void copyTo(GpuTexture& destination);
+    void copyToWindow(Vector2Int windowSize);
+    /// With premultiplied colours.
+    Bitmap read();
+
+private:
+    void createPicture(const Texture& texture);
+    void createTarget(const TargetSettings& settings);
+    void upload(const Texture& texture, int firstRow, int endRow);
+    void fill(Color color);
+    void resolve();
+    void blit(unsigned from, unsigned to, Vector2Int toSize) const;
+
+    Vector2Int _size;
+    GlObject _texture{GlObject::Kind::Texture};
+    GlObject _framebuffer;
+    GlObject _depth;
+    GlObject _sampleFramebuffer;
+    GlObject _samples;
+    bool _unresolved = false;
+    bool _packedFloat = false;
+};
+
+} // namespace tidelark

@@ -1,0 +1,160 @@
+#include "engine/render/passes/camera_pipeline.h"
+
+#include "engine/async/error_reporting.h"
+#include "engine/object/containers.h"
+#include "engine/render/gpu/builtin_shaders.h"
+#include "engine/render/material.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace tidelark {
+
+namespace {
+
+enum CopyPass : std::size_t { Replace, Over };
+
+const Material& copyMaterial(bool smoothEdges) {
+    static const Material plain(makeRef<Shader>("copy", BuiltinShaders::Copy));
+    static const Material smoothing = [] {
+        Material material = plain;
+        material.keywords.enable("SMOOTH_EDGES");
+        return material;
+    }();
+    return smoothEdges ? smoothing : plain;
+}
+
+} // namespace
+
+CameraPipeline::CameraPipeline(const RenderSettings& settings, TargetPool& targets)
+    : _settings(settings), _targets(targets) {
+    ShaderGlobals::keywords().set("LOW_DETAIL", settings.shaderLevel < RenderSettings::FullShaderLevel);
+}
+
+void CameraPipeline::draw(const Camera& camera, const Ref<RenderTarget>& output, CameraType role) {
+    const bool isBase = role == CameraType::Base;
+    _list.collect(&camera, camera.view());
+    collectPasses(camera);
+    if (!isBase && _list.empty() && _passes.empty()) return;
+
+    const Material* sky = isBase && camera.clearFlags == CameraClear::Skybox ? _settings.skybox.get() : nullptr;
+    const bool showsWorld = sky || !_list.opaque().empty();
+    const AntiAliasing antiAliasing = antiAliasingFor(camera, showsWorld);
+    const float scale = isBase && showsWorld && !camera.targetTexture ? clampTo(_settings.renderScale, 0.1f, 2) : 1;
+    const bool direct = antiAliasing == AntiAliasing::Off && scale == 1 && output->targetSettings().depth;
+    _cameraTarget = direct
+                        ? output
+                        : _targets.acquire(glm::round(Vector2(output->size()) * scale),
+                                           {.depth = true, .multisampled = antiAliasing == AntiAliasing::Multisample});
+    useCameraTarget();
+    if (isBase) clear(sky ? ClearFlags::DepthAndStencil : ClearFlags::All, camera.backgroundColor);
+    else clear(direct ? buffersInUse() : ClearFlags::All, Color::clear);
+
+    drawStages(sky);
+    if (!direct) compose(output, role, antiAliasing);
+}
+
+void CameraPipeline::drawScreenOverlay(const Ref<RenderTarget>& output) {
+    constexpr float Depth = 10'000;
+    const Vector2 size = output->size();
+    _list.collect(nullptr, {Matrix4(1), glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -Depth, Depth), {}, size});
+    _passes.clear();
+    _cameraTarget = output;
+    useCameraTarget();
+    clear(buffersInUse(), Color::clear);
+    drawObjects({.queues = QueueRange::All});
+}
+
+void CameraPipeline::collectPasses(const Camera& camera) {
+    _passes.clear();
+    if (!camera.renderer) return;
+    for (const Ref<RenderFeature>& feature : camera.renderer->features)
+        if (feature) feature->enqueue(_passes, camera);
+}
+
+AntiAliasing CameraPipeline::antiAliasingFor(const Camera& camera, bool showsWorld) const {
+    if (!showsWorld || !camera.antiAliased.value_or(!camera.orthographic)) return AntiAliasing::Off;
+    if (_settings.antiAliasing != AntiAliasing::Automatic) return _settings.antiAliasing;
+    return Device::isSoftware() ? AntiAliasing::EdgeFilter : AntiAliasing::Multisample;
+}
+
+void CameraPipeline::drawStages(const Material* sky) {
+    const LayerMask layers = camera().renderer ? camera().renderer->layers : LayerMask::all();
+    runPasses(RenderPassEvent::BeforeOpaques);
+    drawObjects({.queues = QueueRange::Opaque, .layers = layers});
+    runPasses(RenderPassEvent::AfterOpaques);
+    if (sky) _device.drawFullScreen(*sky, 0, nullptr);
+    runPasses(RenderPassEvent::AfterSkybox);
+    runPasses(RenderPassEvent::BeforeTransparents);
+    drawObjects({.queues = QueueRange::Transparent, .layers = layers});
+    runPasses(RenderPassEvent::AfterTransparents);
+    runPasses(RenderPassEvent::AfterRendering);
+}
+
+void CameraPipeline::runPasses(RenderPassEvent event) {
+    for (RenderPass* pass : _passes) {
+        if (pass->renderPassEvent != event) continue;
+        runGuarded([&] { pass->execute(*this); });
+        useCameraTarget();
+    }
+}
+
+void CameraPipeline::useCameraTarget() {
+    setTarget(_cameraTarget);
+    setView(_list.view());
+}
+
+// Most screens use neither, and a clear is a full-screen pass to a software renderer.
+ClearFlags CameraPipeline::buffersInUse() const {
+    const auto usesBuffers = [](const DrawItem& item) {
+        return item.stencil || std::ranges::any_of(item.material->shader->passes(), [](const ShaderPass& pass) {
+                   return pass.state.depth.isUsed() || pass.state.stencil.isUsed();
+               });
+    };
+    return std::ranges::any_of(_list.items(), usesBuffers) ? ClearFlags::DepthAndStencil : ClearFlags::None;
+}
+
+void CameraPipeline::drawObjects(const ObjectSelection& selection) {
+    const auto items = selection.queues == QueueRange::All      ? _list.items()
+                       : selection.queues == QueueRange::Opaque ? _list.opaque()
+                                                                : _list.transparent();
+    for (const DrawItem& item : items)
+        if (selection.layers.contains(item.layer)) drawItem(item, selection);
+}
+
+void CameraPipeline::drawItem(const DrawItem& item, const ObjectSelection& selection) {
+    DrawItem changed = item;
+    if (selection.stencil) changed.stencil = selection.stencil;
+    if (selection.overrideMaterial) changed.material = selection.overrideMaterial;
+
+    const std::vector<ShaderPass>& passes = item.material->shader->passes();
+    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+        const std::string& name = passes[pass].name;
+        if (selection.passNames.empty() ? name != ShaderPass::Main : !contains(selection.passNames, name)) continue;
+        _device.draw(changed, selection.overrideMaterial ? selection.overridePass : pass, selection.depth);
+        if (selection.overrideMaterial) return;
+    }
+}
+
+void CameraPipeline::blit(const Ref<Texture>& source, const Ref<RenderTarget>& destination, const Material* material) {
+    if (source == destination) {
+        const Ref<RenderTarget> copy = acquireTemporary(destination->size());
+        blit(source, copy, nullptr);
+        blit(copy, destination, material);
+        releaseTemporary(copy);
+        return;
+    }
+    setTarget(destination);
+    _device.drawFullScreen(material ? *material : copyMaterial(false), 0, source.get());
+}
+
+void CameraPipeline::compose(const Ref<RenderTarget>& output, CameraType role, AntiAliasing antiAliasing) {
+    const bool smoothEdges = antiAliasing == AntiAliasing::EdgeFilter;
+    setTarget(output);
+    if (role == CameraType::Base && !smoothEdges) _device.copy(*_cameraTarget, *output);
+    else
+        _device.drawFullScreen(copyMaterial(smoothEdges), role == CameraType::Base ? Replace : Over,
+                               _cameraTarget.get());
+    _targets.release(_cameraTarget);
+}
+
+} // namespace tidelark

@@ -1,0 +1,67 @@
+// How textures, sprites and shaders are loaded.
+#include "engine/content/resources.h"
+#include "engine/json/codec.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_target.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite.h"
+
+namespace tidelark {
+
+DESCRIBE(Texture, Asset) {}
+DESCRIBE(RenderTarget, Texture) {}
+DESCRIBE(Sprite, Asset) {}
+DESCRIBE(Shader, Asset) {}
+DESCRIBE(Mesh, Asset) {}
+
+namespace {
+
+/// From the options after a path: "ripples#repeat,mipmapped".
+TextureSettings readTextureOptions(std::string_view options) {
+    TextureSettings settings;
+    while (!options.empty()) {
+        const std::string_view option = options.substr(0, options.find(','));
+        options.remove_prefix(std::min(option.size() + 1, options.size()));
+        if (option == "repeat") settings.wrap = TextureWrap::Repeat;
+        else if (option == "mipmapped") settings.filter = TextureFilter::Mipmapped;
+        else if (option == "nearest") settings.filter = TextureFilter::Nearest;
+        else if (option == "straight") settings.premultiply = false;
+        else throw InvalidArgument(fmt::format("'{}' is not repeat, mipmapped, nearest or straight", option));
+    }
+    return settings;
+}
+
+Ref<Texture> loadTexture(const AssetSource& source) {
+    return makeRef<Texture>(Bitmap::decode(source.bytes), readTextureOptions(source.part));
+}
+
+Ref<Sprite> loadSprite(const AssetSource& source) {
+    if (source.extension != ".sprite") return makeRef<Sprite>(loadResource<Texture>(source.path));
+    const Json json = Json::parse(source.bytes);
+    const auto number = [&](std::string_view list, std::size_t index) { return json.at(list)[index].asFloat(); };
+    auto sprite = makeRef<Sprite>(loadResource<Texture>(json.at("picture").asString()));
+    // The file counts rows from the top.
+    const float height = number("rect", 3);
+    sprite->rect = {number("rect", 0), float(sprite->texture->height()) - number("rect", 1) - height, number("rect", 2),
+                    height};
+    if (json.contains("border"))
+        sprite->border = {.left = number("border", 0),
+                          .bottom = number("border", 3),
+                          .right = number("border", 2),
+                          .top = number("border", 1)};
+    if (json.contains("pixelsPerUnit")) sprite->pixelsPerUnit = json["pixelsPerUnit"].asFloat();
+    if (!(sprite->pixelsPerUnit > 0)) throw InvalidPicture("A sprite needs more than zero pixels a unit.");
+    return sprite;
+}
+
+Ref<Shader> loadShader(const AssetSource& source) {
+    return makeRef<Shader>(source.path + source.extension, source.bytes, readResourceFile);
+}
+
+const AssetLoader<Texture> textureLoader({".png", ".jpg"}, loadTexture);
+const AssetLoader<Sprite> spriteLoader({".sprite", ".png", ".jpg"}, loadSprite);
+const AssetLoader<Shader> shaderLoader({".glsl"}, loadShader);
+
+} // namespace
+
+} // namespace tidelark

@@ -1,0 +1,98 @@
+#include "engine/render/rendering.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/gpu/gpu_texture.h"
+#include "engine/render/material.h"
+#include "engine/render/passes/camera_pipeline.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/frame_system.h"
+#include "platform/display/window.h"
+#include "platform/stable_sort.h"
+
+#include <algorithm>
+
+namespace tidelark {
+
+namespace {
+
+struct RenderingState {
+    RenderSettings settings;
+    TargetPool targets;
+    Ref<RenderTarget> screen;
+    RenderStats lastFrame;
+} state;
+
+void forgetRun() {
+    state = {};
+    ShaderGlobals::properties().clear();
+    ShaderGlobals::keywords().clear();
+}
+
+const FrameSystem renderingSystem(FramePhase::Render, nullptr, forgetRun);
+
+const Ref<RenderTarget>& screenTarget() {
+    if (!state.screen || state.screen->size() != Screen::size())
+        state.screen = makeRef<RenderTarget>(Screen::size(), TargetSettings{.depth = true});
+    return state.screen;
+}
+
+void drawStack(CameraPipeline& pipeline, const Camera& base) {
+    const Ref<RenderTarget> output = base.targetTexture ? base.targetTexture : screenTarget();
+    pipeline.draw(base, output, CameraType::Base);
+    for (const Handle<Camera>& overlay : std::vector(base.overlays))
+        if (overlay && overlay->isActiveAndEnabled()) pipeline.draw(*overlay, output, CameraType::Overlay);
+}
+
+// Cameras that draw into textures go first, since the others may show those textures.
+std::vector<Handle<Camera>> camerasInOrder() {
+    auto cameras = Camera::all();
+    stableSort(cameras, {}, [](const auto& camera) { return std::pair(!camera->targetTexture, camera->depth); });
+    return cameras;
+}
+
+} // namespace
+
+RenderSettings& RenderSettings::current() {
+    return state.settings;
+}
+
+RenderStats Rendering::drawFrame() {
+    CameraPipeline pipeline(state.settings, state.targets);
+    const auto cameras = camerasInOrder();
+    bool screenDrawn = false;
+    for (const Handle<Camera>& camera : cameras) {
+        if (!camera || camera->type != CameraType::Base) continue;
+        drawStack(pipeline, *camera);
+        screenDrawn |= !camera->targetTexture;
+    }
+    // With no base camera to carry them, the overlays are drawn over black: a screen can then be looked at alone.
+    if (!screenDrawn) {
+        screenTarget()->clear(Color::black);
+        for (const Handle<Camera>& camera : cameras)
+            if (camera && !camera->targetTexture) pipeline.draw(*camera, screenTarget(), CameraType::Overlay);
+    }
+    pipeline.drawScreenOverlay(screenTarget());
+    state.targets.endFrame();
+    return state.lastFrame = pipeline.stats();
+}
+
+void Rendering::drawCamera(const Camera& camera) {
+    CameraPipeline pipeline(state.settings, state.targets);
+    drawStack(pipeline, camera);
+}
+
+void Rendering::present(Window& window) {
+    GpuTexture::of(*screenTarget()).copyToWindow(window.pixelSize());
+    window.present();
+}
+
+Bitmap Rendering::captureScreen() {
+    drawFrame();
+    return screenTarget()->readOpaque();
+}
+
+RenderStats Rendering::lastFrameStats() {
+    return state.lastFrame;
+}
+
+} // namespace tidelark

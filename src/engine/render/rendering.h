@@ -1,0 +1,51 @@
+// Drawing the scene. Nothing else in a frame needs a graphics context, so a run that asks for no picture has none.
+#pragma once
+
+#include "engine/object/object.h"
+#include "engine/render/bitmap.h"
+
+namespace tidelark {
+
+class Camera;
+class Material;
+class Window;
+
+/// `Automatic` multisamples on a graphics card and filters edges on a software renderer.
+enum class AntiAliasing { Off, EdgeFilter, Multisample, Automatic };
+
+/// Reset when the runtime ends.
+struct RenderSettings {
+    /// Below this level, shaders have the keyword `LOW_DETAIL`.
+    static constexpr int FullShaderLevel = 600;
+
+    static RenderSettings& current();
+
+    /// The share of the screen's resolution at which a base camera draws its 3D view. The interface is never scaled.
+    float renderScale = 1;
+    int shaderLevel = FullShaderLevel;
+    AntiAliasing antiAliasing = AntiAliasing::Automatic;
+    /// Drawn behind everything by base cameras that clear to the skybox.
+    Ref<Material> skybox;
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// All of these throw `DisplayUnavailable` when there is no OpenGL ES. A shader that fails is reported and left out.
+namespace Rendering {
+
+/// Draws every camera, at `Screen::size()`, into a picture that is kept off screen.
+RenderStats drawFrame();
+/// Shows the last frame drawn.
+void present(Window& window);
+/// Draws a frame and returns it.
+Bitmap captureScreen();
+RenderStats lastFrameStats();
+
+void drawCamera(const Camera& camera);
+
+} // namespace Rendering
+
+} // namespace tidelark
