@@ -1,5 +1,6 @@
 #include "engine/tween/ease.h"
 
+#include "engine/describe/describe.h"
 #include "engine/math/scalar.h"
 
 namespace tidelark {
@@ -89,6 +90,11 @@ constexpr float (*easeFunctions[])(float) = {
 static_assert(std::size(easeFunctions) == std::size_t(Ease::Custom));
 
 } // namespace
+
+DESCRIBE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+              InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc,
+              InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce, OutBounce,
+              InOutBounce, Flash, InFlash, OutFlash, InOutFlash, Custom);
 
 float evaluateEase(Ease ease, float t) {
     if (t <= 0) return 0;
