@@ -30,7 +30,7 @@ public:
     virtual ~AudioBuffer() = default;
 
     /// Null when the device has no voice to spare.
-    virtual std::unique_ptr<AudioVoice> play(const VoiceSettings& settings, float startSeconds) = 0;
+    virtual std::unique_ptr<AudioVoice> play(const VoiceSettings& settings) = 0;
 };
 
 class AudioDevice {

@@ -38,13 +38,12 @@ public:
     }
     ~OpenAlBuffer() override { alDeleteBuffers(1, &_buffer); }
 
-    std::unique_ptr<AudioVoice> play(const VoiceSettings& settings, float startSeconds) override {
+    std::unique_ptr<AudioVoice> play(const VoiceSettings& settings) override {
         ALuint source = 0;
         alGenSources(1, &source);
         if (!alIsSource(source)) return nullptr;
         auto voice = std::make_unique<OpenAlVoice>(shared_from_this(), source);
         alSourcei(source, AL_BUFFER, ALint(_buffer));
-        alSourcef(source, AL_SEC_OFFSET, startSeconds);
         voice->apply(settings);
         alSourcePlay(source);
         return voice;
