@@ -1,0 +1,27 @@
+// Shortened forms of a player's name. Each ends by trimming to `maxLength` characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tidelark {
+
+struct NameUtil {
+    static constexpr int defaultMaxLength = 14;
+
+    /// Cuts and appends "...", unless that would save only one character or `maxLength` is not positive.
+    static std::string trimToLength(std::string_view name, int maxLength = defaultMaxLength);
+
+    /// "A. Maria Berg"
+    static std::string toAbbrFirstNameFormat(std::string_view fullName, int maxLength = defaultMaxLength);
+    /// "Anna M."
+    static std::string toAbbrSecondNameFormat(std::string_view fullName, int maxLength = defaultMaxLength);
+    /// "Anna B."
+    static std::string toAbbrLastNameFormat(std::string_view fullName, int maxLength = defaultMaxLength);
+    /// "Anna"; empty for a name of one word.
+    static std::string toFirstNameOnlyFormat(std::string_view fullName, int maxLength = defaultMaxLength);
+    /// "Maria Berg"
+    static std::string toLastNameOnlyFormat(std::string_view fullName, int maxLength = defaultMaxLength);
+};
+
+} // namespace tidelark

@@ -1,0 +1,56 @@
+#include "core/util/number_extensions.h"
+
+#include "engine/strings/format.h"
+#include "engine/strings/strings.h"
+
+namespace tidelark {
+
+std::string NumberExtensions::toBigRounded(int64_t num, std::string_view format) {
+    if (num < 1'000 || num >= 1'000'000'000'000) return formatNumber(num, format);
+    if (num < 10'000) return formatNumber(num, "N0");
+
+    const auto [unit, pattern] = num < 1'000'000       ? std::pair<int64_t, const char*>(1'000, "{0}K")
+                                 : num < 1'000'000'000 ? std::pair<int64_t, const char*>(1'000'000, "{0}M")
+                                                       : std::pair<int64_t, const char*>(1'000'000'000, "{0}B");
+    const int64_t fractions = num < 10 * unit ? 100 : num < 100 * unit ? 10 : 1;
+    const int64_t shownDigits = num * fractions / unit;
+    return formatText(pattern, double(shownDigits) / double(fractions));
+}
+
+std::string NumberExtensions::toBigRoundedF(float num, std::string_view format) {
+    if (num >= 1'000 && num < 10'000) return formatNumber(num, "#,###.##");
+    return num >= 10'000 && num < 1e12f ? toBigRounded(int64_t(num), format) : formatNumber(num, format);
+}
+
+std::string NumberExtensions::toOrdinal(int num, std::string_view format) {
+    return formatNumber(num, format) + (num >= 1 ? toOrdinalSuffix(num, format) : "");
+}
+
+std::string NumberExtensions::toOrdinalSuffix(int num, std::string_view format) {
+    if (num <= 0) return formatNumber(num, format);
+    if (num % 100 >= 11 && num % 100 <= 13) return "th";
+    switch (num % 10) {
+    case 1: return "st";
+    case 2: return "nd";
+    case 3: return "rd";
+    default: return "th";
+    }
+}
+
+std::string NumberExtensions::toCulturalInvariantString(float num) {
+    return invariantText(num);
+}
+std::string NumberExtensions::toCulturalInvariantString(double num) {
+    return invariantText(num);
+}
+
+double NumberExtensions::toCulturalInvariantDouble(float num) {
+    return parseDouble(invariantText(num)).value_or(num);
+}
+
+float NumberExtensions::parseWithCulturalInvariance(std::string_view text) {
+    if (const auto num = parseFloat(text)) return *num;
+    throw FormatError(fmt::format("'{}' is not a number", text));
+}
+
+} // namespace tidelark
