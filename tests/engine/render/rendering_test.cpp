@@ -1,0 +1,179 @@
+#include "engine/json/serializer.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/render_target.h"
+#include "tests/engine/render/render_test.h"
+
+#include <gmock/gmock.h>
+
+namespace tidelark {
+namespace {
+
+using testing::HasSubstr;
+
+TEST_F(RenderTest, SortsByDepthAndBlendsTransparentObjectsFromFarToNear) {
+    addCamera()->backgroundColor = Color::blue;
+    addQuad(TopHalf, -2, flat(Color::white.withAlpha(0.5f), "#pragma blend Alpha"));
+    addQuad(TopHalf, -1, flat(Color::black, "#pragma blend Alpha"));
+    addQuad(LeftHalf, -3, flat(Color::red));
+    addQuad(LeftHalf, 0, flat(Color::green));
+    addQuad({5, 5, 1, 1}, 0, flat(Color::green));
+
+    const Bitmap picture = Rendering::captureScreen();
+    EXPECT_EQ(seenAt(picture, -0.5f, 0.5f), Red);
+    EXPECT_EQ(seenAt(picture, 0.5f, -0.5f), Blue);
+    EXPECT_NEAR(seenAt(picture, 0.5f, 0.5f).g, 128, 1);
+    EXPECT_EQ(Rendering::lastFrameStats().drawCalls, 4) << "what is out of view is not drawn";
+}
+
+TEST_F(RenderTest, OverlaysLieOverTheirBaseWhateverTheirDepthAndSeeOnlyTheirLayers) {
+    const auto base = addCamera(), overlay = addCamera(CameraType::Overlay);
+    base->cullingMask = ~LayerMask::only(InterfaceLayer);
+    overlay->cullingMask = LayerMask::named({"UI"});
+    addQuad(Everywhere, 0, flat(Color::red));
+    addQuad(LeftHalf, 3, flat(Color::green))->node()->layer = InterfaceLayer;
+    EXPECT_EQ(seenAt(-0.5f, 0), Red);
+
+    base->overlays = {overlay};
+    for (const bool antiAliased : {false, true}) {
+        overlay->antiAliased = antiAliased;
+        EXPECT_EQ(seenAt(-0.5f, 0), Green);
+        EXPECT_EQ(seenAt(0.5f, 0), Red);
+    }
+}
+
+TEST_F(RenderTest, UniformsComeFromRendererThenMaterialThenGlobalsThenShader) {
+    addCamera();
+    const auto quad = addQuad(Everywhere, 0, flat(Color::green));
+    quad->properties.setColor("_Color", Color::red);
+    ShaderGlobals::properties().setColor("_Color", Color::blue);
+    EXPECT_EQ(seenAt(0, 0), Red);
+    quad->properties.clear();
+    EXPECT_EQ(seenAt(0, 0), Green);
+    quad->material()->properties.clear();
+    EXPECT_EQ(seenAt(0, 0), Blue);
+    ShaderGlobals::keywords().enable("SWAPPED");
+    EXPECT_EQ(seenAt(0, 0), Red);
+    ShaderGlobals::properties().clear();
+    EXPECT_EQ(seenAt(0, 0), White);
+}
+
+TEST_F(RenderTest, TexturesStandUprightAndFollowTheirChanges) {
+    addCamera();
+    Bitmap pixels(2, 2, Blue);
+    pixels.setPixel(0, 0, Red);
+    const auto texture = makeRef<Texture>(pixels, TextureSettings{TextureFilter::Nearest});
+    addQuad(Everywhere, 0, flat(Color::white))->textures = {texture};
+    EXPECT_EQ(seenAt(-0.5f, 0.5f), Red);
+
+    texture->paste(Bitmap(1, 1, Green), {1, 1});
+    EXPECT_EQ(seenAt(0.5f, -0.5f), Green);
+    EXPECT_EQ(seenAt(0.5f, 0.5f), Blue);
+}
+
+TEST_F(RenderTest, ADisabledCameraDrawsIntoItsTextureWhenAsked) {
+    const auto camera = addCamera();
+    camera->disable();
+    camera->backgroundColor = Color::clear;
+    camera->targetTexture = makeRef<RenderTarget>(Vector2Int(8, 8));
+    addQuad(TopHalf, 0, flat(Color::red.withAlpha(0.5f), "#pragma blend Alpha"));
+    camera->render();
+    const Bitmap picture = camera->targetTexture->read();
+    EXPECT_EQ(seenAt(picture, 0, 0.5f).r, 255);
+    EXPECT_NEAR(seenAt(picture, 0, 0.5f).a, 128, 1);
+    EXPECT_EQ(seenAt(picture, 0, -0.5f).a, 0);
+}
+
+TEST_F(RenderTest, EveryAntiAliasingSoftensASlantedEdgeAtEveryScale) {
+    addCamera()->antiAliased = true;
+    addQuad({-3, 0, 6, 3}, 0, flat(Color::white))->node()->setEulerAngles({0, 0, 15});
+    const auto greyPixels = [](AntiAliasing mode, float scale) {
+        RenderSettings::current() = {.renderScale = scale, .antiAliasing = mode};
+        const Bitmap picture = Rendering::captureScreen();
+        EXPECT_EQ(seenAt(picture, 0, 0.8f), White);
+        EXPECT_EQ(seenAt(picture, 0, -0.8f), Black);
+        return std::ranges::count_if(picture.bytes(), [](int level) { return level > 20 && level < 235; }) / 3;
+    };
+    EXPECT_EQ(greyPixels(AntiAliasing::Off, 1), 0);
+    for (const AntiAliasing mode : {AntiAliasing::EdgeFilter, AntiAliasing::Multisample})
+        for (const float scale : {1.0f, 0.75f}) EXPECT_GT(greyPixels(mode, scale), Side / 3);
+}
+
+TEST_F(RenderTest, TheSkyFillsWhatNothingCoversAndALineCrossesIt) {
+    addCamera();
+    const auto sky = Node::createDormant("Sky");
+    sky->addComponent<Skybox>()->material = makeRef<Material>(makeRef<Shader>("sky", R"(
+        #pragma depth LessEqual NoWrite
+        #ifdef VERTEX
+        void main() { gl_Position = fullScreenPosition(); }
+        #else
+        void main() { fragColor = vec4(0.0, 0.0, 1.0, 1.0); }
+        #endif)"));
+    sky->setParent(addQuad(LeftHalf, 0, flat(Color::red))->node());
+    const auto line = Node::create("Line")->addComponent<LineRenderer>();
+    line->materials = {flat(Color::green, "#pragma cull Off")};
+    line->positions = {{0.5f, -1, 0}, {0.5f, 0, 0}, {0.5f, 0, 0}, {0.5f, 1, 0}};
+    EXPECT_EQ(seenAt(-0.5f, 0), Red);
+    EXPECT_EQ(seenAt(0.25f, 0), Blue);
+    EXPECT_EQ(seenAt(0.5f, 0.3f), Green);
+}
+
+TEST_F(RenderTest, AShaderThatDoesNotCompileIsReportedOnceAndLeftOut) {
+    addCamera();
+    addQuad(Everywhere, 0, makeRef<Material>(makeRef<Shader>("broken.glsl", "\n\nvoid main() { nonsense; }")));
+    EXPECT_EQ(seenAt(0, 0), Black);
+    EXPECT_EQ(seenAt(0, 0), Black);
+    const auto errors = takeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0].message(), testing::AllOf(HasSubstr("broken.glsl"), HasSubstr("0:3")));
+}
+
+TEST_F(RenderTest, ScreenPositionsMatchWhatIsDrawn) {
+    const auto camera = addCamera();
+    camera->orthographic = false;
+    camera->node()->setPosition({2, 1, -4});
+    camera->node()->lookAt({0, 0, 0});
+    addQuad({0.8f, 0.8f, 0.6f, 0.6f}, 1, flat(Color::red));
+
+    const Vector3 point(1.1f, 1.1f, 1), onScreen = camera->worldToScreen(point);
+    EXPECT_EQ(Rendering::captureScreen().pixel(int(onScreen.x), Side - 1 - int(onScreen.y)), Red);
+    EXPECT_LT(glm::distance(camera->screenToWorld(onScreen), point), 1e-4f);
+    EXPECT_LT(camera->worldToScreen({4, 2, -8}).z, 0);
+}
+
+TEST(Shader, ReadsPassesDefaultsAndIncludes) {
+    const Shader shader("a.glsl", R"(
+        #pragma cull Off
+        #include "b.glsl"
+        #include "b.glsl"
+        #pragma pass Main
+        #pragma blend Additive
+        #pragma pass Outline
+        #pragma depth Greater NoWrite)",
+                        [](const std::string&) { return "uniform vec3 _Wind = vec3(1.0, -2.5, 3.0); // a breeze"; });
+    ASSERT_EQ(shader.passes().size(), 2u);
+    EXPECT_EQ(shader.queue(), RenderQueue::Transparent);
+    EXPECT_FALSE(shader.passes()[0].state.depth.write);
+    EXPECT_EQ(shader.passes()[1].state.cull, CullMode::Off);
+    EXPECT_EQ(shader.passes()[1].state.blend, BlendMode::Off);
+    EXPECT_EQ(shader.defaults().getVector("_Wind"), Vector4(1, -2.5f, 3, 1));
+    EXPECT_EQ(shader.files().size(), 2u);
+
+    for (const char* text : {"\n#pragma blend Sideways", "\n#pragma depth", "\nuniform float _A = sin(1.0);"})
+        EXPECT_THAT([&] { Shader("bad.glsl", text); }, testing::ThrowsMessage<InvalidShader>(HasSubstr("bad.glsl:2")));
+}
+
+TEST(Material, IsReadFromItsShortForms) {
+    const auto material = fromJsonText<Ref<Material>>(
+        R"({"keywords": ["FOAM"], "properties": {"_Deep": "#ff0000", "_Speed": 2, "_Wind": [1, 3]}})");
+    EXPECT_TRUE(material->keywords.contains("FOAM"));
+    EXPECT_EQ(material->properties.getColor("_Deep"), Color::red);
+    EXPECT_EQ(material->properties.getFloat("_Speed"), 2);
+    EXPECT_EQ(material->properties.getVector("_Wind")->y, 3);
+
+    EXPECT_EQ(fromJsonText<LayerMask>(R"({"except": ["UI", 3]})").bits, ~0b101000u);
+    EXPECT_THROW(fromJsonText<LayerMask>(R"(["Nowhere"])"), JsonError);
+}
+
+} // namespace
+} // namespace tidelark
