@@ -10,7 +10,7 @@ class VirtualCamera;
 
 struct CameraChange {
     Handle<VirtualCamera> to;
-    /// Empty for the first camera.
+    /// Empty for the first camera, and when the last one was destroyed.
     Handle<VirtualCamera> from;
 };
 

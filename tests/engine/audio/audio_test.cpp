@@ -1,0 +1,75 @@
+#include "engine/audio/audio_source.h"
+#include "engine/runtime/frame_time.h"
+#include "platform/audio/audio_device.h"
+#include "tests/support/engine_test.h"
+
+namespace tidelark {
+namespace {
+
+const Waveform oneSecond{1, 8000, std::vector<std::int16_t>(8000, 100)};
+
+struct AudioTest : EngineTest {
+    AudioTest() { source->setClip(makeRef<AudioClip>(oneSecond)); }
+
+    Handle<AudioSource> source = Node::create("Speaker")->addComponent<AudioSource>();
+};
+
+/// Keeps the settings that its last voice started with.
+struct RecordingDevice : AudioDevice, AudioBuffer, std::enable_shared_from_this<RecordingDevice> {
+    std::shared_ptr<AudioBuffer> upload(std::span<const std::int16_t>, int, int) override { return shared_from_this(); }
+    std::unique_ptr<AudioVoice> play(const VoiceSettings& settings) override {
+        heard = settings;
+        return nullptr;
+    }
+    void setPaused(bool) override {}
+
+    VoiceSettings heard;
+};
+
+TEST(Wav, RoundTripsAndRefusesEveryTruncation) {
+    const std::string bytes = encodeWav({2, 22'050, {1, -2, 3, -4}});
+    EXPECT_EQ(decodeWav(bytes).samples, (std::vector<std::int16_t>{1, -2, 3, -4}));
+    for (std::size_t size = 0; size < bytes.size(); ++size)
+        EXPECT_THROW(decodeWav(bytes.substr(0, size)), IoError) << size;
+}
+
+TEST_F(AudioTest, WithoutADeviceASoundEndsByRealTimeAndPitch) {
+    Time::timeScale = 0;
+    source->settings.pitch = 2;
+    source->loop = true;
+    source->play();
+    runSeconds(1.4);
+    source->loop = false;
+    runFrames(3);
+    EXPECT_TRUE(source->isPlaying());
+    runFrames(6);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioTest, APlacedSoundIsHeardFromItsSideAndFainterFarAway) {
+    const auto device = std::make_shared<RecordingDevice>();
+    AudioSource::useDevice(device);
+    Node::create("Ear")->addComponent<AudioListener>()->node()->setEulerAngles({0, 180, 0});
+    source->node()->setPosition({4, 0, 0});
+    source->settings.spatialBlend = 1;
+    source->play();
+    runFrames();
+    EXPECT_NEAR(device->heard.direction[0], -1, 1e-4);
+    EXPECT_NEAR(device->heard.gain, 0.25f, 1e-4);
+}
+
+TEST_F(AudioTest, PlaysThroughTheSystemLibraryAndShutsDownMidSound) {
+    setenv("ALSOFT_DRIVERS", "null", true);
+    const auto device = AudioDevice::openDefault();
+    ASSERT_TRUE(device);
+    AudioSource::useDevice(device);
+    source->play();
+    runFrames(2);
+    runtime->setPaused(true);
+    runSeconds(2);
+    runtime->setPaused(false);
+    EXPECT_TRUE(source->isPlaying());
+}
+
+} // namespace
+} // namespace tidelark
