@@ -1,0 +1,52 @@
+// The distance fields of the glyphs in use. A glyph gets its place when a mesh asks for it, and its pixels only when
+// a frame is really drawn. One page holds the game's alphabets; players' names can open more.
+#pragma once
+
+#include "engine/math/rect.h"
+#include "engine/render/texture.h"
+#include "engine/text/font.h"
+
+#include <map>
+
+namespace tidelark {
+
+struct AtlasGlyph {
+    /// Empty for a glyph without ink.
+    Ref<Texture> page;
+    /// In ems from the glyph's origin, with room for an outline.
+    Rect area;
+    Rect uv;
+};
+
+class GlyphAtlas {
+public:
+    /// How far from a glyph's edge, in ems, the field falls from a half to nothing.
+    static constexpr float reach = 0.1875f;
+
+    static GlyphAtlas& shared();
+
+    const AtlasGlyph& find(const Font& font, std::uint32_t glyph);
+    void rasterizeNewGlyphs();
+
+private:
+    /// In pixels.
+    struct Cell {
+        const Font* font;
+        std::uint32_t glyph;
+        Vector2Int origin;
+        Vector2Int size;
+        Vector2Int topLeft;
+        Ref<Texture> page;
+    };
+
+    AtlasGlyph add(const Font& font, std::uint32_t glyph);
+    Vector2Int allocate(Vector2Int size);
+
+    std::map<std::pair<const Font*, std::uint32_t>, AtlasGlyph> _glyphs;
+    std::vector<Cell> _emptyCells;
+    Ref<Texture> _page;
+    Vector2Int _cursor{0};
+    int _shelfHeight = 0;
+};
+
+} // namespace tidelark
