@@ -46,6 +46,14 @@ void TimeUtil::setCurrentServerTimeOffsetAndLatency(Duration offset, Duration ro
     offsetTicks = int64_t(offsets.average() * float(ticksPerSecond));
 }
 
+float TimeUtil::averageServerTimeOffsetSeconds() {
+    return serverTimeOffsetMovingAverage.average();
+}
+
+float TimeUtil::averageRoundTripLatencySeconds() {
+    return roundTripLatencyMovingAverage.average();
+}
+
 std::optional<TimeZone> TimeUtil::nyTimeZone() {
     return TimeZone::find("America/New_York");
 }

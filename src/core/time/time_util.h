@@ -16,6 +16,8 @@ struct TimeUtil {
 
     /// The offset is averaged over 20 measurements, afresh after a jump of more than a minute.
     static void setCurrentServerTimeOffsetAndLatency(Duration offset, Duration roundTripLatency);
+    static float averageServerTimeOffsetSeconds();
+    static float averageRoundTripLatencySeconds();
 
     static std::optional<TimeZone> nyTimeZone();
 

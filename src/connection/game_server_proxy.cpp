@@ -1,0 +1,40 @@
+#include "connection/game_server_proxy.h"
+
+#include "connection/commands/command_queue.h"
+#include "connection/connection_service.h"
+
+namespace tidelark {
+
+GameServerProxy::GameServerProxy(Handle<ConnectionService> connectionService, UrlSupplier urlSupplier,
+                                 RequestDecorator requestDecorator)
+    : ServerProxy(std::move(urlSupplier), std::move(requestDecorator)),
+      _connectionService(std::move(connectionService)),
+      _commandQueue(
+          makeRef<CommandQueue>(Action<Ref<ApplicationMessage>>(this, &ServerProxy::sendApplicationMessage))) {}
+
+Promise<RawJson> GameServerProxy::runCommand(SerializableClientCommand command) {
+    return _commandQueue->queueCommand(std::move(command)).then(this, &GameServerProxy::handleResponse);
+}
+
+Promise<RawJson> GameServerProxy::handleResponse(const Ref<ClientCommandResponse>& response) {
+    if (response->result.empty() || response->exception) {
+        // The fatal-error handling takes over, and the caller must not go on.
+        handleServiceException(response->exception);
+        return {};
+    }
+    return handleSidebandData(response->sideband).then(noOwner, [response] { return response->result; });
+}
+
+void GameServerProxy::handleApplicationMessage(const Ref<ApplicationMessage>& message) {
+    _commandQueue->handleApplicationMessage(message);
+}
+
+void GameServerProxy::handleServiceException(const Ref<ServiceException>& serviceException) {
+    handleRequestException(RequestException::createFromServiceException(serviceException.get()));
+}
+
+void GameServerProxy::handleRequestException(const Error& requestException) {
+    if (_connectionService) _connectionService->publishServiceException(requestException);
+}
+
+} // namespace tidelark

@@ -1,0 +1,35 @@
+// The server proxy that runs commands and turns every failure into a ServiceExceptionEvent.
+#pragma once
+
+#include "connection/commands/client_command.h"
+#include "connection/transport/server_proxy.h"
+
+namespace tidelark {
+
+class CommandQueue;
+class ConnectionService;
+struct ClientCommandResponse;
+
+class GameServerProxy : public ServerProxy {
+public:
+    GameServerProxy(Handle<ConnectionService> connectionService, UrlSupplier urlSupplier,
+                    RequestDecorator requestDecorator);
+
+    /// The text of the result, once the response's sideband has been applied. Never settles when the command fails.
+    Promise<RawJson> runCommand(SerializableClientCommand command);
+    /// Resolves when every service has applied the delta.
+    virtual Promise<> handleSidebandData(RawJson rawSidebandData) = 0;
+
+protected:
+    void handleApplicationMessage(const Ref<ApplicationMessage>& message) override;
+    void handleServiceException(const Ref<ServiceException>& serviceException) override;
+    void handleRequestException(const Error& requestException) override;
+
+private:
+    Promise<RawJson> handleResponse(const Ref<ClientCommandResponse>& response);
+
+    Handle<ConnectionService> _connectionService;
+    Ref<CommandQueue> _commandQueue;
+};
+
+} // namespace tidelark

@@ -1,0 +1,21 @@
+#include "connection/transport/application_message.h"
+
+#include "core/util/service_exception.h"
+#include "engine/describe/describe.h"
+
+namespace tidelark {
+
+DESCRIBE(ApplicationMessage) {
+    POLYMORPHIC("type");
+    FIELDS(id, topic);
+}
+
+DESCRIBE(ServerErrorMessage, ApplicationMessage) {
+    FIELD(exception);
+}
+
+std::string ApplicationMessage::toString() const {
+    return topic ? "(topic=" + *topic + "):" + className() : className();
+}
+
+} // namespace tidelark

@@ -1,0 +1,103 @@
+#include "connection/transport/frame_queues.h"
+
+#include "engine/async/workers.h"
+#include "engine/json/serializer.h"
+#include "engine/strings/utf8.h"
+#include "platform/codec/base64.h"
+#include "platform/codec/compression.h"
+
+namespace tidelark {
+
+static std::string toFrame(Json message) {
+    const std::string plain = message.toString();
+    if (!message.contains("payload") || utf16Length(plain) <= SendQueue::MAX_OUTGOING_MESSAGE_LENGTH) return plain;
+    message.set("payload", encodeBase64(compress(message["payload"].toString())));
+    message.set("format", toJson(PayloadFormat::BASE64_GZIP));
+    return message.toString();
+}
+
+void SendQueue::push(const Ref<TransportLayerMessage>& message) {
+    _waiting.push_back(toJson(message));
+    if (!_draining) drain();
+}
+
+void SendQueue::clear() {
+    _waiting.clear();
+    ++_clearCount;
+}
+
+Task<> SendQueue::drain() {
+    _draining = true;
+    while (!_waiting.empty()) {
+        const int clearCount = _clearCount;
+        try {
+            const auto frames = co_await runOnWorker([messages = std::exchange(_waiting, {})]() mutable {
+                std::vector<std::string> frames;
+                for (Json& message : messages) frames.push_back(toFrame(std::move(message)));
+                return frames;
+            });
+            for (const auto& frame : frames)
+                if (clearCount == _clearCount) _sendFrame(frame);
+        } catch (const Cancelled&) {
+            throw;
+        } catch (const std::exception&) {
+            _onFailure(Error::current());
+        }
+    }
+    _draining = false;
+}
+
+void ReceiveQueue::push(std::string frame) {
+    _waiting.push_back(std::move(frame));
+    if (!_draining) drain();
+}
+
+void ReceiveQueue::pushClose() {
+    _closeWaiting = true;
+    if (!_draining) drain();
+}
+
+void ReceiveQueue::clear() {
+    _waiting.clear();
+    _closeWaiting = false;
+    ++_clearCount;
+}
+
+ReceiveQueue::Parsed ReceiveQueue::parse(const std::string& frame) {
+    try {
+        const auto message = fromJsonText<Ref<TransportLayerMessage>>(frame);
+        if (!message) throw JsonError("The frame holds no message");
+        if (const auto envelope = as<EncapsulatedMessage>(message))
+            envelope->applicationMessage = fromJson<Ref<ApplicationMessage>>(envelope->payload);
+        return message;
+    } catch (const std::exception&) {
+        return Error::current();
+    }
+}
+
+Task<> ReceiveQueue::drain() {
+    _draining = true;
+    while (!_waiting.empty()) {
+        const int clearCount = _clearCount;
+        const auto batch = co_await runOnWorker([frames = std::exchange(_waiting, {})] {
+            std::vector<Parsed> batch;
+            for (const auto& frame : frames) batch.push_back(parse(frame));
+            return batch;
+        });
+        for (const Parsed& parsed : batch)
+            if (clearCount == _clearCount) handle(parsed);
+    }
+    _draining = false;
+    if (std::exchange(_closeWaiting, false)) _handlers.onClosed();
+}
+
+void ReceiveQueue::handle(const Parsed& parsed) const {
+    try {
+        if (const Error* error = std::get_if<Error>(&parsed)) error->rethrow();
+        _handlers.onMessage(std::get<0>(parsed));
+    } catch (const std::exception&) {
+        _handlers.onFailure(Error::current());
+    }
+}
+
+} // namespace tidelark
