@@ -15,11 +15,11 @@ FinPatch patchFor(const FinRecipe& fin, Rgb usualColor) {
 } // namespace
 
 FishAtlas::FishAtlas(const FishRecipe& recipe)
-    : tail{{}, 19, recipe.tail.color.value_or(recipe.finColor), 0.03f, Vector2(recipe.tail.length)},
+    : tail{{}, 19, recipe.tail.color.value_or(recipe.finColor), 0.03f, recipe.tail.length * Vector2(1.2f, 1)},
       pectoral{{}, 9, recipe.pectoral.color.value_or(recipe.finColor)},
       pelvic{{}, 6, recipe.pelvic.color.value_or(recipe.finColor)} {
     for (const FinRecipe& fin : recipe.dorsalFins) dorsalFins.push_back(patchFor(fin, recipe.finColor));
-    for (const FinRecipe& fin : recipe.analFins) analFins.push_back(patchFor(fin, recipe.finColor));
+    for (const FinRecipe& fin : recipe.analFins) analFins.emplace_back(patchFor(fin, recipe.finColor)).spottedSize = {};
 
     std::vector<FinPatch*> fins{&tail, &pectoral, &pelvic};
     for (FinPatch& fin : dorsalFins) fins.push_back(&fin);

@@ -134,15 +134,15 @@ Rgba paintFin(const FishRecipe& recipe, const FinPatch& fin, Vector2 place) {
     const float edge = 1 - fin.scallop * betweenRays * (2 - betweenRays);
 
     const float streak = noise({phase * 0.8f, outwards * 1.5f}, 5);
-    Rgb color = shaded(fin.color, mix(-0.3f, 0.34f, outwards) - 0.42f * ray * ramp(0, 0.3f, outwards) + 0.13f * streak);
+    Rgb color = shaded(fin.color, mix(-0.2f, 0.45f, outwards) - 0.42f * ray * ramp(0, 0.3f, outwards) + 0.13f * streak);
     if (recipe.finSpots && fin.spottedSize.x > 0) {
-        const NearestPoint spot = nearestPoint(place * fin.spottedSize / 2.5f, fin.rayCount);
-        color = mix(color, Rgb(*recipe.finSpots), recipe.finSpots->a * ramp(0.3f, 0.18f, spot.distance));
+        const NearestPoint spot = nearestPoint(place * fin.spottedSize / 2.1f, fin.rayCount);
+        color = mix(color, Rgb(*recipe.finSpots), recipe.finSpots->a * ramp(0.27f, 0.15f, spot.distance));
     }
     if (recipe.finEdge)
         color = mix(color, Rgb(*recipe.finEdge), recipe.finEdge->a * ramp(0.66f, 0.95f, outwards / edge));
     color = shaded(color, -0.35f * ramp(0.35f, 0, phase));
-    const float opacity = mix(mix(1.f, 0.8f, ramp(0.2f, 1, outwards)), 1.f, ray);
+    const float opacity = mix(mix(1.f, 0.86f, ramp(0.2f, 1, outwards)), 1.f, ray);
     return {color, opacity * ramp(edge, edge - 0.025f, outwards)};
 }
 

@@ -1,7 +1,5 @@
 #include "tools/art/kit/image.h"
 
-#include <stb_image_write.h>
-
 namespace tidelark::art {
 
 Rgba over(Rgba top, Rgba bottom) {
@@ -49,15 +47,6 @@ Raster Image::raster() const {
         for (int channel = 0; channel < 4; ++channel)
             raster.pixels[i][channel] = static_cast<uint8_t>(saturate(_pixels[i][channel]) * 255 + 0.5f);
     return raster;
-}
-
-std::string Image::jpeg() const {
-    std::string file;
-    const auto append = [](void* out, void* data, int size) {
-        static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
-    };
-    stbi_write_jpg_to_func(append, &file, _width, _height, 4, raster().pixels.data(), 92);
-    return file;
 }
 
 } // namespace tidelark::art

@@ -65,7 +65,6 @@ public:
 
     Raster raster() const;
     std::string png() const { return raster().toPng(); }
-    std::string jpeg() const;
 
 private:
     int _width = 0;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float filledShare = 0.95f;
 constexpr float infinity = std::numeric_limits<float>::infinity();
-const Vector3 toLight = glm::normalize(Vector3(0.25f, 0.75f, -0.6f));
+const Vector3 toLight = glm::normalize(Vector3(0.06f, 0.78f, -0.6f));
 const Vector3 halfway = glm::normalize(toLight - zAxis);
 
 Rgb diffuseLight(Vector3 normal) {
@@ -32,6 +32,11 @@ Rgba shadePolished(Rgba paint, Vector3 normal) {
     const Rgb body = albedo * mix(diffuseLight(normal), Rgb(surroundings), ramp(0.6f, 1, paint.a) * 0.8f);
     const float gleam = std::pow(saturate(glm::dot(normal, halfway)), 36.f) * paint.a * 0.6f;
     return {body + gleam + Rgb(0.4f, 0.6f, 0.8f) * std::pow(1 - std::abs(normal.z), 3.f) * 0.3f, 1};
+}
+
+Rgba shadeSunlit(Rgba paint, Vector3 normal) {
+    const float lit = ramp(-0.15f, 0.55f, glm::dot(normal, Vector3(0.8f, 0.45f, -0.35f)));
+    return {Rgb(paint) * mix(Rgb(0.58f, 0.65f, 0.8f), Rgb(1), lit), 1};
 }
 
 Vector4 windowAround(const Mesh& mesh) {
@@ -90,6 +95,7 @@ private:
     Rgba shade(Rgba paint, Vector2 uv, Vector3 normal) const {
         if (_shot.texture) paint *= _shot.texture->sample(uv);
         normal = glm::normalize(normal);
+        if (_shot.finish == Finish::Sunlit) return shadeSunlit(paint, normal);
         return _shot.finish == Finish::Wet ? shadeWet(paint, normal) : shadePolished(paint, normal);
     }
 

@@ -13,6 +13,8 @@ enum class Finish {
     Wet,
     /// Polish, from matt to metal, with 0 for a part that is left out. The tackle shader's look.
     Polished,
+    /// Nothing; the mesh is matt and lit from the right, like the land.
+    Sunlit,
 };
 
 struct Shot {
