@@ -5,6 +5,10 @@
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 namespace tidelark {
@@ -12,6 +16,15 @@ namespace {
 
 bool running = false;
 bool quitWanted = false;
+
+/// Screens and locations come and go all the time. Handing their memory back to the system, only to fault it in again
+/// for the next, costs more than building the nodes does.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+#endif
+}
 
 } // namespace
 
@@ -21,6 +34,7 @@ Runtime::Runtime(WorkerMode workers) {
     Time::_now = {};
     Time::timeScale = 1;
     setWorkerMode(workers);
+    keepFreedMemory();
 }
 
 Runtime::~Runtime() {
