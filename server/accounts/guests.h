@@ -1,0 +1,14 @@
+// Guest accounts. A guest's token is both its name and its proof; the first use of a token makes the account.
+#pragma once
+
+#include "server/commands/caller.h"
+#include "server/http/http_exchange.h"
+
+namespace tidelark::server {
+
+struct World;
+
+/// Nothing unless the request carries a guest's credentials. Other networks' tokens cannot be checked here.
+std::optional<Caller> admitGuest(World& world, const HttpCall& upgrade);
+
+} // namespace tidelark::server

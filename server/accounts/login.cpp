@@ -1,0 +1,109 @@
+// Logging in, and the settings and small reports that belong to an account rather than to the game.
+#include "platform/log.h"
+#include "server/accounts/phone_verification.h"
+#include "server/commands/command.h"
+#include "server/game/upkeep.h"
+#include "server/world.h"
+
+namespace tidelark::server {
+namespace {
+
+constexpr std::size_t MAX_SETTINGS_BYTES = 256 * 1024;
+constexpr std::size_t MAX_LOGGED_BYTES = 500;
+
+Json logIn(Call& call) {
+    if (call.world.faults.maintenance) throw Refusal("MAINTENANCE_MODE", "The server is under maintenance");
+    auto& player = call.player;
+    const auto previousLogin = std::exchange(player.notes["loginTime"], formatTime(player.now));
+    player.user.merge({{"activeSessionId", call.caller.sessionId}, {"lastLoggedIn", previousLogin}});
+    runUpkeep(player);
+
+    call.pushes = LoginTopic::messagesFor(player);
+    return {{"user", player.user},
+            {"maintenanceWindowId", 0},
+            {"accountVerificationStatus", verificationStatusOf(player)},
+            {"isNewUser", previousLogin.isNull()},
+            {"isInH2HFtue", false},
+            {"targetedAdsConsentCode", player.user["targetedAdsConsentState"]["targetedAdsConsentCode"]}};
+}
+
+Json liveConfig(const Player& player) {
+    auto configs = player.rules["liveConfig"];
+    for (auto& [key, config] : configs.members()) config["key"] = key;
+    return {{"ostrelConfigs", configs}};
+}
+
+Json updateClientSettings(Call& call) {
+    const auto& settings = call.params["settings"];
+    require(settings.isObject() && settings.dump().size() <= MAX_SETTINGS_BYTES, "The settings cannot be stored");
+    call.player.user["clientSettings"] = settings;
+    return Json::object();
+}
+
+Json updateAdsConsent(Call& call) {
+    auto& consent = call.player.user["targetedAdsConsentState"];
+    consent.merge({{"allow", call.params["allow"].flagOr(false)}, {"targetedAdsConsentCode", "None"}});
+    if (call.params["hasSeenGDPRModal"].flagOr(false)) consent["requiresGDPRModal"] = false;
+    return Json::object();
+}
+
+Json deletionStatus(Call& call) {
+    const auto& time = call.player.notes["deletionTime"];
+    return {{"status", {{"state", time.isNull() ? "NONE" : "PENDING"}, {"scheduledTime", time}}}};
+}
+
+/// The account goes when its token is next used after the days of grace.
+Json requestDeletion(Call& call) {
+    auto& time = call.player.notes["deletionTime"];
+    const std::chrono::days grace(call.player.rules["deletionGraceDays"].integer());
+    if (!call.params["doDeletion"].flagOr(false)) time = Json();
+    else if (time.isNull()) time = formatTime(call.player.now + grace);
+    return Json::object();
+}
+
+Json buildVersions(Call&) {
+    return {{"gitHash", "local"},
+            {"buildNumber", "1"},
+            {"serverMajorVersion", "1"},
+            {"serverMinorVersion", "0"},
+            {"environment", "local"}};
+}
+
+Json logClientLine(Call& call) {
+    auto line = call.params["message"].textOr();
+    if (line.find(call.caller.token) != line.npos) line = "(a line that holds the token)";
+    logDebug("Server: {} says {:?}", call.player.id, line.substr(0, MAX_LOGGED_BYTES));
+    return Json::object();
+}
+
+Json identityIsNotAvailable(Call&) {
+    return {{"available", false}};
+}
+
+Json declineNetwork(Call&) {
+    return Refusal("FEATURE_DISABLED", "This server has guest accounts only").asResult();
+}
+
+const LoginTopic ostrel{"ostrel", "OstrelConfigUpdatedMessage", liveConfig};
+
+const Command commands[] = {
+    {"UserLoginCommand", logIn, Access::Connected},
+    {"UpdateClientSettingsCommand", updateClientSettings},
+    {"UpdateTargetedAdsConsentStateCommand", updateAdsConsent},
+    {"GetAccountDeletionStatusCommand", deletionStatus, Access::Connected},
+    {"RequestAccountDeletionCommand", requestDeletion, Access::Connected},
+    {"CheckNetworkIdentityCommand", identityIsNotAvailable, Access::Connected},
+    {"ConnectToNetworkCommand", declineNetwork, Access::Connected},
+    {"GetBuildVersionsCommand", buildVersions, Access::Connected},
+    {"LogCommand", logClientLine, Access::Connected},
+    // The texts that ship with the client are always the newest.
+    {"StartLocDataSubscriptionCommand", acknowledge, Access::Connected},
+    {"ClientTimingInfoCommand", acknowledge, Access::Connected},
+    {"PostAnalyticCommand", acknowledge, Access::Connected},
+    {"RegisterForNotificationsCommand", acknowledge, Access::Connected},
+    {"ClickedNotificationCommand", acknowledge, Access::Connected},
+    {"AddFlaggedContentCommand", acknowledge},
+};
+
+} // namespace
+} // namespace tidelark::server

@@ -1,0 +1,66 @@
+#include "server/commands/command_runner.h"
+
+#include "platform/log.h"
+#include "server/commands/command.h"
+#include "server/game/upkeep.h"
+#include "server/world.h"
+
+namespace tidelark::server {
+namespace {
+
+const Command& findCommand(World& world, const std::string& type) {
+    if (const auto fault = world.faults.failCommands.extract(type)) throw Refusal(fault.mapped(), "Injected failure");
+    const auto* command = Command::find(type);
+    if (!command || (command->access == Access::Debug && !world.options.debugCommands))
+        throw Refusal("NOT_IMPLEMENTED", "Unknown command");
+    return *command;
+}
+
+bool isActiveSession(const Player& player, const Caller& caller) {
+    return player.user["activeSessionId"] == caller.sessionId;
+}
+
+CommandOutcome runTransaction(World& world, Caller& caller, const Command& command, const Json& params) {
+    auto transaction = world.accounts.transaction();
+    Player player(world, caller.userId);
+    const bool active = isActiveSession(player, caller);
+    if (!active && command.access != Access::Connected)
+        throw Refusal("INVALID_SESSION_ID", "The player is not logged in on this session");
+
+    if (active) runUpkeep(player);
+    Call call{world, caller, player, params};
+    auto result = command.handler(call);
+    // A login's result holds the whole player, so there is nothing to add to it.
+    auto sideband = active ? player.sideband() : Json();
+    player.save();
+    transaction.commit();
+
+    caller.loggedIn = isActiveSession(player, caller);
+    return {{{"OOSCode", "NONE"}, {"result", std::move(result)}, {"sideband", std::move(sideband)}},
+            std::move(call.pushes)};
+}
+
+CommandOutcome failure(std::string_view type, std::string_view outcomeCode, const Refusal& refusal) {
+    logWarning("Server: refused {:?}: {}", type.substr(0, 64), refusal.what());
+    return {{{"OOSCode", outcomeCode}, {"exception", refusal.toJson()}}};
+}
+
+} // namespace
+
+CommandOutcome runCommand(World& world, Caller& caller, const Json& command) {
+    std::string type;
+    try {
+        type = command["type"].text();
+        return runTransaction(world, caller, findCommand(world, type), command["params"]);
+    } catch (const Refusal& refusal) {
+        return failure(type, "ACTION_FAILED", refusal);
+    } catch (const JsonError& error) {
+        return failure(type, "INVALID_DATA", Refusal("INVALID_DATA", error.what()));
+    } catch (const IoError& error) {
+        return failure(type, "SAVE_FAILED", Refusal("SAVE_FAILED", error.what()));
+    } catch (const std::exception& error) {
+        return failure(type, "UNKNOWN", Refusal("UNKNOWN", error.what()));
+    }
+}
+
+} // namespace tidelark::server

@@ -1,0 +1,50 @@
+// The server inside the client's process, behind the platform's own network interfaces. The same requests and JSON
+// texts travel as over sockets, but only inside pump() and by the given clock, so a run can be replayed exactly.
+// It answers to any host name.
+#pragma once
+
+#include "platform/net/web_socket.h"
+#include "server/server.h"
+
+namespace tidelark::server {
+
+class InProcessServer {
+public:
+    /// Without a data folder in the options it makes a temporary one.
+    InProcessServer(ServerOptions options, const Clock& clock);
+    ~InProcessServer();
+
+    /// The clients must not outlive this object.
+    std::unique_ptr<HttpClient> makeHttpClient();
+    std::unique_ptr<WebSocketClient> makeWebSocketClient();
+
+    /// Throws while the server is killed.
+    Server& server();
+    Server* operator->() { return &server(); }
+    /// Null when no connection can be made.
+    Server* reachableServer();
+    const Clock& clock() const { return _clock; }
+
+    /// Loses everything but the data folder, as a crash would.
+    void kill();
+    void restart();
+
+    /// Appends a line for each WebSocket frame: {"time", "from": "client" or "server", "message"}.
+    void logWireTo(Path file);
+    void recordFrame(std::string_view from, std::string_view frame);
+
+    /// How long a message is under way, in each direction.
+    double latencySeconds = 0;
+
+private:
+    std::optional<TemporaryFolder> _temporaryFolder;
+    ServerOptions _options;
+    const Clock& _clock;
+    std::optional<Server> _server;
+    Path _wireLog;
+};
+
+/// What the server sees of a request for `url`.
+HttpCall callFor(std::string_view url, HttpHeaders headers);
+
+} // namespace tidelark::server

@@ -1,0 +1,53 @@
+// Commands with which test tooling sets up an account. A server accepts them only when started to.
+#include "server/commands/command.h"
+#include "server/game/equipment/inventory.h"
+#include "server/game/fishing/bite.h"
+#include "server/game/prepared_player.h"
+#include "server/game/progress/levels.h"
+#include "server/game/rewards/rewards.h"
+
+namespace tidelark::server {
+namespace {
+
+/// The session's login ends with the reset, so that its client cannot go on with the old player.
+Json resetUser(Call& call) {
+    startPlayer(call.player, {});
+    return Json::object();
+}
+
+Json setUserValue(Call& call) {
+    auto& player = call.player;
+    const auto& kind = call.params["valueType"].text();
+    const auto subject = call.params["subType"].textOr();
+    const auto amount = call.params["amount"].integerOr(0);
+    require(amount >= 0, "The amount is negative");
+
+    if (kind == "virtual" || kind == "premium") player.user["wallet"][kind] = amount;
+    else if (kind == "level") setLevel(player, amount);
+    else if (kind == "boost" && player.user["Inventory"]["boosts"].has(subject)) player.user["Inventory"]["boosts"][subject] = amount;
+    else if (kind == "lureCopies") ownedLure(player, subject)["instances"] = amount;
+    else if (kind == "instantCatch") player.user["fish"]["instantCatch"]["amount"] = amount;
+    else if (kind == "nextFish") arrangeNextBite(player, subject, amount > 0 ? std::optional(int(amount)) : std::nullopt);
+    else throw Refusal("INVALID_DATA", "Unknown kind of value");
+    return Json::object();
+}
+
+Json fakeReward(Call& call) {
+    const auto& kind = call.params["valueType"].text();
+    const bool isCurrency = kind == "virtual" || kind == "premium";
+    require(isCurrency || kind == "reward", "Unknown kind of reward");
+    const auto reward =
+        isCurrency ? Json{{kind, call.params["amount"]}} : call.player.tables.reward(call.params["subType"].text());
+    const auto rewarded = giveReward(call.player, reward);
+    return {{"rewardedItem", rewarded}, {"fishPacks", rewarded["fishPacks"]}};
+}
+
+const Command commands[] = {
+    {"ResetUserCommand", resetUser, Access::Debug},
+    {"ResetFriendDataCommand", acknowledge, Access::Debug},
+    {"SetUserValueCommand", setUserValue, Access::Debug},
+    {"FakeRewardCommand", fakeReward, Access::Debug},
+};
+
+} // namespace
+} // namespace tidelark::server

@@ -1,0 +1,59 @@
+// A player, loaded for the length of one request. The rules change it freely; nothing lasts until save().
+#pragma once
+
+#include "server/game/tables.h"
+#include "server/support/dice.h"
+#include "server/support/time.h"
+
+namespace tidelark::server {
+
+class AccountStore;
+struct World;
+
+class Player {
+public:
+    /// Refuses an unknown id.
+    Player(World& world, std::string userId);
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    const std::string id;
+    const Tables& tables;
+    const Json& gameData = tables.gameData();
+    const Json& rules = tables.rules();
+    Dice& dice;
+    const TimePoint now;
+
+    /// The player exactly as the client is told it.
+    Json user;
+    /// What the server keeps to itself.
+    Json notes;
+    /// Sideband members that go out whether or not `user` has changed.
+    Json announcements;
+
+    std::int64_t level() const { return user["level"]["level"].integer(); }
+    const std::string& selectedLocationId() const { return user["Inventory"]["selectedLocationId"].text(); }
+    bool hasFinishedTutorial() const;
+    /// True for a time that has come, and for none at all.
+    bool hasPassed(const Json& time) const { return time.isNull() || parseTime(time.text()) <= now; }
+    /// A number that this player has not been given before.
+    std::int64_t nextSerial();
+
+    /// A price is {"price", "currency"}.
+    bool canPay(const Json& price) const;
+    /// Refuses when the wallet does not cover the price.
+    void pay(const Json& price);
+    void pay(std::string_view currency, std::int64_t amount);
+    /// The currency is "Virtual" or "Premium".
+    void earn(std::string_view currency, std::int64_t amount);
+
+    /// What the client must be told to catch up with the changes since loading. Null for nothing.
+    Json sideband() const;
+    void save();
+
+private:
+    AccountStore& _accounts;
+    Json _stored;
+};
+
+} // namespace tidelark::server

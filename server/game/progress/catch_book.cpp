@@ -1,0 +1,78 @@
+#include "server/game/progress/catch_book.h"
+
+#include "server/commands/command.h"
+#include "server/game/rewards/rewards.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tidelark::server {
+namespace {
+
+/// The book is keyed by location level.
+std::string pageOf(const Json& location) {
+    return location["locationLevel"].dump();
+}
+
+Json& statsOf(Player& player, const Json& fish) {
+    return player.user["fishCollection"]["fishStats"][pageOf(player.tables.locationOf(fish))][fish["id"].text()];
+}
+
+std::int64_t starsAt(const Player& player, const Json& location) {
+    std::int64_t stars = 0;
+    for (const auto& [fishId, stats] : player.user["fishCollection"]["fishStats"][pageOf(location)].members())
+        stars += stats["maxStars"].integer();
+    return stars;
+}
+
+void markClaimed(Json& claimed, std::int64_t stars) {
+    require(!claimed.contains(stars), "The reward has been claimed already");
+    claimed.append(stars);
+}
+
+Json claimFishStarReward(Call& call) {
+    auto& player = call.player;
+    const auto& fish = player.tables.fish(call.params["fishId"].text());
+    const auto stars = call.params["starLevel"].integer();
+    const auto& item = player.gameData["fishStarRewards"][fish["rarity"].text()][std::to_string(stars)];
+    auto& stats = statsOf(player, fish);
+    require(!item.isNull() && stats["maxStars"].integerOr(0) >= stars, "The star has not been earned");
+    markClaimed(stats["starRewardsClaimed"], stars);
+
+    if (item.has("currencyType")) player.earn(item["currencyType"].text(), item["amount"].integer());
+    else giveReward(player, {{"boosts", {{item["boostType"].text(), item["amount"]}}}});
+    return Json::object();
+}
+
+Json claimLocationStarReward(Call& call) {
+    auto& player = call.player;
+    const auto& location = player.tables.location(call.params["locationId"].text());
+    const auto stars = call.params["starPoints"].integer();
+    const auto& road = player.gameData["locationStarRewards"][pageOf(location)].items();
+    const auto milestone = std::ranges::find_if(road, [&](const Json& step) { return step["starPoints"] == stars; });
+    require(milestone != road.end() && starsAt(player, location) >= stars, "The milestone has not been reached");
+    markClaimed(player.user["fishCollection"]["locationStarRewardsClaimed"][pageOf(location)], stars);
+
+    const auto& reward = player.tables.reward((*milestone)["rewardId"].text());
+    return {{"rewardedItem", giveReward(player, reward, location["id"].text())}};
+}
+
+const Command commands[] = {
+    {"ClaimFishStarRewardCommand", claimFishStarReward},
+    {"ClaimLocationStarRewardCommand", claimLocationStarReward},
+};
+
+} // namespace
+
+void enterInCatchBook(Player& player, const Json& castResult, std::int64_t points) {
+    auto& stats = statsOf(player, player.tables.fish(castResult["fishId"].text()));
+    const double weight = castResult["weight"].number();
+    stats = {{"maxWeight", std::max(stats["maxWeight"].numberOr(0), weight)},
+             {"maxStars", std::max(stats["maxStars"].integerOr(0), castResult["starRating"].integer())},
+             {"maxPoints", std::max(stats["maxPoints"].integerOr(0), points)},
+             {"totalWeight", std::round((stats["totalWeight"].numberOr(0) + weight) * 100) / 100},
+             {"totalCaught", stats["totalCaught"].integerOr(0) + 1},
+             {"starRewardsClaimed", stats["starRewardsClaimed"].items()}};
+}
+
+} // namespace tidelark::server

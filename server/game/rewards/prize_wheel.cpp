@@ -1,0 +1,63 @@
+// The prize wheel. What a spin wins waits as a grant, so that the client can turn the wheel before it claims.
+#include "server/commands/command.h"
+#include "server/game/rewards/grants.h"
+
+#include <fmt/format.h>
+
+namespace tidelark::server {
+namespace {
+
+/// `cost` is what the client showed the player; nothing else is ever charged.
+void payForSpins(Player& player, std::int64_t spins, const Json& cost) {
+    auto& freeSpins = player.user["prizeWheel"]["freeSpins"];
+    if (spins == 1 && cost == 0) {
+        require(freeSpins.integer() > 0, "No free spin is left");
+        return freeSpins.add(-1);
+    }
+    const auto& config = player.gameData["prizeWheelConfig"];
+    const auto& price = config[spins == 1 ? "spinCost" : "bulkSpinCost"];
+    require((spins == 1 || config["bulkSpinAmount"] == spins) && cost == price["price"], "The wheel has no such offer");
+    player.pay(price);
+}
+
+Json grantSpins(Player& player, std::int64_t spins) {
+    std::vector<double> weights;
+    for (const auto& weight : player.rules["wheel"]["slotWeights"].items()) weights.push_back(weight.number());
+    const auto& prefix = player.user["prizeWheel"]["spinRewardPrefix"].text();
+
+    Json won;
+    for (; spins > 0; --spins) {
+        const auto slot = player.dice.weighted(weights);
+        won["slotIndexes"].append(slot);
+        won["rewardItems"].append(player.tables.reward(fmt::format("{}.{}", prefix, slot + 1)));
+    }
+    auto& grant = addGrant(player, "PrizeWheelSpinRewardGrant", "prizeWheelSpin", won["rewardItems"].items().front());
+    won["id"] = grant["grantId"];
+    grant["rewardDefn"] = won;
+    return grant["grantId"];
+}
+
+/// As many spins as a bulk spin has earn the special prize. Null until then.
+Json countTowardsSpecialPrize(Player& player, std::int64_t spins) {
+    auto& wheel = player.user["prizeWheel"];
+    const auto needed = player.gameData["prizeWheelConfig"]["bulkSpinAmount"].integer();
+    const auto counted = wheel["specialRewardSpins"].integer() + spins;
+    wheel["specialRewardSpins"] = counted % needed;
+    if (counted < needed) return {};
+    const auto& prize = player.tables.reward(wheel["specialRewardId"].text());
+    return addGrant(player, "PrizeWheelSpecialRewardGrant", "prizeWheelSpecial", prize)["grantId"];
+}
+
+Json spinWheel(Call& call) {
+    auto& player = call.player;
+    require(!player.hasPassed(player.user["prizeWheel"]["endTime"]), "The wheel is closed");
+    const auto spins = call.params["spins"].integer();
+    payForSpins(player, spins, call.params["cost"].integerOr(0));
+    return {{"spinRewardGrantId", grantSpins(player, spins)},
+            {"specialRewardGrantId", countTowardsSpecialPrize(player, spins)}};
+}
+
+const Command spin{"SpinCommand", spinWheel};
+
+} // namespace
+} // namespace tidelark::server

@@ -1,0 +1,59 @@
+// tidelark-server: serves the game on this machine until it is interrupted.
+#include "platform/launch_settings.h"
+#include "platform/log.h"
+#include "server/fronts/socket_server.h"
+#include "server/game/prepared_player.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <random>
+
+using namespace tidelark;
+using namespace tidelark::server;
+
+namespace {
+
+void serveUntilStopped(ServerOptions options, const ListenAddress& address) {
+    // Blocked before the server's thread starts, so that they can only arrive here.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, signal);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const SocketServer server(std::move(options), address);
+    fmt::print("url {}\ncertificate {}\n", server.plainUrl(), server.certificateFile().string());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ServerOptions options{.dataFolder = defaultDataFolder() / "server", .seed = std::random_device()()};
+    ListenAddress address{.port = LaunchSettings::LOCAL_SERVER_PORT};
+    Path playerFile;
+
+    CLI::App app("Tidelark's local game server. Prints its address and its certificate's path once it listens.");
+    app.add_option("--port", address.port, "Port for plain and TLS connections; 0 takes a free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    app.add_option("--listen", address.host, "Address to listen on")->capture_default_str();
+    app.add_option("--data-dir", options.dataFolder, "Folder for the players and the certificate")->capture_default_str();
+    app.add_option("--content-dir", options.contentFolder, "Folder of the built content")->capture_default_str();
+    app.add_option("--seed", options.seed, "Seed of the game's luck (default: random)");
+    app.add_option("--player", playerFile, "Prepared player that new accounts start as")->check(CLI::ExistingFile);
+    app.add_flag("--debug-commands", options.debugCommands, "Let clients set their own wallet, level and the like");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (!playerFile.empty()) options.preparedPlayer = loadPreparedPlayer(playerFile);
+        serveUntilStopped(std::move(options), address);
+    } catch (const std::exception& error) {
+        logError("{}", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,102 @@
+#include "server/session/session.h"
+
+#include "server/commands/command_runner.h"
+#include "server/session/connection.h"
+#include "server/support/refusal.h"
+#include "server/world.h"
+
+namespace tidelark::server {
+namespace {
+
+constexpr double RESUME_WINDOW_SECONDS = 15 * 60;
+constexpr std::size_t MAX_UNACKNOWLEDGED = 1024;
+constexpr std::size_t MAX_RECENT_RESPONSES = 64;
+
+} // namespace
+
+Session::Session(World& world, Caller caller)
+    : _world(world), _caller(std::move(caller)), _detachedAt(world.clock.monotonicSeconds()) {}
+
+Session::~Session() {
+    if (_connection) _connection->close();
+}
+
+bool Session::hasExpired() const {
+    if (_unacknowledged.size() > MAX_UNACKNOWLEDGED) return true;
+    return !_connection && _world.clock.monotonicSeconds() - _detachedAt > RESUME_WINDOW_SECONDS;
+}
+
+void Session::attach(Connection& connection) {
+    if (_connection) _connection->close();
+    _connection = &connection;
+}
+
+void Session::start() {
+    if (std::exchange(_started, true)) return;
+    for (const auto& envelope : _unacknowledged)
+        if (_connection) _connection->send(envelope);
+}
+
+void Session::detach() {
+    _connection = nullptr;
+    _started = false;
+    _detachedAt = _world.clock.monotonicSeconds();
+}
+
+void Session::acknowledge(std::int64_t sequenceNumber) {
+    std::erase_if(_unacknowledged,
+                  [=](const Json& envelope) { return envelope["sequenceNumber"].integer() <= sequenceNumber; });
+}
+
+// Any number may come first: a client does not start again from 0 in a new session.
+bool Session::admit(std::int64_t sequenceNumber) {
+    if (_lastReceived && sequenceNumber <= *_lastReceived) return false;
+    _lastReceived = sequenceNumber;
+    return true;
+}
+
+void Session::handle(const Json& message) {
+    if (message["type"] == "ClientCommandRequest") answerCommand(message);
+    else if (message["topic"] == "h2h") answerDuelRequest(message);
+    else sendError(Refusal("INVALID_REQUEST", "Unknown application message").toJson());
+}
+
+void Session::answerCommand(const Json& request) {
+    const auto& id = request["id"].text();
+    for (const Json& response : _recentResponses) {
+        if (response["commandMessageId"] != id) continue;
+        send(response);
+        return;
+    }
+
+    auto outcome = runCommand(_world, _caller, request["command"]);
+    outcome.response.merge({{"commandMessageId", id}, {"type", "ClientCommandResponse"}});
+    if (_recentResponses.size() == MAX_RECENT_RESPONSES) _recentResponses.pop_front();
+    _recentResponses.push_back(outcome.response);
+    send(std::move(outcome.response));
+    for (auto& message : outcome.pushes) send(std::move(message));
+}
+
+// Nobody is ever paired here. A join must still be answered, or the client would refuse to ask again.
+void Session::answerDuelRequest(const Json& request) {
+    if (request["type"] != "JoinH2HMatchRequest") return;
+    send({{"topic", "h2h"},
+          {"requestId", request["id"]},
+          {"exception", Refusal("FEATURE_DISABLED", "This server holds no duels").toJson()},
+          {"type", "JoinH2HMatchResponse"}});
+}
+
+void Session::send(Json message) {
+    message["id"] = "server-" + std::to_string(_nextSequenceNumber);
+    _unacknowledged.push_back({{"sequenceNumber", _nextSequenceNumber++},
+                               {"payload", std::move(message)},
+                               {"format", "DEFAULT"},
+                               {"type", "EncapsulatedMessage"}});
+    if (_started) _connection->send(_unacknowledged.back());
+}
+
+void Session::sendError(const Json& exception) {
+    send({{"exception", exception}, {"type", "ServerErrorMessage"}});
+}
+
+} // namespace tidelark::server

@@ -1,0 +1,56 @@
+// One client's ordered exchange of application messages. It outlives its sockets: what the client has not
+// acknowledged is kept, and sent again on the socket that resumes the session.
+#pragma once
+
+#include "server/commands/caller.h"
+#include "server/support/json.h"
+
+#include <deque>
+#include <optional>
+
+namespace tidelark::server {
+
+class Connection;
+struct World;
+
+class Session {
+public:
+    Session(World& world, Caller caller);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    const Caller& caller() const { return _caller; }
+    std::optional<std::int64_t> lastReceived() const { return _lastReceived; }
+    /// Without a socket for too long, or with a client that never acknowledges.
+    bool hasExpired() const;
+
+    /// Takes the session over from any earlier socket. Nothing is sent until start().
+    void attach(Connection& connection);
+    void start();
+    void detach();
+
+    void acknowledge(std::int64_t sequenceNumber);
+    /// Counts an envelope as received. False for one that has been received before.
+    bool admit(std::int64_t sequenceNumber);
+    /// Handles an application message. Throws JsonError for a malformed one.
+    void handle(const Json& message);
+    void send(Json message);
+    void sendError(const Json& exception);
+
+private:
+    World& _world;
+    Caller _caller;
+    Connection* _connection = nullptr;
+    bool _started = false;
+    double _detachedAt;
+    std::optional<std::int64_t> _lastReceived;
+    std::int64_t _nextSequenceNumber = 0;
+    std::deque<Json> _unacknowledged;
+    std::deque<Json> _recentResponses;
+
+    void answerCommand(const Json& request);
+    void answerDuelRequest(const Json& request);
+};
+
+} // namespace tidelark::server

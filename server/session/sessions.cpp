@@ -1,0 +1,43 @@
+#include "server/session/sessions.h"
+
+#include "platform/codec/secure_random.h"
+#include "server/session/connection.h"
+#include "server/support/refusal.h"
+
+namespace tidelark::server {
+
+Sessions::~Sessions() {
+    cutAllSockets();
+}
+
+Session& Sessions::create(Caller caller) {
+    caller.sessionId = newGuid();
+    return _sessions.emplace_back(_world, std::move(caller));
+}
+
+Session* Sessions::find(std::string_view sessionId, std::string_view token) {
+    for (auto& session : _sessions)
+        if (session.caller().sessionId == sessionId && session.caller().token == token) return &session;
+    return nullptr;
+}
+
+void Sessions::supersedeOthers(const Session& session) {
+    for (auto& other : _sessions)
+        if (&other != &session && other.caller().loggedIn && other.caller().userId == session.caller().userId)
+            other.sendError(Refusal("INVALID_SESSION_ID", "The player has logged in elsewhere").toJson());
+}
+
+void Sessions::push(std::string_view userId, const Json& message) {
+    for (auto& session : _sessions)
+        if (session.caller().loggedIn && session.caller().userId == userId) session.send(message);
+}
+
+void Sessions::forgetExpired() {
+    _sessions.remove_if([](const Session& session) { return session.hasExpired(); });
+}
+
+void Sessions::cutAllSockets() {
+    while (!_connections.empty()) (*_connections.begin())->cut();
+}
+
+} // namespace tidelark::server

@@ -1,0 +1,36 @@
+// The sessions and sockets that a server holds. They live in memory, so a restart ends them.
+#pragma once
+
+#include "server/session/session.h"
+
+#include <list>
+#include <set>
+
+namespace tidelark::server {
+
+class Sessions {
+public:
+    explicit Sessions(World& world) : _world(world) {}
+    ~Sessions();
+
+    Session& create(Caller caller);
+    /// Only the credentials that opened a session find it again.
+    Session* find(std::string_view sessionId, std::string_view token);
+    /// Tells the player's other sessions that `session` has logged in.
+    void supersedeOthers(const Session& session);
+    /// Sends a message to every session in which the player is logged in.
+    void push(std::string_view userId, const Json& message);
+    void forgetAll() { _sessions.clear(); }
+    void forgetExpired();
+
+    void add(Connection& connection) { _connections.insert(&connection); }
+    void remove(Connection& connection) { _connections.erase(&connection); }
+    void cutAllSockets();
+
+private:
+    World& _world;
+    std::set<Connection*> _connections;
+    std::list<Session> _sessions;
+};
+
+} // namespace tidelark::server

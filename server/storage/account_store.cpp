@@ -1,0 +1,89 @@
+#include "server/storage/account_store.h"
+
+#include "platform/codec/base64.h"
+#include "platform/codec/digest.h"
+#include "platform/files.h"
+
+namespace tidelark::server {
+namespace {
+
+constexpr const char* SET_UP[] = {
+    "PRAGMA journal_mode = WAL",
+    "PRAGMA synchronous = FULL",
+    "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, document TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, player TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS phones (player TEXT PRIMARY KEY, digest TEXT NOT NULL UNIQUE)",
+    "CREATE TABLE IF NOT EXISTS pictures (player TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE, base64 TEXT NOT NULL)",
+};
+
+std::string digestOf(std::string_view secret) {
+    return toHex(sha256(secret));
+}
+
+Path privateDatabaseFile(const Path& dataFolder) {
+    const auto file = dataFolder / "players.sqlite";
+    if (!std::filesystem::exists(file)) writeFileAtomically(file, "", FileAccess::OwnerOnly);
+    return file;
+}
+
+} // namespace
+
+AccountStore::AccountStore(const Path& dataFolder) : _database(privateDatabaseFile(dataFolder)) {
+    for (const char* statement : SET_UP) _database.run(statement);
+}
+
+Json AccountStore::loadPlayer(std::string_view userId) {
+    const auto text = _database.run("SELECT document FROM players WHERE id = ?", {userId});
+    return text ? Json::parse(*text) : Json();
+}
+
+void AccountStore::savePlayer(std::string_view userId, const Json& player) {
+    _database.run("INSERT INTO players VALUES (?1, ?2) ON CONFLICT (id) DO UPDATE SET document = ?2",
+                  {userId, player.dump()});
+}
+
+std::optional<std::string> AccountStore::newestUserId() {
+    return _database.run("SELECT id FROM players ORDER BY rowid DESC LIMIT 1");
+}
+
+void AccountStore::deletePlayer(std::string_view userId) {
+    _database.run("DELETE FROM players WHERE id = ?", {userId});
+    _database.run("DELETE FROM tokens WHERE player = ?", {userId});
+    setPhone(userId, {});
+    deletePicture(userId);
+}
+
+std::optional<std::string> AccountStore::findUserByToken(std::string_view token) {
+    return _database.run("SELECT player FROM tokens WHERE digest = ?", {digestOf(token)});
+}
+
+void AccountStore::addToken(std::string_view token, std::string_view userId) {
+    _database.run("INSERT INTO tokens VALUES (?, ?)", {digestOf(token), userId});
+}
+
+std::optional<std::string> AccountStore::findUserByPhone(std::string_view number) {
+    return _database.run("SELECT player FROM phones WHERE digest = ?", {digestOf(number)});
+}
+
+void AccountStore::setPhone(std::string_view userId, std::string_view number) {
+    _database.run("DELETE FROM phones WHERE player = ?", {userId});
+    if (!number.empty()) _database.run("INSERT INTO phones VALUES (?, ?)", {userId, digestOf(number)});
+}
+
+// Clients cache by address, so a new picture needs a new name.
+std::string AccountStore::savePicture(std::string_view userId, std::string_view png) {
+    auto name = digestOf(std::string(userId).append(png)).substr(0, 32) + ".png";
+    _database.run("INSERT OR REPLACE INTO pictures VALUES (?, ?, ?)", {userId, name, encodeBase64(png)});
+    return name;
+}
+
+void AccountStore::deletePicture(std::string_view userId) {
+    _database.run("DELETE FROM pictures WHERE player = ?", {userId});
+}
+
+std::optional<std::string> AccountStore::loadPicture(std::string_view name) {
+    const auto text = _database.run("SELECT base64 FROM pictures WHERE name = ?", {name});
+    return text ? std::optional(decodeBase64(*text)) : std::nullopt;
+}
+
+} // namespace tidelark::server

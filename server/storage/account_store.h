@@ -1,0 +1,38 @@
+// Everything that outlives the process: players, the tokens that open them, their pictures and phone numbers.
+#pragma once
+
+#include "server/storage/database.h"
+#include "server/support/json.h"
+
+namespace tidelark::server {
+
+class AccountStore {
+public:
+    explicit AccountStore(const std::filesystem::path& dataFolder);
+
+    Database::Transaction transaction() { return Database::Transaction(_database); }
+
+    /// Null for an unknown id.
+    Json loadPlayer(std::string_view userId);
+    void savePlayer(std::string_view userId, const Json& player);
+    std::optional<std::string> newestUserId();
+    void deletePlayer(std::string_view userId);
+
+    /// Only a token's digest is ever stored.
+    std::optional<std::string> findUserByToken(std::string_view token);
+    void addToken(std::string_view token, std::string_view userId);
+
+    std::optional<std::string> findUserByPhone(std::string_view number);
+    /// An empty number unlinks the player's phone.
+    void setPhone(std::string_view userId, std::string_view number);
+
+    /// Replaces the player's picture and returns the name under which it is served.
+    std::string savePicture(std::string_view userId, std::string_view png);
+    void deletePicture(std::string_view userId);
+    std::optional<std::string> loadPicture(std::string_view name);
+
+private:
+    Database _database;
+};
+
+} // namespace tidelark::server

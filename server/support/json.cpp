@@ -1,0 +1,258 @@
+#include "server/support/json.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <ranges>
+
+namespace tidelark::server {
+namespace {
+
+const Json null;
+
+void writeText(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += {'\\', c};
+        else if (static_cast<unsigned char>(c) < 0x20) out += fmt::format("\\u{:04x}", int(c));
+        else out += c;
+    }
+    out += '"';
+}
+
+std::string_view takeStep(std::string_view& path) {
+    const auto step = path.substr(0, path.find('.'));
+    path.remove_prefix(std::min(path.size(), step.size() + 1));
+    return step;
+}
+
+/// Past the end of any array when the step is not a number.
+std::size_t toIndex(std::string_view step) {
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(step.begin(), step.end(), index);
+    return error == std::errc() && end == step.end() ? index : std::size_t(-1);
+}
+
+} // namespace
+
+Json::Json() = default;
+Json::Json(bool value) : _value(value) {}
+Json::Json(std::int64_t value) : _value(value) {}
+Json::Json(double value) : _value(value) {}
+Json::Json(const char* text) : _value(std::string(text)) {}
+Json::Json(std::string_view text) : _value(std::string(text)) {}
+Json::Json(std::string text) : _value(std::move(text)) {}
+Json::Json(Array items) : _value(std::move(items)) {}
+Json::Json(std::initializer_list<Member> members) : _value(Object(members)) {}
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json::~Json() = default;
+
+Json& Json::operator=(Json other) noexcept {
+    _value = std::move(other._value);
+    return *this;
+}
+
+Json Json::array(std::initializer_list<Json> items) {
+    return Json(Array(items));
+}
+
+Json Json::object() {
+    return Json(std::initializer_list<Member>{});
+}
+
+bool Json::isNull() const {
+    return std::holds_alternative<std::monostate>(_value);
+}
+
+bool Json::isNumber() const {
+    return std::holds_alternative<std::int64_t>(_value) || std::holds_alternative<double>(_value);
+}
+
+bool Json::isText() const {
+    return std::holds_alternative<std::string>(_value);
+}
+
+bool Json::isArray() const {
+    return std::holds_alternative<Array>(_value);
+}
+
+bool Json::isObject() const {
+    return std::holds_alternative<Object>(_value);
+}
+
+// The message leaves the value out: it may be a secret.
+template <class T>
+const T& Json::require(std::string_view kind) const {
+    if (const auto* value = std::get_if<T>(&_value)) return *value;
+    throw JsonError(fmt::format("Expected {}, found {}", kind, isNull() ? "nothing" : "another kind of value"));
+}
+
+bool Json::flag() const {
+    return require<bool>("true or false");
+}
+
+std::int64_t Json::integer() const {
+    return require<std::int64_t>("a whole number");
+}
+
+double Json::number() const {
+    if (const auto* whole = std::get_if<std::int64_t>(&_value)) return double(*whole);
+    return require<double>("a number");
+}
+
+const std::string& Json::text() const {
+    return require<std::string>("a text");
+}
+
+bool Json::flagOr(bool fallback) const {
+    return isNull() ? fallback : flag();
+}
+
+std::int64_t Json::integerOr(std::int64_t fallback) const {
+    return isNull() ? fallback : integer();
+}
+
+double Json::numberOr(double fallback) const {
+    return isNull() ? fallback : number();
+}
+
+std::string Json::textOr(std::string_view fallback) const {
+    return isNull() ? std::string(fallback) : text();
+}
+
+const Json::Array& Json::items() const {
+    static const Array none;
+    return isNull() ? none : require<Array>("an array");
+}
+
+Json::Array& Json::items() {
+    if (isNull()) _value = Array();
+    return const_cast<Array&>(require<Array>("an array"));
+}
+
+const Json::Object& Json::members() const {
+    static const Object none;
+    return isNull() ? none : require<Object>("an object");
+}
+
+Json::Object& Json::members() {
+    if (isNull()) _value = Object();
+    return const_cast<Object&>(require<Object>("an object"));
+}
+
+std::size_t Json::size() const {
+    if (isArray()) return items().size();
+    return std::size_t(std::ranges::count_if(members(), [](const Member& member) { return !member.value.isNull(); }));
+}
+
+const Json& Json::operator[](std::string_view key) const {
+    for (const auto& member : members())
+        if (member.key == key) return member.value;
+    return null;
+}
+
+Json& Json::operator[](std::string_view key) {
+    for (auto& member : members())
+        if (member.key == key) return member.value;
+    return members().emplace_back(std::string(key), Json()).value;
+}
+
+bool Json::has(std::string_view key) const {
+    return !(*this)[key].isNull();
+}
+
+void Json::erase(std::string_view key) {
+    members().remove_if([key](const Member& member) { return member.key == key; });
+}
+
+Json& Json::append(Json item) {
+    return items().emplace_back(std::move(item));
+}
+
+bool Json::contains(const Json& item) const {
+    return std::ranges::find(items(), item) != items().end();
+}
+
+void Json::add(std::int64_t amount) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(integerOr(0), amount, &sum)) throw JsonError("The sum is out of range");
+    _value = sum;
+}
+
+const Json& Json::atPath(std::string_view path) const {
+    if (path.empty()) return *this;
+    const auto step = takeStep(path);
+    if (isObject()) return (*this)[step].atPath(path);
+    return isArray() && toIndex(step) < size() ? items()[toIndex(step)].atPath(path) : null;
+}
+
+Json& Json::atPath(std::string_view path) {
+    if (path.empty()) return *this;
+    const auto step = takeStep(path);
+    if (!isArray()) return (*this)[step].atPath(path);
+    if (toIndex(step) >= size()) throw JsonError(fmt::format("The array has no item '{}'", step));
+    return items()[toIndex(step)].atPath(path);
+}
+
+void Json::merge(const Json& patch) {
+    if (!isObject() || !patch.isObject()) {
+        *this = patch;
+        return;
+    }
+    for (const auto& [key, value] : patch.members()) (*this)[key].merge(value);
+}
+
+bool Json::operator==(const Json& other) const {
+    if (_value.index() != other._value.index()) return isNumber() && other.isNumber() && number() == other.number();
+    if (isText()) return text() == other.text();
+    if (isArray()) return items() == other.items();
+    if (isObject())
+        return size() == other.size() &&
+               std::ranges::all_of(members(), [&](const Member& member) { return member.value == other[member.key]; });
+    if (std::holds_alternative<std::int64_t>(_value)) return integer() == other.integer();
+    if (std::holds_alternative<double>(_value)) return number() == other.number();
+    return isNull() || flag() == other.flag();
+}
+
+std::string Json::dump() const {
+    std::string out;
+    write(out);
+    return out;
+}
+
+void Json::write(std::string& out) const {
+    const auto separate = [&out, start = out.size() + 1] {
+        if (out.size() > start) out += ',';
+    };
+    if (isText()) {
+        writeText(out, text());
+    } else if (isArray()) {
+        out += '[';
+        for (const auto& item : items()) {
+            separate();
+            item.write(out);
+        }
+        out += ']';
+    } else if (isObject()) {
+        out += '{';
+        for (const auto& [key, value] : members()) {
+            if (value.isNull()) continue;
+            separate();
+            writeText(out, key);
+            out += ':';
+            value.write(out);
+        }
+        out += '}';
+    } else if (const auto* whole = std::get_if<std::int64_t>(&_value)) {
+        out += fmt::to_string(*whole);
+    } else if (const auto* real = std::get_if<double>(&_value)) {
+        out += std::isfinite(*real) ? fmt::to_string(*real) : "null";
+    } else {
+        out += isNull() ? "null" : flag() ? "true" : "false";
+    }
+}
+
+} // namespace tidelark::server
