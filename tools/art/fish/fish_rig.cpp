@@ -63,7 +63,8 @@ Model FishRig::build(const FishRecipe& recipe, Vector3 shoulder) {
                                  Stroke{"struggle", 0.5f * pace, 1, 15 * std::sqrt(supple), waves * 0.55f, 18},
                                  Stroke{"flail", 1.4f, 4, 20 * std::sqrt(supple), waves * 0.5f, 22, true}})
         model.clips.push_back({stroke.name, stroke.seconds, moved,
-                               [stroke](int joint, float phase) { return poseOf(stroke, joint, phase); }});
+                               [stroke](int joint, float phase) { return poseOf(stroke, joint, phase); },
+                               !stroke.isBurst});
     return model;
 }
 

@@ -10,9 +10,10 @@ void bakeFish(BakeJob& job) {
     const FishRecipe recipe = readFishRecipe(job.yaml());
     const std::string path = job.resourcePath();
     const Image skin = paintFish(recipe);
-    const Model model = modelFish(recipe);
+    Model model = modelFish(recipe);
+    model.picture = skin.png();
     job.addResource(path + "_model.glb", toGlb(model));
-    job.addResource(path + "_skin.png", skin.png());
+
     addPicture(job, path + "_card", photographFish(recipe, model, skin).raster());
 }
 

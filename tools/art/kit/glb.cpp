@@ -45,11 +45,12 @@ public:
         for (size_t node = 0; node < _model.nodes.size(); ++node) addNode(static_cast<int>(node));
         if (_model.jointCount > 0) addSkin();
         for (const ModelClip& clip : _model.clips) addClip(clip);
+        const std::string picture = addPicture();
 
         std::string document = fmt::format(
             R"({{"asset":{{"version":"2.0"}},"scene":0,"scenes":[{{"nodes":[{}]}}],"buffers":[{{"byteLength":{}}}])",
             fmt::join(childrenOf(std::nullopt), ","), _buffer.size());
-        document += _nodes.asMember("nodes") + _meshes.asMember("meshes") + _materials.asMember("materials") +
+        document += picture + _nodes.asMember("nodes") + _meshes.asMember("meshes") + _materials.asMember("materials") +
                     _skins.asMember("skins") + _animations.asMember("animations") + _accessors.asMember("accessors") +
                     _views.asMember("bufferViews") + "}";
         document.append(-document.size() % 4, ' ');
@@ -60,13 +61,22 @@ public:
 private:
     static std::string word(uint32_t value) { return {reinterpret_cast<const char*>(&value), sizeof value}; }
 
+    size_t addView(std::string_view bytes) {
+        const size_t offset = _buffer.size();
+        _buffer.append(bytes).append(-bytes.size() % 4, '\0');
+        return _views.add(fmt::format(R"({{"buffer":0,"byteOffset":{},"byteLength":{}}})", offset, bytes.size()));
+    }
+
+    std::string addPicture() {
+        if (_model.picture.empty()) return "";
+        return fmt::format(R"(,"textures":[{{"source":0}}],"images":[{{"bufferView":{},"mimeType":"image/png"}}])",
+                           addView(_model.picture));
+    }
+
     template <typename T>
     size_t addAccessor(const std::vector<T>& values, const char* type, ComponentType component = Float,
                        std::string_view extra = "") {
-        const size_t bytes = values.size() * sizeof(T);
-        const size_t view =
-            _views.add(fmt::format(R"({{"buffer":0,"byteOffset":{},"byteLength":{}}})", _buffer.size(), bytes));
-        _buffer.append(reinterpret_cast<const char*>(values.data()), bytes);
+        const size_t view = addView({reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)});
         return _accessors.add(fmt::format(R"({{"bufferView":{},"componentType":{},"count":{},"type":"{}"{}}})", view,
                                           int{component}, values.size(), type, extra));
     }
@@ -125,7 +135,9 @@ private:
             fmt::format(R"("POSITION":{},"NORMAL":{},"TEXCOORD_0":{},"COLOR_0":{}{})", positions, normals, uvs, colors,
                         node.isSkinned ? skinAttributes(mesh) : "");
         const size_t indices = addAccessor(mesh.indices, "SCALAR", UnsignedInt);
-        const size_t material = _materials.add(fmt::format(R"({{"name":"{}"}})", node.material));
+        const size_t material = _materials.add(
+            fmt::format(R"({{"name":"{}"{}}})", node.material,
+                        _model.picture.empty() ? "" : R"(,"pbrMetallicRoughness":{"baseColorTexture":{"index":0}})"));
         return _meshes.add(
             fmt::format(R"({{"name":"{}","primitives":[{{"attributes":{{{}}},"indices":{},"material":{}}}]}})",
                         node.name, attributes, indices, material));
@@ -166,8 +178,8 @@ private:
             addChannel(node, "rotation", addAccessor(rotations, "VEC4"));
             if (isShifted) addChannel(node, "translation", addAccessor(positions, "VEC3"));
         }
-        _animations.add(fmt::format(R"({{"name":"{}"{}{}}})", clip.name, samplers.asMember("samplers"),
-                                    channels.asMember("channels")));
+        _animations.add(fmt::format(R"({{"name":"{}","extras":{{"loop":{}}}{}{}}})", clip.name, clip.loops,
+                                    samplers.asMember("samplers"), channels.asMember("channels")));
     }
 
     const Model& _model;

@@ -34,6 +34,7 @@ struct ModelClip {
     std::vector<int> nodes;
     /// The pose of one of them at a phase from 0 to 1.
     std::function<NodePose(int node, float phase)> pose;
+    bool loops = true;
 };
 
 struct Model {
@@ -41,6 +42,8 @@ struct Model {
     std::vector<ModelNode> nodes;
     int jointCount = 0;
     std::vector<ModelClip> clips;
+    /// A PNG that all its materials show, if any.
+    std::string picture;
 
     int addJoint(std::string name, std::optional<int> parent, Vector3 position);
     void addMarker(std::string name, std::optional<int> parent, Vector3 position);

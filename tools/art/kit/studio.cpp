@@ -28,7 +28,7 @@ Rgba shadePolished(Rgba paint, Vector3 normal) {
     if (paint.a < 0.05f) return {};
     const Rgb albedo(paint);
     const float mirroredHeight = -2 * normal.z * normal.y + 0.3f * normal.x;
-    const float surroundings = 0.55f + 0.75f * ramp(-0.25f, 0.35f, mirroredHeight);
+    const float surroundings = 0.66f + 0.5f * ramp(-0.7f, 0.2f, mirroredHeight);
     const Rgb body = albedo * mix(diffuseLight(normal), Rgb(surroundings), ramp(0.6f, 1, paint.a) * 0.8f);
     const float gleam = std::pow(saturate(glm::dot(normal, halfway)), 36.f) * paint.a * 0.6f;
     return {body + gleam + Rgb(0.4f, 0.6f, 0.8f) * std::pow(1 - std::abs(normal.z), 3.f) * 0.3f, 1};
