@@ -13,8 +13,9 @@ public:
     explicit InProcessHttpClient(InProcessServer& host) : _host(host) {}
 
     HttpRequestId send(HttpRequest request, HttpCallbacks callbacks) override {
-        _transfers[++_lastId] = std::make_shared<Transfer>(_lastId, std::move(request), std::move(callbacks), now());
-        return _lastId;
+        const auto id = ++_lastId;
+        _transfers[id] = std::make_shared<Transfer>(id, std::move(request), std::move(callbacks), now());
+        return id;
     }
 
     void abort(HttpRequestId id) override {
@@ -65,7 +66,8 @@ private:
         if (!transfer.reply->stalled) return receiveFragment(transfer);
 
         const double limit = transfer.request.timeoutSeconds;
-        if (age >= (limit > 0 ? limit : STANDSTILL_TIMEOUT_SECONDS)) finish(transfer, HttpOutcome::TimedOut, "Timed out");
+        if (age >= (limit > 0 ? limit : STANDSTILL_TIMEOUT_SECONDS))
+            finish(transfer, HttpOutcome::TimedOut, "Timed out");
     }
 
     void ask(Transfer& transfer) {

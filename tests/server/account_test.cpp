@@ -1,0 +1,92 @@
+#include "platform/codec/base64.h"
+#include "server/accounts/phone_verification.h"
+#include "server/game/prepared_player.h"
+#include "tests/server/test_client.h"
+
+namespace tidelark::server {
+namespace {
+
+using AccountTest = ServerTest;
+
+TEST_F(AccountTest, ARefusedNameSaysWhy) {
+    logInAs("angler");
+    const std::pair<const char*, Json> cases[] = {
+        {"A name that is far too long", "INVALID_MAX_SIZE_EXCEEDED"},
+        {" a  ", "INVALID_MIN_SIZE"},
+        {"Big BASTARD", "INVALID_PROFANE"},
+        {"<b>Bold", "INVALID_CHARACTERS"},
+        {" Рибалка з Дніпра ", {}},
+    };
+    for (const auto& [name, errorCode] : cases) {
+        EXPECT_EQ(value("username"), "Angler");
+        EXPECT_EQ(succeed("UpdateUserNameCommand", {{"name", name}}).atPath("exception.errorCode"), errorCode) << name;
+    }
+    EXPECT_EQ(value("username"), "Рибалка з Дніпра");
+}
+
+TEST_F(AccountTest, APictureIsServedUntilItIsRemoved) {
+    logInAs();
+    const auto upload = [&](const std::string& bytes) {
+        return succeed("UpdateUserProfileImageCommand", {{"pngBytes", encodeBase64(bytes)}});
+    };
+    const std::string start("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), side("\0\0\1\0", 4), hugeSide("\0\1\0\0", 4);
+    EXPECT_TRUE(upload("not a picture").has("exception"));
+    EXPECT_TRUE(upload(start + side + hugeSide).has("exception"));
+
+    const auto url = upload(start + side + side).atPath("updatedSocialInfo.imageUrl").text();
+    EXPECT_EQ(fetch(*http, {.url = url}).body, start + side + side);
+    EXPECT_FALSE(succeed("UpdateUserProfileImageCommand")["updatedSocialInfo"].has("imageUrl"));
+    EXPECT_EQ(fetch(*http, {.url = url}).status, 404);
+}
+
+TEST_F(AccountTest, AVerifiedAccountIsRecoveredOnAnotherDevice) {
+    const TemporaryFolder folder;
+    const auto sentCode = [&] { return Json{{"code", readFile(folder.path() / TEXT_MESSAGE_FILE).substr(0, 6)}}; };
+    const Json phone{{"phoneNumber", "+15550100123"}};
+    start({.dataFolder = folder.path()});
+    client->connect();
+    const auto userId = succeed("UserLoginCommand").atPath("user.id");
+    succeed("StartAccountVerificationCommand", phone);
+    EXPECT_EQ(succeed("CompleteAccountVerificationCommand", sentCode()), Json::object());
+
+    auto device = newClient("new-device");
+    device.connect();
+    device.run("StartAccountRecoveryCommand", phone);
+    for (int attempt = 0; attempt < 5; ++attempt) device.run("CompleteAccountRecoveryCommand", {{"code", "wrong"}});
+    EXPECT_EQ(device.run("CompleteAccountRecoveryCommand", sentCode()).atPath("result.exception.errorCode"),
+              "MAX_CODE_ATTEMPTS");
+    device.run("StartAccountRecoveryCommand", phone);
+    auto recovered =
+        newClient(device.run("CompleteAccountRecoveryCommand", sentCode()).atPath("result.recoveredGuestToken").text());
+
+    recovered.connect();
+    const auto login = recovered.run("UserLoginCommand")["result"];
+    EXPECT_EQ(login["user"]["id"], userId);
+    EXPECT_EQ(login["accountVerificationStatus"], "VERIFIED");
+}
+
+TEST_F(AccountTest, ADeletionCanBeCancelledUntilItIsDue) {
+    logInAs();
+    const auto userId = value("id");
+    for (const bool cancelled : {true, false}) {
+        auto owner = newClient(client->token);
+        owner.connect();
+        owner.run("RequestAccountDeletionCommand", {{"doDeletion", true}});
+        EXPECT_EQ(owner.run("GetAccountDeletionStatusCommand").atPath("result.status.state"), "PENDING");
+        if (cancelled) owner.run("RequestAccountDeletionCommand", {{"doDeletion", false}});
+        clock.advance(15 * 24 * 3600);
+        newClient(client->token).connect();
+        EXPECT_EQ(value("id") == userId, cancelled);
+    }
+}
+
+TEST_F(AccountTest, EveryPreparedPlayerCanConnect) {
+    for (const auto& file : std::filesystem::directory_iterator(preparedPlayersFolder())) {
+        InProcessServer server({.preparedPlayer = loadPreparedPlayer(file.path())}, clock);
+        const auto itsSockets = server.makeWebSocketClient();
+        EXPECT_EQ(TestClient(*itsSockets, "ws://server/ws-api/", "token").connect(), "CREATED") << file.path();
+    }
+}
+
+} // namespace
+} // namespace tidelark::server

@@ -1,0 +1,163 @@
+#include "platform/codec/base64.h"
+#include "platform/codec/compression.h"
+#include "platform/log.h"
+#include "tests/server/test_client.h"
+
+#include <set>
+
+namespace tidelark::server {
+namespace {
+
+using SessionTest = ServerTest;
+
+const Json EARN_A_COIN{{"valueType", "virtual"}, {"amount", 1}};
+
+TEST_F(SessionTest, LoginIsFollowedByEveryTopicThatTheClientWaitsFor) {
+    logInAs();
+    std::set<std::string> topics;
+    for (const auto& message : client->messages) topics.insert(message["topic"].textOr("(response)"));
+    EXPECT_TRUE(client->messages.front().atPath("result.isNewUser").flag());
+    EXPECT_EQ(topics, (std::set<std::string>{"(response)", "achievement", "adventure", "friend", "messaging", "ostrel",
+                                             "rewardseason", "store", "tournament"}));
+}
+
+TEST_F(SessionTest, CommandsApplyOnceAndInOrderWhereverTheSocketIsCut) {
+    constexpr int COMMANDS = 6;
+    start({.debugCommands = true});
+    client->connect();
+    succeed("UserLoginCommand");
+
+    // A command takes four frames: the request, the response and an acknowledgement of each.
+    for (int frames = 0; frames < 4 * COMMANDS; ++frames) {
+        SCOPED_TRACE(frames);
+        const auto coins = number("wallet.virtual");
+        client->messages.clear();
+        (*host)->faults().cutAfterFrames = frames;
+        for (int sent = 0; sent < COMMANDS; ++sent) client->sendCommand("FakeRewardCommand", EARN_A_COIN);
+        client->waitUntil([] { return false; });
+
+        ASSERT_EQ(client->connect(), "RESUMED");
+        client->waitUntil([&] { return client->messages.size() >= COMMANDS; });
+        ASSERT_EQ(client->messages.size(), std::size_t(COMMANDS));
+        for (int index = 0; index < COMMANDS; ++index)
+            EXPECT_EQ(client->messages[index].atPath("sideband.wallet.virtual"), coins + index + 1);
+        sockets->pump();
+    }
+}
+
+TEST_F(SessionTest, ARequestRepeatedUnderANewNumberIsAnsweredButNotAppliedAgain) {
+    start({.debugCommands = true});
+    client->connect();
+    succeed("UserLoginCommand");
+    const auto coins = number("wallet.virtual");
+    const Json command{{"params", EARN_A_COIN}, {"type", "FakeRewardCommand"}};
+    for (int times = 0; times < 2; ++times)
+        client->sendMessage({{"id", "same"}, {"command", command}, {"type", "ClientCommandRequest"}});
+    succeed("GetBuildVersionsCommand");
+    EXPECT_EQ(number("wallet.virtual"), coins + 1);
+}
+
+TEST_F(SessionTest, OnlyItsOwnerResumesASessionAndOnlyForAWhile) {
+    logInAs();
+    auto thief = newClient("another-token");
+    thief.sessionId = client->sessionId;
+    EXPECT_EQ(thief.connect(), "NOT_FOUND");
+
+    (*host)->faults().notReadyAnswers = 1;
+    EXPECT_EQ(client->connect(), "NOT_READY");
+    EXPECT_EQ(client->connect(), "RESUMED");
+
+    client->disconnect();
+    sockets->pump();
+    clock.advance(3600);
+    EXPECT_EQ(client->connect(), "NOT_FOUND");
+}
+
+TEST_F(SessionTest, AKilledServerKeepsWhatItAnsweredAndForgetsItsSessions) {
+    logInAs();
+    succeed("UpdateUserNameCommand", {{"name", "Isolde"}});
+    host->kill();
+    EXPECT_EQ(client->connect(), "");
+    host->restart();
+    EXPECT_EQ(client->connect(), "NOT_FOUND");
+
+    auto again = newClient(client->token);
+    again.connect();
+    const auto login = again.run("UserLoginCommand")["result"];
+    EXPECT_EQ(login["user"]["username"], "Isolde");
+    EXPECT_EQ(login["isNewUser"], false);
+}
+
+TEST_F(SessionTest, ASecondLoginEndsTheFirst) {
+    logInAs();
+    auto second = newClient(client->token);
+    second.connect();
+    EXPECT_EQ(second.run("CastCommand").atPath("exception.errorCode"), "INVALID_SESSION_ID");
+    second.run("UserLoginCommand");
+
+    client->waitUntil([&] { return client->messages.back()["type"] == "ServerErrorMessage"; });
+    EXPECT_EQ(client->messages.back().atPath("exception.errorCode"), "INVALID_SESSION_ID");
+    expectRefused("CastCommand", {{"locationId", "location_1"}});
+}
+
+TEST_F(SessionTest, MalformedInputGetsAnErrorAndTheSessionGoesOn) {
+    logInAs();
+    for (const auto* frame : {"{", "[]", "7", R"({"type":"Nonsense"})", R"({"type":"EncapsulatedMessage"})",
+                              R"({"type":"AckMessage","ackSequenceNumber":"x"})"}) {
+        client->messages.clear();
+        client->sendFrame(frame);
+        ASSERT_TRUE(client->waitUntil([&] { return !client->messages.empty(); })) << frame;
+        EXPECT_EQ(client->messages.back()["type"], "ServerErrorMessage") << frame;
+    }
+    client->sendMessage("not base64!", "BASE64_GZIP");
+    expectRefused("NoSuchCommand");
+    expectRefused("SetUserValueCommand", {{"valueType", "virtual"}, {"amount", 1'000'000}});
+    expectRefused("CastCommand", {{"locationId", 7}});
+    succeed("GetBuildVersionsCommand");
+}
+
+TEST_F(SessionTest, ReadsCompressedPayloadsAndAnswersPings) {
+    logInAs();
+    const Json command{{"params", {{"settings", {{"metricOn", true}}}}}, {"type", "UpdateClientSettingsCommand"}};
+    const Json request{{"id", "big"}, {"command", command}, {"type", "ClientCommandRequest"}};
+    client->sendMessage(encodeBase64(compress(request.dump())), "BASE64_GZIP");
+    clock.advance(0.25);
+    client->sendFrame(R"({"pingId":4,"type":"PingMessage"})");
+
+    ASSERT_TRUE(client->waitUntil([&] { return !client->pongs.empty(); }));
+    EXPECT_EQ(client->pongs[0], Json::parse(R"({"timestamp": "2025-06-02T12:00:00.25Z", "pingId": 4,
+                                                "pingReceivedTime": "2025-06-02T12:00:00.25Z", "type": "PongMessage"})"));
+    EXPECT_EQ(value("clientSettings.metricOn"), true);
+}
+
+TEST_F(SessionTest, AnInjectedFailureStrikesOnce) {
+    logInAs();
+    (*host)->faults().failCommands["CastCommand"] = "UPGRADE_REQUIRED";
+    EXPECT_EQ(client->run("CastCommand").atPath("exception.errorCode"), "UPGRADE_REQUIRED");
+    succeed("CastCommand", {{"locationId", "location_1"}});
+}
+
+TEST_F(SessionTest, ChangesFromOutsideReachTheClient) {
+    logInAs();
+    (*host)->setPlayerValue("wallet.premium", 77);
+    client->waitUntil([&] { return client->messages.back()["topic"] == "user"; });
+    EXPECT_EQ(client->messages.back().atPath("sideband.wallet.premium"), 77);
+}
+
+TEST_F(SessionTest, TheTokenIsInNoFileAndNoLog) {
+    const TemporaryFolder folder;
+    std::string written;
+    const LogListener listener([&](LogLevel, std::string_view line) { written += line; });
+    start({.dataFolder = folder.path()});
+    host->logWireTo(folder.path() / "wire.log");
+    client->connect();
+    EXPECT_EQ(succeed("GetCurrentSocialUserInfoCommand").atPath("networkIdentity.socialNetworkUserId"), client->token);
+    succeed("UserLoginCommand");
+
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) written += readFile(file.path());
+    EXPECT_TRUE(written.find("UserLoginCommand") != written.npos);
+    EXPECT_TRUE(written.find(client->token) == written.npos);
+}
+
+} // namespace
+} // namespace tidelark::server

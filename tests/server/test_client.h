@@ -1,0 +1,81 @@
+// A bare client of the session protocol, written against the wire and sharing nothing with the game's own.
+#pragma once
+
+#include "platform/net/web_socket.h"
+#include "server/fronts/in_process_server.h"
+
+#include <gtest/gtest.h>
+
+namespace tidelark::server {
+
+void PrintTo(const Json& json, std::ostream* out);
+
+class TestClient {
+public:
+    TestClient(WebSocketClient& sockets, std::string url, std::string token);
+
+    /// Opens a socket, resuming the session if there is one, and returns the session status. Empty when cut off.
+    std::string connect();
+    bool isConnected() const { return _socket && _socket->isOpen(); }
+    void disconnect() { _socket.reset(); }
+
+    void sendFrame(std::string text) { _socket->send(std::move(text)); }
+    /// Numbers the message and keeps it until it is acknowledged.
+    void sendMessage(Json payload, std::string_view format = "DEFAULT");
+    /// Returns the request's id.
+    std::string sendCommand(std::string_view type, Json params = {});
+    /// Pumps until `done` holds or the socket is gone.
+    bool waitUntil(const std::function<bool()>& done);
+    /// Null while there is none.
+    Json responseTo(std::string_view requestId) const;
+    Json run(std::string_view type, Json params = {});
+
+    std::string token;
+    Json sessionId;
+    /// Every application message that has arrived, and every pong.
+    std::vector<Json> messages;
+    std::vector<Json> pongs;
+
+private:
+    WebSocketClient& _sockets;
+    std::string _url;
+    std::unique_ptr<WebSocket> _socket;
+    std::string _status;
+    bool _ended = false;
+    Json _lastReceived;
+    std::int64_t _nextNumber = 0;
+    std::vector<Json> _unacknowledged;
+
+    void receive(const Json& frame);
+    void forgetUpTo(const Json& number);
+};
+
+HttpResponse fetch(HttpClient& http, HttpRequest request);
+
+/// A server in this process, and a client for it.
+class ServerTest : public testing::Test {
+protected:
+    /// Starts the server and logs in, as a beginner or as one of tests/players.
+    void logInAs(std::string_view preparedPlayer = {});
+    void start(ServerOptions options = {});
+    TestClient newClient(std::string token) { return {*sockets, "ws://server/ws-api/", std::move(token)}; }
+
+    /// Expects success, and returns the result.
+    Json succeed(std::string_view type, Json params = {});
+    /// Expects a refusal that leaves the player as it was.
+    void expectRefused(std::string_view type, Json params = {});
+    Json value(std::string_view path) { return (*host)->playerValue(path); }
+    std::int64_t number(std::string_view path) { return value(path).integerOr(0); }
+
+    ManualClock clock;
+    std::optional<InProcessServer> host;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<WebSocketClient> sockets;
+    std::optional<TestClient> client;
+    /// The sideband of the last successful command.
+    Json sideband;
+};
+
+Path preparedPlayersFolder();
+
+} // namespace tidelark::server
