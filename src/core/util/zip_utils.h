@@ -1,0 +1,20 @@
+// Conversions between text, gzip bytes and base64. The Async forms run on a worker and reject with NonFatalException.
+#pragma once
+
+#include "engine/async/promise.h"
+
+namespace tidelark {
+
+struct ZipUtils {
+    static std::string zipStringToBytes(std::string_view inputString);
+    static std::string unzipBytesToString(std::string_view inputBytes);
+    static std::string encodeBytesToString(std::string_view inputBytes);
+    static std::string decodeStringToBytes(std::string_view inputString);
+
+    static Promise<std::string> zipStringToBytesAsync(std::string inputString);
+    static Promise<std::string> unzipBytesToStringAsync(std::string inputBytes);
+    static Promise<std::string> encodeBytesToStringAsync(std::string inputBytes);
+    static Promise<std::string> decodeStringToBytesAsync(std::string inputString);
+};
+
+} // namespace tidelark
