@@ -9,10 +9,18 @@
 
 namespace tidelark {
 
+static void showOnlyChild(Node& parent, int shown) {
+    const auto children = parent.children();
+    for (int index = 0; index < int(children.size()); ++index)
+        if (children[index]) children[index]->setActive(index == shown);
+}
+
 DESCRIBE(Node) {
     METHODS(setActive, show, hide, destroy, setAsFirstSibling, setAsLastSibling);
     METHOD_AS("setHidden", [](Node& node, bool hidden) { node.setActive(!hidden); });
     METHOD_AS("toggleActive", [](Node& node) { node.setActive(!node.activeSelf()); });
+    METHOD_AS("showOnly", [](Node& node) { showOnlyChild(*node.parent(), node.siblingIndex()); });
+    METHOD_AS("showChild", [](Node& node, int index) { showOnlyChild(node, index); });
 }
 
 namespace {

@@ -1,0 +1,141 @@
+#include "engine/templates/template_reader.h"
+
+#include "engine/content/content_reader.h"
+#include "engine/content/resources.h"
+#include "engine/json/serializer.h"
+#include "engine/render/model/model.h"
+#include "engine/scene/node.h"
+
+namespace tidelark {
+namespace {
+
+/// Nodes and components refer to each other by number: a node, its components, then its children, depth first.
+class TemplateReader : ContentReader {
+public:
+    Ref<Node> readTree(const Json& json) {
+        const Ref<Node> root = Node::createDormant(json.at("name").asString());
+        build(*root, json);
+        for (const auto& [instance, fields] : _unread) readDocument(*fields, *instance.type, instance.address);
+        return root;
+    }
+
+private:
+    static std::span<const Json> listIn(const Json& json, std::string_view name) {
+        return json.contains(name) ? json[name].elements() : std::span<const Json>();
+    }
+
+    void build(Node& node, const Json& json) {
+        _objects.push_back(&node);
+        applySettings(node, json);
+        if (const Json* model = json.find("model")) loadResource<Model>(model->asString())->buildUnder(node);
+        for (const Json& component : listIn(json, "components")) {
+            Component& built = componentOf(node, component);
+            _objects.push_back(&built);
+            _unread.emplace_back(Type::instanceOf(built), &component.at("fields"));
+        }
+        for (const Json& child : listIn(json, "children")) build(childOf(node, child), child);
+    }
+
+    static void applySettings(Node& node, const Json& json) {
+        readJson(json["tag"], node.tag);
+        readJson(json["layer"], node.layer);
+        if (const Json* active = json.find("active")) node.setActive(active->asBool());
+        if (const Json* position = json.find("position")) node.setLocalPosition(fromJson<Vector3>(*position));
+        if (const Json* rotation = json.find("rotation")) node.setLocalRotation(fromJson<Quaternion>(*rotation));
+        if (const Json* scale = json.find("scale")) node.setLocalScale(fromJson<Vector3>(*scale));
+    }
+
+    static Node& childOf(Node& parent, const Json& json) {
+        const std::string& name = json.at("name").asString();
+        if (json.contains("fromModel")) return *parent.findChild(name);
+        const Ref<Node> child = Node::createDormant(name);
+        child->setParent(&parent);
+        return *child;
+    }
+
+    static Component& componentOf(Node& node, const Json& json) {
+        const Type& type = classNamed(json.at("class"));
+        if (json.contains("fromModel")) {
+            for (const auto& component : node.components())
+                if (typeid(*component.get()) == *type.info) return *component;
+        }
+        if (!type.create || !type.derivesFrom(typeOf<Component>())) throw JsonError(type.name + " is not a component");
+        const RefBase created = type.create();
+        auto* const component = static_cast<Component*>(created.lifetime()->object);
+        node.attach(component);
+        return *component;
+    }
+
+    void readReference(const Json& json, const Type& type, void* value) override {
+        if (type.kind == TypeKind::Ref) return ContentReader::readReference(json, type, value);
+        if (type.kind == TypeKind::Event) {
+            for (const Json& wire : json.elements())
+                static_cast<EventBase*>(value)->wires.push_back(readWire(wire, type.element));
+            return;
+        }
+        Object& object = objectAt(json);
+        void* const target = type.targetFromObject ? type.targetFromObject(&object) : nullptr;
+        if (!target) throw JsonError("not a kind of " + type.element->name);
+        *static_cast<HandleBase*>(value) = {target, object.lifetime()};
+    }
+
+    EventWire readWire(const Json& json, const Type* eventArgument) {
+        Object& target = objectAt(json.at("target"));
+        EventWire wire{.target = &target, .after = fromJson<float>(json["after"])};
+        const Type* parameter = bindMember(wire, *Type::instanceOf(target).type, json);
+        if (const Json* constant = json.find("constant"); constant && parameter) {
+            wire.argumentType = parameter;
+            wire.constant = readValue(*constant, *parameter);
+        } else if (parameter) {
+            wire.argumentType = eventArgument;
+        }
+        if (const Json* condition = json.find("when"); condition && eventArgument) {
+            wire.conditionType = eventArgument;
+            wire.condition = readValue(*condition, *eventArgument);
+        }
+        return wire;
+    }
+
+    /// Returns the type of what the member takes, or null.
+    static const Type* bindMember(EventWire& wire, const Type& type, const Json& json) {
+        const std::string& name = json.at("member").asString();
+        const auto overloads = type.findMethods(name);
+        if (const auto overload = fromJson<size_t>(json["overload"]); overload < overloads.size()) {
+            wire.method = overloads[overload];
+            return wire.method->parameter;
+        }
+        wire.field = type.findField(name);
+        if (!wire.field) throw JsonError(type.name + " has no " + name);
+        if (wire.field->type->kind != TypeKind::Event) return wire.field->type;
+        if (wire.field->type->element) throw JsonError(name + " needs an argument");
+        return nullptr;
+    }
+
+    RefBase readValue(const Json& json, const Type& type) {
+        RefBase value = type.create();
+        read(json, type, value.address());
+        return value;
+    }
+
+    Object& objectAt(const Json& number) const {
+        if (size_t(number.asInt()) >= _objects.size()) number.failExpected("the number of a node or component");
+        return *_objects[number.asInt()];
+    }
+
+    std::vector<Object*> _objects;
+    std::vector<std::pair<Instance, const Json*>> _unread;
+};
+
+const AssetLoader<Template> loader({".template"},
+                                   [](const AssetSource& source) { return readTemplate(Json::parse(source.bytes)); });
+
+} // namespace
+
+Ref<Template> readTemplate(const Json& compiled) {
+    const auto result = makeRef<Template>();
+    result->prototype = TemplateReader().readTree(compiled);
+    result->hasSeparateRoots = compiled.contains("separateRoots");
+    return result;
+}
+
+} // namespace tidelark
