@@ -20,25 +20,12 @@ bool isAssetType(const Type& type) {
 }
 
 void ContentReader::readReference(const Json& json, const Type& type, void* value) {
-    if (type.kind != TypeKind::Ref) return;
-    RefBase& reference = *static_cast<RefBase*>(value);
-    const Type& declared = *type.element;
-    if (json.isString() && isAssetType(declared)) {
-        const Ref<Asset> asset = findResource(*declared.info, json.asString());
-        void* const target = asset ? type.targetFromObject(asset.get()) : nullptr;
-        if (!target) throwContentNotFound(*declared.info, json.asString());
-        reference = {target, asset.lifetime()};
-        return;
-    }
-    const Json* named = json.find(CLASS_MEMBER);
-    reference = readNew(json, named ? classNamed(*named) : declared, declared);
-    if (!reference) throw JsonError("not a kind of " + declared.name);
-}
-
-const Type& ContentReader::classNamed(const Json& name) {
-    const Type* type = Type::find(name.asString());
-    if (!type) throw JsonError("no class is named " + name.asString());
-    return *type;
+    if (type.kind != TypeKind::Ref || !json.isString() || !isAssetType(*type.element))
+        return JsonReader::readReference(json, type, value);
+    const Ref<Asset> asset = findResource(*type.element->info, json.asString());
+    void* const target = asset ? type.targetFromObject(asset.get()) : nullptr;
+    if (!target) throwContentNotFound(*type.element->info, json.asString());
+    *static_cast<RefBase*>(value) = {target, asset.lifetime()};
 }
 
 } // namespace tidelark

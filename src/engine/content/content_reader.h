@@ -11,13 +11,10 @@ bool isAssetType(const Type& type);
 
 class ContentReader : public JsonReader {
 public:
-    static constexpr std::string_view CLASS_MEMBER = "$type";
-
-    ContentReader() : JsonReader({}) {}
+    ContentReader() : JsonReader({.typeNames = JsonTypeNames::ForSubclasses}) {}
 
 protected:
     void readReference(const Json& json, const Type& type, void* value) override;
-    static const Type& classNamed(const Json& name);
 };
 
 } // namespace tidelark

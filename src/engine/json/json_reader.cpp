@@ -63,14 +63,6 @@ void runAfterRead(const Type& type, void* value) {
     if (type.afterRead) type.afterRead(value);
 }
 
-const Type& classNamedIn(const Json& json, const Type& declared, std::string_view discriminator) {
-    const Json& tag = json[discriminator];
-    if (tag.isNull()) return declared;
-    const Type* named = findFamilyMember(declared, tag.asString());
-    if (!named) throw JsonError(fmt::format("\"{}\" is not a kind of {}", tag.asString(), declared.name));
-    return *named;
-}
-
 } // namespace
 
 void readJson(const Json& json, const Type& type, void* value, const JsonOptions& options) {
@@ -124,7 +116,7 @@ void JsonReader::readRecord(const Json& json, const Type& type, void* value) {
         if (const Field* field = findField(type, fields, expected, name)) {
             read(member, *field->type, field->in(value));
             expected = field - fields.data() + 1;
-        } else if (_options.rejectUnknownMembers && name != discriminatorOf(type)) {
+        } else if (_options.rejectUnknownMembers && name != discriminatorOf(type) && !isTypeName(name)) {
             throw JsonError(type.name + " has no such member");
         }
         _path.pop_back();
@@ -133,7 +125,8 @@ void JsonReader::readRecord(const Json& json, const Type& type, void* value) {
 }
 
 void JsonReader::readElements(const Json& json, const Type& type, void* value) {
-    const Json::Elements& elements = json.elements();
+    const bool isNamed = isTypeName(jsonClassMember) && json.contains(jsonElementsMember);
+    const Json::Elements& elements = (isNamed ? json[jsonElementsMember] : json).elements();
     // A set keeps what it already holds.
     if (type.kind == TypeKind::List) type.container.clear(value);
     for (size_t index = 0; index < elements.size(); ++index) {
@@ -171,18 +164,28 @@ void JsonReader::readReference(const Json& json, const Type& type, void* value) 
     if (type.kind != TypeKind::Ref) return;
     RefBase& reference = *static_cast<RefBase*>(value);
     const Type& declared = *type.element;
-    const std::string_view discriminator = discriminatorOf(declared);
-    if (!discriminator.empty()) reference = readNew(json, classNamedIn(json, declared, discriminator), declared);
-    else if (reference) read(json, declared, reference.address());
-    else reference = readNew(json, declared, declared);
-}
+    if (reference && !type.targetInstance) return read(json, declared, reference.address());
 
-RefBase JsonReader::readNew(const Json& json, const Type& actual, const Type& declared) {
+    const Type& actual = classOf(json, declared);
     if (actual.kind == TypeKind::Opaque) throw JsonError(actual.name + " has no description");
     if (!actual.create) throw JsonError(actual.name + " is abstract or has no default constructor");
     const RefBase object = actual.create();
     read(json, actual, object.address());
-    return {actual.upcast(object.address(), declared), object.lifetime()};
+    reference = {actual.upcast(object.address(), declared), object.lifetime()};
+}
+
+const Type& JsonReader::classOf(const Json& json, const Type& declared) const {
+    const bool hasTypeName = isTypeName(jsonClassMember) && json.contains(jsonClassMember);
+    const std::string_view member = hasTypeName ? jsonClassMember : discriminatorOf(declared);
+    if (member.empty() || json[member].isNull()) return declared;
+    const std::string& name = json[member].asString();
+    const Type* named = hasTypeName ? Type::find(name) : findFamilyMember(declared, name);
+    if (named && named->derivesFrom(declared)) return *named;
+    throw JsonError(fmt::format("\"{}\" is not a kind of {}", name, declared.name));
+}
+
+bool JsonReader::isTypeName(std::string_view member) const {
+    return _options.typeNames != JsonTypeNames::None && member == jsonClassMember;
 }
 
 std::string JsonReader::place(const Type& root) const {

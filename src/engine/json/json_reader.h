@@ -18,8 +18,6 @@ protected:
     void read(const Json& json, const Type& type, void* value);
     /// `type` is a Ref, a Handle or an Event. Of those, plain JSON can hold only a Ref.
     virtual void readReference(const Json& json, const Type& type, void* value);
-    /// A new object of the class `actual`, read from `json`, as a reference to its ancestor `declared`.
-    RefBase readNew(const Json& json, const Type& actual, const Type& declared);
 
 private:
     /// A member's name, or else an element's index.
@@ -29,6 +27,8 @@ private:
     };
 
     void readNull(const Type& type, void* value) const;
+    const Type& classOf(const Json& json, const Type& declared) const;
+    bool isTypeName(std::string_view member) const;
     void readRecord(const Json& json, const Type& type, void* value);
     void readElements(const Json& json, const Type& type, void* value);
     void readMap(const Json& json, const Type& type, void* value);

@@ -18,7 +18,7 @@ public:
         case TypeKind::Float: return real(type, value);
         case TypeKind::String: return *static_cast<const std::string*>(value);
         case TypeKind::Enum: return _options.enumsAsNumbers ? Json(type.readInteger(value)) : name(type, value);
-        case TypeKind::Class: return record(type, value);
+        case TypeKind::Class: return record(type, value, type);
         case TypeKind::Optional: return optional(type, value);
         case TypeKind::List:
         case TypeKind::Set: return elements(type, value);
@@ -43,11 +43,14 @@ private:
         return enumerator ? Json(enumerator->name) : Json(number);
     }
 
-    Json record(const Type& type, const void* value) {
+    Json record(const Type& type, const void* value, const Type& declared) {
         if (const JsonCodec* codec = JsonCodec::of(type); codec && codec->write) return codec->write(value);
         if (++_depth > maxDepth) throw JsonError(type.name + " is nested too deeply, or refers to itself");
         const std::string_view discriminator = discriminatorOf(type);
         Json::Members members;
+        const bool isSubclass = &type != &declared;
+        if (_options.typeNames >= (isSubclass ? JsonTypeNames::ForSubclasses : JsonTypeNames::All))
+            members.emplace_back(std::string(jsonClassMember), type.name);
         for (const Field& field : type.fields()) {
             if (field.name == discriminator) continue;
             Json member = write(*field.type, field.in(value));
@@ -68,7 +71,8 @@ private:
     Json elements(const Type& type, const void* value) {
         Json json = Json::array();
         type.container.forEach(value, [&](const void*, const void* held) { json.append(write(*type.element, held)); });
-        return json;
+        if (_options.typeNames != JsonTypeNames::All) return json;
+        return Json::object({{std::string(jsonClassMember), type.displayName()}, {std::string(jsonElementsMember), json}});
     }
 
     Json map(const Type& type, const void* value) {
@@ -84,7 +88,8 @@ private:
     Json referent(const Type& type, void* target) {
         if (!target) return nullptr;
         const Instance instance = type.targetInstance ? type.targetInstance(target) : Instance{type.element, target};
-        return write(*instance.type, instance.address);
+        if (instance.type->kind != TypeKind::Class) return write(*instance.type, instance.address);
+        return record(*instance.type, instance.address, *type.element);
     }
 
     const JsonOptions& _options;

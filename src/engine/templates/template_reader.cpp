@@ -54,13 +54,14 @@ private:
     }
 
     static Component& componentOf(Node& node, const Json& json) {
-        const Type& type = classNamed(json.at("class"));
+        const std::string& name = json.at("class").asString();
+        const Type* type = Type::find(name);
         if (json.contains("fromModel")) {
             for (const auto& component : node.components())
-                if (typeid(*component.get()) == *type.info) return *component;
+                if (Type::instanceOf(*component).type == type) return *component;
         }
-        if (!type.create || !type.derivesFrom(typeOf<Component>())) throw JsonError(type.name + " is not a component");
-        const RefBase created = type.create();
+        if (!type || !type->create || !type->derivesFrom(typeOf<Component>())) throw JsonError(name + " is not a component");
+        const RefBase created = type->create();
         auto* const component = static_cast<Component*>(created.lifetime()->object);
         node.attach(component);
         return *component;
@@ -126,8 +127,11 @@ private:
     std::vector<std::pair<Instance, const Json*>> _unread;
 };
 
-const AssetLoader<Template> loader({".template"},
-                                   [](const AssetSource& source) { return readTemplate(Json::parse(source.bytes)); });
+/// A model serves as a template of just its nodes, unless a template of the same name adds to it.
+const AssetLoader<Template> loader({".template", ".glb"}, [](const AssetSource& source) {
+    if (source.extension == ".template") return readTemplate(Json::parse(source.bytes));
+    return readTemplate(Json::object({{"name", source.path.substr(source.path.rfind('/') + 1)}, {"model", source.path}}));
+});
 
 } // namespace
 

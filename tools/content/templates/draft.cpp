@@ -33,7 +33,7 @@ DraftNode& pick(const Nodes& nodes, std::string_view name, const Yaml& written, 
             if (std::ranges::find(names, node->name) == names.end()) names.push_back(node->name);
         written.failUnknown("node", name, names);
     }
-    std::ranges::stable_sort(matches, std::greater(), rank);
+    std::ranges::sort(matches, std::greater(), rank);
     if (matches.size() > 1 && rank(matches[0]) == rank(matches[1]))
         written.fail(fmt::format("'{}' could be {} or {}; write a path such as Parent/{}", name, matches[0]->path(),
                                  matches[1]->path(), name));

@@ -1,6 +1,7 @@
 #include "tools/content/templates/template_compiler.h"
 
 #include "engine/describe/type_of.h"
+#include "engine/render/layers.h"
 #include "engine/render/model/model.h"
 #include "tools/content/inspection.h"
 #include "tools/content/templates/composer.h"
@@ -16,6 +17,13 @@ void assignNumbers(DraftNode& root) {
     }
 }
 
+int layerOf(const Yaml& setting) {
+    if (const auto number = setting.tryInteger(); number >= 0 && number < 32) return int(*number);
+    if (const auto named = findLayer(setting.text())) return *named;
+    const auto names = layerNames();
+    setting.failUnknown("layer", setting.text(), std::vector<std::string>(names.begin(), names.end()));
+}
+
 Json compileSetting(const Yaml& setting, const ValueCompiler& values) {
     const std::string& key = setting.key;
     if (key == "active") return setting.boolean();
@@ -24,9 +32,7 @@ Json compileSetting(const Yaml& setting, const ValueCompiler& values) {
     if (key == "rotation") return values.compile(setting, typeOf<Quaternion>());
     if (key == "scale" && setting.isList() && setting.size() == 2)
         return Json::array({setting.at(0).number(), setting.at(1).number(), 1});
-    if (key != "layer") return values.compile(setting, typeOf<Vector3>());
-    if (setting.integer() < 0 || setting.integer() > 31) setting.fail("a layer is from 0 to 31");
-    return setting.integer();
+    return key == "layer" ? layerOf(setting) : values.compile(setting, typeOf<Vector3>());
 }
 
 Json compileComponent(const DraftComponent& component, const CompileContext& context) {

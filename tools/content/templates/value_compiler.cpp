@@ -32,17 +32,6 @@ Json checked(Json json, const Type& type, const Yaml& written) {
     return json;
 }
 
-/// A list of numbers stands for the mask with those bits.
-int64_t integerOf(const Yaml& written) {
-    if (!written.isList()) return written.integer();
-    uint32_t mask = 0;
-    for (const Yaml& bit : written) {
-        if (bit.integer() < 0 || bit.integer() > 31) bit.fail("a bit of a mask is from 0 to 31");
-        mask |= 1u << bit.integer();
-    }
-    return mask;
-}
-
 Json enumerator(const Yaml& written, const Type& type) {
     if (const auto number = written.tryInteger()) return *number;
     std::vector<std::string> known;
@@ -111,7 +100,7 @@ Json ValueCompiler::compile(const Yaml& written, const Type& type, std::string_v
     if (written.isNull()) return nullptr;
     switch (type.kind) {
     case TypeKind::Bool: return written.boolean();
-    case TypeKind::Integer: return checked(integerOf(written), type, written);
+    case TypeKind::Integer: return checked(written.integer(), type, written);
     case TypeKind::Float: return checked(written.tryNumber().value_or(written.number()), type, written);
     case TypeKind::String:
         if (containsText(name, "locKey") || containsText(name, "LocKey")) _context.catalog.checkTextKey(written);
@@ -224,7 +213,7 @@ Json ValueCompiler::owned(const Yaml& written, const Type& declared) const {
     if (!namesClass) return record(written, declared);
     Json json = written.items[0] ? record(written.items[0], *actual) : Json::object();
     if (!json.isObject()) written.fail("expected the fields of " + actual->name);
-    json.set(ContentReader::CLASS_MEMBER, actual->name);
+    json.set(jsonClassMember, actual->name);
     return json;
 }
 

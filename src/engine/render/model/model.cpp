@@ -5,7 +5,6 @@
 #include "engine/object/containers.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/node.h"
-#include "engine/templates/template.h"
 
 namespace tidelark {
 
@@ -16,13 +15,6 @@ namespace {
 const AssetLoader<Model> modelLoader({".glb"}, [](const AssetSource& source) { return Model::decode(source.bytes); });
 const AssetLoader<AnimationClip> clipLoader({".glb"}, [](const AssetSource& source) {
     return loadResource<Model>(source.path)->findClip(source.part);
-});
-const AssetLoader<Template> templateLoader({".glb"}, [](const AssetSource& source) {
-    const auto model = loadResource<Model>(source.path);
-    auto made = makeRef<Template>();
-    made->prototype = Node::createDormant(model->name);
-    model->buildUnder(*made->prototype);
-    return made;
 });
 const AssetLoader<Mesh> meshLoader({".glb"}, [](const AssetSource& source) {
     return loadResource<Model>(source.path)->findMesh(source.part);
