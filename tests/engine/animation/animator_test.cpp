@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip_player.h"
+#include "engine/content/resources.h"
 #include "engine/describe/describe.h"
 #include "engine/json/serializer.h"
 #include "engine/math/color.h"
@@ -117,6 +118,14 @@ TEST_F(AnimatorTest, AnOverrideReplacesClipsAndKeepsATriggerSetRightAfterTheSwap
     animator->setController(graph);
     runFrames();
     EXPECT_EQ(x(), 3);
+}
+
+TEST_F(AnimatorTest, PlaysAuthoredAssetsThatReferToEachOther) {
+    animator->setController(loadResource<AnimatorController>("test_long_nodder"));
+    animator->setTrigger("nod");
+    runSeconds(1);
+    EXPECT_EQ(x(), 4);
+    EXPECT_EQ(probe->notes, "nodlong");
 }
 
 TEST_F(AnimatorTest, AHigherLayerCoversByItsWeight) {
