@@ -1,0 +1,69 @@
+#include "core/localization/loc_manager.h"
+#include "core/startup/startup_initializer_manager.h"
+#include "engine/content/resources.h"
+#include "tests/core/core_test.h"
+
+namespace tidelark {
+namespace {
+
+struct TwoLanguages : LocManager {
+    const std::vector<Language>& supportedLanguages() const override {
+        static const std::vector<Language> languages{{"en", "en"}, {"de", "de"}};
+        return languages;
+    }
+};
+
+struct AssetManager : Component {
+    void onCreate() override { StartupInitializerManager::instance()->addInitializer(this, &AssetManager::load); }
+    void load() {}
+};
+
+struct Caption : Component, ILocalization {
+    std::string text;
+    void localizeText() override { text = translate("shop.offer", {{"amount", "{amount}!"}, {"coins", "ignored"}}); }
+};
+
+struct LocalizationTest : CoreTest {
+    void addManagers() override {
+        StartupManager::instance()->addSceneObject<TwoLanguages>();
+        StartupManager::instance()->addSceneObject<AssetManager>();
+    }
+    static Ref<LocFileData> table(int64_t version, const std::string& offer) {
+        return makeRef<LocFileData>(LocFileData::Texts{{"base.coins", "Münzen"}, {"shop.offer", offer}}, version);
+    }
+};
+
+TEST_F(LocalizationTest, AServerTableIsKeptRedrawsHiddenLabelsAndFillsPlaceholdersOnce) {
+    const auto loc = LocManager::instance();
+    const auto caption = Node::create("Caption")->addComponent<Caption>();
+    caption->node()->hide();
+    loc->setLanguage("de");
+    loc->applyCurrentUpdatedLocData(table(5, "<em>{amount}</em><br>{coins} {other}"));
+    EXPECT_EQ(caption->text, "<b>{amount}!</b>\nMünzen {other}");
+    EXPECT_EQ(loc->localizeNumber(1'200'000), "1.200.000");
+
+    loc->setLanguage("tlh");
+    EXPECT_EQ(preferences().getString("user.language"), "en");
+    loc->setLanguage("de");
+    loc->applyCurrentUpdatedLocData(table(5, "the same version"));
+    EXPECT_EQ(translate("shop.offer").find("Münzen"), 16u);
+    EXPECT_EQ(translate("no.such-key"), "no.such-key");
+    loc->setLanguage("en");
+}
+
+TEST_F(LocalizationTest, ADamagedPersistedTableGivesWayToTheBuiltInOne) {
+    const auto file = LocManager::persistedFolder() / "en.lang";
+    writeFileAtomically(file, R"({"locData": {"common.ok")");
+    LocManager::instance()->setLanguage("en");
+    EXPECT_EQ(translate("common.ok"), "OK");
+    EXPECT_TRUE(readFile(file).ends_with(R"("hashCode":0})"));
+}
+
+TEST_F(LocalizationTest, InlineTranslationsFallBackToEnglishAndThenToTheText) {
+    const auto loc = LocManager::instance();
+    EXPECT_EQ(loc->getStringFromJson(R"( {"fr": "Salut", "en": "Hello"})"), "Hello");
+    for (const char* text : {R"({"fr": "Salut"})", "{broken", "plain"}) EXPECT_EQ(loc->getStringFromJson(text), text);
+}
+
+} // namespace
+} // namespace tidelark
