@@ -74,7 +74,7 @@ void CameraPipeline::collectPasses(const Camera& camera) {
 AntiAliasing CameraPipeline::antiAliasingFor(const Camera& camera, bool showsWorld) const {
     if (!showsWorld || !camera.antiAliased.value_or(!camera.orthographic)) return AntiAliasing::Off;
     if (_settings.antiAliasing != AntiAliasing::Automatic) return _settings.antiAliasing;
-    return Device::isSoftware() ? AntiAliasing::EdgeFilter : AntiAliasing::Multisample;
+    return GpuDevice::isSoftware() ? AntiAliasing::EdgeFilter : AntiAliasing::Multisample;
 }
 
 void CameraPipeline::drawStages(const Material* sky) {

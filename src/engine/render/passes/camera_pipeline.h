@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
-#include "engine/render/gpu/device.h"
+#include "engine/render/gpu/gpu_device.h"
 #include "engine/render/passes/render_context.h"
 #include "engine/render/passes/render_feature.h"
 #include "engine/render/passes/target_pool.h"
@@ -46,7 +46,7 @@ private:
 
     const RenderSettings& _settings;
     TargetPool& _targets;
-    Device _device;
+    GpuDevice _device;
     DrawList _list;
     PassQueue _passes;
     Ref<RenderTarget> _cameraTarget;

@@ -8,7 +8,6 @@ DESCRIBE_ENUM(RenderPassEvent, BeforeOpaques, AfterOpaques, AfterSkybox, BeforeT
               AfterRendering);
 
 DESCRIBE(RenderFeature) {
-    POLYMORPHIC("type");
     FIELDS(active);
 }
 

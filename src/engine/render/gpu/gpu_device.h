@@ -9,9 +9,9 @@ namespace tidelark {
 
 struct GpuProgram;
 
-class Device {
+class GpuDevice {
 public:
-    Device();
+    GpuDevice();
 
     /// Whether the processor does the drawing, for want of a graphics card.
     static bool isSoftware();

@@ -1,4 +1,4 @@
-#include "engine/render/gpu/device.h"
+#include "engine/render/gpu/gpu_device.h"
 
 #include "engine/async/error_reporting.h"
 #include "engine/render/gpu/gpu_mesh.h"
@@ -89,19 +89,19 @@ const Mesh& fullScreenTriangle() {
 
 } // namespace
 
-Device::Device() {
+GpuDevice::GpuDevice() {
     GraphicsContext::require();
     GlObject::deleteDropped();
     glDisable(GL_DITHER);
     _viewProperties.setFloat("_Time", float(std::fmod(Time::preciseTime(), TimePeriod)));
 }
 
-bool Device::isSoftware() {
+bool GpuDevice::isSoftware() {
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
 }
 
-void Device::setView(const View& view) {
+void GpuDevice::setView(const View& view) {
     _viewSize = view.pixelSize;
     _viewProperties.setMatrix("_View", view.worldToView);
     _viewProperties.setMatrix("_Projection", view.projection);
@@ -109,7 +109,7 @@ void Device::setView(const View& view) {
     _viewProperties.setVector("_CameraPosition", Vector4(view.position, 1));
 }
 
-void Device::clear(ClearFlags flags, Color color) {
+void GpuDevice::clear(ClearFlags flags, Color color) {
     if (flags == ClearFlags::None) return;
     GpuTexture::of(*_target).bindForDrawing();
     glDisable(GL_SCISSOR_TEST);
@@ -121,7 +121,7 @@ void Device::clear(ClearFlags flags, Color color) {
             (includes(flags, ClearFlags::Stencil) ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
-void Device::draw(const DrawItem& item, std::size_t pass, std::optional<DepthState> depth) {
+void GpuDevice::draw(const DrawItem& item, std::size_t pass, std::optional<DepthState> depth) {
     const Shader& shader = *item.material->shader;
     if (pass >= shader.passes().size()) return;
     const GpuProgram* program = nullptr;
@@ -146,17 +146,17 @@ void Device::draw(const DrawItem& item, std::size_t pass, std::optional<DepthSta
     _triangles += int(item.part.indexCount / 3);
 }
 
-void Device::drawFullScreen(const Material& material, std::size_t pass, const Texture* source) {
+void GpuDevice::drawFullScreen(const Material& material, std::size_t pass, const Texture* source) {
     const Mesh& mesh = fullScreenTriangle();
     if (material.shader) draw({.mesh = &mesh, .part = mesh.whole(), .material = &material, .texture = source}, pass);
 }
 
-void Device::copy(const RenderTarget& source, const RenderTarget& destination) {
+void GpuDevice::copy(const RenderTarget& source, const RenderTarget& destination) {
     GpuTexture::of(source).copyTo(GpuTexture::of(destination));
     ++_drawCalls;
 }
 
-const ShaderValue* Device::find(const DrawItem& item, ShaderProperty property) const {
+const ShaderValue* GpuDevice::find(const DrawItem& item, ShaderProperty property) const {
     const PropertyBlock* const blocks[] = {item.properties, &item.material->properties, &_viewProperties,
                                            &ShaderGlobals::properties(), &item.material->shader->defaults()};
     for (const PropertyBlock* block : blocks)
@@ -164,20 +164,20 @@ const ShaderValue* Device::find(const DrawItem& item, ShaderProperty property) c
     return nullptr;
 }
 
-const Texture& Device::textureFor(const DrawItem& item, ShaderProperty sampler) const {
+const Texture& GpuDevice::textureFor(const DrawItem& item, ShaderProperty sampler) const {
     if (sampler == MainTexture && item.texture) return *item.texture;
     const auto* texture = std::get_if<Ref<Texture>>(find(item, sampler));
     return texture && *texture ? **texture : *Texture::white();
 }
 
-void Device::bindTextures(const GpuProgram& program, const DrawItem& item) const {
+void GpuDevice::bindTextures(const GpuProgram& program, const DrawItem& item) const {
     for (std::size_t unit = 0; unit < program.samplers.size(); ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, GpuTexture::of(textureFor(item, program.samplers[unit])).sampled());
     }
 }
 
-void Device::setUniforms(const GpuProgram& program, const DrawItem& item) const {
+void GpuDevice::setUniforms(const GpuProgram& program, const DrawItem& item) const {
     for (const GpuProgram::Uniform& uniform : program.uniforms) {
         const auto set = [&](const ShaderValue& value) { uniform.set(&value); };
         if (uniform.property == ModelMatrix) set(item.transform);
@@ -189,7 +189,7 @@ void Device::setUniforms(const GpuProgram& program, const DrawItem& item) const 
     }
 }
 
-void Device::applyScissor(const std::optional<Rect>& area) const {
+void GpuDevice::applyScissor(const std::optional<Rect>& area) const {
     setEnabled(GL_SCISSOR_TEST, area.has_value());
     if (!area) return;
     const Rect visible = area->intersection(Rect::fromMinSize({}, _viewSize));
