@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include "engine/runtime/frame_system.h"
+
 #include <algorithm>
 #include <deque>
 #include <vector>
@@ -70,6 +72,8 @@ struct InputState {
 };
 
 InputState state;
+
+const FrameSystem inputSystem(FramePhase::Input, Input::advance, Input::reset);
 
 } // namespace
 

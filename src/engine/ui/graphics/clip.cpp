@@ -1,0 +1,15 @@
+#include "engine/ui/graphics/clip.h"
+
+#include "engine/describe/describe.h"
+
+namespace tidelark {
+
+DESCRIBE(Clip, UiComponent) {
+    FIELDS(padding, radius);
+}
+
+DESCRIBE(Mask, UiComponent) {
+    FIELD(showGraphic);
+}
+
+} // namespace tidelark

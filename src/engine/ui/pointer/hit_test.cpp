@@ -1,0 +1,114 @@
+#include "engine/ui/pointer/hit_test.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/clip.h"
+#include "engine/ui/pointer/handlers.h"
+#include "engine/ui/pointer/touch_area.h"
+
+#include <ranges>
+
+namespace tidelark {
+namespace {
+
+struct DrawOrder {
+    float cameraDepth = 0;
+    int overlayIndex = -1;
+    int sortingOrder = 0;
+    int enabledIndex = 0;
+
+    auto operator<=>(const DrawOrder&) const = default;
+};
+
+struct Layer {
+    const Canvas* canvas = nullptr;
+    DrawOrder order;
+};
+
+/// Empty for a camera that is not drawn.
+std::optional<DrawOrder> orderOf(const Handle<Camera>& camera) {
+    if (!camera) return DrawOrder{INFINITY};
+    if (!camera->isActiveAndEnabled()) return std::nullopt;
+    if (camera->type == CameraType::Base) return DrawOrder{camera->depth};
+    for (const auto& base : Camera::all())
+        if (const auto found = std::ranges::find(base->overlays, camera); found != base->overlays.end())
+            return DrawOrder{base->depth, int(found - base->overlays.begin())};
+    return std::nullopt;
+}
+
+std::vector<Layer> layersFrontFirst() {
+    std::vector<Layer> layers;
+    for (const auto& canvas : Canvas::all()) {
+        auto order = canvas->sortsItself() && canvas->isShown() ? orderOf(canvas->viewCamera()) : std::nullopt;
+        if (!order) continue;
+        order->sortingOrder = canvas->sortingOrder;
+        order->enabledIndex = int(layers.size());
+        layers.push_back({canvas.get(), *order});
+    }
+    std::ranges::sort(layers, std::greater(), &Layer::order);
+    return layers;
+}
+
+struct HitSearch {
+    std::size_t wanted = 0;
+    Vector3 worldPoint{};
+    std::vector<Handle<Node>> hits;
+
+    bool contains(const RectTransform& rect, const Rect& area) const {
+        return area.contains(rect.node()->inverseTransformPoint(worldPoint));
+    }
+
+    bool isHit(const RectTransform& rect) const {
+        if (const TouchArea* const area = ifEnabled(rect.parts.touchArea); area && area->stopsTouches())
+            return contains(rect, area->reach.outset(rect.rect()));
+        const Graphic* const graphic = ifEnabled(rect.parts.graphic);
+        return graphic && graphic->touchable && contains(rect, rect.rect());
+    }
+
+    bool reachesChildren(const RectTransform& rect) const {
+        if (const Clip* const clip = ifEnabled(rect.parts.clip)) return contains(rect, clip->area());
+        return !ifEnabled(rect.parts.mask) || contains(rect, rect.rect());
+    }
+
+    void search(const RectTransform& rect, CanvasGroup::Effect group) {
+        group = group.through(rect);
+        if (reachesChildren(rect)) {
+            for (const auto& child : rect.node()->childList() | std::views::reverse) {
+                const RectTransform* const childRect = child->activeSelf() ? RectTransform::of(*child) : nullptr;
+                if (childRect && !Canvas::cutsOff(*childRect) && hits.size() < wanted) search(*childRect, group);
+            }
+        }
+        if (hits.size() < wanted && group.touchable && isHit(rect)) hits.push_back(rect.node());
+    }
+};
+
+std::vector<Handle<Node>> findHits(Vector2 screenPoint, std::size_t wanted) {
+    HitSearch search{wanted};
+    for (const Layer& layer : layersFrontFirst()) {
+        const auto worldPoint = layer.canvas->screenToWorld(screenPoint);
+        if (!worldPoint || search.hits.size() == wanted) continue;
+        search.worldPoint = *worldPoint;
+        const Node* const above = layer.canvas->node()->parentPointer();
+        search.search(*layer.canvas->rectTransform(), above ? CanvasGroup::Effect::on(*above) : CanvasGroup::Effect{});
+    }
+    return std::move(search.hits);
+}
+
+} // namespace
+
+Handle<Node> hitTest(Vector2 screenPoint) {
+    const auto hits = findHits(screenPoint, 1);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+std::vector<Handle<Node>> hitTestAll(Vector2 screenPoint) {
+    return findHits(screenPoint, SIZE_MAX);
+}
+
+Handle<Node> pressTargetOf(const Handle<Node>& hit) {
+    return nearestWith<PressHandler>(hit, [](PressHandler& handler) { return handler.acceptsPresses(); });
+}
+
+} // namespace tidelark

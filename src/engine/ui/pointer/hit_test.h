@@ -1,0 +1,21 @@
+// What lies under a point of the screen. The order is that of drawing, front first: by camera, by the canvases' sorting
+// order, then by the hierarchy. What is hidden by its canvas or whose camera is not drawn cannot be hit.
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/object/object.h"
+
+#include <vector>
+
+namespace tidelark {
+
+class Node;
+
+/// Empty when a touch there would reach the world behind the interface.
+Handle<Node> hitTest(Vector2 screenPoint);
+std::vector<Handle<Node>> hitTestAll(Vector2 screenPoint);
+
+/// The node that is told of a press on `hit`: the nearest one, from `hit` up, with an enabled `PressHandler`.
+Handle<Node> pressTargetOf(const Handle<Node>& hit);
+
+} // namespace tidelark
