@@ -1,0 +1,123 @@
+// The same HTTP and WebSocket behaviour through each front: in process, over plain sockets, and over TLS.
+#include "platform/net/system_network.h"
+#include "server/fronts/socket_server.h"
+#include "tests/server/test_client.h"
+
+namespace tidelark::server {
+namespace {
+
+enum class Front { InProcess, Plain, Tls };
+
+class FrontTest : public testing::TestWithParam<Front> {
+protected:
+    FrontTest() {
+        ServerOptions options;
+        copy(options.contentFolder / "data", _content.path() / "data");
+        writeFileAtomically(_content.path() / "host/android/bundle", "0123456789");
+        create_symlink(_content.path() / "data/world.json", _content.path() / "host/link");
+        options.contentFolder = _content.path();
+
+        if (GetParam() == Front::InProcess) {
+            http = _inProcess.emplace(options, _clock).makeHttpClient();
+            sockets = _inProcess->makeWebSocketClient();
+            return;
+        }
+        auto& listening = _listening.emplace(options);
+        url = GetParam() == Front::Tls ? listening.secureUrl() : listening.plainUrl();
+        http = makeSystemHttpClient(listening.certificateFile());
+        sockets = makeSystemWebSocketClient(listening.certificateFile());
+    }
+
+    void with(const std::function<void(Server&)>& action) {
+        if (_inProcess) action(_inProcess->server());
+        else _listening->with(action);
+    }
+
+    HttpResponse get(const std::string& path, HttpHeaders headers = {}) {
+        return fetch(*http, {.url = url + path, .headers = std::move(headers)});
+    }
+
+    Json post(const std::string& path, const std::string& body) {
+        return Json::parse(fetch(*http, {.url = url + path, .method = HttpMethod::Post, .body = body}).body);
+    }
+
+    std::string socketUrl() const { return "ws" + url.substr(4) + "/ws-api/"; }
+
+private:
+    TemporaryFolder _content;
+    ManualClock _clock;
+    std::optional<InProcessServer> _inProcess;
+    std::optional<SocketServer> _listening;
+
+protected:
+    std::string url = "http://server";
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<WebSocketClient> sockets;
+};
+
+TEST_P(FrontTest, ServesTheConfigurationAndGameDataOnlyWhenItIsNew) {
+    EXPECT_EQ(Json::parse(get("/any/android/1.0/conf.json").body)["GameServerURL"], url);
+    EXPECT_TRUE(Json::parse(get("/api/boot/config").body)["result"].has("authConfig"));
+
+    const auto gameData = post("/api/gameData/updated", "{}").atPath("result.gameData");
+    EXPECT_EQ(gameData.atPath("fish.fish_1_2.id"), "fish_1_2");
+    EXPECT_EQ(gameData.atPath("settings.medalsRequired"), "10");
+    EXPECT_EQ(post("/api/gameData/updated", Json{{"shaHash", gameData["shaHash"]}}.dump())["result"], Json::object());
+    EXPECT_TRUE(post("/api/gameData/updated", "{").has("exception"));
+}
+
+TEST_P(FrontTest, ServesRangesAndNothingOutsideTheContentHost) {
+    const struct {
+        const char* range;
+        int status;
+        const char* body;
+    } ranges[] = {{"bytes=4-", 206, "456789"}, {"bytes=2-3", 206, "23"}, {"bytes=10-", 416, ""}, {"rows=1-", 200, "0123456789"}};
+    for (const auto& [range, status, body] : ranges) {
+        const auto response = get("/content/android/bundle", {{"Range", range}});
+        EXPECT_EQ(response.status, status) << range;
+        EXPECT_EQ(response.body, body) << range;
+    }
+    for (const auto* path : {"/content/../data/world.json", "/content/%2e%2e%2fdata/world.json", "/content//etc/passwd",
+                             "/content/link", "/content/android", "/content/android/bundle%00"})
+        EXPECT_EQ(get(path).status, 404) << path;
+}
+
+TEST_P(FrontTest, SpoilsDownloadsOnRequest) {
+    using Kind = HttpFault::Kind;
+    with([](Server& server) {
+        server.faults().http = {{"bundle", Kind::Cut, 4}, {"bundle", Kind::Short, 1}, {"bundle", Kind::Status, 503}};
+    });
+    EXPECT_EQ(get("/content/android/bundle").outcome, HttpOutcome::Error);
+    EXPECT_EQ(get("/content/android/bundle").body, "012345678");
+    EXPECT_EQ(get("/content/android/bundle").status, 503);
+    EXPECT_TRUE(get("/content/android/bundle").succeeded());
+
+    with([](Server& server) { server.faults().refuseConnections = true; });
+    EXPECT_EQ(get("/content/android/bundle").outcome, HttpOutcome::Error);
+}
+
+TEST_P(FrontTest, HoldsASessionAcrossACutAndATakeover) {
+    EXPECT_EQ(TestClient(*sockets, socketUrl(), "").connect(), "");
+    TestClient client(*sockets, socketUrl(), "token");
+    ASSERT_EQ(client.connect(), "CREATED");
+    EXPECT_TRUE(client.run("UserLoginCommand").has("result"));
+
+    with([](Server& server) { server.cutSockets(); });
+    client.waitUntil([] { return false; });
+    ASSERT_EQ(client.connect(), "RESUMED");
+    EXPECT_TRUE(client.run("LogCommand", {{"message", std::string(300'000, 'x')}}).has("result"));
+
+    TestClient successor(*sockets, socketUrl(), "token");
+    successor.sessionId = client.sessionId;
+    EXPECT_EQ(successor.connect(), "RESUMED");
+    EXPECT_TRUE(client.waitUntil([&] { return !client.isConnected(); }));
+}
+
+std::string nameOf(const testing::TestParamInfo<Front>& info) {
+    return std::array{"InProcess", "Plain", "Tls"}[std::size_t(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, FrontTest, testing::Values(Front::InProcess, Front::Plain, Front::Tls), nameOf);
+
+} // namespace
+} // namespace tidelark::server
