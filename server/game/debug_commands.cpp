@@ -5,12 +5,15 @@
 #include "server/game/prepared_player.h"
 #include "server/game/progress/levels.h"
 #include "server/game/rewards/rewards.h"
+#include "server/world.h"
 
 namespace tidelark::server {
 namespace {
 
 /// The session's login ends with the reset, so that its client cannot go on with the old player.
 Json resetUser(Call& call) {
+    call.world.accounts.deletePicture(call.player.id);
+    call.world.accounts.setPhone(call.player.id, {});
     startPlayer(call.player, {});
     return Json::object();
 }
@@ -24,10 +27,12 @@ Json setUserValue(Call& call) {
 
     if (kind == "virtual" || kind == "premium") player.user["wallet"][kind] = amount;
     else if (kind == "level") setLevel(player, amount);
-    else if (kind == "boost" && player.user["Inventory"]["boosts"].has(subject)) player.user["Inventory"]["boosts"][subject] = amount;
+    else if (kind == "boost" && player.user["Inventory"]["boosts"].has(subject))
+        player.user["Inventory"]["boosts"][subject] = amount;
     else if (kind == "lureCopies") ownedLure(player, subject)["instances"] = amount;
     else if (kind == "instantCatch") player.user["fish"]["instantCatch"]["amount"] = amount;
-    else if (kind == "nextFish") arrangeNextBite(player, subject, amount > 0 ? std::optional(int(amount)) : std::nullopt);
+    else if (kind == "nextFish")
+        arrangeNextBite(player, subject, amount > 0 ? std::optional(int(amount)) : std::nullopt);
     else throw Refusal("INVALID_DATA", "Unknown kind of value");
     return Json::object();
 }
