@@ -13,6 +13,13 @@ constexpr int oversampling = 3;
 
 const FrameSystem atlasSystem(FramePhase::Render, nullptr, [] { GlyphAtlas::shared() = {}; });
 
+Bitmap drawField(const Font& font, std::uint32_t glyph, Vector2Int size, Vector2Int origin) {
+    const auto coverage = font.rasterize(glyph, pixelsPerEm * oversampling, size * oversampling, origin * oversampling);
+    Bitmap field(size.x, size.y, PixelFormat::Gray);
+    std::ranges::copy(distanceField(coverage, size * oversampling, oversampling, spread), field.bytes().begin());
+    return field;
+}
+
 } // namespace
 
 GlyphAtlas& GlyphAtlas::shared() {
@@ -33,7 +40,7 @@ AtlasGlyph GlyphAtlas::add(const Font& font, std::uint32_t glyph) {
     const Vector2Int low = Vector2Int(glm::floor(ink.min * float(pixelsPerEm))) - spread;
     const Vector2Int size = Vector2Int(glm::ceil(ink.max * float(pixelsPerEm))) + spread - low;
     const Vector2Int topLeft = allocate(size);
-    _emptyCells.push_back({&font, glyph, -low, size, topLeft, _page});
+    _page->paste(drawField(font, glyph, size, -low), topLeft);
 
     const Vector2 bottomLeft(topLeft.x, pageSide - topLeft.y - size.y);
     return {_page, Rect::fromMinSize(Vector2(low) / float(pixelsPerEm), Vector2(size) / float(pixelsPerEm)),
@@ -49,17 +56,6 @@ Vector2Int GlyphAtlas::allocate(Vector2Int size) {
     }
     _shelfHeight = std::max(_shelfHeight, size.y);
     return std::exchange(_cursor, _cursor + Vector2Int(size.x, 0));
-}
-
-void GlyphAtlas::rasterizeNewGlyphs() {
-    for (const Cell& cell : std::exchange(_emptyCells, {})) {
-        const Vector2Int size = cell.size * oversampling;
-        const auto coverage =
-            cell.font->rasterize(cell.glyph, pixelsPerEm * oversampling, size, cell.origin * oversampling);
-        Bitmap field(cell.size.x, cell.size.y, PixelFormat::Gray);
-        std::ranges::copy(distanceField(coverage, size, oversampling, spread), field.bytes().begin());
-        cell.page->paste(field, cell.topLeft);
-    }
 }
 
 } // namespace tidelark

@@ -1,5 +1,5 @@
-// The distance fields of the glyphs in use. A glyph gets its place when a mesh asks for it, and its pixels only when
-// a frame is really drawn. One page holds the game's alphabets; players' names can open more.
+// The distance fields of the glyphs in use, each made when a mesh first asks for it. One page holds the game's
+// alphabets; players' names can open more.
 #pragma once
 
 #include "engine/math/rect.h"
@@ -26,24 +26,12 @@ public:
     static GlyphAtlas& shared();
 
     const AtlasGlyph& find(const Font& font, std::uint32_t glyph);
-    void rasterizeNewGlyphs();
 
 private:
-    /// In pixels.
-    struct Cell {
-        const Font* font;
-        std::uint32_t glyph;
-        Vector2Int origin;
-        Vector2Int size;
-        Vector2Int topLeft;
-        Ref<Texture> page;
-    };
-
     AtlasGlyph add(const Font& font, std::uint32_t glyph);
     Vector2Int allocate(Vector2Int size);
 
     std::map<std::pair<const Font*, std::uint32_t>, AtlasGlyph> _glyphs;
-    std::vector<Cell> _emptyCells;
     Ref<Texture> _page;
     Vector2Int _cursor{0};
     int _shelfHeight = 0;

@@ -11,6 +11,12 @@ namespace {
 
 /// A box that was sized from a measurement must hold its text despite rounding.
 constexpr float slack = 0.01f;
+/// The top and bottom of a line are mostly blank, and may pass the box.
+const Vector2 allowance{slack, 0.2f};
+
+float limitOf(float side) {
+    return side > 0 ? side : TextFormat::unbounded;
+}
 
 /// Lengths are in ems.
 struct Line {
@@ -59,7 +65,7 @@ public:
     }
 
     void cutToFit(Vector2 box) {
-        while (_lines.size() > 1 && extent().y > box.y + slack) {
+        while (_lines.size() > 1 && extent().y > box.y + allowance.y) {
             _lines.pop_back();
             _lines.back().ellipsis = true;
         }
@@ -67,12 +73,12 @@ public:
             if (line.ellipsis || line.width > box.x + slack) endWithEllipsis(line, box.x);
     }
 
-    TextLayout place(Vector2 box, float size) const {
+    TextLayout place(const Rect& box, float size) const {
         TextLayout layout{.lineCount = int(_lines.size()), .fontSize = size, .extent = extent() * size};
         layout.characters.resize(_text.characters.size());
-        float top = box.y - (box.y - layout.extent.y) * float(_format.verticalAlign) / 2;
+        float top = box.yMax() - (box.height - layout.extent.y) * float(_format.verticalAlign) / 2;
         for (const Line& line : _lines) {
-            const float left = (box.x - line.width * size) * float(_format.align) / 2;
+            const float left = box.x + (box.width - line.width * size) * float(_format.align) / 2;
             placeLine(line, {left, top - Font::ascent * line.scale * size}, layout);
             top -= line.height() * _format.lineSpacing * size;
             layout.truncated |= line.ellipsis;
@@ -118,7 +124,8 @@ private:
 
     bool fits(Vector2 box) {
         breakLines(box.x);
-        return glm::all(glm::lessThanEqual(extent(), box + slack)) && std::ranges::none_of(_lines, &Line::splitsWord);
+        return glm::all(glm::lessThanEqual(extent(), box + allowance)) &&
+               std::ranges::none_of(_lines, &Line::splitsWord);
     }
 
     const Font& ellipsisFont() const { return Font::forCharacter(U'…', _text.weight); }
@@ -168,6 +175,7 @@ private:
         const float size = layout.fontSize;
         const float height = size * _text.text.styles[index].scale;
         layout.characters[index] = {.visible = !character.blank && character.glyphCount > 0,
+                                    .rightToLeft = character.level % 2 == 1,
                                     .bottomLeft = pen - Vector2(0, Font::descent * height),
                                     .topRight = pen + Vector2(character.advance * size, Font::ascent * height)};
         if (character.blank) return;
@@ -188,16 +196,17 @@ private:
 
 } // namespace
 
-TextLayout layOutText(const ShapedText& text, const TextFormat& format, Vector2 box) {
+TextLayout layOutText(const ShapedText& text, const TextFormat& format, const Rect& box) {
+    const Vector2 room(limitOf(box.width), limitOf(box.height));
     Typesetter typesetter(text, format);
-    const float size = typesetter.shrinkToFit(box);
-    if (format.overflow == TextOverflow::Ellipsis) typesetter.cutToFit(box / size);
+    const float size = typesetter.shrinkToFit(room);
+    if (format.overflow == TextOverflow::Ellipsis) typesetter.cutToFit(room / size);
     return typesetter.place(box, size);
 }
 
 Vector2 measureText(const ShapedText& text, const TextFormat& format, float width) {
     Typesetter typesetter(text, format);
-    typesetter.breakLines(width / format.size);
+    typesetter.breakLines(limitOf(width) / format.size);
     return typesetter.extent() * format.size;
 }
 

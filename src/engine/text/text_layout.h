@@ -1,7 +1,8 @@
 // Sets shaped text into a box: breaks it into lines, shrinks or cuts what does not fit, and aligns it.
-// Positions are measured from the box's bottom left corner, y up.
+// Positions are in the box's space, y up.
 #pragma once
 
+#include "engine/math/rect.h"
 #include "engine/text/shaped_text.h"
 
 #include <limits>
@@ -41,6 +42,7 @@ struct PlacedGlyph {
 struct PlacedCharacter {
     /// False for blanks and for what an ellipsis has replaced.
     bool visible = false;
+    bool rightToLeft = false;
     Vector2 bottomLeft;
     Vector2 topRight;
 
@@ -57,7 +59,8 @@ struct TextLayout {
     bool truncated = false;
 };
 
-TextLayout layOutText(const ShapedText& text, const TextFormat& format, Vector2 box);
+/// A box with no width or no height sets no limit that way.
+TextLayout layOutText(const ShapedText& text, const TextFormat& format, const Rect& box);
 /// The room that the text takes at its full size when lines may be `width` long.
 Vector2 measureText(const ShapedText& text, const TextFormat& format, float width = TextFormat::unbounded);
 

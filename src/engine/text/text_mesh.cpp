@@ -1,8 +1,9 @@
-#include "engine/text/text_quads.h"
+#include "engine/text/text_mesh.h"
 
 #include "engine/math/rotation.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_sprites.h"
+#include "engine/ui/ui_mesh.h"
 
 namespace tidelark {
 namespace {
@@ -20,13 +21,13 @@ struct Layer {
     Vector2 offset{0};
 };
 
-class QuadBuilder {
+class MeshBuilder {
 public:
+    UiMesh& mesh;
     const RichText& text;
     const TextLayout& layout;
     Color labelColor;
     std::span<const CharacterPose> poses;
-    std::vector<TextQuad> quads;
 
     void addGlyphs(const Layer& layer) {
         const float softness = layer.softness * levelsPerEm;
@@ -40,8 +41,13 @@ public:
             // Layers show through a fading face; fading them faster keeps the text from turning dark.
             if (layer.color) color = layer.color->withAlpha(layer.color->a * color.a * color.a);
             const Rect area = Rect::fromMinSize(entry.area.min() + layer.offset, entry.area.size());
-            const float slant = text.styles[glyph.character].italic ? italicSlant : 0;
-            quads.push_back({entry.page, cornersOf(glyph, area, slant), entry.uv, color, edge, softness});
+            UiQuad quad = makeQuad(area, entry.uv, color);
+            for (UiVertex& vertex : quad) {
+                if (text.styles[glyph.character].italic) vertex.position.x += vertex.position.y * italicSlant;
+                vertex.edge = edge;
+                vertex.softness = softness;
+            }
+            add(entry.page, quad, glyph);
         }
     }
 
@@ -52,7 +58,7 @@ public:
             if (!sprite) continue;
             const Rect area{0, 0, ShapedText::spriteSize, ShapedText::spriteSize};
             const Color color = Color::white.withAlpha(colorOf(glyph.character).a);
-            quads.push_back({sprite->texture, cornersOf(glyph, area, 0), sprite->uvRect(), color});
+            add(sprite->texture, makeQuad(area, sprite->uvRect(), color), glyph);
         }
     }
 
@@ -65,25 +71,26 @@ private:
         return color.withAlpha(color.a * base.a);
     }
 
-    std::array<Vector2, 4> cornersOf(const PlacedGlyph& glyph, const Rect& area, float slant) const {
-        std::array corners{area.min(), area.pointAt({0, 1}), area.max(), area.pointAt({1, 0})};
-        for (Vector2& corner : corners) corner = glyph.origin + (corner + Vector2(corner.y * slant, 0)) * glyph.size;
-        if (poses.empty()) return corners;
-
-        const CharacterPose& pose = poses[glyph.character];
-        const Vector2 center = layout.characters[glyph.character].center();
-        const Quaternion rotation = fromEuler(pose.rotation);
-        for (Vector2& corner : corners)
-            corner = center + Vector2(rotation * (Vector3(corner - center, 0) * pose.scale) + pose.offset);
-        return corners;
+    /// `quad` is in ems from the glyph's origin.
+    void add(const Ref<Texture>& texture, UiQuad quad, const PlacedGlyph& glyph) {
+        for (UiVertex& vertex : quad) vertex.position = Vector3(glyph.origin, 0) + vertex.position * glyph.size;
+        if (!poses.empty()) {
+            const CharacterPose& pose = poses[glyph.character];
+            const Vector3 center(layout.characters[glyph.character].center(), 0);
+            const Quaternion rotation = fromEuler(pose.rotation);
+            for (UiVertex& vertex : quad)
+                vertex.position = center + pose.offset + rotation * ((vertex.position - center) * pose.scale);
+        }
+        mesh.useTexture(texture);
+        mesh.addQuad(quad);
     }
 };
 
 } // namespace
 
-std::vector<TextQuad> buildTextQuads(const RichText& text, const TextLayout& layout, Color color,
-                                     const TextEffects& effects, std::span<const CharacterPose> poses) {
-    QuadBuilder builder{text, layout, color, poses};
+void buildTextMesh(UiMesh& mesh, const RichText& text, const TextLayout& layout, Color color,
+                   const TextEffects& effects, std::span<const CharacterPose> poses) {
+    MeshBuilder builder{mesh, text, layout, color, poses};
     const float outlined = effects.dilate + effects.outline;
     if (effects.shadow != Vector2(0) || effects.shadowDilate > 0 || effects.shadowSoftness > 0)
         builder.addGlyphs(
@@ -91,7 +98,6 @@ std::vector<TextQuad> buildTextQuads(const RichText& text, const TextLayout& lay
     if (effects.outline > 0) builder.addGlyphs({effects.outlineColor, outlined});
     builder.addGlyphs({.dilate = effects.dilate});
     builder.addPictures();
-    return std::move(builder.quads);
 }
 
 } // namespace tidelark

@@ -1,0 +1,73 @@
+// A field for one line of text. A touch gives it the focus; Enter, Back or a touch elsewhere ends the edit.
+#pragma once
+
+#include "engine/text/line_editor.h"
+#include "engine/ui/pointer/touch_area.h"
+
+namespace tidelark {
+
+class Image;
+class Label;
+
+class TextInput : public TouchArea, public PressHandler {
+public:
+    /// The one that takes what is typed, if any.
+    static Handle<TextInput> focused();
+
+    /// Shows the text. A long one slides sideways, so the label's parent should clip.
+    Handle<Label> label;
+    /// Shown while there is no text.
+    Handle<Node> placeholder;
+    /// In characters; zero for no limit. Like `digitsOnly`, it limits typing and not `setText`.
+    int maxLength = 0;
+    bool digitsOnly = false;
+
+    Event<std::string> onValueChanged, onEndEdit;
+    /// On Enter, after `onEndEdit`.
+    Event<std::string> onSubmit;
+    Event<bool> onFocusChanged;
+
+    const std::string& text() const { return _text; }
+    /// Raises `onValueChanged` when the text differs. A handler of that event may call it.
+    void setText(std::string_view text);
+    void setTextSilently(std::string_view text);
+
+    bool interactable() const { return _interactable; }
+    /// Switching it off ends an edit.
+    void setInteractable(bool interactable);
+    /// Whether it, and every group around it, is interactable.
+    bool isInteractable() const;
+
+    bool hasFocus() const { return focused() == this; }
+    void focus();
+    void endEdit();
+
+    void onEnable() override;
+    void onUpdate() override;
+    void onLateUpdate() override;
+    void onDisable() override { dropFocus(); }
+    void onPointerClick(const PointerEvent& event) override;
+
+private:
+    DESCRIBED;
+
+    void dropFocus();
+    void press(Key key);
+    void type(std::string text);
+    void takeEditedText();
+    void showText();
+    void showCaret();
+    void scrollTo(float scroll);
+    /// In the label's space.
+    float caretX(std::size_t position) const;
+
+    std::string _text;
+    bool _interactable = true;
+
+    LineEditor _editor;
+    Handle<Image> _caret;
+    float _lastActivity = 0;
+    float _scroll = 0;
+};
+
+} // namespace tidelark
