@@ -1,0 +1,13 @@
+// Chooses between HD and performance mode.
+#pragma once
+
+#include "core/startup/scene_object_singleton.h"
+
+namespace tidelark {
+
+class DisplayManager : public SceneObjectSingleton<DisplayManager> {
+public:
+    bool isHDModeSet() const { notBuilt("display modes"); }
+};
+
+} // namespace tidelark
