@@ -143,6 +143,7 @@ Vector2 RectTransform::pivot() const {
 }
 
 void RectTransform::setPivot(Vector2 pivot) {
+    if (_pivot == pivot) return;
     _pivot = pivot;
     refresh();
 }
