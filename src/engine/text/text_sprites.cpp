@@ -10,7 +10,7 @@ DESCRIBE(TextSprites::Entry) {
     FIELDS(name, sprite);
 }
 
-DESCRIBE(TextSprites) {
+DESCRIBE(TextSprites, Asset) {
     FIELD(sprites);
 }
 

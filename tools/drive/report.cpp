@@ -1,0 +1,93 @@
+#include "tools/drive/report.h"
+
+#include "engine/json/json.h"
+#include "engine/render/rendering.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/frame_time.h"
+#include "engine/text/label.h"
+#include "tools/drive/node_query.h"
+#include "tools/drive/probe.h"
+#include "tools/drive/sight.h"
+
+namespace tidelark {
+namespace {
+
+Json jsonList(const std::vector<std::string>& values) {
+    return Json::array({values.begin(), values.end()});
+}
+
+std::vector<std::string> controlNames() {
+    std::vector<std::string> names;
+    for (const Handle<Node>& node : liveControls()) names.push_back(node->name);
+    return names;
+}
+
+std::string describeNode(const Node& node) {
+    if (!node.activeSelf()) return node.name + " (off)";
+
+    std::string line = node.name;
+    if (const std::optional<Rect> rect = screenRectOf(node)) {
+        line += fmt::format("  {:.0f},{:.0f} {:.0f}x{:.0f}{}", rect->x, float(Screen::height()) - rect->yMax(),
+                            rect->width, rect->height, isVisible(node) ? "" : " (unseen)");
+    }
+    for (const Ref<Component>& component : node.components()) {
+        if (!is<RectTransform>(component))
+            line += fmt::format("  {}{}", component->className(), component->enabled() ? "" : "(off)");
+    }
+    if (const Handle<Label> label = node.getComponent<Label>())
+        line += fmt::format("  {:?}{}", label->text(), label->layout().truncated ? " (cut)" : "");
+    return line;
+}
+
+void appendTree(const Node& node, int depth, std::string& tree) {
+    tree += fmt::format("{:{}}{}\n", "", 2 * depth, describeNode(node));
+    if (!node.activeSelf()) return;
+    for (const Ref<Node>& child : node.childList()) appendTree(*child, depth + 1, tree);
+}
+
+std::string reportLine(const std::string& name, const std::vector<std::string>& values) {
+    return fmt::format("  {:<9} {}\n", name + ":", values.empty() ? "none" : fmt::to_string(fmt::join(values, " | ")));
+}
+
+} // namespace
+
+Path saveShot(Journey& journey, const Path& name) {
+    const Path file = journey.options.shotFolder / name;
+    writeFileAtomically(absolute(file), Rendering::captureScreen().encodePng());
+    return file;
+}
+
+std::string dumpGame() {
+    Json dump;
+    for (const auto& [name, values] : Probe::readAll()) dump.set(name, jsonList(values));
+    dump.set("state", dump["state"][0]);
+    dump.set("texts", jsonList(visibleTexts()));
+    dump.set("controls", jsonList(controlNames()));
+    dump.set("drawCalls", Rendering::drawFrame().drawCalls);
+    return dump.toString();
+}
+
+std::string describeTree(const Node& node) {
+    std::string tree;
+    appendTree(node, 0, tree);
+    return tree;
+}
+
+std::string failureReport(Journey& journey, const std::string& place, const Error& error) {
+    std::string report =
+        fmt::format("FAILED {}\n  {}\n", place, error.is<StepFailed>() ? error.message() : error.toString());
+    if (!journey.gameIsRunning()) return report;
+
+    report += reportLine("time", {fmt::format("{:.2f} s, seed {}", Time::unscaledTime(), journey.options.seed)});
+    try {
+        for (const auto& [name, values] : Probe::readAll()) report += reportLine(name, values);
+        report += reportLine("texts", visibleTexts());
+        report += reportLine("controls", controlNames());
+        report += reportLine("picture", {saveShot(journey, "failure.png").string()});
+    } catch (const std::exception& another) {
+        report += reportLine("no more", {another.what()});
+    }
+    return report;
+}
+
+} // namespace tidelark

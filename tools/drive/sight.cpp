@@ -1,0 +1,123 @@
+#include "tools/drive/sight.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/strings/strings.h"
+#include "engine/text/label.h"
+#include "engine/text/text_input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/graphics/clip.h"
+#include "engine/ui/pointer/handlers.h"
+#include "engine/ui/pointer/hit_test.h"
+#include "tools/drive/node_query.h"
+
+namespace tidelark {
+namespace {
+
+constexpr float faintestAlpha = 0.05f;
+
+bool isDrawn(const Canvas& canvas) {
+    const Handle<Camera> camera = canvas.viewCamera();
+    return canvas.isShown() && (!camera || camera->isActiveAndEnabled());
+}
+
+/// The part of the rectangle that is on the screen and inside every clip.
+Rect exposedArea(const RectTransform& rect) {
+    // The pixel around it counts in a rectangle without a size, such as a bare container.
+    Rect area = rect.screenRect().expanded(0.5f).intersection(Rect::fromMinSize({}, Screen::size()));
+    for (Handle<RectTransform> above = rect.parent(); above; above = above->parent())
+        if (ifEnabled(above->parts.clip) || ifEnabled(above->parts.mask)) area = area.intersection(above->screenRect());
+    return area;
+}
+
+bool isDisabled(const Node& node) {
+    if (const auto control = node.getComponent<Control>(); control && !control->isInteractable()) return true;
+    const auto input = node.getComponent<TextInput>();
+    return input && !input->isInteractable();
+}
+
+/// Whether a touch that lands on `hit` is one on `node`, or on the control that `node` is a part of.
+bool reaches(const Handle<Node>& hit, const Handle<Node>& node) {
+    const Handle<Node> control = pressTargetOf(node);
+    if (control == node) return pressTargetOf(hit) == node;
+    return hit->isDescendantOf(node) || (control && pressTargetOf(hit) == control) ||
+           (node->isDescendantOf(hit) && nearestWith<DragHandler>(hit));
+}
+
+std::string obstacleAt(Vector2 point, const Handle<Node>& node) {
+    const Handle<Node> hit = hitTest(point);
+    if (!hit || !reaches(hit, node)) {
+        const bool covered =
+            std::ranges::any_of(hitTestAll(point), [&](const auto& under) { return reaches(under, node); });
+        return covered ? "is covered by " + fullPath(*hit) : "takes no touches";
+    }
+    const Handle<Node> control = pressTargetOf(hit);
+    return control && isDisabled(*control) ? "is disabled" : "";
+}
+
+bool isReadable(const Handle<Label>& label) {
+    return label->enabled() && label->alpha() > faintestAlpha && !label->text().empty() && isVisible(*label->node());
+}
+
+} // namespace
+
+std::optional<Rect> screenRectOf(const Node& node) {
+    const RectTransform* rect = RectTransform::of(node);
+    return rect ? std::optional(rect->screenRect()) : std::nullopt;
+}
+
+bool isVisible(const Node& node) {
+    const RectTransform* rect = RectTransform::of(node);
+    if (!rect || !node.activeInHierarchy()) return node.activeInHierarchy();
+    const Handle<Canvas> canvas = rect->canvas();
+    return canvas && isDrawn(*canvas) && CanvasGroup::Effect::on(node).alpha > faintestAlpha &&
+           node.worldScale().x != 0 && node.worldScale().y != 0 && !exposedArea(*rect).isEmpty();
+}
+
+std::vector<std::string> visibleTexts() {
+    std::vector<std::string> texts;
+    for (const Handle<Label>& label : findComponents<Label>())
+        if (isReadable(label)) texts.push_back(label->plainText());
+    return texts;
+}
+
+std::vector<Handle<Node>> findLabels(const std::string& text) {
+    const std::string wanted = toUpper(text);
+    std::vector<Handle<Node>> whole;
+    std::vector<Handle<Node>> partial;
+    for (const Handle<Label>& label : findComponents<Label>()) {
+        if (!isReadable(label)) continue;
+        const std::string said = toUpper(label->plainText());
+        if (containsText(said, wanted)) (said == wanted ? whole : partial).push_back(label->node());
+    }
+    whole.insert(whole.end(), partial.begin(), partial.end());
+    return whole;
+}
+
+Aim aimAt(const Handle<Node>& node) {
+    // The middle first; a backdrop or a badged button is free only nearer its edges.
+    static const Vector2 spots[] = {{0.5f, 0.5f},  {0.5f, 0.25f}, {0.5f, 0.75f},
+                                    {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.04f}};
+
+    const RectTransform* rect = RectTransform::of(*node);
+    if (!rect) return {.obstacle = "is not part of the interface"};
+    const Rect area = exposedArea(*rect);
+    if (area.isEmpty()) return {.obstacle = "is scrolled away or off the screen"};
+    for (const Vector2& spot : spots)
+        if (obstacleAt(area.pointAt(spot), node).empty()) return {area.pointAt(spot)};
+    return {.obstacle = obstacleAt(area.center(), node)};
+}
+
+std::vector<Handle<Node>> liveControls() {
+    std::vector<Handle<Node>> controls;
+    for (const Handle<Component>& component : findComponents<Component>()) {
+        if (!component->enabled() || (!is<PressHandler>(component) && !is<DragHandler>(component))) continue;
+        const Handle<Node>& node = component->node();
+        if ((controls.empty() || controls.back() != node) && aimAt(node).point) controls.push_back(node);
+    }
+    return controls;
+}
+
+} // namespace tidelark
