@@ -12,7 +12,7 @@ namespace tidelark {
 void ContentBuild::buildGame() {
     const ContentFolders folders = ContentFolders::ofGame();
     OutputTree tree(folders.source, folders.output, "content");
-    for (const Catalog::Unit& unit : _catalog.add(folders, _problems)) compile(unit, tree);
+    for (const ContentCatalog::Unit& unit : _catalog.add(folders, _problems)) compile(unit, tree);
     for (const std::string_view language : TextTables::LANGUAGES)
         tree.put(fmt::format("resources/Data/Localization/{}.lang", language), "the texts",
                  _catalog.texts().tableOf(language).toString());
@@ -24,12 +24,12 @@ void ContentBuild::buildTestContent() {
     _catalog.add(ContentFolders::ofGame(), _problems);
     const ContentFolders folders = ContentFolders::ofTests();
     OutputTree tree(folders.source, folders.output, "content");
-    for (const Catalog::Unit& unit : _catalog.add(folders, _problems)) compile(unit, tree);
+    for (const ContentCatalog::Unit& unit : _catalog.add(folders, _problems)) compile(unit, tree);
     finish(tree, folders);
 }
 
-void ContentBuild::compile(const Catalog::Unit& unit, OutputTree& tree) {
-    Problems problems;
+void ContentBuild::compile(const ContentCatalog::Unit& unit, OutputTree& tree) {
+    ContentProblems problems;
     const CompileContext context{_catalog, problems, _usage, _catalog.bundleOf(unit.file)};
     const std::filesystem::path file = unit.file;
     const Json compiled = file.extension() == ".asset" ? compileDataAsset(*unit.document, context)

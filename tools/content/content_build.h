@@ -1,7 +1,7 @@
 // One run of the content build, after the bake: templates, data assets, language files and the release.
 #pragma once
 
-#include "tools/content/catalog.h"
+#include "tools/content/content_catalog.h"
 #include "tools/content/inspection.h"
 
 namespace tidelark {
@@ -14,16 +14,16 @@ public:
     void buildGame();
     void buildTestContent();
 
-    const Problems& problems() const { return _problems; }
-    const Usage& usage() const { return _usage; }
+    const ContentProblems& problems() const { return _problems; }
+    const WiringUsage& usage() const { return _usage; }
 
 private:
-    void compile(const Catalog::Unit& unit, OutputTree& tree);
+    void compile(const ContentCatalog::Unit& unit, OutputTree& tree);
     void finish(OutputTree& tree, const ContentFolders& folders) const;
 
-    Catalog _catalog;
-    Problems _problems;
-    Usage _usage;
+    ContentCatalog _catalog;
+    ContentProblems _problems;
+    WiringUsage _usage;
 };
 
 } // namespace tidelark

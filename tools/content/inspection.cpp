@@ -94,11 +94,11 @@ std::string describeType(std::string_view name) {
     return text + "\n" + describeFields(*type, sample.address(), 1) + line("methods", methods);
 }
 
-void Usage::noteComponent(const Type& type, const Json& fields) {
+void WiringUsage::noteComponent(const Type& type, const Json& fields) {
     collectWritten(fields, "", _writtenFields[&type]);
 }
 
-std::string Usage::listUnwired(std::string_view filter) const {
+std::string WiringUsage::listUnwired(std::string_view filter) const {
     std::string text;
     for (const Type* type : Type::all()) {
         const auto written = _writtenFields.find(type);

@@ -14,7 +14,7 @@ struct Type;
 /// The fields with their defaults, the events and the methods of a class, or the values of an enumeration.
 std::string describeType(std::string_view name);
 
-class Usage {
+class WiringUsage {
 public:
     void noteComponent(const Type& type, const Json& fields);
     void noteCall(const Method& method) { _called.insert(&method); }

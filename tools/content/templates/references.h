@@ -6,7 +6,7 @@
 namespace tidelark {
 
 /// A node or one of its components.
-struct Target {
+struct DraftTarget {
     const Type* type;
     int number;
     /// How it would be written in full.
@@ -14,12 +14,12 @@ struct Target {
 };
 
 /// The node that `name` names and all its components, or only those that its ".Class" and "#label" allow.
-std::vector<Target> findTargets(const Draft& draft, std::string_view name, const Yaml& written, DraftNode& reader);
-std::vector<Target> targetsOn(const DraftNode& node);
+std::vector<DraftTarget> findTargets(const Draft& draft, std::string_view name, const Yaml& written, DraftNode& reader);
+std::vector<DraftTarget> targetsOn(const DraftNode& node);
 
 /// The one of `targets` that a field of the type `handle` can hold.
-Target pickReferent(const std::vector<Target>& targets, const Type& handle, const Yaml& written);
+DraftTarget pickReferent(const std::vector<DraftTarget>& targets, const Type& handle, const Yaml& written);
 /// Fails unless there is exactly one.
-Target pickOnly(const std::vector<Target>& matches, const Yaml& written);
+DraftTarget pickOnly(const std::vector<DraftTarget>& matches, const Yaml& written);
 
 } // namespace tidelark

@@ -4,7 +4,7 @@
 #include "engine/render/layers.h"
 #include "engine/render/model/model.h"
 #include "tools/content/inspection.h"
-#include "tools/content/templates/composer.h"
+#include "tools/content/templates/draft_composer.h"
 
 namespace tidelark {
 namespace {
@@ -67,7 +67,7 @@ Json compileNode(DraftNode& node, const Json& inheritedLayer, CompileContext con
 Json compileTemplate(const Yaml& document, std::string name, CompileContext context) {
     Json json;
     context.problems.guard([&] {
-        const Draft draft = Composer(context.catalog, context.problems).compose(document, std::move(name));
+        const Draft draft = DraftComposer(context.catalog, context.problems).compose(document, std::move(name));
         assignNumbers(*draft.root);
         context.draft = &draft;
         json = compileNode(*draft.root, {}, context);

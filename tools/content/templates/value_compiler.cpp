@@ -5,7 +5,7 @@
 #include "engine/json/serializer.h"
 #include "engine/math/color.h"
 #include "engine/strings/strings.h"
-#include "tools/content/catalog.h"
+#include "tools/content/content_catalog.h"
 #include "tools/content/templates/references.h"
 #include "tools/content/templates/wiring.h"
 
@@ -48,7 +48,7 @@ void appendAll(Yaml& list, const Yaml& more) {
 }
 
 /// "field+" adds to a list, and "field=" replaces what would otherwise be merged.
-void mergeFields(Yaml& merged, const Yaml& layer, const Type& type, Problems& problems) {
+void mergeFields(Yaml& merged, const Yaml& layer, const Type& type, ContentProblems& problems) {
     for (const Yaml& member : layer) {
         problems.guard([&] {
             const bool adds = member.key.ends_with('+'), replaces = member.key.ends_with('=');
@@ -203,7 +203,9 @@ Json ValueCompiler::owned(const Yaml& written, const Type& declared) const {
     const bool namesClass = written.isMap() && written.size() == 1 && std::isupper(uint8_t(written.items[0].key[0])) &&
                             !findWrittenField(declared, written.items[0].key);
     const Type* actual = namesClass ? Type::find(written.items[0].key) : &declared;
-    if (!actual || !actual->derivesFrom(declared)) {
+    if (actual && !actual->derivesFrom(declared))
+        written.fail(fmt::format("{} is not a {}, or its DESCRIBE does not name its base", actual->name, declared.name));
+    if (!actual) {
         std::vector<std::string> known;
         for (const Type* type : Type::all())
             if (type->derivesFrom(declared)) known.push_back(type->name);

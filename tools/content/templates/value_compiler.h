@@ -2,19 +2,19 @@
 #pragma once
 
 #include "engine/json/json.h"
-#include "tools/content/problems.h"
+#include "tools/content/content_problems.h"
 #include "tools/content/templates/draft.h"
 
 namespace tidelark {
 
-class Catalog;
-class Usage;
+class ContentCatalog;
+class WiringUsage;
 struct Field;
 
 struct CompileContext {
-    const Catalog& catalog;
-    Problems& problems;
-    Usage& usage;
+    const ContentCatalog& catalog;
+    ContentProblems& problems;
+    WiringUsage& usage;
     /// Of the file being compiled; empty when it is built in.
     std::string bundle;
     /// Both are null in a data asset.

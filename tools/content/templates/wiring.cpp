@@ -35,16 +35,16 @@ std::vector<Member> membersNamed(const Type& type, const std::string& name) {
     return members;
 }
 
-Target ownerOf(const std::string& name, const std::vector<Target>& targets, const Yaml& written) {
-    std::vector<Target> owners = targets;
-    std::erase_if(owners, [&](const Target& target) { return target.type->findMethods(name).empty(); });
+DraftTarget ownerOf(const std::string& name, const std::vector<DraftTarget>& targets, const Yaml& written) {
+    std::vector<DraftTarget> owners = targets;
+    std::erase_if(owners, [&](const DraftTarget& target) { return target.type->findMethods(name).empty(); });
     if (owners.empty())
         std::ranges::copy_if(targets, std::back_inserter(owners),
-                             [&](const Target& target) { return !membersNamed(*target.type, name).empty(); });
+                             [&](const DraftTarget& target) { return !membersNamed(*target.type, name).empty(); });
     if (!owners.empty()) return pickOnly(owners, written);
 
     std::vector<std::string> known;
-    for (const Target& target : targets)
+    for (const DraftTarget& target : targets)
         for (const Type* type = target.type; type; type = type->base)
             for (const Method& method : type->ownMethods) known.emplace_back(method.name);
     written.failUnknown("method", name, known);
@@ -94,7 +94,7 @@ private:
         }
     }
 
-    void addWire(const Target& target, const std::string& name, const Modifiers& modifiers, const Yaml& written) {
+    void addWire(const DraftTarget& target, const std::string& name, const Modifiers& modifiers, const Yaml& written) {
         const Member member = chooseOverload(membersNamed(*target.type, name), modifiers, written);
         if (member.method) _context.usage.noteCall(*member.method);
         Json wire = Json::object({{"target", target.number}, {"member", member.name}});

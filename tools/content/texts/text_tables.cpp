@@ -35,7 +35,7 @@ void checkEntry(const Yaml& entry) {
 
 } // namespace
 
-void TextTables::add(const Yaml& file, Problems& problems) {
+void TextTables::add(const Yaml& file, ContentProblems& problems) {
     for (const Yaml& entry : file) {
         problems.guard([&] {
             const auto [first, added] = _entries.try_emplace(entry.key, entry);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/json/json.h"
-#include "tools/content/problems.h"
+#include "tools/content/content_problems.h"
 
 #include <array>
 #include <map>
@@ -14,7 +14,7 @@ public:
     static constexpr std::array<std::string_view, 8> LANGUAGES{"en", "fr", "it", "de", "es", "br", "uk", "pl"};
 
     /// `file` maps each key to its eight texts, or to one text that all languages share.
-    void add(const Yaml& file, Problems& problems);
+    void add(const Yaml& file, ContentProblems& problems);
 
     bool contains(const std::string& key) const { return _entries.contains(key); }
     std::vector<std::string> keys() const;

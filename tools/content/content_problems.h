@@ -7,7 +7,7 @@
 
 namespace tidelark {
 
-class Problems {
+class ContentProblems {
 public:
     /// A kit part's mistake is met once for each use, and reported once.
     void add(const std::string& message, const std::string& note = {}) {

@@ -1,4 +1,4 @@
-#include "tools/content/catalog.h"
+#include "tools/content/content_catalog.h"
 
 #include "engine/content/asset.h"
 #include "engine/describe/type.h"
@@ -31,7 +31,7 @@ bool isPart(const SourceFile& source, const Yaml& document) {
 
 } // namespace
 
-std::vector<Catalog::Unit> Catalog::add(const ContentFolders& folders, Problems& problems) {
+std::vector<ContentCatalog::Unit> ContentCatalog::add(const ContentFolders& folders, ContentProblems& problems) {
     addBaked(folders.output);
     // Read first, since data assets can use them.
     if (const SourceFile values{folders.source / "kit/values.yaml"}; fs::exists(values.location))
@@ -50,7 +50,7 @@ std::vector<Catalog::Unit> Catalog::add(const ContentFolders& folders, Problems&
     return units;
 }
 
-void Catalog::addBaked(const fs::path& output) {
+void ContentCatalog::addBaked(const fs::path& output) {
     for (const std::string_view area : {"resources", "bundled"}) {
         for (const fs::path& location : filesBelow(output / area)) {
             // What an earlier run compiled may have lost its source since.
@@ -62,7 +62,7 @@ void Catalog::addBaked(const fs::path& output) {
     }
 }
 
-std::vector<Catalog::Unit> Catalog::addSource(const SourceFile& source, Problems& problems) {
+std::vector<ContentCatalog::Unit> ContentCatalog::addSource(const SourceFile& source, ContentProblems& problems) {
     const std::string suffix = source.suffix();
     if (suffix == ".assets.yaml") return addAssetList(source);
     if (suffix == ".asset.yaml") {
@@ -80,7 +80,7 @@ std::vector<Catalog::Unit> Catalog::addSource(const SourceFile& source, Problems
     return {{source.resourcePath() + ".template", &document}};
 }
 
-std::vector<Catalog::Unit> Catalog::addAssetList(const SourceFile& source) {
+std::vector<ContentCatalog::Unit> ContentCatalog::addAssetList(const SourceFile& source) {
     const std::string path = source.resourcePath();
     const std::string folder = path.substr(0, path.rfind('/') + 1);
     const Yaml document = source.readYaml();
@@ -93,11 +93,11 @@ std::vector<Catalog::Unit> Catalog::addAssetList(const SourceFile& source) {
     return units;
 }
 
-const Yaml& Catalog::addDefinition(const std::string& name, Yaml document) {
+const Yaml& ContentCatalog::addDefinition(const std::string& name, Yaml document) {
     return _definitions[name] = std::move(document);
 }
 
-const Yaml& Catalog::definitionNamedBy(const Yaml& use) const {
+const Yaml& ContentCatalog::definitionNamedBy(const Yaml& use) const {
     if (const auto exact = _definitions.find(use.text()); exact != _definitions.end()) return exact->second;
     const bool isBare = use.text() == bareName(use.text());
     std::vector<std::string> known, matches;
@@ -110,7 +110,7 @@ const Yaml& Catalog::definitionNamedBy(const Yaml& use) const {
     return _definitions.at(matches[0]);
 }
 
-void Catalog::checkAsset(const Yaml& path, const Type& type, const std::string& bundle) const {
+void ContentCatalog::checkAsset(const Yaml& path, const Type& type, const std::string& bundle) const {
     const std::string name = path.text().substr(0, path.text().find('#'));
     for (const std::string& extension : extensionsOf(type)) {
         const auto found = _resources.find(name + extension);
@@ -122,7 +122,7 @@ void Catalog::checkAsset(const Yaml& path, const Type& type, const std::string& 
     path.failUnknown(type.name, name, namesOf(type));
 }
 
-std::vector<std::string> Catalog::namesOf(const Type& type) const {
+std::vector<std::string> ContentCatalog::namesOf(const Type& type) const {
     std::vector<std::string> names;
     for (const std::string& extension : extensionsOf(type))
         for (const auto& [file, resource] : _resources)
@@ -131,16 +131,16 @@ std::vector<std::string> Catalog::namesOf(const Type& type) const {
     return names;
 }
 
-std::string Catalog::readModel(const Yaml& path) const {
+std::string ContentCatalog::readModel(const Yaml& path) const {
     const Resource& resource = _resources.at(path.text() + ".glb");
     return readWholeFile(resource.outputFolder / resource.place);
 }
 
-void Catalog::checkTextKey(const Yaml& key) const {
+void ContentCatalog::checkTextKey(const Yaml& key) const {
     if (!key.text().empty() && !_texts.contains(key.text())) key.failUnknown("text key", key.text(), _texts.keys());
 }
 
-std::string Catalog::bundleOf(const std::string& file) const {
+std::string ContentCatalog::bundleOf(const std::string& file) const {
     const auto found = _resources.find(file);
     if (found == _resources.end() || !found->second.place.starts_with("bundled/")) return {};
     return *std::next(fs::path(found->second.place).begin());

@@ -1,16 +1,16 @@
 // Turns a template file into a Draft, by following `use`, `model`, `children` and `parts`.
 #pragma once
 
-#include "tools/content/problems.h"
+#include "tools/content/content_problems.h"
 #include "tools/content/templates/draft.h"
 
 namespace tidelark {
 
-class Catalog;
+class ContentCatalog;
 
-class Composer {
+class DraftComposer {
 public:
-    Composer(const Catalog& catalog, Problems& problems) : _catalog(catalog), _problems(problems) {}
+    DraftComposer(const ContentCatalog& catalog, ContentProblems& problems) : _catalog(catalog), _problems(problems) {}
 
     Draft compose(const Yaml& document, std::string name);
 
@@ -32,8 +32,8 @@ private:
     void applyModel(DraftNode& node, const Yaml& path);
     void remove(DraftNode& node);
 
-    const Catalog& _catalog;
-    Problems& _problems;
+    const ContentCatalog& _catalog;
+    ContentProblems& _problems;
     Draft _draft;
     std::vector<const Yaml*> _definitionsInUse;
 };

@@ -11,7 +11,7 @@ namespace tidelark {
 
 struct Type;
 
-class Catalog {
+class ContentCatalog {
 public:
     /// A template or a data asset that is to be compiled.
     struct Unit {
@@ -21,7 +21,7 @@ public:
     };
 
     /// Reads a content folder, and what has been baked from it.
-    std::vector<Unit> add(const ContentFolders& folders, Problems& problems);
+    std::vector<Unit> add(const ContentFolders& folders, ContentProblems& problems);
     /// Makes `document` available to `use`, under its path below the content folder without ".yaml".
     const Yaml& addDefinition(const std::string& name, Yaml document);
 
@@ -47,7 +47,7 @@ private:
     };
 
     void addBaked(const std::filesystem::path& output);
-    std::vector<Unit> addSource(const SourceFile& source, Problems& problems);
+    std::vector<Unit> addSource(const SourceFile& source, ContentProblems& problems);
     std::vector<Unit> addAssetList(const SourceFile& source);
     std::vector<std::string> namesOf(const Type& type) const;
 

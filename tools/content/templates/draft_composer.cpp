@@ -1,11 +1,11 @@
-#include "tools/content/templates/composer.h"
+#include "tools/content/templates/draft_composer.h"
 
 #include "engine/describe/type_of.h"
 #include "engine/object/containers.h"
 #include "engine/object/scope_guard.h"
 #include "engine/render/model/model.h"
 #include "engine/scene/component.h"
-#include "tools/content/catalog.h"
+#include "tools/content/content_catalog.h"
 #include "tools/content/templates/expansion.h"
 #include "tools/content/templates/model_outline.h"
 
@@ -66,7 +66,7 @@ void addRectangles(DraftNode& node, bool insideRectangle) {
 
 } // namespace
 
-Draft Composer::compose(const Yaml& document, std::string name) {
+Draft DraftComposer::compose(const Yaml& document, std::string name) {
     _draft = {.root = std::make_unique<DraftNode>(name, document.derived(Yaml::Kind::Null))};
     applyDefinition(*_draft.root, document, document, document.derived(Yaml::Kind::Null));
     if (!document.find("name")) _draft.root->name = std::move(name);
@@ -74,7 +74,7 @@ Draft Composer::compose(const Yaml& document, std::string name) {
     return std::move(_draft);
 }
 
-void Composer::applyDefinition(DraftNode& node, const Yaml& definition, const Yaml& document, const Yaml& arguments) {
+void DraftComposer::applyDefinition(DraftNode& node, const Yaml& definition, const Yaml& document, const Yaml& arguments) {
     if (contains(_definitionsInUse, &definition)) arguments.fail("this template uses itself");
     _definitionsInUse.push_back(&definition);
     const ScopeGuard finished([this] { _definitionsInUse.pop_back(); });
@@ -86,7 +86,7 @@ void Composer::applyDefinition(DraftNode& node, const Yaml& definition, const Ya
     if (scope.slot) node.slot = scope.slot;
 }
 
-void Composer::apply(DraftNode& node, const Yaml& written, Scope& scope) {
+void DraftComposer::apply(DraftNode& node, const Yaml& written, Scope& scope) {
     if (written && !written.isMap()) written.fail("a node is a map of settings, components and children");
     applyUse(node, written, scope);
     // Children may go below the model's nodes, and parts may name the children.
@@ -95,7 +95,7 @@ void Composer::apply(DraftNode& node, const Yaml& written, Scope& scope) {
     for (const Yaml& part : written["parts"]) _problems.guard([&] { applyPart(node, part, scope); });
 }
 
-void Composer::applyUse(DraftNode& node, const Yaml& written, const Scope& scope) {
+void DraftComposer::applyUse(DraftNode& node, const Yaml& written, const Scope& scope) {
     const Yaml *use = written.find("use"), *with = written.find("with");
     if (!use && with) with->fail("'with' needs a 'use'");
     if (!use) return;
@@ -106,14 +106,14 @@ void Composer::applyUse(DraftNode& node, const Yaml& written, const Scope& scope
     applyDefinition(node, definition, local ? *scope.document : definition, arguments);
 }
 
-void Composer::applyModel(DraftNode& node, const Yaml& path) {
+void DraftComposer::applyModel(DraftNode& node, const Yaml& path) {
     if (node.settings.find("model")) path.fail("the node already has a model");
     _catalog.checkAsset(path, typeOf<Model>(), _catalog.bundleOf(path.text() + ".glb"));
     node.settings.set("model", path);
     addModelOutline(node, _catalog.readModel(path), path);
 }
 
-void Composer::applyMember(DraftNode& node, const Yaml& member, Scope& scope) {
+void DraftComposer::applyMember(DraftNode& node, const Yaml& member, Scope& scope) {
     if (member.key == "name") {
         node.name = member.text();
     } else if (member.key == "children" || member.key == "roots") {
@@ -132,7 +132,7 @@ void Composer::applyMember(DraftNode& node, const Yaml& member, Scope& scope) {
     }
 }
 
-void Composer::applyComponent(DraftNode& node, const Yaml& written) {
+void DraftComposer::applyComponent(DraftNode& node, const Yaml& written) {
     const size_t mark = written.key.find('#');
     const std::string label = mark == std::string::npos ? "" : written.key.substr(mark + 1);
     const Type* type = Type::find(written.key.substr(0, mark));
@@ -151,14 +151,14 @@ void Composer::applyComponent(DraftNode& node, const Yaml& written) {
     component->layers.push_back(written);
 }
 
-void Composer::applyPart(DraftNode& node, const Yaml& written, Scope& scope) {
+void DraftComposer::applyPart(DraftNode& node, const Yaml& written, Scope& scope) {
     DraftNode& part = findBelow(node, written.key, written);
     if (written.scalar != "remove") return apply(part, written, scope);
     if (part.fromModel) written.fail("a model's node cannot be removed; give it 'active: false'");
     remove(part);
 }
 
-void Composer::addChild(DraftNode& parent, const Yaml& written, Scope& scope) {
+void DraftComposer::addChild(DraftNode& parent, const Yaml& written, Scope& scope) {
     if (written.isNull()) return;
     if (written.isList()) {
         for (const Yaml& item : written) _problems.guard([&] { addChild(parent, item, scope); });
@@ -178,7 +178,7 @@ void Composer::addChild(DraftNode& parent, const Yaml& written, Scope& scope) {
     if (child.name.empty()) child.name = child.components.empty() ? "Node" : child.components.back().type->name;
 }
 
-void Composer::remove(DraftNode& node) {
+void DraftComposer::remove(DraftNode& node) {
     auto& siblings = node.parent->children;
     const auto position = std::ranges::find(siblings, &node, &std::unique_ptr<DraftNode>::get);
     _draft.removed.push_back(std::move(*position));
