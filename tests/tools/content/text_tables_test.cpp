@@ -9,7 +9,7 @@ using testing::HasSubstr;
 
 TEST(TextTables, EveryLanguageHasEveryKeyWithTheSamePlaceholders) {
     TextTables tables;
-    Problems problems;
+    ContentProblems problems;
     tables.add(Yaml::parse(R"(a.shared: XP
 a.good: &good {en: "{n} of {m}", fr: "{m}, {n}", it: "{n}{m}", de: "{n}{m}", es: "{n}{m}", br: "{n}{m}", uk: "{n}{m}", pl: "{n}{m}"}
 a.short: {en: Yes, fr: Oui}
