@@ -109,9 +109,11 @@ void buildRelease(const Path& output) {
                            std::ranges::all_of(bundles, [&](auto& bundle) { return exists(host / bundle.name); });
     if (isCurrent) return;
 
-    fs::remove_all(host);
+    for (const Path& file : filesBelow(host))
+        if (std::ranges::find(bundles, file.filename().string(), &Bundle::name) == bundles.end()) fs::remove(file);
     fs::create_directories(host);
-    for (const Bundle& bundle : bundles) writeZip(host / bundle.name, bundle);
+    for (const Bundle& bundle : bundles)
+        if (!exists(host / bundle.name)) writeZip(host / bundle.name, bundle);
     writeCatalog(host / catalogBundle, bundles);
     const int id = nextManifestId(released);
     replaceFile(host / fmt::format("manifest_{}.json", id), manifestOf(id, bundles, host).toString());

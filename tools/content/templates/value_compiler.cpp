@@ -34,9 +34,11 @@ Json checked(Json json, const Type& type, const Yaml& written) {
 
 Json enumerator(const Yaml& written, const Type& type) {
     if (const auto number = written.tryInteger()) return *number;
+    if (type.findEnumerator(written.text())) return written.text();
+    const auto loosely = [](std::string_view name) { return toLower(replaceAll(replaceAll(name, "-", ""), "_", "")); };
     std::vector<std::string> known;
     for (const Enumerator& value : type.enumerators) {
-        if (equalsIgnoreCase(value.name, written.text())) return type.findEnumerator(written.text()) ? written.text() : value.name;
+        if (loosely(value.name) == loosely(written.text())) return value.name;
         known.emplace_back(value.name);
     }
     written.failUnknown(type.name, written.text(), known);
@@ -204,7 +206,8 @@ Json ValueCompiler::owned(const Yaml& written, const Type& declared) const {
                             !findWrittenField(declared, written.items[0].key);
     const Type* actual = namesClass ? Type::find(written.items[0].key) : &declared;
     if (actual && !actual->derivesFrom(declared))
-        written.fail(fmt::format("{} is not a {}, or its DESCRIBE does not name its base", actual->name, declared.name));
+        written.fail(
+            fmt::format("{} is not a {}, or its DESCRIBE does not name its base", actual->name, declared.name));
     if (!actual) {
         std::vector<std::string> known;
         for (const Type* type : Type::all())
