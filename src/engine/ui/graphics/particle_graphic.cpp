@@ -12,15 +12,14 @@ void ParticleGraphic::onCreate() {
     Graphic::onCreate();
     _particles = node()->getOrAddComponent<ParticleSystem>();
     _particles->drawnElsewhere = true;
-}
-
-void ParticleGraphic::buildMesh(UiMesh& mesh) {
-    if (!_particles || _particles->particleCount() == 0) return;
     if (_particles->additive && !material) {
         material = Material::fromShader("ui");
         material->blend = BlendMode::Additive;
     }
+}
 
+void ParticleGraphic::buildMesh(UiMesh& mesh) {
+    if (!_particles) return;
     std::vector<ColoredVertex> corners;
     _particles->buildQuads(Quaternion(), corners);
     const Matrix4 toLocal = node()->worldToLocal();
