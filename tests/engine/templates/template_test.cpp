@@ -1,6 +1,8 @@
 #include "engine/describe/describe.h"
 #include "engine/math/color.h"
+#include "engine/render/layers.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/inline_template.h"
 
@@ -163,6 +165,23 @@ children:
     EXPECT_THAT(root->getComponent<Lamp>()->notes, ElementsAre("outside"));
     EXPECT_THAT(inner->getComponent<Lamp>()->notes, ElementsAre("inside"));
     EXPECT_THAT(as<Lamp>(original->_next)->notes, ElementsAre());
+}
+
+TEST_F(TemplateTest, NodesInARectangleGetOneAndTheirParentsLayer) {
+    const auto root = instantiateYaml(R"(
+define:
+  tile: {params: {side: 10}, size: [$side, 20], anchor: top-left}
+layer: UI
+size: [400, 300]
+children:
+  - {name: $label, use: tile, with: {side: $side}, each: [{label: Small, side: 30}, {label: Large, side: 90}]}
+  - {name: Plain}
+  - {name: InWorld, position: [0, 0, 5]}
+)");
+    EXPECT_EQ(root->findChild("Large")->getComponent<RectTransform>()->size(), Vector2(90, 20));
+    EXPECT_TRUE(root->findChild("Plain")->getComponent<RectTransform>());
+    EXPECT_FALSE(root->findChild("InWorld")->getComponent<RectTransform>());
+    EXPECT_EQ(root->findChild("Small")->layer, InterfaceLayer);
 }
 
 TEST_F(TemplateTest, AMistakeIsReportedWithItsLineAndTheNearestName) {
