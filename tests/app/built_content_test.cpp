@@ -1,6 +1,7 @@
 #include "engine/content/asset_bundle.h"
-#include "engine/templates/instantiate.h"
+#include "engine/render/model/mesh_renderer.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/inline_template.h"
 #include "tools/common/disk.h"
 #include "tools/content/content_folders.h"
 
@@ -29,6 +30,19 @@ TEST_F(BuiltContentTest, EveryTemplateAndDataAssetLoads) {
         const AssetBundle bundle(file);
         loadAllIn(output / "bundled" / name.substr(0, name.rfind('_')));
     }
+}
+
+TEST_F(BuiltContentTest, ATemplateAddsToTheNodesOfItsModel) {
+    const auto fish = instantiateYaml(R"(
+model: location_1/Fish/roach_model
+parts:
+  body: {SkinnedMeshRenderer: {sortingOrder: 3}, children: [{name: Hook}]}
+)");
+    const auto renderers = fish->getComponentsInChildren<SkinnedMeshRenderer>();
+    ASSERT_EQ(renderers.size(), 1u);
+    EXPECT_EQ(renderers[0]->sortingOrder, 3);
+    EXPECT_TRUE(renderers[0]->node()->findChild("Hook"));
+    EXPECT_TRUE(renderers[0]->joints.at(0)->isDescendantOf(fish));
 }
 
 } // namespace
