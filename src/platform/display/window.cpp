@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <string_view>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tidelark {
 
 namespace {
@@ -17,6 +21,11 @@ using Phase = PointerInput::Phase;
 constexpr glm::ivec2 PhoneSize{540, 1170};
 constexpr glm::ivec2 SmallestSize{180, 320};
 constexpr int TitleBarHeight = 64;
+
+// Asked first because SDL's search for a display makes other libraries print their own complaints.
+bool isDisplayNamed() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
 
 // SDL falls back to drivers that show nothing, which only someone who asked for them by name wants.
 bool hasVisibleDisplay() {
@@ -80,12 +89,16 @@ Window::~Window() {
 }
 
 void Window::open(const std::string& title, std::optional<glm::ivec2> size) {
+#if __has_feature(address_sanitizer)
+    // The desktop's own libraries keep a little of what they allocate here, and are unloaded before leaks are counted.
+    const __lsan::ScopedDisabler ignoreLeaks;
+#endif
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasVisibleDisplay())
+    if (!isDisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasVisibleDisplay())
         throw DisplayUnavailable("There is no display: start the game from a desktop, or use tidelark-drive.");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
