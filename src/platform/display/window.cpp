@@ -27,6 +27,13 @@ bool isDisplayNamed() {
     return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+bool startVideo() {
+#if __has_feature(address_sanitizer)
+    const __lsan::ScopedDisabler ignoreLeaks; // SDL leaks an error message where there is no session bus.
+#endif
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 // SDL falls back to drivers that show nothing, which only someone who asked for them by name wants.
 bool hasVisibleDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -89,16 +96,12 @@ Window::~Window() {
 }
 
 void Window::open(const std::string& title, std::optional<glm::ivec2> size) {
-#if __has_feature(address_sanitizer)
-    // The desktop's own libraries keep a little of what they allocate here, and are unloaded before leaks are counted.
-    const __lsan::ScopedDisabler ignoreLeaks;
-#endif
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (!isDisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasVisibleDisplay())
+    if (!isDisplayNamed() || !startVideo() || !hasVisibleDisplay())
         throw DisplayUnavailable("There is no display: start the game from a desktop, or use tidelark-drive.");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -106,6 +109,8 @@ void Window::open(const std::string& title, std::optional<glm::ivec2> size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // The window only receives finished pictures.
+    // The video system and the driver stay loaded for good: unloading them strands memory that they still hold.
+    SDL_GL_LoadLibrary(nullptr);
 
     const glm::ivec2 points = size ? *size : portraitSizeWithin(desktopSize());
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
@@ -125,7 +130,6 @@ void Window::close() {
         SDL_GL_DeleteContext(_context);
     }
     if (_window) SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 glm::ivec2 Window::pixelSize() const {
