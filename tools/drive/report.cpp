@@ -9,6 +9,8 @@
 #include "tools/drive/probe.h"
 #include "tools/drive/sight.h"
 
+#include <unistd.h>
+
 namespace tidelark {
 namespace {
 
@@ -49,6 +51,12 @@ std::string reportLine(const std::string& name, const std::vector<std::string>& 
     return fmt::format("  {:<9} {}\n", name + ":", values.empty() ? "none" : fmt::to_string(fmt::join(values, " | ")));
 }
 
+/// Without a folder for pictures it stays out of the working folder, under a name that no other run has.
+Path failurePicture(const Journey& journey) {
+    if (!journey.options.shotFolder.empty()) return "failure.png";
+    return std::filesystem::temp_directory_path() / fmt::format("tidelark-failure-{}.png", getpid());
+}
+
 } // namespace
 
 Path saveShot(Journey& journey, const Path& name) {
@@ -83,7 +91,7 @@ std::string failureReport(Journey& journey, const std::string& place, const Erro
         for (const auto& [name, values] : Probe::readAll()) report += reportLine(name, values);
         report += reportLine("texts", visibleTexts());
         report += reportLine("controls", controlNames());
-        report += reportLine("picture", {saveShot(journey, "failure.png").string()});
+        report += reportLine("picture", {saveShot(journey, failurePicture(journey)).string()});
     } catch (const std::exception& another) {
         report += reportLine("no more", {another.what()});
     }

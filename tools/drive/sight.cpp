@@ -4,7 +4,6 @@
 #include "engine/render/screen.h"
 #include "engine/strings/strings.h"
 #include "engine/text/label.h"
-#include "engine/text/text_input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/control.h"
@@ -25,17 +24,19 @@ bool isDrawn(const Canvas& canvas) {
 
 /// The part of the rectangle that is on the screen and inside every clip.
 Rect exposedArea(const RectTransform& rect) {
-    // The pixel around it counts in a rectangle without a size, such as a bare container.
-    Rect area = rect.screenRect().expanded(0.5f).intersection(Rect::fromMinSize({}, Screen::size()));
+    // A bare container has no size and still counts; a neighbour that only touches a clip's edge does not.
+    const Rect own = rect.screenRect();
+    Rect area = Rect::fromMinMax(glm::min(own.min() + 0.5f, own.center() - 0.5f),
+                                 glm::max(own.max() - 0.5f, own.center() + 0.5f))
+                    .intersection(Rect::fromMinSize({}, Screen::size()));
     for (Handle<RectTransform> above = rect.parent(); above; above = above->parent())
         if (ifEnabled(above->parts.clip) || ifEnabled(above->parts.mask)) area = area.intersection(above->screenRect());
     return area;
 }
 
 bool isDisabled(const Node& node) {
-    if (const auto control = node.getComponent<Control>(); control && !control->isInteractable()) return true;
-    const auto input = node.getComponent<TextInput>();
-    return input && !input->isInteractable();
+    const Handle<Control> control = node.getComponent<Control>();
+    return control && !control->isInteractable();
 }
 
 /// Whether a touch that lands on `hit` is one on `node`, or on the control that `node` is a part of.

@@ -26,7 +26,8 @@ void main() {
 #else
 // The picture or glyph in its colour, premultiplied.
 vec4 graphicColor() {
-    vec4 texel = texture(_MainTex, vUv);
+    // Leaning to the finer level keeps small icons crisp.
+    vec4 texel = texture(_MainTex, vUv, -0.6);
     float blur = fwidth(texel.r) * 0.6 + vData.y + 0.0001;
     float glyph = smoothstep(vData.x - blur, vData.x + blur, texel.r);
     return vColor * (vData.x > 0.0 ? vec4(glyph) : texel);

@@ -80,11 +80,10 @@ bool Font::has(char32_t character) const {
 
 std::vector<FontGlyph> Font::shape(std::u32string_view text, std::size_t begin, std::size_t end,
                                    TextDirection direction) const {
-    // Without ligatures every letter can be animated alone; with even digits a counting number stands still.
+    // Without ligatures every letter can be animated alone, and takes its own place under a caret.
     static constexpr hb_feature_t features[] = {
         {HB_TAG('l', 'i', 'g', 'a'), 0, 0, unsigned(-1)},
         {HB_TAG('c', 'a', 'l', 't'), 0, 0, unsigned(-1)},
-        {HB_TAG('t', 'n', 'u', 'm'), 1, 0, unsigned(-1)},
     };
 
     hb_buffer_t* buffer = _faces->buffer.get();

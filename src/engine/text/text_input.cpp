@@ -4,17 +4,16 @@
 #include "engine/input/input.h"
 #include "engine/runtime/frame_time.h"
 #include "engine/text/label.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "platform/phone/clipboard.h"
 
 namespace tidelark {
 
-DESCRIBE(TextInput, TouchArea) {
+DESCRIBE(TextInput, Control) {
+    FIELD(label);
     FIELD_AS(_text, "text");
-    FIELD_AS(_interactable, "interactable");
-    FIELDS(label, placeholder, maxLength, digitsOnly, onValueChanged, onEndEdit, onSubmit, onFocusChanged);
-    METHODS(setText, setTextSilently, setInteractable, focus, endEdit);
+    FIELDS(placeholder, maxLength, digitsOnly, onValueChanged, onEndEdit, onSubmit, onFocusChanged);
+    METHODS(setText, setTextSilently, focus, endEdit);
     METHOD_AS("clear", [](TextInput& input) { input.setText({}); });
 }
 
@@ -53,15 +52,6 @@ void TextInput::setTextSilently(std::string_view text) {
     showText();
 }
 
-void TextInput::setInteractable(bool interactable) {
-    _interactable = interactable;
-    if (!interactable) endEdit();
-}
-
-bool TextInput::isInteractable() const {
-    return _interactable && CanvasGroup::Effect::on(*node()).interactable;
-}
-
 void TextInput::focus() {
     if (focusedInput && !hasFocus()) focusedInput->endEdit();
     if (hasFocus() || !isActiveAndEnabled() || !isInteractable()) return;
@@ -87,11 +77,17 @@ void TextInput::dropFocus() {
 }
 
 void TextInput::onEnable() {
-    TouchArea::onEnable();
+    Control::onEnable();
     setTextSilently(_text);
 }
 
+void TextInput::onDisable() {
+    Control::onDisable();
+    dropFocus();
+}
+
 void TextInput::onUpdate() {
+    if (hasFocus() && !isInteractable()) endEdit();
     if (!hasFocus()) return;
     for (const KeyStroke& stroke : Input::keyStrokes()) {
         if (!alive() || !hasFocus()) return;

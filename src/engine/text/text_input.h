@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/text/line_editor.h"
-#include "engine/ui/pointer/touch_area.h"
+#include "engine/ui/controls/control.h"
 
 namespace tidelark {
 
 class Image;
 class Label;
 
-class TextInput : public TouchArea, public PressHandler {
+class TextInput : public Control {
 public:
     /// The one that takes what is typed, if any.
     static Handle<TextInput> focused();
@@ -32,20 +32,15 @@ public:
     void setText(std::string_view text);
     void setTextSilently(std::string_view text);
 
-    bool interactable() const { return _interactable; }
-    /// Switching it off ends an edit.
-    void setInteractable(bool interactable);
-    /// Whether it, and every group around it, is interactable.
-    bool isInteractable() const;
-
     bool hasFocus() const { return focused() == this; }
     void focus();
+    /// Also happens when it stops being interactable.
     void endEdit();
 
     void onEnable() override;
     void onUpdate() override;
     void onLateUpdate() override;
-    void onDisable() override { dropFocus(); }
+    void onDisable() override;
     void onPointerClick(const PointerEvent& event) override;
 
 private:
@@ -62,7 +57,6 @@ private:
     float caretX(std::size_t position) const;
 
     std::string _text;
-    bool _interactable = true;
 
     LineEditor _editor;
     Handle<Image> _caret;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int pageSize = 2048;
 /// Edge pixels are repeated this far, so that a sprite drawn small does not pick up its neighbours.
-constexpr int margin = 4;
+constexpr int margin = 8;
 
 std::string spriteFile(const std::string& picture, int x, int y, const Raster& raster, const SpriteShape& shape) {
     return fmt::format(R"({{"picture":"{}","rect":[{},{},{},{}],"border":[{}],"pixelsPerUnit":{}}})", picture, x, y,
@@ -72,8 +72,8 @@ void packAtlases(BakeJob& job, const std::string& name, std::vector<AtlasSprite>
             if (!cell.was_packed) continue;
             const AtlasSprite& sprite = sprites[cell.id];
             stamp(page, sprite.raster, cell.x + margin, cell.y + margin);
-            job.addResource(sprite.name + ".sprite",
-                            spriteFile(pageName, cell.x + margin, cell.y + margin, sprite.raster, sprite.shape));
+            job.addResource(sprite.name + ".sprite", spriteFile(pageName + "#mipmapped", cell.x + margin,
+                                                                cell.y + margin, sprite.raster, sprite.shape));
         }
         job.addResource(pageName + ".png", page.toPng());
         std::erase_if(cells, [](const stbrp_rect& cell) { return cell.was_packed; });
