@@ -10,20 +10,17 @@ class Camera;
 class Material;
 class Window;
 
-/// `Automatic` multisamples on a graphics card and filters edges on a software renderer.
-enum class AntiAliasing { Off, EdgeFilter, Multisample, Automatic };
-
 /// Reset when the runtime ends.
 struct RenderSettings {
-    /// Below this level, shaders have the keyword `LOW_DETAIL`.
+    /// Below this level, shaders have the keyword `LOW_DETAIL` and a software renderer leaves edges unsmoothed.
     static constexpr int FullShaderLevel = 600;
 
     static RenderSettings& current();
+    bool isLowDetail() const { return shaderLevel < FullShaderLevel; }
 
     /// The share of the screen's resolution at which a base camera draws its 3D view. The interface is never scaled.
     float renderScale = 1;
     int shaderLevel = FullShaderLevel;
-    AntiAliasing antiAliasing = AntiAliasing::Automatic;
     /// Drawn behind everything by base cameras that clear to the skybox.
     Ref<Material> skybox;
 };

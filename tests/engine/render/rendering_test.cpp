@@ -84,19 +84,19 @@ TEST_F(RenderTest, ADisabledCameraDrawsIntoItsTextureWhenAsked) {
     EXPECT_EQ(seenAt(picture, 0, -0.5f).a, 0);
 }
 
-TEST_F(RenderTest, EveryAntiAliasingSoftensASlantedEdgeAtEveryScale) {
-    addCamera()->antiAliased = true;
+TEST_F(RenderTest, AntiAliasingSoftensASlantedEdgeAtEveryScale) {
+    const auto camera = addCamera();
     addQuad({-3, 0, 6, 3}, 0, flat(Color::white))->node()->setEulerAngles({0, 0, 15});
-    const auto greyPixels = [](AntiAliasing mode, float scale) {
-        RenderSettings::current() = {.renderScale = scale, .antiAliasing = mode};
+    const auto greyPixels = [&](bool antiAliased, float scale) {
+        camera->antiAliased = antiAliased;
+        RenderSettings::current().renderScale = scale;
         const Bitmap picture = Rendering::captureScreen();
         EXPECT_EQ(seenAt(picture, 0, 0.8f), White);
         EXPECT_EQ(seenAt(picture, 0, -0.8f), Black);
         return std::ranges::count_if(picture.bytes(), [](int level) { return level > 20 && level < 235; }) / 3;
     };
-    EXPECT_EQ(greyPixels(AntiAliasing::Off, 1), 0);
-    for (const AntiAliasing mode : {AntiAliasing::EdgeFilter, AntiAliasing::Multisample})
-        for (const float scale : {1.0f, 0.75f}) EXPECT_GT(greyPixels(mode, scale), Side / 3);
+    EXPECT_EQ(greyPixels(false, 1), 0);
+    for (const float scale : {1.0f, 0.75f}) EXPECT_GT(greyPixels(true, scale), Side / 3);
 }
 
 TEST_F(RenderTest, TheSkyFillsWhatNothingCoversAndALineCrossesIt) {

@@ -24,6 +24,7 @@ protected:
 
 TEST_F(BlurTest, TheEnvironmentBlurWaitsThenFadesInAndSparesTheForeground) {
     const auto camera = addCamera();
+    camera->antiAliased = true;
     camera->renderer = loadResource<RendererData>("world_renderer");
     addQuad({0.5f, -1, 0.1f, 1}, 0, flat(Color::red))->node()->layer = layerNamed("Foreground");
     EnvironmentBlurController controller(camera->renderer);

@@ -67,8 +67,7 @@ out vec4 fragColor;
 #endif
 )";
 
-/// Brings a camera's own picture onto the screen. The edge filter finds the direction of an edge from four diagonal
-/// samples and blurs along it: six samples and no loop, which is what a software renderer can afford.
+/// Copies a picture over the whole target, or lays it on what is there.
 inline constexpr std::string_view Copy = R"(
 #pragma cull Off
 #pragma depth Off
@@ -77,24 +76,12 @@ inline constexpr std::string_view Copy = R"(
 #pragma blend Premultiplied
 
 uniform sampler2D _MainTex;
-uniform vec2 _MainTexelSize;
 varying vec2 vUv;
 
 #ifdef VERTEX
 void main() {
     vUv = aUv;
     gl_Position = fullScreenPosition();
-}
-#elif defined(SMOOTH_EDGES)
-float lumaAt(vec2 offset) {
-    return dot(texture(_MainTex, vUv + offset * _MainTexelSize), vec4(0.3, 0.55, 0.15, 0.5));
-}
-void main() {
-    float rising = lumaAt(vec2(0.5, 0.5)) - lumaAt(vec2(-0.5, -0.5));
-    float falling = lumaAt(vec2(-0.5, 0.5)) - lumaAt(vec2(0.5, -0.5));
-    vec2 along = vec2(-(rising + falling), rising - falling);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -3.0, 3.0) * 0.3 * _MainTexelSize;
-    fragColor = 0.5 * (texture(_MainTex, vUv - along) + texture(_MainTex, vUv + along));
 }
 #else
 void main() { fragColor = texture(_MainTex, vUv); }

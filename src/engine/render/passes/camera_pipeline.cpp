@@ -11,23 +11,18 @@ namespace tidelark {
 
 namespace {
 
-enum CopyPass : std::size_t { Replace, Over };
+constexpr std::size_t OverPass = 1;
 
-const Material& copyMaterial(bool smoothEdges) {
-    static const Material plain(makeRef<Shader>("copy", BuiltinShaders::Copy));
-    static const Material smoothing = [] {
-        Material material = plain;
-        material.keywords.enable("SMOOTH_EDGES");
-        return material;
-    }();
-    return smoothEdges ? smoothing : plain;
+const Material& copyMaterial() {
+    static const Material material(makeRef<Shader>("copy", BuiltinShaders::Copy));
+    return material;
 }
 
 } // namespace
 
 CameraPipeline::CameraPipeline(const RenderSettings& settings, TargetPool& targets)
     : _settings(settings), _targets(targets) {
-    ShaderGlobals::keywords().set("LOW_DETAIL", settings.shaderLevel < RenderSettings::FullShaderLevel);
+    ShaderGlobals::keywords().set("LOW_DETAIL", settings.isLowDetail());
 }
 
 void CameraPipeline::draw(const Camera& camera, const Ref<RenderTarget>& output, CameraType role) {
@@ -38,19 +33,18 @@ void CameraPipeline::draw(const Camera& camera, const Ref<RenderTarget>& output,
 
     const Material* sky = isBase && camera.clearFlags == CameraClear::Skybox ? _settings.skybox.get() : nullptr;
     const bool showsWorld = sky || !_list.opaque().empty();
-    const AntiAliasing antiAliasing = antiAliasingFor(camera, showsWorld);
+    const bool multisampled = showsWorld && smoothsEdges(camera);
     const float scale = isBase && showsWorld && !camera.targetTexture ? clampTo(_settings.renderScale, 0.1f, 2) : 1;
-    const bool direct = antiAliasing == AntiAliasing::Off && scale == 1 && output->targetSettings().depth;
-    _cameraTarget = direct
-                        ? output
-                        : _targets.acquire(glm::round(Vector2(output->size()) * scale),
-                                           {.depth = true, .multisampled = antiAliasing == AntiAliasing::Multisample});
+    const bool direct = !multisampled && scale == 1 && output->targetSettings().depth;
+    _cameraTarget = direct ? output
+                           : _targets.acquire(glm::round(Vector2(output->size()) * scale),
+                                              {.depth = true, .multisampled = multisampled});
     useCameraTarget();
     if (isBase) clear(sky ? ClearFlags::DepthAndStencil : ClearFlags::All, camera.backgroundColor);
     else clear(direct ? buffersInUse() : ClearFlags::All, Color::clear);
 
     drawStages(sky);
-    if (!direct) compose(output, role, antiAliasing);
+    if (!direct) compose(output, role);
 }
 
 void CameraPipeline::drawScreenOverlay(const Ref<RenderTarget>& output) {
@@ -71,10 +65,10 @@ void CameraPipeline::collectPasses(const Camera& camera) {
         if (feature) feature->enqueue(_passes, camera);
 }
 
-AntiAliasing CameraPipeline::antiAliasingFor(const Camera& camera, bool showsWorld) const {
-    if (!showsWorld || !camera.antiAliased.value_or(!camera.orthographic)) return AntiAliasing::Off;
-    if (_settings.antiAliasing != AntiAliasing::Automatic) return _settings.antiAliasing;
-    return GpuDevice::isSoftware() ? AntiAliasing::EdgeFilter : AntiAliasing::Multisample;
+// Even on a software renderer, multisampling costs little more than a full-screen edge filter would, and is sharper.
+// It does double the work there, though, which low detail is meant to spare.
+bool CameraPipeline::smoothsEdges(const Camera& camera) const {
+    return camera.antiAliased.value_or(!camera.orthographic) && !(_settings.isLowDetail() && GpuDevice::isSoftware());
 }
 
 void CameraPipeline::drawStages(const Material* sky) {
@@ -144,16 +138,13 @@ void CameraPipeline::blit(const Ref<Texture>& source, const Ref<RenderTarget>& d
         return;
     }
     setTarget(destination);
-    _device.drawFullScreen(material ? *material : copyMaterial(false), 0, source.get());
+    _device.drawFullScreen(material ? *material : copyMaterial(), 0, source.get());
 }
 
-void CameraPipeline::compose(const Ref<RenderTarget>& output, CameraType role, AntiAliasing antiAliasing) {
-    const bool smoothEdges = antiAliasing == AntiAliasing::EdgeFilter;
+void CameraPipeline::compose(const Ref<RenderTarget>& output, CameraType role) {
     setTarget(output);
-    if (role == CameraType::Base && !smoothEdges) _device.copy(*_cameraTarget, *output);
-    else
-        _device.drawFullScreen(copyMaterial(smoothEdges), role == CameraType::Base ? Replace : Over,
-                               _cameraTarget.get());
+    if (role == CameraType::Base) _device.copy(*_cameraTarget, *output);
+    else _device.drawFullScreen(copyMaterial(), OverPass, _cameraTarget.get());
     _targets.release(_cameraTarget);
 }
 

@@ -36,13 +36,13 @@ private:
     void drawObjects(const ObjectSelection& selection) override;
 
     void collectPasses(const Camera& camera);
-    AntiAliasing antiAliasingFor(const Camera& camera, bool showsWorld) const;
+    bool smoothsEdges(const Camera& camera) const;
     void drawStages(const Material* sky);
     void runPasses(RenderPassEvent event);
     void useCameraTarget();
     ClearFlags buffersInUse() const;
     void drawItem(const DrawItem& item, const ObjectSelection& selection);
-    void compose(const Ref<RenderTarget>& output, CameraType role, AntiAliasing antiAliasing);
+    void compose(const Ref<RenderTarget>& output, CameraType role);
 
     const RenderSettings& _settings;
     TargetPool& _targets;
