@@ -121,7 +121,7 @@ LayoutSize Label::measure(Axis axis) {
 }
 
 void Label::onFieldsAnimated() {
-    reformat();
+    reshape();
 }
 
 void Label::buildMesh(UiMesh& mesh) {
