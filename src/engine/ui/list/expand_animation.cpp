@@ -19,6 +19,10 @@ float ExpandAnimation::amount() const {
     return std::lerp(_initial, _target, progress());
 }
 
+float ExpandAnimation::inverseAmount() const {
+    return std::lerp(_target, _initial, progress());
+}
+
 double ExpandAnimation::now() const {
     return _clock == Clock::Real ? Time::preciseUnscaledTime() : Time::preciseTime();
 }

@@ -14,7 +14,7 @@ public:
     bool isDone() const { return progress() >= 1; }
     float amount() const;
     /// The same way, backwards.
-    float inverseAmount() const { return _initial + _target - amount(); }
+    float inverseAmount() const;
     void forceDone() { _seconds = 0; }
 
 private:

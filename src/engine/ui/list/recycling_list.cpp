@@ -68,6 +68,10 @@ void RecyclingList::jumpToItem(int index, ItemPlacement placement) {
 
 Promise<bool> RecyclingList::glideToItem(int index, float seconds, ItemPlacement placement) {
     Init();
+    if (seconds <= 0) {
+        jumpToItem(index, placement);
+        return Promise<bool>::resolved(true);
+    }
     return glideTo({this, [=, this] { return offsetFor(index, placement); }}, seconds);
 }
 
