@@ -64,10 +64,12 @@ void ContentCatalog::addBaked(const fs::path& output) {
 
 std::vector<ContentCatalog::Unit> ContentCatalog::addSource(const SourceFile& source, ContentProblems& problems) {
     const std::string suffix = source.suffix();
-    if (suffix == ".assets.yaml") return addAssetList(source);
+    if (suffix == ".assets.yaml") return addList(source, ".asset");
+    if (suffix == ".templates.yaml") return addList(source, ".template");
     if (suffix == ".asset.yaml") {
         const Yaml document = source.readYaml();
-        return {{source.resourcePath() + ".asset", &_assets.emplace_back(expand(document, {}, _values, document.file))}};
+        return {
+            {source.resourcePath() + ".asset", &_assets.emplace_back(expand(document, {}, _values, document.file))}};
     }
     if (suffix == ".texts.yaml") _texts.add(source.readYaml(), problems);
     if (source.name == "kit/colors.yaml") _colors = source.readYaml();
@@ -80,7 +82,7 @@ std::vector<ContentCatalog::Unit> ContentCatalog::addSource(const SourceFile& so
     return {{source.resourcePath() + ".template", &document}};
 }
 
-std::vector<ContentCatalog::Unit> ContentCatalog::addAssetList(const SourceFile& source) {
+std::vector<ContentCatalog::Unit> ContentCatalog::addList(const SourceFile& source, const std::string& extension) {
     const std::string path = source.resourcePath();
     const std::string folder = path.substr(0, path.rfind('/') + 1);
     const Yaml document = source.readYaml();
@@ -88,7 +90,7 @@ std::vector<ContentCatalog::Unit> ContentCatalog::addAssetList(const SourceFile&
     for (Yaml entry : expand(document, {}, _values, document.file)) {
         const std::string name = document.isMap() ? entry.key : entry.at("name").text();
         entry.take("name");
-        units.push_back({folder + name + ".asset", &_assets.emplace_back(std::move(entry))});
+        units.push_back({folder + name + extension, &_assets.emplace_back(std::move(entry))});
     }
     return units;
 }

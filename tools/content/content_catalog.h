@@ -48,7 +48,7 @@ private:
 
     void addBaked(const std::filesystem::path& output);
     std::vector<Unit> addSource(const SourceFile& source, ContentProblems& problems);
-    std::vector<Unit> addAssetList(const SourceFile& source);
+    std::vector<Unit> addList(const SourceFile& source, const std::string& extension);
     std::vector<std::string> namesOf(const Type& type) const;
 
     std::map<std::string, Yaml> _definitions;

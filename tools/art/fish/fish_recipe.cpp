@@ -16,7 +16,7 @@ RECIPE(MouthRecipe, length, drop, teeth)
 RECIPE(BarbelRecipe, along, down, length)
 RECIPE(MarkRecipe, kind, color, along, down, size, fill, halo)
 RECIPE(FishRecipe, length, back, belly, girth, head, eye, mouth, barbels, bill, dorsalFins, analFins, tail, pectoral,
-       pelvic, finlets, colors, finColor, finEdge, finSpots, scales, scaleRelief, marks, suppleness, size)
+       pelvic, finlets, colors, finColor, finEdge, finSpots, scales, scaleRelief, marks, suppleness)
 
 FishRecipe readFishRecipe(const Yaml& yaml) {
     auto recipe = recipeFrom<FishRecipe>(yaml);

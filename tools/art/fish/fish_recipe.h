@@ -113,9 +113,6 @@ struct FishRecipe {
     std::vector<MarkRecipe> marks;
     /// How much the body bends as it swims: about 0.6 for a tuna, 2.5 for an eel.
     float suppleness = 1;
-
-    /// The size class of its data asset: Small, Medium, Large or Jumbo.
-    std::string size = "Medium";
 };
 
 FishRecipe readFishRecipe(const Yaml& yaml);

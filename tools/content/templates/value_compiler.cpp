@@ -4,6 +4,7 @@
 #include "engine/json/codec.h"
 #include "engine/json/serializer.h"
 #include "engine/math/color.h"
+#include "engine/render/property_block.h"
 #include "engine/strings/strings.h"
 #include "tools/content/content_catalog.h"
 #include "tools/content/templates/references.h"
@@ -66,7 +67,7 @@ void mergeFields(Yaml& merged, const Yaml& layer, const Type& type, ContentProbl
                 if (!earlier || !earlier->isMap())
                     earlier = &merged.set(std::string(field.name), member.derived(Yaml::Kind::Map));
                 mergeFields(*earlier, member, *field.type, problems);
-            } else if (kind == TypeKind::Map && earlier && member.isMap()) {
+            } else if ((kind == TypeKind::Map || field.type == &typeOf<PropertyBlock>()) && earlier && member.isMap()) {
                 for (const Yaml& entry : member) earlier->set(entry.key, entry);
             } else {
                 merged.set(std::string(field.name), member);
@@ -122,6 +123,7 @@ Json ValueCompiler::compile(const Yaml& written, const Type& type, std::string_v
 }
 
 Json ValueCompiler::record(const Yaml& written, const Type& type) const {
+    if (&type == &typeOf<PropertyBlock>()) return shaderProperties(written);
     const JsonCodec* codec = JsonCodec::of(type);
     if (codec && codec->read && (!written.isMap() || type.fields().empty())) return shorthand(written, type);
     if (written.isMap()) return fields(written, type);
@@ -156,6 +158,19 @@ Json ValueCompiler::shorthand(const Yaml& written, const Type& type) const {
         written.failUnknown("colour", written.text(), known);
     }
     return checked(plain, type, written);
+}
+
+Json ValueCompiler::shaderProperties(const Yaml& written) const {
+    // Textures are looked up in the catalogue instead of being loaded, since they may lie in a bundle.
+    const Yaml all = withColorsResolved(written);
+    Yaml numbers = all;
+    for (const Yaml& value : all) {
+        if (!value.isScalar() || value.tryNumber() || value.tryBoolean() || value.scalar.starts_with('#')) continue;
+        _context.catalog.checkAsset(value, typeOf<Texture>(), _context.bundle);
+        numbers.take(value.key);
+    }
+    checked(Json::parse(numbers.toJson()), typeOf<PropertyBlock>(), written);
+    return Json::parse(all.toJson());
 }
 
 Yaml ValueCompiler::withColorsResolved(Yaml written) const {

@@ -42,6 +42,7 @@ private:
     Json map(const Yaml& written, const Type& type, std::string_view name) const;
     Json owned(const Yaml& written, const Type& declared) const;
     Json handle(const Yaml& written, const Type& type) const;
+    Json shaderProperties(const Yaml& written) const;
     Yaml withColorsResolved(Yaml written) const;
 
     const CompileContext& _context;
