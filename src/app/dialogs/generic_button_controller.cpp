@@ -1,0 +1,17 @@
+#include "app/dialogs/generic_button_controller.h"
+
+#include "engine/describe/describe.h"
+#include "engine/text/label.h"
+
+namespace tidelark {
+
+DESCRIBE(GenericButtonController, Component) {
+    FIELD(textField);
+}
+
+void GenericButtonController::setData(GenericButtonData genericButtonData) {
+    data = std::move(genericButtonData);
+    textField->setText(data.text);
+}
+
+} // namespace tidelark

@@ -1,0 +1,14 @@
+// Opens the one dialog that the game uses for alerts and confirmations. A new dialog replaces the one that is open.
+#pragma once
+
+#include "app/dialogs/generic_modal_data.h"
+
+namespace tidelark {
+
+struct GenericPopup {
+    static Promise<DialogResult> show(GenericModalData modalData);
+    /// Without buttons.
+    static Promise<DialogResult> show(std::string title, std::string message, bool showCloseButton = true);
+};
+
+} // namespace tidelark

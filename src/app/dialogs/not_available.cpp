@@ -1,0 +1,15 @@
+#include "app/dialogs/not_available.h"
+
+#include "app/dialogs/generic_popup.h"
+#include "core/localization/translate.h"
+
+namespace tidelark {
+
+Promise<DialogResult> showNotAvailable() {
+    GenericModalData dialog{.title = translate("system.notAvailable-title"),
+                            .message = translate("system.notAvailable")};
+    dialog.addButton("ok", translate("common.ok"));
+    return GenericPopup::show(dialog);
+}
+
+} // namespace tidelark
