@@ -35,7 +35,7 @@ vec4 graphicColor() {
 
 // How much of this pixel the clips let through.
 float clipCoverage() {
-#ifdef UNCLIPPED
+#if defined(UNCLIPPED) && !defined(ALWAYS_CLIP)
     return 1.0;
 #else
     vec2 inside = min(vCanvas - _ClipRect.xy, _ClipRect.zw - vCanvas);
