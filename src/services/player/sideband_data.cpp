@@ -1,0 +1,36 @@
+#include "services/player/sideband_data.h"
+
+#include "core/util/value_types.h"
+#include "engine/describe/describe.h"
+#include "services/player/fishing/cast_result.h"
+#include "services/player/fishing/inventory.h"
+#include "services/player/lure_school/lure_school_records.h"
+#include "services/player/records/leaderboard_entry.h"
+#include "services/player/records/mystery_box_user_data.h"
+#include "services/player/records/promo_codes.h"
+#include "services/player/records/targeted_ads_consent_state.h"
+#include "services/player/records/user_notification_data.h"
+#include "services/player/rewards/reward_grant.h"
+#include "services/player/rewards/rewarded_item.h"
+#include "services/player/store/store.h"
+#include "services/player/store/store_item_defn.h"
+#include "services/player/watch_and_earn/watch_and_earn_user_data.h"
+
+namespace tidelark {
+
+static const SidebandRegistration<SidebandData> registration;
+
+DESCRIBE(SidebandData) {
+    FIELDS(wallet, notificationData, updatedFtueStages, updatedPromoCodeEntries, removedActivePromotionalContestIds,
+           rewardsAdded, rewardGrantIdsRemoved, passiveBonuses);
+    FIELDS(mysteryBoxUserData, storeItemsPurchased, updatedStoreItems, store, updatedUserLures, updatedUserLocations,
+           updatedUserRods, dailyLuresPurchased, tagItemsPurchased, updatedLeaderboardData);
+    FIELD(messagingUserState);
+    FIELDS(targetedAdsConsentState, bannerAdsDisabled);
+    FIELD_AS(level, "userLevel");
+    FIELDS(instantCatch, castResults, dailyCatchLimit, updatedFishCollectionStats, updatedLocationStarClaimedRewards,
+           inventoryBoosts, lastCastBoosts, levelUpRewards, watchAndEarnUserData);
+    FIELD_AS(LureSchool, "lureSchool");
+}
+
+} // namespace tidelark

@@ -1,0 +1,41 @@
+#include "services/player/user.h"
+
+#include "engine/describe/describe.h"
+#include "services/player/client_settings.h"
+#include "services/player/fishing/cast_result.h"
+#include "services/player/fishing/fish_collection.h"
+#include "services/player/fishing/inventory.h"
+#include "services/player/lure_school/lure_school_records.h"
+#include "services/player/records/mystery_box_user_data.h"
+#include "services/player/records/promo_codes.h"
+#include "services/player/records/targeted_ads_consent_state.h"
+#include "services/player/rewards/reward_grant.h"
+#include "services/player/store/store.h"
+#include "services/player/watch_and_earn/watch_and_earn_user_data.h"
+
+namespace tidelark {
+
+DESCRIBE_ENUM(UserPermission, SUPERUSER, UNLIMITED_LEAGUES, NFL_ENABLED, NBA_ENABLED, MLB_ENABLED, NHL_ENABLED,
+              LOL_ENABLED, SOCR_ENABLED);
+
+DESCRIBE(MessagingUserState) {
+    FIELDS(id, nextDisplayTime, timesSeen);
+}
+
+DESCRIBE(User) {
+    FIELDS(id, username, profilePicURL, dateJoined, lastLoggedIn, wallet, suspendedDT, activeSessionId, ftueStages,
+           clientSettings, permissions, messagingUserStates, promoCodes);
+    FIELD(rewards);
+    FIELD_AS(mysteryBoxUserData, "mysteryBox");
+    FIELD(level);
+    FIELD_AS(inventory, "Inventory");
+    FIELD(targetedAdsConsentState);
+    FIELD(store);
+    FIELD_AS(experimentUserData, "experiment");
+    FIELD(fishCollection);
+    FIELD_AS(watchAndEarnUserData, "watchAndEarn");
+    FIELD_AS(fishUserData, "fish");
+    FIELD(lureSchool);
+}
+
+} // namespace tidelark
