@@ -26,7 +26,7 @@ void main() {
 
     // The gleam follows the skin's brightness, so that each scale catches it by itself.
     float gleam = smoothstep(0.975, 0.997, facing) * (0.06 + 0.42 * dot(skin.rgb, vec3(0.33)));
-    vec3 color = skin.rgb * (vLight + 0.12 * lobe(facing, 24.0)) + vSun * gleam;
+    vec3 color = skin.rgb * (vLight + 0.08 * lobe(facing, 24.0)) + vSun * gleam;
     fragColor = vec4(color * _DisabledColor.rgb + vec3(0.45, 0.7, 0.9) * rimOf(normal) * 0.4, skin.a);
 }
 #endif

@@ -16,7 +16,7 @@ void lightVertex(vec3 world) {
     vec3 toKey = normalize(vToEye * 1.1 - rig.direction + vec3(0.0, 0.25, 0.0));
     vHalfway = normalize(toKey + vToEye);
     vSun = toDisplay(rig.color);
-    vLight = mix(rig.ambient, vSun * 1.12, clamp(dot(vNormal, toKey) * 0.6 + 0.4, 0.0, 1.0));
+    vLight = mix(rig.ambient, vSun * 1.04, clamp(dot(vNormal, toKey) * 0.6 + 0.4, 0.0, 1.0));
 }
 #else
 float rimOf(vec3 normal) {

@@ -16,8 +16,8 @@ void main() {
     vec3 world = toWorld(aPosition);
     vSight = world - _CameraPosition;
     vec2 drifted = world.xz - _Current * _Time;
-    vRippleUvs.xy = drifted * vec2(0.085, 0.2);
-    vRippleUvs.zw = mat2(0.96, 0.2, -0.2, 0.96) * (drifted + vec2(0.17, 0.3) * _Time) * vec2(0.021, 0.034);
+    vRippleUvs.xy = drifted * vec2(0.13, 0.27);
+    vRippleUvs.zw = mat2(0.96, 0.2, -0.2, 0.96) * (drifted + vec2(0.17, 0.3) * _Time) * vec2(0.027, 0.04);
     gl_Position = toClip(world);
 }
 #else
@@ -35,7 +35,7 @@ void main() {
     float offSun = (flattened.x - sin(radians(_SunBearing))) / (0.05 + 0.3 * slope);
     float sunPath = 1.0 / (1.0 + offSun * offSun);
     float crest = -fine.y - 0.7 * swell.y + 0.1 * sunPath;
-    float glint = smoothstep(0.3, 0.36, crest) * (0.3 + 0.7 * sunPath) / (1.0 + 9.0 * slope * slope);
+    float glint = smoothstep(0.32, 0.37, crest) * (0.3 + 0.7 * sunPath) / (1.0 + 14.0 * slope * slope);
     fragColor = vec4(mix(color, _Glint.rgb, glint * _Glint.a), 1.0);
 }
 #endif

@@ -76,6 +76,23 @@ Mesh& Mesh::addMirrorImage() {
     return add(Mesh(*this).scale({-1, 1, 1}));
 }
 
+Mesh& Mesh::keepTriangles(const std::function<bool(Vector3, Vector3)>& wanted) {
+    Mesh kept;
+    std::map<uint32_t, uint32_t> newIndices;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const std::span<const uint32_t> corners(&indices[i], 3);
+        Vector3 centre;
+        for (const uint32_t corner : corners) centre += vertices[corner].position / 3.f;
+        if (!wanted(centre, unitOr(faceOf(*this, i), {}))) continue;
+        for (const uint32_t corner : corners) {
+            const auto [entry, isNew] = newIndices.try_emplace(corner, kept.vertices.size());
+            if (isNew) kept.vertices.push_back(vertices[corner]);
+            kept.indices.push_back(entry->second);
+        }
+    }
+    return *this = std::move(kept);
+}
+
 Mesh& Mesh::facet() {
     Mesh faceted;
     for (size_t i = 0; i < indices.size(); ++i) {

@@ -42,6 +42,8 @@ struct Mesh {
     Mesh& flip();
     Mesh& addBackFaces();
     Mesh& addMirrorImage();
+    /// Drops the other triangles, and the vertices that only they used.
+    Mesh& keepTriangles(const std::function<bool(Vector3 centre, Vector3 facing)>& wanted);
     /// Gives every triangle its own vertices and one normal.
     Mesh& facet();
     /// Smooths across seams too: vertices in one place share a normal.

@@ -30,7 +30,7 @@ Mesh arch(Vector3 size, float opening) {
 
 Mesh limb(const std::vector<Vector4>& points) {
     return tube(
-        10, 6 * static_cast<int>(points.size()), [&](float t) { return Vector3(through(points, t)); },
+        10, 4 * static_cast<int>(points.size()), [&](float t) { return Vector3(through(points, t)); },
         [&](float t) { return std::max(through(points, t).w, 0.f); });
 }
 

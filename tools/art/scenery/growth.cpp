@@ -10,7 +10,7 @@ Mesh& still(Mesh& mesh) {
 }
 
 Mesh rock(Rgb color, Dice& dice) {
-    Mesh mesh = ellipsoid(Vector3(1), 12).rotate(turn(90, xAxis));
+    Mesh mesh = ellipsoid(Vector3(1), 10).rotate(turn(90, xAxis));
     // Chipped by a few random planes, which leaves broad faces with hard edges.
     for (int cut = 0; cut < 16; ++cut) {
         const Vector2 disc = dice.inDisc();
@@ -47,7 +47,7 @@ Mesh reeds(Rgb color, Dice& dice) {
 Mesh blossom() {
     Mesh flower = ellipsoid(Vector3(0.12f), 6).move(yAxis * 0.14f).tint(rgb(0xFFD23F));
     for (int i = 0; i < 14; ++i) {
-        Mesh petal = ellipsoid({0.11f, 0.03f, 0.26f}, 6).move(zAxis * 0.28f).rotate(turn(i % 2 ? -22 : -50, xAxis));
+        Mesh petal = ellipsoid({0.13f, 0.03f, 0.26f}, 5).move(zAxis * 0.28f).rotate(turn(i % 2 ? -22 : -50, xAxis));
         petal.each([](Vertex& v) {
             v.color = Rgba(mix(Rgb(1.1f), rgb(0xFF9CC4), ramp(0.2f, 0.6f, glm::length(v.position))), 1);
         });

@@ -11,6 +11,13 @@ constexpr float waterRadius = 900;
 constexpr Vector3 diverEye{0, -3, 0};
 constexpr float bedDepth = -4.9f;
 
+/// The camera stays near one spot, so the far sides of things are never seen. A software renderer pays per triangle.
+Mesh& keepVisibleFrom(Vector3 eye, Mesh& mesh) {
+    return mesh.keepTriangles([&](Vector3 centre, Vector3 facing) {
+        return facing != Vector3() && glm::dot(facing, glm::normalize(eye - centre)) > -0.2f;
+    });
+}
+
 Mesh waterSheet() {
     return surface(24, 5,
                    [](float u, float v) {
@@ -64,7 +71,9 @@ Mesh surfaceProps(const PlaceRecipe& recipe) {
 
 /// The mirror images of the props, as the angler sees them, laid flat on the water.
 Mesh reflectionsOf(const Mesh& props, Rgb water) {
-    Mesh images = Mesh(props).flip();
+    Mesh images = props;
+    images.keepTriangles([](Vector3 centre, Vector3) { return centre.y > 0.05f; });
+    keepVisibleFrom(-yAxis * eyeHeight, images).flip();
     return images.each([&](Vertex& vertex) {
         const float height = std::max(vertex.position.y, 0.f), reach = eyeHeight / (eyeHeight + height);
         vertex.position = Vector3(vertex.position.x * reach, 0.012f, vertex.position.z * reach);
@@ -84,12 +93,14 @@ Rgb murk(const DepthsRecipe& depths, float rise) {
 } // namespace
 
 Model modelSurface(const PlaceRecipe& recipe, const PaintedLand& land) {
-    const Mesh props = surfaceProps(recipe);
+    Mesh props = surfaceProps(recipe);
+    props.keepTriangles([](Vector3 centre, Vector3) { return centre.y > -0.019f; });
     Model model;
     model.addMesh("water", waterSheet(), "water");
     model.addMesh("land", landRing(land.image), "land");
-    model.addMesh("props", props, "scenery");
+
     model.addMesh("reflections", reflectionsOf(props, through(recipe.water.colors, 0.5f)), "scenery_reflection");
+    model.addMesh("props", keepVisibleFrom(yAxis * eyeHeight, props), "scenery");
     return model;
 }
 
@@ -109,12 +120,12 @@ Model modelDepths(const PlaceRecipe& recipe) {
         const Vector3 sight = vertex.position - diverEye;
         const float clarity = std::exp(-square(glm::length(sight) / depths.visibility));
         const Rgb light =
-            mix(murk(depths, 0.1f) + 0.2f, murk(depths, 0.6f) * 0.5f + 0.5f, ramp(-0.3f, 1, vertex.normal.y));
+            mix(murk(depths, 0.2f) * 0.45f + 0.48f, murk(depths, 0.6f) * 0.4f + 0.64f, ramp(-0.3f, 1, vertex.normal.y));
         vertex.color = Rgba(mix(murk(depths, glm::normalize(sight).y), Rgb(vertex.color) * light, clarity * 0.85f),
                             clarity * ramp(-0.2f, 0.9f, vertex.normal.y));
     });
     Model model;
-    model.addMesh("bed", bed, "water_bed");
+    model.addMesh("bed", keepVisibleFrom(diverEye, bed), "water_bed");
     return model;
 }
 

@@ -16,25 +16,25 @@ struct Hold {
     Vector2 bend;
 };
 
-constexpr Hold ready{{0.2f, -0.52f, 0.98f}, 27, -2.5f, {5, 1}};
-constexpr Hold drawnBack{{0.25f, -0.42f, 0.86f}, 88, 8, {-16, 0}};
-constexpr Hold loaded{{0.22f, -0.44f, 0.94f}, 62, 2, {-48, 0}};
-constexpr Hold thrown{{0.17f, -0.52f, 1.08f}, 15, -3, {24, 2}};
-constexpr Hold waiting{{0.2f, -0.54f, 0.98f}, 20, -2.5f, {7, 2}};
-constexpr Hold struck{{0.22f, -0.46f, 0.92f}, 52, 6, {78, 26}};
+constexpr Hold ready{{0.285f, -0.6f, 1.16f}, 29, -4.2f, {5, 1}};
+constexpr Hold drawnBack{{0.27f, -0.48f, 1.02f}, 82, -6, {-16, 0}};
+constexpr Hold loaded{{0.27f, -0.52f, 1.1f}, 62, 2, {-48, 0}};
+constexpr Hold thrown{{0.25f, -0.6f, 1.24f}, 17, -4.5f, {24, 2}};
+constexpr Hold waiting{{0.285f, -0.61f, 1.16f}, 22, -4.2f, {7, 2}};
+constexpr Hold struck{{0.28f, -0.54f, 1.1f}, 52, 6, {78, 26}};
 constexpr Hold raised{{0.36f, -0.62f, 0.8f}, 58, 22, {46, 26}};
 
 /// `side` is -1 for a fish far to the left and 1 for one far to the right.
 Hold fighting(float side, float strength) {
-    return {{0.21f, -0.52f, 0.96f},
+    return {{0.28f, -0.6f, 1.14f},
             mix(35.f, 42.f, strength),
-            6 + 7 * side,
-            {mix(52.f, 92.f, strength), mix(24.f, 36.f, strength) - 20 * side}};
+            4 + 3.5f * side,
+            {mix(52.f, 92.f, strength), mix(28.f, 35.f, strength) - 9 * side}};
 }
 
 NodePose poseOf(const Hold& hold, int joint) {
     // Rolled so that the reel shows to the left of the grip.
-    const Quaternion roll = turn(-52, zAxis);
+    const Quaternion roll = turn(-40, zAxis);
     if (joint == RodRig::hand) return {turn(hold.right, yAxis) * turn(-hold.lift, xAxis) * roll, hold.hand};
     const float suppleness = (2 * static_cast<float>(joint - RodRig::firstPole) + 1) / square(RodRig::poleCount);
     return {glm::inverse(roll) * turn(-hold.bend.y * suppleness, yAxis) * turn(hold.bend.x * suppleness, xAxis) * roll};
@@ -78,7 +78,7 @@ std::vector<ModelClip> clips() {
                                  stance("drawn", 2, drawnBack, 2, 2),
                                  movement("cast", 0.8f, {drawnBack, loaded, thrown, thrown, waiting, waiting}),
                                  stance("wait", 4, waiting, 2, 1),
-                                 stance("bite", 1.2f, {waiting.hand, 20, -2.5f, {18, 5}}, 5, 11),
+                                 stance("bite", 1.2f, {waiting.hand, waiting.lift, waiting.right, {18, 5}}, 5, 11),
                                  movement("strike", 0.5f, {waiting, struck, struck, fighting(0, 1)}),
                                  stance("lift", 3, raised, 3, 3),
                                  {"reel", 1, {RodRig::rotor, RodRig::crank}, [](int joint, float phase) {
