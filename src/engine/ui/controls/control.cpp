@@ -8,7 +8,7 @@ namespace tidelark {
 
 DESCRIBE(Control, TouchArea) {
     FIELD_AS(_interactable, "interactable");
-    FIELDS(tinted, pressedTint, disabledTint);
+    FIELDS(tinted, pressedTint, disabledTint, whenDisabled);
     METHOD(setInteractable);
 }
 
@@ -52,6 +52,7 @@ void Control::onPointerEnter(const PointerEvent&) {
 
 void Control::showState() const {
     if (tinted) tinted->tint = !_interactable ? disabledTint : isPressed() ? pressedTint : Color::white;
+    if (whenDisabled) whenDisabled->setActive(!_interactable);
 }
 
 } // namespace tidelark

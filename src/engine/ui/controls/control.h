@@ -12,6 +12,8 @@ public:
     Handle<Graphic> tinted;
     Color pressedTint{0.82f, 0.82f, 0.82f};
     Color disabledTint{0.55f, 0.55f, 0.55f};
+    /// A node that is active only while its own flag is off. May be empty.
+    Handle<Node> whenDisabled;
 
     /// Its own flag.
     bool interactable() const { return _interactable; }

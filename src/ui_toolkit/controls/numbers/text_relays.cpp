@@ -1,0 +1,149 @@
+#include "ui_toolkit/controls/numbers/text_relays.h"
+
+#include "core/time/time_util.h"
+#include "engine/describe/describe.h"
+#include "engine/math/rotation.h"
+#include "engine/strings/strings.h"
+#include "platform/log.h"
+
+namespace tidelark {
+
+DESCRIBE(TextValueRelay, Component) {
+    FIELDS(sourceText, targetTexts, runConstantly, onTextUpdate);
+    METHOD(UpdateTextValues);
+}
+
+DESCRIBE(MatchGlyphValue, Component) {
+    FIELDS(source, targets);
+}
+
+DESCRIBE(GlyphValueChangedParameterSetter, Component) {
+    FIELDS(eventMessages, label, minIntervalMilliseconds);
+}
+
+DESCRIBE(GlyphValueSizeFitter, Component) {
+    FIELDS(text, rectTransform, padding, offset, updateConstantly);
+    METHOD(OnUpdate);
+}
+
+DESCRIBE(GlyphBalancedWrap, Component) {
+    FIELD(label);
+    METHOD(WrapText);
+}
+
+namespace {
+
+bool beginsCharacter(char byte) {
+    return (byte & 0xC0) != 0x80;
+}
+
+/// Blank lines part them; single line feeds are dropped.
+std::vector<std::string> paragraphsOf(std::string_view text) {
+    const std::vector<std::string> lines = split(text, '\n');
+    std::vector<std::string> paragraphs(1);
+    bool parted = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool blank = i > 0 && i + 1 < lines.size() && lines[i].find_first_not_of(" \t\r") == std::string::npos;
+        if (!blank) paragraphs.back() += lines[i];
+        else if (!parted) paragraphs.emplace_back();
+        parted = blank;
+    }
+    return paragraphs;
+}
+
+} // namespace
+
+void TextValueRelay::UpdateTextValues() {
+    if (!sourceText) {
+        sourceText = getComponent<Label>();
+        if (!sourceText) logError("No SourceText found on TextValueRelay on {}!", node()->name);
+        return;
+    }
+    std::erase_if(targetTexts, [](const auto& target) { return !target; });
+    previousSourceTextValue = sourceText->text();
+    for (const auto& target : targetTexts) target->setText(previousSourceTextValue);
+    onTextUpdate();
+}
+
+void TextValueRelay::onUpdate() {
+    if (runConstantly && sourceText && sourceText->text() != previousSourceTextValue) UpdateTextValues();
+}
+
+void MatchGlyphValue::onUpdate() {
+    if (!source || source->text() == previousValue) return;
+    previousValue = source->text();
+    for (const auto& target : targets)
+        if (target) target->setText(previousValue);
+}
+
+void GlyphValueChangedParameterSetter::onCreate() {
+    if (!label) label = getComponent<Label>();
+    _lastText = label->text();
+}
+
+void GlyphValueChangedParameterSetter::onUpdate() {
+    const Instant now = TimeUtil::gameTimeNow();
+    if (!label || now <= lastUpdateTime + Duration::fromMilliseconds(minIntervalMilliseconds)) return;
+    lastUpdateTime = now;
+    if (label->text() == _lastText) return;
+    _lastText = label->text();
+    eventMessages();
+}
+
+void GlyphValueSizeFitter::OnUpdate() {
+    previousPadding = padding;
+    previousOffset = offset;
+    if (!rectTransform) rectTransform = getComponent<RectTransform>();
+    if (!text || !rectTransform) return;
+    previousTextValue = text->text();
+    rectTransform->setSizeDelta(text->layout().extent + padding);
+    rectTransform->setAnchoredPosition(offset);
+}
+
+void GlyphValueSizeFitter::onLateUpdate() {
+    const auto differ = [](Vector2 a, Vector2 b) { return lengthSquared(a - b) >= 1e-10f; };
+    if (!updateConstantly || !text) return;
+    if (text->text() != previousTextValue || differ(padding, previousPadding) || differ(offset, previousOffset))
+        OnUpdate();
+}
+
+void GlyphBalancedWrap::WrapText() {
+    if (!label) label = getComponent<Label>();
+    if (!label) return;
+
+    std::string wrapped;
+    std::string_view separator;
+    for (const std::string& paragraph : paragraphsOf(label->text())) {
+        label->setText(paragraph);
+        wrapped.append(std::exchange(separator, "\n\n")).append(balanceLines(paragraph, label->layout().lineCount));
+    }
+    label->setText(wrapped);
+}
+
+std::string balanceLines(std::string paragraph, int lineCount) {
+    if (lineCount <= 1) return paragraph;
+    const int targetLength = roundToInt(double(std::ranges::count_if(paragraph, beginsCharacter)) / lineCount);
+
+    int breaksLeft = lineCount - 1;
+    int lineLength = 0;
+    int sinceBlank = 0;
+    std::optional<size_t> blank;
+    for (size_t i = 0; i < paragraph.size() && breaksLeft > 0; ++i) {
+        if (!beginsCharacter(paragraph[i])) continue;
+        ++lineLength;
+        ++sinceBlank;
+        if (paragraph[i] == ' ') {
+            blank = i;
+            sinceBlank = 0;
+        }
+        if (lineLength <= targetLength || !blank) continue;
+        paragraph.insert(*blank + 1, 1, '\n');
+        blank.reset();
+        lineLength = sinceBlank;
+        --breaksLeft;
+        ++i;
+    }
+    return paragraph;
+}
+
+} // namespace tidelark
