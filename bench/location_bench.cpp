@@ -26,7 +26,8 @@ void drawLocation(benchmark::State& state, const char* scene, float eyeHeight) {
     std::chrono::duration<double, std::milli> quickest(1000);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        runtime.frame(1.0 / 60, [] { benchmark::DoNotOptimize(Rendering::captureScreen()); });
+        runtime.frame(1.0 / 60, [] { Rendering::drawFrame(); });
+        Rendering::finishDrawing();
         quickest = std::min<decltype(quickest)>(quickest, std::chrono::steady_clock::now() - start);
     }
     state.counters["ms"] = quickest.count();

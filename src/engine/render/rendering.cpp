@@ -9,6 +9,8 @@
 #include "platform/display/window.h"
 #include "platform/stable_sort.h"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
 
 namespace tidelark {
@@ -89,6 +91,10 @@ void Rendering::present(Window& window) {
 Bitmap Rendering::captureScreen() {
     drawFrame();
     return screenTarget()->readOpaque();
+}
+
+void Rendering::finishDrawing() {
+    glFinish();
 }
 
 RenderStats Rendering::lastFrameStats() {

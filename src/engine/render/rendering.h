@@ -39,6 +39,8 @@ RenderStats drawFrame();
 void present(Window& window);
 /// Draws a frame and returns it.
 Bitmap captureScreen();
+/// Waits until the device has done all the drawing asked of it, which is what a timing must include.
+void finishDrawing();
 RenderStats lastFrameStats();
 
 void drawCamera(const Camera& camera);

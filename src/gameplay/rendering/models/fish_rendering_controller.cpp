@@ -2,9 +2,14 @@
 
 #include "engine/describe/describe.h"
 #include "engine/render/model/mesh_renderer.h"
-#include "gameplay/data/client_assets.h"
+#include "gameplay/data/fish_data_manager.h"
 #include "gameplay/fish/lure_change_fish.h"
 #include "gameplay/rendering/models/rod_rendering_controller.h"
+#include "services/player/fishing/fish_collection.h"
+#include "services/player/fishing/inventory.h"
+#include "services/player/gamedata/fish.h"
+#include "services/player/user.h"
+#include "services/player/user_service_api.h"
 
 namespace tidelark {
 
@@ -17,15 +22,17 @@ namespace {
 constexpr int aboveWaterLightRig = 2;
 const ShaderProperty DisabledColor("_DisabledColor");
 
-/// Whether it has a model, and the player has neither its lure nor a catch of it at the selected location's level.
-bool isUndiscovered(const Fish& fish) {
-    notBuilt("the player's lures and fish collection");
+bool isKnownTo(const User& user, const Fish& fish) {
+    const Ref<UserLocation>& location = user.inventory->selectedUserLocation;
+    const auto stats = user.fishCollection->getFishStat(location->level, fish.id);
+    return location->lures.contains(fish.id) || (stats && stats->totalCaught > 0);
 }
 
 } // namespace
 
 void FishRenderingController::setOnFishDisabledColor(const Fish& fish) {
-    if (isUndiscovered(fish)) tintLurePickerFish(fishNotCaughtColor);
+    if (!isKnownTo(*loggedInUser(), fish) && FishDataManager::instance()->GetFishFromAssetName(fish))
+        tintLurePickerFish(fishNotCaughtColor);
 }
 
 void FishRenderingController::resetFishDisabledColor() {
