@@ -176,9 +176,13 @@ std::optional<Vector2> RectTransform::screenToLocal(Vector2 screenPoint) const {
     resolve();
     const auto shownOn = canvas();
     const auto world = shownOn ? shownOn->screenToWorld(screenPoint) : Vector3(screenPoint, 0);
-    if (!world) return std::nullopt;
-    const Vector2 local = node()->inverseTransformPoint(*world);
-    return std::isfinite(local.x + local.y) ? std::optional(local) : std::nullopt;
+    return world ? worldToLocal(*world) : std::nullopt;
+}
+
+std::optional<Vector2> RectTransform::worldToLocal(Vector3 worldPoint) const {
+    const Matrix4& toWorld = node()->localToWorld();
+    if (glm::cross(Vector3(toWorld[0]), Vector3(toWorld[1])) == Vector3(0)) return std::nullopt;
+    return node()->inverseTransformPoint(worldPoint);
 }
 
 Vector2 RectTransform::localToScreen(Vector2 localPoint) const {

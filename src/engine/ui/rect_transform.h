@@ -83,6 +83,7 @@ public:
     Handle<Canvas> canvas() const;
     /// Empty when the rectangle is seen edge on or has no scale.
     std::optional<Vector2> screenToLocal(Vector2 screenPoint) const;
+    std::optional<Vector2> worldToLocal(Vector3 worldPoint) const;
     Vector2 localToScreen(Vector2 localPoint) const;
     Rect screenRect() const;
     bool containsScreenPoint(Vector2 screenPoint) const;

@@ -127,11 +127,12 @@ Json ValueCompiler::record(const Yaml& written, const Type& type) const {
     const JsonCodec* codec = JsonCodec::of(type);
     if (codec && codec->read && (!written.isMap() || type.fields().empty())) return shorthand(written, type);
     if (written.isMap()) return fields(written, type);
-    if (!written.isList() || written.size() > type.fields().size())
+    const auto values = written.isList() ? written.items : std::vector{written};
+    if (values.size() > type.fields().size())
         written.fail(fmt::format("expected the fields of {}, by name or as a list in their order", type.name));
     Yaml named = written.derived(Yaml::Kind::Map);
-    for (size_t index = 0; index < written.size(); ++index)
-        named.set(std::string(type.fields()[index].name), written.items[index]);
+    for (size_t index = 0; index < values.size(); ++index)
+        named.set(std::string(type.fields()[index].name), values[index]);
     return fields(named, type);
 }
 

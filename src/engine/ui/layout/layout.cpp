@@ -20,8 +20,8 @@ struct DirtyTree {
 };
 
 std::vector<DirtyTree> waiting, working;
-/// The rectangle whose size layout itself is setting, which is no reason to lay it out again.
-const RectTransform* beingSized = nullptr;
+/// The sizes that a rebuild gives out in its own tree are no reason to rebuild it again.
+const RectTransform* rebuilding = nullptr;
 bool updating = false;
 
 int depthOf(const Node& node) {
@@ -69,13 +69,13 @@ void Layout::update() {
 }
 
 void Layout::markDirty(RectTransform& rect) {
-    if (&rect == beingSized || !rect.node()->activeInHierarchy()) return;
+    if (!rect.node()->activeInHierarchy()) return;
     RectTransform& top = topOfLayout(rect);
     if (hasWorkOfItsOwn(top) && !std::exchange(top._layoutQueued, true)) waiting.push_back({&top});
 }
 
 void Layout::markResized(RectTransform& rect) {
-    if (rect.parts.layoutGroup || rect.parts.graphic) markDirty(rect);
+    if ((rect.parts.layoutGroup || rect.parts.graphic) && &topOfLayout(rect) != rebuilding) markDirty(rect);
 }
 
 LayoutSize Layout::measure(RectTransform& rect, Axis axis) {
@@ -96,10 +96,7 @@ void Layout::place(RectTransform& child, Axis axis, float start, float length) {
     child.resolve();
     const Edges& margin = child.margin();
     const RectTransform::Slot slot{start + margin.start(axis), std::max(length - margin.total(axis), 0.0f)};
-    if (std::exchange(child._slots[int(axis)], slot) == slot) return;
-    beingSized = &child;
-    child.refresh();
-    beingSized = nullptr;
+    if (std::exchange(child._slots[int(axis)], slot) != slot) child.refresh();
 }
 
 bool Layout::takesPart(const RectTransform& child) {
@@ -117,6 +114,8 @@ void Layout::rebuild(RectTransform& top) {
     top._layoutQueued = false;
     if (!top.node()->activeInHierarchy()) return;
     if (&topOfLayout(top) != &top) return markDirty(top);
+    rebuilding = &top;
+    const ScopeGuard done([] { rebuilding = nullptr; });
     LayoutGroup::forgetMeasurements();
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
         sizeByContent(top, axis);
@@ -129,11 +128,9 @@ void Layout::sizeByContent(RectTransform& rect, Axis axis) {
     const bool fitted = fitter && fitter->fits(axis);
     if (!fitted && !hugs(rect, axis)) return;
     const float length = measure(rect, axis).preferred - rect.margin().total(axis);
-
-    beingSized = &rect;
-    if (fitted) rect.setSize(axis, length);
-    else if (std::exchange(rect._contentSize[int(axis)], length) != length) rect.refresh();
-    beingSized = nullptr;
+    if (fitted) rect.keepSize(axis, length);
+    else rect._contentSize[int(axis)] = length;
+    rect.refresh();
 }
 
 void Layout::arrange(RectTransform& rect, Axis axis) {

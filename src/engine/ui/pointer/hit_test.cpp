@@ -57,7 +57,8 @@ struct HitSearch {
     std::vector<Handle<Node>> hits;
 
     bool contains(const RectTransform& rect, const Rect& area) const {
-        return area.contains(rect.node()->inverseTransformPoint(worldPoint));
+        const auto point = rect.worldToLocal(worldPoint);
+        return point && area.contains(*point);
     }
 
     bool isHit(const RectTransform& rect) const {
