@@ -4,7 +4,9 @@
 #include "engine/describe/describe.h"
 #include "services/player/fishing/cast_result.h"
 #include "services/player/fishing/inventory.h"
+#include "services/player/h2h/h2h_records.h"
 #include "services/player/lure_school/lure_school_records.h"
+#include "services/player/match/match_user_data.h"
 #include "services/player/records/leaderboard_entry.h"
 #include "services/player/records/mystery_box_user_data.h"
 #include "services/player/records/promo_codes.h"
@@ -15,6 +17,9 @@
 #include "services/player/store/store.h"
 #include "services/player/store/store_item_defn.h"
 #include "services/player/watch_and_earn/watch_and_earn_user_data.h"
+#include "social/friends/friend_challenge_user_data.h"
+#include "social/links/referral_service.h"
+#include "social/messages/user_message_service.h"
 
 namespace tidelark {
 
@@ -22,14 +27,18 @@ static const SidebandRegistration<SidebandData> registration;
 
 DESCRIBE(SidebandData) {
     FIELDS(wallet, notificationData, updatedFtueStages, updatedPromoCodeEntries, removedActivePromotionalContestIds,
-           rewardsAdded, rewardGrantIdsRemoved, passiveBonuses);
+           rewardsAdded, rewardGrantIdsRemoved, passiveBonuses, referralUserData);
     FIELDS(mysteryBoxUserData, storeItemsPurchased, updatedStoreItems, store, updatedUserLures, updatedUserLocations,
            updatedUserRods, dailyLuresPurchased, tagItemsPurchased, updatedLeaderboardData);
     FIELD(messagingUserState);
     FIELDS(targetedAdsConsentState, bannerAdsDisabled);
+    FIELD(updatedFriendChallengeStats);
+    FIELD_AS(userMessageData, "messages");
     FIELD_AS(level, "userLevel");
     FIELDS(instantCatch, castResults, dailyCatchLimit, updatedFishCollectionStats, updatedLocationStarClaimedRewards,
            inventoryBoosts, lastCastBoosts, levelUpRewards, watchAndEarnUserData);
+    FIELD(matchUserData);
+    FIELD_AS(h2hUserData, "h2HUserData");
     FIELD_AS(LureSchool, "lureSchool");
 }
 

@@ -5,13 +5,18 @@
 #include "services/player/fishing/cast_result.h"
 #include "services/player/fishing/fish_collection.h"
 #include "services/player/fishing/inventory.h"
+#include "services/player/h2h/h2h_records.h"
 #include "services/player/lure_school/lure_school_records.h"
+#include "services/player/match/match_user_data.h"
 #include "services/player/records/mystery_box_user_data.h"
 #include "services/player/records/promo_codes.h"
 #include "services/player/records/targeted_ads_consent_state.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/store/store.h"
 #include "services/player/watch_and_earn/watch_and_earn_user_data.h"
+#include "social/friends/friend_challenge_user_data.h"
+#include "social/links/referral_service.h"
+#include "social/messages/user_message_service.h"
 
 namespace tidelark {
 
@@ -25,15 +30,20 @@ DESCRIBE(MessagingUserState) {
 DESCRIBE(User) {
     FIELDS(id, username, profilePicURL, dateJoined, lastLoggedIn, wallet, suspendedDT, activeSessionId, ftueStages,
            clientSettings, permissions, messagingUserStates, promoCodes);
+    FIELD_AS(referralUserData, "referrals");
     FIELD(rewards);
     FIELD_AS(mysteryBoxUserData, "mysteryBox");
     FIELD(level);
     FIELD_AS(inventory, "Inventory");
     FIELD(targetedAdsConsentState);
+    FIELD_AS(userMessageData, "messages");
     FIELD(store);
+    FIELD(friendChallenge);
     FIELD_AS(experimentUserData, "experiment");
     FIELD(fishCollection);
     FIELD_AS(watchAndEarnUserData, "watchAndEarn");
+    FIELD_AS(matchUserData, "match");
+    FIELD_AS(h2hUserData, "h2h");
     FIELD_AS(fishUserData, "fish");
     FIELD(lureSchool);
 }

@@ -4,6 +4,7 @@
 #include "engine/describe/describe.h"
 #include "engine/describe/enums.h"
 #include "engine/json/serializer.h"
+#include "services/player/h2h/h2h_records.h"
 #include "services/player/lure_school/lure_school_records.h"
 #include "services/player/rewards/reward_item.h"
 
@@ -48,6 +49,7 @@ DESCRIBE(GlobalGameData) {
            gameActionInfoMap, sweetSpotConfigs, sonarUnlockedAtLevel, multihookUnlockedAtLevel,
            rodLevelReelBonusFillSpeed, maxFishCatchPerDay);
     FIELDS(locationLurePackRewardIdPrefix, locationRodPackRewardIdPrefix, lureSchoolGroups);
+    FIELD(h2hMatchConfig);
     AFTER_READ(afterRead);
 }
 

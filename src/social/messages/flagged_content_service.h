@@ -1,0 +1,49 @@
+// Reports another player's name, picture or chat to the server, which decides what happens to them.
+#pragma once
+
+#include "connection/commands/client_command.h"
+#include "core/util/service_exception.h"
+#include "engine/async/promise.h"
+
+#include <optional>
+
+namespace tidelark {
+
+enum class ReportedArea { PLAYER_PICTURE, PLAYER_NAME, GUILD_PICTURE, GUILD_NAME, CHAT };
+
+struct FlaggedContentParams {
+    std::string flaggedUserId;
+    std::vector<ReportedArea> reasons;
+    /// The reporter's own words.
+    std::optional<std::string> notes;
+    /// Where the report was made.
+    std::optional<std::string> context;
+};
+
+struct AddFlaggedContentCommand : NonTransactionCommand {
+    struct Params {
+        FlaggedContentParams flaggedContentParams;
+    };
+    struct Result {
+        bool success = false;
+        Ref<ServiceException> exception;
+    };
+};
+
+class FlaggedContentServiceApi {
+public:
+    virtual ~FlaggedContentServiceApi() = default;
+    virtual Promise<Ref<AddFlaggedContentCommand::Result>>
+    reportUserContent(std::string flaggedUserId, std::vector<ReportedArea> selectedReportAreas,
+                      std::optional<std::string> infoMessage, std::optional<std::string> context) = 0;
+};
+
+class FlaggedContentService final : public Object, public FlaggedContentServiceApi {
+public:
+    Promise<Ref<AddFlaggedContentCommand::Result>> reportUserContent(std::string flaggedUserId,
+                                                                     std::vector<ReportedArea> selectedReportAreas,
+                                                                     std::optional<std::string> infoMessage,
+                                                                     std::optional<std::string> context) override;
+};
+
+} // namespace tidelark
