@@ -14,7 +14,9 @@ namespace {
 
 [[noreturn]] void fail(std::string_view action, const Path& path) {
     const auto reason = std::generic_category().message(errno);
-    throw IoError(fmt::format("Cannot {} {}: {}", action, path.string(), reason));
+    // The game knows a lack of space by these first words.
+    const auto cause = errno == ENOSPC || errno == EDQUOT ? "Disk full. " : "";
+    throw IoError(fmt::format("{}Cannot {} {}: {}", cause, action, path.string(), reason));
 }
 
 class OpenFile {

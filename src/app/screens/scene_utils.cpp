@@ -3,6 +3,7 @@
 #include "app/input_lock/input_lock.h"
 #include "app/screens/ui_full_screen_transition_controller.h"
 #include "app/screens/ui_scene_manager.h"
+#include "assets/asset_manager.h"
 #include "core/util/asset_util.h"
 #include "engine/async/combinators.h"
 #include "engine/object/scope_guard.h"
@@ -45,6 +46,7 @@ Task<> SceneUtils::LoadSceneAsync(std::string sceneName, LoadMode mode) {
 Task<Handle<Scene>> SceneUtils::LoadSceneAsync(std::string sceneName, Action<Handle<Scene>> PostLoadCallback) {
     logInfo("SceneUtils: AwaitTask<Scene> attempting to load scene {}", sceneName);
     const auto counted = countLoad();
+    if (const auto assets = AssetManager::instance()) co_await assets->loadBundleForScene(sceneName);
     const auto scene = co_await Scenes::loadAsync(sceneName);
     if (!scene || scene->roots().empty()) throw InvalidOperation(fmt::format("Could not load {} scene", sceneName));
     logInfo("SceneUtils: successfully loaded scene {}", sceneName);

@@ -15,6 +15,9 @@ inline constexpr const char* bundleName = "com.belvane.tidelarka";
 /// The servers know the game only as a phone game, whatever it runs on.
 inline constexpr const char* clientOs = "android";
 
+/// The source revision at which the build was configured: 40 hexadecimal digits.
+std::string gitHash();
+
 inline std::string clientVersion() {
     return fmt::format("{}.{}.{}.{}", majorVersion, minorVersion, patchVersion, buildNumber);
 }

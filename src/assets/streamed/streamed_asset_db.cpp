@@ -1,0 +1,109 @@
+#include "assets/streamed/streamed_asset_db.h"
+
+#include "assets/asset_paths.h"
+#include "core/time/time_util.h"
+#include "platform/errors.h"
+#include "platform/log.h"
+
+namespace tidelark {
+
+namespace {
+
+// A text's length is written in groups of seven bits, lowest first; the eighth says that another follows.
+constexpr unsigned lengthBits = 7;
+constexpr unsigned moreFollows = 1 << lengthBits;
+
+template <class Number>
+void writeNumber(std::string& bytes, Number number) {
+    for (size_t index = 0; index < sizeof number; ++index) bytes += char(std::uint64_t(number) >> 8 * index);
+}
+
+void writeText(std::string& bytes, std::string_view text) {
+    size_t length = text.size();
+    for (; length >= moreFollows; length >>= lengthBits) bytes += char(length | moreFollows);
+    bytes.append(1, char(length)).append(text);
+}
+
+std::string_view take(std::string_view& bytes, size_t count) {
+    if (count > bytes.size()) throw IoError("The index ends too soon");
+    return std::exchange(bytes, bytes.substr(count)).substr(0, count);
+}
+
+template <class Number>
+Number readNumber(std::string_view& bytes) {
+    std::uint64_t number = 0;
+    for (int shift = 0; const unsigned char byte : take(bytes, sizeof(Number)))
+        number |= std::uint64_t(byte) << std::exchange(shift, shift + 8);
+    return Number(number);
+}
+
+std::string readText(std::string_view& bytes) {
+    size_t length = 0;
+    for (unsigned shift = 0; shift < 32; shift += lengthBits) {
+        const auto group = readNumber<std::uint8_t>(bytes);
+        length |= size_t(group & ~moreFollows) << shift;
+        if (group < moreFollows) return std::string(take(bytes, length));
+    }
+    throw IoError("A name in the index is too long");
+}
+
+} // namespace
+
+StreamedAssetDB::StreamedAssetDB(Path file) : dbFilename(std::move(file)) {
+    if (dbFilename.empty()) throw InvalidArgument("StreamedAssetDB has not been properly initialized");
+    try {
+        loadDB();
+    } catch (const IoError& error) {
+        logError("StreamedAssetDB: failed to load StreamedAssetCache from {} ex:{}", dbFilename.string(), error.what());
+    }
+}
+
+void StreamedAssetDB::loadDB() {
+    const auto file = readFileIfExists(dbFilename);
+    if (!file) return;
+    std::string_view bytes = *file;
+    for (auto count = readNumber<std::int32_t>(bytes); count > 0; --count) {
+        const auto name = readText(bytes);
+        db.insert_or_assign(name, Instant{readNumber<std::int64_t>(bytes)});
+    }
+    lastPruned = {readNumber<std::int64_t>(bytes)};
+}
+
+void StreamedAssetDB::saveDB() const {
+    std::string bytes;
+    writeNumber(bytes, std::int32_t(db.size()));
+    for (const auto& [name, lastUse] : db) {
+        writeText(bytes, name);
+        writeNumber(bytes, lastUse.ticks);
+    }
+    writeNumber(bytes, lastPruned.ticks);
+    try {
+        writeFileAtomically(dbFilename, bytes);
+    } catch (const IoError& error) {
+        logError("StreamedAssetDB: failed to save: {}", error.what());
+    }
+}
+
+void StreamedAssetDB::update(const Path& assetFilePath) {
+    db[assetFilePath.filename()] = TimeUtil::now();
+    saveDB();
+}
+
+void StreamedAssetDB::prune(Duration lifetime) {
+    lastPruned = TimeUtil::now();
+    decltype(db) kept;
+    bool deletedAny = false;
+    for (const Path& file : AssetPaths::filesIn(dbFilename.parent_path())) {
+        if (file == dbFilename) continue;
+        const auto entry = db.find(file.filename());
+        const bool isFresh = entry != db.end() && lifetime > Duration::zero() && entry->second >= lastPruned - lifetime;
+        if (isFresh) kept.insert(*entry);
+        else if (removeFile(file)) deletedAny = true;
+        else logError("StreamedAssetDB: failed to delete {}", file.string());
+    }
+    const bool changed = deletedAny || kept.size() != db.size();
+    db = std::move(kept);
+    if (changed) saveDB();
+}
+
+} // namespace tidelark

@@ -1,0 +1,172 @@
+#include "assets/streamed/streamed_assets.h"
+
+#include "assets/asset_manager.h"
+#include "assets/streamed/texture_helpers.h"
+#include "connection/http/send_http.h"
+#include "engine/async/workers.h"
+#include "engine/content/asset_bundle.h"
+#include "engine/render/sprite.h"
+#include "platform/codec/digest.h"
+#include "platform/log.h"
+
+namespace tidelark {
+
+namespace {
+
+constexpr int forbidden = 403;
+
+Ref<Object> decodeTexture(const std::string& bytes, const std::string& url) {
+    return TextureHelpers::loadTextureFromBytes(bytes, url);
+}
+
+void logFailedRequest(const std::string& url, const HttpResponse& response) {
+    const bool wasAnswered = response.outcome == HttpOutcome::Finished;
+    const auto& error = wasAnswered ? response.statusMessage : response.error;
+    if (response.status == forbidden) return logWarning("{} likely does not exist. ErrorMsg: {}", url, error);
+    logError("Failed to complete EngineWebRequest:- RequestUrl: {}; Result: {}; responseCode: {}; Error: {}", url,
+             wasAnswered ? "ErrorStatus" : "NoAnswer", response.status, error);
+}
+
+} // namespace
+
+StreamedAssets::StreamedAssets(Handle<AssetManager> manager)
+    : _manager(std::move(manager)), _streamedAssetDB(AssetPaths::assetDataPath() / streamedAssetDBFilename) {
+    _streamedAssetDB.prune(AssetSettings::streamedAssetCacheLifetime);
+}
+
+std::string StreamedAssets::computeGuidHashFor(std::string_view url) {
+    const auto digest = md5(url);
+    // The first three groups of a GUID are little-endian numbers.
+    const auto number = [&](size_t start, size_t length) {
+        const auto bytes = digest.substr(start, length);
+        return toHex(std::string(bytes.rbegin(), bytes.rend()));
+    };
+    return fmt::format("{}-{}-{}-{}-{}", number(0, 4), number(4, 2), number(6, 2), toHex(digest.substr(8, 2)),
+                       toHex(digest.substr(10)));
+}
+
+Path StreamedAssets::getStreamedAssetEncodedFilePath(std::string_view url) {
+    return AssetPaths::assetDataPath() / computeGuidHashFor(url);
+}
+
+bool StreamedAssets::isStreamedAssetCached(std::string_view url) const {
+    return _streamedAssetDB.exists(computeGuidHashFor(url));
+}
+
+Promise<Ref<Texture>> StreamedAssets::loadTexture(const std::string& url) {
+    if (url.empty()) return Promise<Ref<Texture>>::resolved(nullptr);
+    if (const auto* underWay = findValue(asyncTextureLoading, url)) return *underWay;
+
+    const auto texture = findTexture(url).catch_(noOwner, [url](const Error& error) {
+        logError("Failed to load the picture {}: {}", url, error.message());
+        return Ref<Texture>();
+    });
+    asyncTextureLoading.emplace(url, texture);
+    texture.then(this, [this, url] { asyncTextureLoading.erase(url); });
+    return texture;
+}
+
+Task<Ref<Texture>> StreamedAssets::findTexture(std::string url) {
+    if (const auto cached = co_await tryLoadAssetFromCache(url, decodeTexture)) co_return as<Texture>(cached);
+    if (url.starts_with("http")) co_return as<Texture>(co_await streamAssetFromURL(url, false, decodeTexture));
+    const auto sprite = _manager->load<Sprite>(url);
+    co_return sprite ? sprite->texture : nullptr;
+}
+
+void StreamedAssets::prefetchTextureIfNeeded(const std::string& url) {
+    if (url.empty()) return;
+    if (isStreamedAssetCached(url)) _streamedAssetDB.update(computeGuidHashFor(url));
+    else loadTexture(url);
+}
+
+Task<Ref<Object>> StreamedAssets::tryLoadAssetFromCache(std::string url, AssetLoadingFunc assetLoadingFunc) {
+    if (const auto* inMemory = findValue(_loadedAssetsDict, url)) co_return *inMemory;
+    const auto file = getStreamedAssetEncodedFilePath(url);
+    if (!exists(file)) co_return nullptr;
+    try {
+        const auto bytes = co_await runOnWorker([file] { return readFile(file); });
+        const auto asset = assetLoadingFunc(bytes, url);
+        if (alive()) remember(url, asset, bytes.size());
+        co_return asset;
+    } catch (const Exception& error) {
+        logWarning("Ignoring the cached file of {}: {}", url, error.what());
+        co_return nullptr;
+    }
+}
+
+/// An asset that would take the memory cache over its budget is kept on disk only.
+void StreamedAssets::remember(const std::string& url, const Ref<Object>& asset, std::uint64_t fileSize) {
+    if (asset && _loadedAssetsDictSize + fileSize <= AssetSettings::MAX_ASSET_CACHE_SIZE) {
+        _loadedAssetsDict[url] = asset;
+        _loadedAssetsDictSize += fileSize;
+    }
+    _streamedAssetDB.update(computeGuidHashFor(url));
+}
+
+void StreamedAssets::unloadUnusedStreamedAssetCache() {
+    _loadedAssetsDict.clear();
+    _loadedAssetsDictSize = 0;
+    releaseUnusedResources();
+}
+
+Promise<Ref<Object>> StreamedAssets::streamAssetFromURL(const std::string& url, bool isAssetBundle,
+                                                        AssetLoadingFunc assetLoadingFunc) {
+    auto& task = _streamAssetAssetDict[url];
+    if (!task) {
+        task = makeRef<StreamAssetTaskInfo>(url, isAssetBundle, std::move(assetLoadingFunc));
+        _streamAssetTaskQueue.push_back(task);
+    }
+    return task->onAssetDownloadingFinished;
+}
+
+void StreamedAssets::updateAssetStreamingQueue() {
+    const auto running = std::ssize(_streamAssetAssetDict) - std::ssize(_streamAssetTaskQueue);
+    if (_streamAssetTaskQueue.empty() || running >= AssetSettings::DOWNLOAD_TASK_COUNT) return;
+    const auto task = _streamAssetTaskQueue.front();
+    _streamAssetTaskQueue.pop_front();
+    startStreamAsset(task);
+}
+
+void StreamedAssets::startStreamAsset(const Ref<StreamAssetTaskInfo>& task) {
+    sendHttp({.url = task->url}).then(this, [this, task](const HttpResponse& response) {
+        finishStreamAsset(task, response);
+    });
+}
+
+void StreamedAssets::finishStreamAsset(const Ref<StreamAssetTaskInfo>& task, const HttpResponse& response) {
+    Ref<Object> loadedAsset;
+    try {
+        if (response.succeeded()) loadedAsset = loadStreamAsset(*task, response.body);
+        else logFailedRequest(task->url, response);
+    } catch (const std::exception&) {
+        logFilteredException(Error::current(), task->url);
+    }
+    _streamAssetAssetDict.erase(task->url);
+    task->onAssetDownloadingFinished.resolve(loadedAsset);
+}
+
+Ref<Object> StreamedAssets::loadStreamAsset(const StreamAssetTaskInfo& task, const std::string& bytes) {
+    const auto file = getStreamedAssetEncodedFilePath(task.url);
+    if (task.isAssetBundle) {
+        // Bundles are read from files. This one stays out of the index, so the next start deletes it.
+        writeFileAtomically(file, bytes);
+        const auto bundle = makeRef<AssetBundle>(file);
+        _manager->addLoadedBundle(task.url, bundle);
+        return bundle;
+    }
+    // Decoded first, so that only a usable file is ever cached.
+    const auto asset = task.loadAssetFunc(bytes, task.url);
+    writeFileAtomically(file, bytes);
+    remember(task.url, asset, bytes.size());
+    return asset;
+}
+
+void StreamedAssets::logFilteredException(const Error& error, const std::string& url) const {
+    if (!AssetManager::isOutOfSpaceException(error))
+        return logError("Exception thrown while running EngineWebRequest(asset task):- Url: {}, Exception: {}", url,
+                        error.message());
+    logError("{}", error.message());
+    _manager->onDLCFailedToDownload(error);
+}
+
+} // namespace tidelark

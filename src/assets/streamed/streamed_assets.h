@@ -1,0 +1,71 @@
+// Assets that live at URLs, such as profile pictures: from memory, from a file kept on the device, or from a short
+// queue of downloads. However many ask for a URL at once, it is fetched and decoded once. Every failure gives nothing.
+#pragma once
+
+#include "assets/streamed/streamed_asset_db.h"
+#include "engine/async/promise.h"
+
+#include <deque>
+
+namespace tidelark {
+
+class AssetManager;
+class Texture;
+struct HttpResponse;
+
+class StreamedAssets : public Object {
+public:
+    static constexpr std::string_view streamedAssetDBFilename = "streamedAssetsDB.dat";
+    /// From a file's bytes and its URL.
+    using AssetLoadingFunc = Callback<Ref<Object>(std::string, std::string)>;
+
+    /// Deletes the files that have long gone unused.
+    explicit StreamedAssets(Handle<AssetManager> manager);
+
+    /// A text that does not begin with "http" is the resource path of a sprite.
+    Promise<Ref<Texture>> loadTexture(const std::string& url);
+    void prefetchTextureIfNeeded(const std::string& url);
+    /// A bundle needs no loading function, and joins the manager's loaded bundles under its URL.
+    Promise<Ref<Object>> streamAssetFromURL(const std::string& url, bool isAssetBundle,
+                                            AssetLoadingFunc assetLoadingFunc);
+    Task<Ref<Object>> tryLoadAssetFromCache(std::string url, AssetLoadingFunc assetLoadingFunc);
+
+    static std::string computeGuidHashFor(std::string_view url);
+    static Path getStreamedAssetEncodedFilePath(std::string_view url);
+    bool isStreamedAssetCached(std::string_view url) const;
+    void deleteAllCachedStreamedAssets() { _streamedAssetDB.prune(Duration::zero()); }
+    void unloadUnusedStreamedAssetCache();
+
+    /// Once a frame.
+    void updateAssetStreamingQueue();
+    /// What is under way never settles after this.
+    void shutDown() { markDestroyed(); }
+
+private:
+    struct StreamAssetTaskInfo {
+        std::string url;
+        bool isAssetBundle = false;
+        AssetLoadingFunc loadAssetFunc;
+        Promise<Ref<Object>> onAssetDownloadingFinished;
+    };
+
+    Task<Ref<Texture>> findTexture(std::string url);
+    void startStreamAsset(const Ref<StreamAssetTaskInfo>& task);
+    void finishStreamAsset(const Ref<StreamAssetTaskInfo>& task, const HttpResponse& response);
+    Ref<Object> loadStreamAsset(const StreamAssetTaskInfo& task, const std::string& bytes);
+    void remember(const std::string& url, const Ref<Object>& asset, std::uint64_t fileSize);
+    void logFilteredException(const Error& error, const std::string& url) const;
+
+    Handle<AssetManager> _manager;
+    StreamedAssetDB _streamedAssetDB;
+
+    std::map<std::string, Ref<Object>> _loadedAssetsDict;
+    std::uint64_t _loadedAssetsDictSize = 0;
+    std::map<std::string, Promise<Ref<Texture>>> asyncTextureLoading;
+
+    std::deque<Ref<StreamAssetTaskInfo>> _streamAssetTaskQueue;
+    /// Queued and running, by URL.
+    std::map<std::string, Ref<StreamAssetTaskInfo>> _streamAssetAssetDict;
+};
+
+} // namespace tidelark

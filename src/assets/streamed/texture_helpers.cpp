@@ -1,0 +1,27 @@
+#include "assets/streamed/texture_helpers.h"
+
+#include "engine/async/workers.h"
+#include "engine/render/render_target.h"
+
+namespace tidelark {
+
+Ref<Texture> TextureHelpers::loadTextureFromBytes(std::string_view bytes, const std::string& url) {
+    const auto texture = makeRef<Texture>(Bitmap::decode(bytes));
+    texture->name = url;
+    return texture;
+}
+
+Task<Ref<Texture>> TextureHelpers::LoadPNG(Path filePath) {
+    try {
+        co_return makeRef<Texture>(co_await runOnWorker([filePath] { return Bitmap::decode(readFile(filePath)); }));
+    } catch (const Exception&) {
+        co_return nullptr;
+    }
+}
+
+Ref<Texture> TextureHelpers::createReadableTexture(const Ref<Texture>& source, int width, int height) {
+    if (const auto target = as<RenderTarget>(source)) return makeRef<Texture>(target->read().resized(width, height));
+    return makeRef<Texture>(source->bitmap().resized(width, height));
+}
+
+} // namespace tidelark
