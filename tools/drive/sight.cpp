@@ -55,7 +55,7 @@ std::string obstacleAt(Vector2 point, const Handle<Node>& node) {
         return covered ? "is covered by " + fullPath(*hit) : "takes no touches";
     }
     const Handle<Node> control = pressTargetOf(hit);
-    return control && isDisabled(*control) ? "is disabled" : "";
+    return isDisabled(*node) || (control && isDisabled(*control)) ? "is disabled" : "";
 }
 
 bool isReadable(const Handle<Label>& label) {
