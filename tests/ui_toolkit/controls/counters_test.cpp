@@ -1,0 +1,86 @@
+#include "engine/strings/culture.h"
+#include "tests/engine/ui/ui_test.h"
+#include "ui_toolkit/controls/currency/currency_update_manager.h"
+#include "ui_toolkit/controls/numbers/numeric_label_formatter.h"
+#include "ui_toolkit/controls/numbers/text_relays.h"
+#include "ui_toolkit/controls/numbers/tween_glyph_numerical_value.h"
+
+namespace tidelark {
+namespace {
+
+class CountersTest : public UiTest {
+protected:
+    ~CountersTest() override { Culture::setCurrent(*Culture::find("en")); }
+
+    Handle<CurrencyUpdateManager> showCounter() {
+        return show("{use: kit/counter, with: {value: 100}}")->getComponent<CurrencyUpdateManager>();
+    }
+    std::string shown() const { return get<Label>("Value")->text(); }
+};
+
+TEST_F(CountersTest, ALaterUpdateCancelsTheWaitAndEndsWhenEveryCoinHasLanded) {
+    const auto counter = showCounter();
+    const int children = counter->node()->childCount();
+    const auto first = counter->UpdateCurrencyValue(110, true, true);
+    EXPECT_EQ(counter->remainingClones, 10);
+    const auto second = counter->UpdateCurrencyValue(1000, true, true);
+    EXPECT_EQ(counter->remainingClones, 60);
+    EXPECT_TRUE(first.isCancelled());
+
+    runSeconds(0.3);
+    counter->node()->hide();
+    runFrames();
+    counter->node()->show();
+    await(second);
+    runSeconds(1);
+    EXPECT_EQ(shown(), "1,000");
+    EXPECT_EQ(counter->remainingClones, 0);
+    EXPECT_EQ(counter->node()->childCount(), children);
+}
+
+TEST_F(CountersTest, AJumpEndsARunningCount) {
+    const auto counter = showCounter();
+    counter->UpdateCurrencyValue(500, true, false);
+    runSeconds(0.2);
+    counter->UpdateCurrencyValue(80, false, true);
+    runSeconds(2);
+    EXPECT_EQ(shown(), "80");
+}
+
+TEST_F(CountersTest, ALabelCountsOnFromWhatItWroteInAnyLanguage) {
+    const auto counter =
+        show("{name: Value, Label: , TweenGlyphNumericalValue: }")->getComponent<TweenGlyphNumericalValue>();
+    counter->TargetValue = 1250;
+    for (const char* language : {"en", "de", "fr", "uk"}) {
+        Culture::setCurrent(*Culture::find(language));
+        counter->setValue(1250);
+        const std::string written = shown();
+        counter->OnTweenValue();
+        runFrames(2);
+        EXPECT_EQ(shown(), written) << language;
+    }
+    get<Label>("Value")->setText("none");
+    counter->OnTweenValue();
+    runFrames();
+    EXPECT_EQ(shown(), "1");
+}
+
+TEST_F(CountersTest, AbbreviatesByTheBandBeforeRounding) {
+    const auto formatter =
+        show("{name: Value, Label: , NumericLabelFormatter: }")->getComponent<NumericLabelFormatter>();
+    const std::pair<float, const char*> cases[] = {{12.9f, "13"},        {9999, "9,999"},   {10000, "10.0K"},
+                                                   {999999, "1,000.0K"}, {1234567, "1.2M"}, {2.5e9f, "2.5B"}};
+    for (const auto& [value, text] : cases) {
+        formatter->UpdateValue(value);
+        EXPECT_EQ(shown(), text);
+    }
+}
+
+TEST(BalanceLines, BreaksAfterTheLastBlankBeforeTheMiddleCountingCharacters) {
+    EXPECT_EQ(balanceLines("aaaaaaaaaa bbbbbbbb cccccccccc dddddddddd", 2),
+              "aaaaaaaaaa bbbbbbbb \ncccccccccc dddddddddd");
+    EXPECT_EQ(balanceLines("риба риба aaaa bbbbb", 2), "риба риба \naaaa bbbbb");
+}
+
+} // namespace
+} // namespace tidelark
