@@ -7,6 +7,7 @@ namespace tidelark {
 
 class DisplayManager : public SceneObjectSingleton<DisplayManager> {
 public:
+    Promise<> CheckFrameRate() { notBuilt("the frame-rate check"); }
     bool isHDModeSet() const { notBuilt("display modes"); }
 };
 

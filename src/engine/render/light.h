@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
@@ -17,7 +18,11 @@ public:
 };
 
 /// Marks a place from which reflections are taken.
-class ReflectionProbe : public Component {};
+class ReflectionProbe : public Component {
+public:
+    /// The space around its node for which it stands.
+    Vector3 boxSize{1};
+};
 
 /// Its material is the sky while it is enabled. Of several, the one enabled last holds.
 class Skybox : public Component {

@@ -27,7 +27,7 @@ DESCRIBE(RodData, Asset) {
 }
 
 DESCRIBE(LocationData, Asset) {
-    FIELDS(startColor, endColor);
+    FIELDS(startColor, endColor, shaders);
 }
 
 } // namespace tidelark

@@ -3,6 +3,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/math/color.h"
+#include "engine/render/shader_variants.h"
 
 namespace tidelark {
 
@@ -44,6 +45,7 @@ struct LocationData : Asset {
     /// The colours of the bubbles that pass over the screen between the two views.
     Color32 startColor;
     Color32 endColor;
+    Ref<ShaderVariants> shaders;
 };
 
 } // namespace tidelark

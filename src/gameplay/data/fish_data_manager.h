@@ -1,17 +1,46 @@
-// Finds the client's data assets for the fish, rods and locations that the server names.
+// Finds the client's data assets for the fish, rods and locations that the server names, and keeps the pictures that
+// lists show by the dozen. The caches are emptied whenever a location is loaded.
 #pragma once
 
 #include "core/startup/scene_object_singleton.h"
 #include "gameplay/data/client_assets.h"
 
+#include <map>
+
 namespace tidelark {
 
 struct Fish;
+struct FishingLocation;
 
 class FishDataManager : public SceneObjectSingleton<FishDataManager> {
 public:
-    /// Empty for a fish without an asset name.
-    Ref<FishData> GetFishFromAssetName(const Fish& fish) { notBuilt("the lookup of fish assets"); }
+    static constexpr std::string_view LOCATION_INCLUDED_IN_CLIENT = "location_1";
+    /// The server's name for a fish or a location that has no asset of its own.
+    static constexpr std::string_view unknownAssetName = "?";
+
+    // The paths by which the asset manager knows what to download.
+    static std::string getFishAssetName(const Fish& fish);
+    static std::string getRodAssetName(const std::string& locationId, int level);
+    static std::string getLocationAssetName(const std::string& locationId);
+
+    /// Empty for a fish without an asset name. This and the next throw when the asset is missing.
+    Ref<FishData> GetFishFromAssetName(const Fish& fish) const;
+    Ref<RodData> GetRodFromLocationLevel(const std::string& locationId, int level) const;
+    /// Only one is kept: until the cache is reset, every id gets that one.
+    Ref<LocationData> GetLocationData(const std::string& locationId);
+    Ref<Sprite> GetFishSpriteFromFish(const Fish& fish);
+    Ref<Sprite> GetRodSpriteFromLocationLevel(const std::string& locationId, int level);
+
+    /// A failure is not thrown: it ends in the download error and a soft restart.
+    void preloadCache(const FishingLocation& location);
+    void resetCache();
+
+    void onDestroy() override;
+
+private:
+    std::map<std::string, Ref<Sprite>> fishSpriteByAssetId;
+    std::map<std::string, Ref<Sprite>> rodSpriteByAssetId;
+    Ref<LocationData> cachedLocationData;
 };
 
 } // namespace tidelark

@@ -18,6 +18,9 @@ public:
         fighting_out_of_water
     };
 
+    /// The fish that gave up has reached the surface.
+    Event<> OnFishDoneSwimming;
+
     void onStart() override { notBuilt("the fish's movement"); }
 };
 

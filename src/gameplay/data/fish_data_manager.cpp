@@ -1,0 +1,126 @@
+#include "gameplay/data/fish_data_manager.h"
+
+#include "app/recovery/fatal_message_manager.h"
+#include "assets/asset_manager.h"
+#include "core/util/asset_util.h"
+#include "engine/render/sprite.h"
+#include "platform/log.h"
+#include "services/player/gamedata/fish.h"
+#include "services/player/gamedata/game_data_service_api.h"
+#include "services/player/gamedata/global_game_data.h"
+
+namespace tidelark {
+namespace {
+
+std::string fishPath(const Fish& fish) {
+    return fish.locationId + "/Fish/" + fish.asset;
+}
+
+std::string rodId(const std::string& locationId, int level) {
+    return fmt::format("{}_rod_{}", locationId, level);
+}
+
+std::string rodPath(const std::string& locationId, int level) {
+    return locationId + "/Rods/" + rodId(locationId, level);
+}
+
+std::string locationPath(const std::string& locationId) {
+    return locationId + "/" + locationId;
+}
+
+std::string downloadablePath(const std::string& path) {
+    return AssetManager::constructAssetPath(false, path, ".asset");
+}
+
+template <class T>
+Ref<T> load(const std::string& path) {
+    return AssetManager::instance()->load<T>(path, true);
+}
+
+template <class T>
+Ref<T> loadOfLocation(const std::string& locationId, const std::string& path) {
+    return load<T>(locationId == FishDataManager::LOCATION_INCLUDED_IN_CLIENT ? path : downloadablePath(path));
+}
+
+} // namespace
+
+std::string FishDataManager::getFishAssetName(const Fish& fish) {
+    return downloadablePath(fishPath(fish));
+}
+
+std::string FishDataManager::getRodAssetName(const std::string& locationId, int level) {
+    return downloadablePath(rodPath(locationId, level));
+}
+
+std::string FishDataManager::getLocationAssetName(const std::string& locationId) {
+    return downloadablePath(locationPath(locationId));
+}
+
+Ref<FishData> FishDataManager::GetFishFromAssetName(const Fish& fish) const {
+    if (fish.asset.empty()) return {};
+    if (fish.asset == unknownAssetName) return load<FishData>("base/Fish/fish_default");
+    const auto data = loadOfLocation<FishData>(fish.locationId, fishPath(fish));
+    if (!data) throw Exception("Unable to load fish " + fish.id);
+    return data;
+}
+
+Ref<RodData> FishDataManager::GetRodFromLocationLevel(const std::string& locationId, int level) const {
+    const auto data = loadOfLocation<RodData>(locationId, rodPath(locationId, level));
+    if (!data) throw Exception(fmt::format("Unable to load rod data {} rodlevel={}", locationId, level));
+    return data;
+}
+
+Ref<LocationData> FishDataManager::GetLocationData(const std::string& locationId) {
+    if (cachedLocationData || locationId.empty()) return cachedLocationData;
+    if (locationId != unknownAssetName)
+        cachedLocationData = loadOfLocation<LocationData>(locationId, locationPath(locationId));
+    if (!cachedLocationData) cachedLocationData = load<LocationData>("base/location_default");
+    return cachedLocationData;
+}
+
+Ref<Sprite> FishDataManager::GetFishSpriteFromFish(const Fish& fish) {
+    if (fish.asset.empty()) return {};
+    if (const auto cached = fishSpriteByAssetId.find(fish.asset); cached != fishSpriteByAssetId.end())
+        return cached->second;
+    return fishSpriteByAssetId[fish.asset] = GetFishFromAssetName(fish)->fishImage;
+}
+
+Ref<Sprite> FishDataManager::GetRodSpriteFromLocationLevel(const std::string& locationId, int level) {
+    const std::string id = rodId(locationId, level);
+    if (const auto cached = rodSpriteByAssetId.find(id); cached != rodSpriteByAssetId.end()) return cached->second;
+    return rodSpriteByAssetId[id] = GetRodFromLocationLevel(locationId, level)->rodImage;
+}
+
+void FishDataManager::preloadCache(const FishingLocation& location) {
+    try {
+        resetCache();
+        GetLocationData(location.id);
+        const auto gameData = cachedGameData();
+        for (const auto& [id, fish] : gameData->fish) {
+            if (fish->locationId != location.id) continue;
+            logDebug("preloading fish ui sprite for {}", fish->id);
+            GetFishSpriteFromFish(*fish);
+        }
+        for (int level = 1; level <= GlobalGameData::maxRodLevels; ++level) {
+            logDebug("preloading rod ui sprite for {} rod {}", location.id, level);
+            GetRodSpriteFromLocationLevel(location.id, level);
+        }
+    } catch (const std::exception& exception) {
+        logError("error in preloadCache. ex={}", exception.what());
+        FatalMessageManager::instance()->showFatalDLCMessage(Error::current());
+    }
+}
+
+void FishDataManager::resetCache() {
+    fishSpriteByAssetId.clear();
+    rodSpriteByAssetId.clear();
+    cachedLocationData = {};
+    AssetUtil::cleanupAssets("FishDataManager.resetCache");
+}
+
+void FishDataManager::onDestroy() {
+    resetCache();
+    SceneObjectSingleton::onDestroy();
+}
+
+} // namespace tidelark

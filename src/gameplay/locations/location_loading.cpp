@@ -1,0 +1,185 @@
+// How the fishing game manager loads a location's two scenes, one above the water and one below.
+#include "app/assets/game_asset_manager.h"
+#include "app/display_manager.h"
+#include "app/loading/ui_download_dlc_controller.h"
+#include "app/recovery/reload_manager.h"
+#include "app/screens/scene_utils.h"
+#include "core/startup/service_locator.h"
+#include "engine/async/combinators.h"
+#include "engine/async/waits.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "gameplay/data/fish_data_manager.h"
+#include "gameplay/fishing_game_manager.h"
+#include "platform/display/graphics_context.h"
+#include "platform/log.h"
+#include "services/player/fishing/fish_service_api.h"
+
+namespace tidelark {
+namespace {
+
+constexpr const char* UNDERWATER_SCENE_SUFFIX = "_underwater";
+constexpr std::string_view FX_PARENT_OBJECT_NAME = "FX";
+
+Handle<Node> findRoot(const Handle<Scene>& scene, std::string_view name) {
+    for (const auto& root : scene->roots())
+        if (root->name == name) return root;
+    return {};
+}
+
+/// A reference camera only marks a pose, so it is switched off before it can draw.
+Task<Handle<Scene>> loadWithReferenceCamera(std::string sceneName, std::string cameraName) {
+    const auto disableCamera = [cameraName](const Handle<Scene>& scene) {
+        const auto node = findRoot(scene, cameraName);
+        if (const auto camera = node ? node->getComponent<Camera>() : nullptr) camera->disable();
+    };
+    return SceneUtils::LoadSceneAsync(std::move(sceneName), Action<Handle<Scene>>(noOwner, disableCamera));
+}
+
+Task<> unloadIfLoaded(const Handle<Scene>& scene) {
+    return scene ? SceneUtils::UnloadSceneAsync(scene) : Task<>::resolved();
+}
+
+void collectActiveBelow(const Handle<Node>& parent, std::vector<Handle<Node>>& found) {
+    for (const auto& child : parent->children()) {
+        if (!child->activeSelf()) continue;
+        found.push_back(child);
+        collectActiveBelow(child, found);
+    }
+}
+
+std::vector<Handle<Node>> findCastTargets() {
+    std::vector<Handle<Node>> targets;
+    if (const auto parent = Node::find("CastTargetLocations")) collectActiveBelow(parent, targets);
+    return targets;
+}
+
+std::vector<Handle<Node>> findLightsAndProbes(const Handle<Scene>& scene) {
+    std::vector<Handle<Node>> nodes;
+    for (const auto& root : scene->roots()) {
+        if (!root->activeSelf()) continue;
+        for (const auto& light : root->getComponentsInChildren<Light>()) nodes.push_back(light->node());
+        for (const auto& probe : root->getComponentsInChildren<ReflectionProbe>()) nodes.push_back(probe->node());
+    }
+    return nodes;
+}
+
+/// Settles as the download does.
+Task<> downloadIfNeeded(const std::string& locationId) {
+    const auto assetManager = GameAssetManager::instance();
+    const auto assets = assetManager->getDLCAssetsForLocation(locationId);
+    if (!assetManager->downloadRequiredForAssets(assets)) return Task<>::resolved();
+
+    const auto download = makeRef<UIDownloadDLCController::SetupData>();
+    download->assets = assets;
+    SceneUtils::LoadSceneAsyncAndShow<UIDownloadDLCController>("ui_modalMenu_DownloadDLC", download);
+    return download->downloadDonePromise;
+}
+
+/// A run without pictures has no shaders to prepare.
+bool isDrawing() {
+    return GraphicsContext::generation() != 0;
+}
+
+void logLoadFailure(std::string_view step, const Error& error) {
+    if (error.is<Cancelled>()) logInfo("{} load canceled", step);
+    else logError("LoadLocationScenes failed to load {}", error.message());
+}
+
+} // namespace
+
+Task<> FishingGameManager::LoadLocation(std::string locationId, CancellationToken cancellationToken) {
+    try {
+        co_await runTask(downloadIfNeeded(locationId), cancellationToken);
+
+        const auto location = getService<FishServiceApi>()->getFishingLocationConfig(locationId);
+        logInfo("FishingGameManager: currentLocation = location {} | {}", location->id, location->locTag());
+        currentLocation = location;
+        co_await LoadLocationScenes(location->asset, location->asset + UNDERWATER_SCENE_SUFFIX, cancellationToken);
+        if (instanceInvalid()) throw Cancelled();
+
+        const auto assets = FishDataManager::instance();
+        assets->preloadCache(*location);
+        const auto locationData = assets->GetLocationData(locationId);
+        if (locationData && locationData->shaders && isDrawing()) locationData->shaders->warmUp();
+    } catch (...) {
+        logLoadFailure("LoadLocation", Error::current());
+        throw;
+    }
+}
+
+Task<> FishingGameManager::LoadLocationScenes(std::string sceneName, std::string underwaterSceneName,
+                                              CancellationToken cancellationToken) {
+    try {
+        co_await runTask(whenAll({unloadIfLoaded(_environmentScene), unloadIfLoaded(_locationUnderwaterScene)}),
+                         cancellationToken);
+        co_await runTask(
+            whenAll({loadEnvironmentScene(sceneName), loadUnderwaterScene(underwaterSceneName, sceneName)}),
+            cancellationToken);
+        co_await runTask(waitFrames(1, cancellationToken), cancellationToken);
+
+        const bool underwater = _currentActiveState == EnvironmentState::UNDERWATER;
+        Scenes::setActive(underwater ? _locationUnderwaterScene : _environmentScene);
+        aboveWaterLights = findLightsAndProbes(_environmentScene);
+        belowWaterLights = findLightsAndProbes(_locationUnderwaterScene);
+        SetLighting();
+        if (isDrawing()) precompileUnderwaterShaders();
+        EnableFX(DisplayManager::instance()->isHDModeSet());
+    } catch (...) {
+        logLoadFailure("LoadLocationScenes", Error::current());
+        throw;
+    }
+}
+
+Task<> FishingGameManager::unloadLocationScenes() {
+    co_await unloadIfLoaded(_environmentScene);
+    co_await unloadIfLoaded(_locationUnderwaterScene);
+}
+
+Task<> FishingGameManager::runTask(Task<> task, CancellationToken cancellationToken) {
+    throwIfLoadCancelled(cancellationToken);
+    co_await std::move(task);
+    throwIfLoadCancelled(cancellationToken);
+}
+
+void FishingGameManager::throwIfLoadCancelled(const CancellationToken& cancellationToken) const {
+    const auto reloader = ReloadManager::instance();
+    if (!alive() || instanceInvalid() || (reloader && reloader->willReloadNextFrame())) throw Cancelled();
+    cancellationToken.throwIfCancelled();
+}
+
+Task<> FishingGameManager::loadEnvironmentScene(std::string sceneName) {
+    _environmentScene = co_await loadWithReferenceCamera(sceneName, "ReferenceCamera");
+    OnSetupCastTargets(findCastTargets());
+    const auto camera = findRoot(_environmentScene, "ReferenceCamera");
+    if (!camera) throw Exception("Missing ReferenceCamera");
+    OnSetupCamera(camera);
+}
+
+Task<> FishingGameManager::loadUnderwaterScene(std::string sceneName, std::string environmentName) {
+    _locationUnderwaterScene = co_await loadWithReferenceCamera(sceneName, "UnderwaterReferenceCamera");
+    _underwaterRefCamTransform = findRoot(_locationUnderwaterScene, "UnderwaterReferenceCamera");
+    if (!_underwaterRefCamTransform) throw Exception("Missing UnderwaterReferenceCamera in scene: " + environmentName);
+    OnSetupUnderwaterCamera(_underwaterRefCamTransform);
+}
+
+/// Draws the underwater view once, so that the first dive does not stutter.
+void FishingGameManager::precompileUnderwaterShaders() const {
+    const auto previousScene = Scenes::active();
+    Scenes::setActive(_locationUnderwaterScene);
+    SetLighting(true);
+
+    const auto camera = _underwaterRefCamTransform->getComponent<Camera>();
+    camera->cullingMask = LayerMask::named({"UnderWater"});
+    camera->render();
+
+    SetLighting();
+    Scenes::setActive(previousScene);
+}
+
+void FishingGameManager::EnableFX(bool hd) const {
+    if (!_environmentScene) return;
+    if (const auto effects = findRoot(_environmentScene, FX_PARENT_OBJECT_NAME)) effects->setActive(hd);
+}
+
+} // namespace tidelark

@@ -1,0 +1,84 @@
+#include "gameplay/states/bite_state.h"
+
+#include "app/ftue/ftue_manager.h"
+#include "gameplay/fishing_game_manager.h"
+#include "gameplay/screens/bite/ui_bite_controller.h"
+#include "gameplay/states/cast_state.h"
+
+namespace tidelark {
+
+void BiteState::OnEnterState() {
+    GameState::OnEnterState();
+    if (!_castState) _castState = findComponent<CastState>();
+    fishEscaped = instantCatch = abort = false;
+
+    const auto game = FishingGameManager::instance();
+    game->fishHealth = 1;
+    if (game->fishState == FishBehaviour::FishState::biting) HandleOnFishStateChange(game->fishState);
+    else game->OnFishStateChange.connect(this, &BiteState::HandleOnFishStateChange);
+}
+
+void BiteState::OnExitState() {
+    GameState::OnExitState();
+    const auto game = FishingGameManager::instance();
+    game->OnCastResult.disconnect(this);
+    game->OnFishStateChange.disconnect(this);
+    _fishGotAwayDelayedCall.kill();
+    HideUI();
+    _castState->HideUI();
+}
+
+void BiteState::InstantCatch() {
+    instantCatch = true;
+    RaiseDoneEvent();
+}
+
+void BiteState::FishEscaped() {
+    fishEscaped = true;
+    RaiseDoneEvent();
+}
+
+void BiteState::Abort() {
+    abort = true;
+    RaiseDoneEvent();
+}
+
+void BiteState::HideBoosts() const {
+    _castState->HideBoosts();
+}
+
+void BiteState::HandleOnFishStateChange(FishBehaviour::FishState fishState) {
+    if (fishState != FishBehaviour::FishState::biting) return;
+    ShowUI();
+    if (FTUEManager::instance()->isFTUEComplete()) startFishEscapedTimer();
+}
+
+void BiteState::startFishEscapedTimer() {
+    _fishGotAwayDelayedCall.kill();
+    _fishGotAwayDelayedCall = realDelayedCall(this, _biteGetAwaySeconds, &BiteState::FishEscaped);
+}
+
+void BiteState::StopFishEscapedTimer() {
+    HideUI();
+    _fishGotAwayDelayedCall.kill();
+    FishingGameManager::instance()->OnCastResult.connectOnce(this, &BiteState::HandleCastResult);
+}
+
+void BiteState::HandleCastResult() {
+    ShowUI();
+    startFishEscapedTimer();
+}
+
+Task<> BiteState::ShowUI() {
+    const auto screen = co_await _biteStateUI.load();
+    if (isInvalid()) co_return;
+    screen->biteState = this;
+    co_await screen->SetupAsync();
+    if (isValid()) co_await screen->ShowAsync();
+}
+
+Task<> BiteState::HideUI() {
+    return _biteStateUI.dismiss();
+}
+
+} // namespace tidelark

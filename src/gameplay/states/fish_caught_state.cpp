@@ -1,0 +1,94 @@
+#include "gameplay/states/fish_caught_state.h"
+
+#include "app/ftue/ftue_manager.h"
+#include "app/loading/ui_poor_connect_controller.h"
+#include "core/startup/service_locator.h"
+#include "engine/async/combinators.h"
+#include "engine/async/waits.h"
+#include "gameplay/screens/caught/ui_fish_caught_controller.h"
+#include "screens/competition/duel/h2h_ftue_controller.h"
+#include "services/player/fishing/fish_service_api.h"
+
+namespace tidelark {
+namespace {
+
+constexpr float poorConnectionDelay = 3;
+
+void advanceTutorial(FTUEManager& tutorial) {
+    const bool running = !tutorial.isFTUEComplete();
+    if (tutorial.isH2hFtue()) {
+        if (!running || tutorial.isCatchFishTutorialH2hComplete()) return;
+        tutorial.setCatchFishTutorialH2hComplete();
+        tutorial.doH2hGiftStep();
+    } else if (running && !tutorial.isCatchFishTutorialComplete()) {
+        tutorial.setCatchFishTutorialComplete();
+    } else if (tutorial.isWeightBoostTutorialComplete() && !tutorial.isCastWithWeightTutorialComplete()) {
+        tutorial.setCastWithWeightTutorialComplete();
+    }
+}
+
+} // namespace
+
+void FishCaughtState::OnEnterState() {
+    GameState::OnEnterState();
+    _isFishAtIdle = _keepFishCommandFinished = false;
+    takeTutorialSnapshot();
+    getService<FishServiceApi>()
+        ->keepFish(useInstantCatch, _reelBonus)
+        .then(this, &FishCaughtState::handleFishKept)
+        .done();
+    showUIWhenReady();
+}
+
+void FishCaughtState::OnExitState() {
+    GameState::OnExitState();
+    cancelShowUI();
+    HideUI();
+    h2HFtueController = {};
+    _isFishAtIdle = _keepFishCommandFinished = false;
+}
+
+void FishCaughtState::takeTutorialSnapshot() {
+    const auto tutorial = FTUEManager::instance();
+    _isCatchFishFtueCompleteOnStart =
+        !tutorial->isH2hFtue() || tutorial->isCatchFishTutorialH2hComplete() || tutorial->isFTUEComplete();
+}
+
+void FishCaughtState::handleFishKept() {
+    _keepFishCommandFinished = true;
+    advanceTutorial(*FTUEManager::instance());
+}
+
+Task<> FishCaughtState::showUIWhenReady() {
+    if (isInvalid()) co_return;
+    const CancellationToken token = _showUICancellationTokenSource.emplace().token();
+    if (!_keepFishCommandFinished) UIPoorConnectController::Show(poorConnectionDelay);
+
+    co_await outcomeOf(waitUntil(this, [this] { return _keepFishCommandFinished; }, token));
+    UIPoorConnectController::Hide();
+    if (!token.isCancelled() && isValid()) ShowUI();
+}
+
+void FishCaughtState::cancelShowUI() {
+    if (const auto source = std::exchange(_showUICancellationTokenSource, {})) source->cancel();
+}
+
+Task<> FishCaughtState::ShowUI() {
+    const auto screen = co_await _fishCaughtUI.load();
+    if (isInvalid()) co_return;
+    screen->SetState(this);
+    co_await screen->SetupAsync();
+    if (isValid()) co_await screen->ShowAsync();
+}
+
+Task<> FishCaughtState::HideUI() {
+    return _fishCaughtUI.dismiss();
+}
+
+Task<> FishCaughtState::showFTUEWin() {
+    h2HFtueController->showFTUEWin();
+    co_await delay(1);
+    if (!alive()) throw Cancelled();
+}
+
+} // namespace tidelark

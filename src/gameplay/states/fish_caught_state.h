@@ -1,0 +1,53 @@
+// The fish is landed. Tells the server to keep it, and shows it once the server has answered. The screen ends the state.
+#pragma once
+
+#include "engine/async/cancellation.h"
+#include "gameplay/states/game_state.h"
+#include "gameplay/states/state_screen.h"
+
+namespace tidelark {
+
+class H2HFtueController;
+class UIFishCaughtController;
+
+class FishCaughtState : public GameState, public ICaughtState {
+public:
+    /// The driver sets this and the reel bonus just before the entry.
+    bool useInstantCatch = false;
+
+    void OnCaughtFishIsIdle() override { _isFishAtIdle = true; }
+    bool GetIsFishAtIdle() const override { return _isFishAtIdle; }
+    float GetReelBonus() const override { return _reelBonus; }
+    void SetReelBonus(float percent) override { _reelBonus = percent; }
+    bool GetIsCatchFishFtueCompleteOnStart() const override { return _isCatchFishFtueCompleteOnStart; }
+
+    void setFTUEUI(const Handle<H2HFtueController>& controller) { h2HFtueController = controller; }
+    /// The duel tutorial's congratulation, and a second to take it in.
+    Task<> showFTUEWin();
+
+    Task<> ShowUI() override;
+    Task<> HideUI() override;
+
+    void OnEnterState() override;
+    void OnExitState() override;
+
+protected:
+    void takeTutorialSnapshot();
+    /// Waits for the server's answer. When that wait is cancelled, no screen is shown.
+    Task<> showUIWhenReady();
+    void cancelShowUI();
+
+    StateScreen<UIFishCaughtController> _fishCaughtUI{"ui_fish_caught_state"};
+    bool _keepFishCommandFinished = false;
+
+private:
+    void handleFishKept();
+
+    float _reelBonus = 0;
+    bool _isFishAtIdle = false;
+    bool _isCatchFishFtueCompleteOnStart = false;
+    std::optional<CancellationSource> _showUICancellationTokenSource;
+    Handle<H2HFtueController> h2HFtueController;
+};
+
+} // namespace tidelark

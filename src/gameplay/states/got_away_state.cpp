@@ -1,0 +1,45 @@
+#include "gameplay/states/got_away_state.h"
+
+#include "core/startup/service_locator.h"
+#include "gameplay/fishing_game_manager.h"
+#include "gameplay/screens/cast/ui_cast_controller.h"
+#include "gameplay/screens/got_away/ui_got_away_controller.h"
+#include "services/player/fishing/fish_service_api.h"
+
+namespace tidelark {
+
+void GotAwayState::OnEnterState() {
+    GameState::OnEnterState();
+    if (!_uiCastController) _uiCastController = findComponent<UICastController>();
+    if (_uiCastController) {
+        _uiCastController->HideAsync();
+        _uiCastController->DismissAsync();
+    }
+    getService<FishServiceApi>()->lostFish(FishingGameManager::instance()->lineBroke).done();
+    tryAgain = false;
+    ShowUI();
+}
+
+void GotAwayState::OnExitState() {
+    GameState::OnExitState();
+    HideUI();
+}
+
+void GotAwayState::TryAgain() {
+    tryAgain = true;
+    RaiseDoneEvent();
+}
+
+Task<> GotAwayState::ShowUI() {
+    const auto screen = co_await _gotAwayUI.load();
+    if (isInvalid()) co_return;
+    screen->SetState(this);
+    co_await screen->SetupAsync();
+    if (isValid()) co_await screen->ShowAsync();
+}
+
+Task<> GotAwayState::HideUI() {
+    return _gotAwayUI.dismiss();
+}
+
+} // namespace tidelark

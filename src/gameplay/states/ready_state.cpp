@@ -1,0 +1,141 @@
+#include "gameplay/states/ready_state.h"
+
+#include "app/display_manager.h"
+#include "app/ftue/ftue_manager.h"
+#include "app/tutorial/ui_welcome_scene_controller.h"
+#include "core/events/event_hub.h"
+#include "core/startup/service_locator.h"
+#include "engine/async/waits.h"
+#include "gameplay/fishing_game_manager.h"
+#include "gameplay/screens/ready/ui_ready_controller.h"
+#include "gameplay/screens/underwater_transition_done_event.h"
+#include "screens/equipment/lures/ui_change_lure_controller.h"
+#include "screens/menu/main/ui_main_menu_controller.h"
+#include "services/player/tutorial/ftue_service_api.h"
+
+namespace tidelark {
+namespace {
+
+constexpr float finishModalDelay = 0.6f;
+
+Task<Handle<UIMainMenuController>> takeMainMenu() {
+    if (const auto menu = UIMainMenuController::Instance()) co_return menu;
+    co_return co_await SceneUtils::LoadSceneAsync<UIMainMenuController>("ui_main_menu");
+}
+
+Task<Handle<UIWelcomeSceneController>> openTutorialModal(std::string sceneName) {
+    return SceneUtils::LoadSceneAsyncAndShow<UIWelcomeSceneController>(std::move(sceneName));
+}
+
+} // namespace
+
+void ReadyState::OnEnterState() {
+    GameState::OnEnterState();
+    FishingGameManager::instance()->OnCastButtonPressed.connect(this, &ReadyState::HandleCastButtonPressed);
+    _preparing = prepareScreen();
+}
+
+void ReadyState::OnExitState() {
+    GameState::OnExitState();
+    FishingGameManager::instance()->OnCastButtonPressed.disconnect(this);
+    _preparing.stop();
+    HideUI();
+}
+
+Routine ReadyState::prepareScreen() {
+    const auto screen = co_await _readyStateUI.load();
+    screen->SetState(this);
+    co_await DisplayManager::instance()->CheckFrameRate();
+    ShowUI();
+    processFtue();
+}
+
+Task<> ReadyState::ShowUI() {
+    showReadyStateUI();
+    refreshTutorial();
+    cleanUp();
+    FTUECompletedSubscription = eventBus().Subscribe<FTUECompleteEvent>(this, &ReadyState::refreshTutorial);
+    co_return;
+}
+
+Task<> ReadyState::HideUI() {
+    cleanUp();
+    _readyStateUI.dismiss();
+    if (const auto menu = UIMainMenuController::Instance(); menu && menu->IsShowing) menu->DismissAsync();
+    if (_dummyMainMenu) _dummyMainMenu->DismissAsync();
+    co_return;
+}
+
+void ReadyState::cleanUp() {
+    if (EventBusRef::instanceValid()) eventBus().Unsubscribe(std::exchange(FTUECompletedSubscription, {}));
+}
+
+bool ReadyState::isCatchFishTutorialComplete() const {
+    const auto tutorial = FTUEManager::instance();
+    return tutorial->isCatchFishTutorialComplete() ||
+           (tutorial->isH2hFtue() && tutorial->isCatchFishTutorialH2hComplete());
+}
+
+Task<> ReadyState::showReadyStateUI() {
+    const auto screen = _readyStateUI.get();
+    co_await screen->SetupAsync();
+    if (isValid()) co_await screen->ShowAsync();
+}
+
+Task<> ReadyState::refreshTutorial() {
+    return isCatchFishTutorialComplete() ? showMainMenu() : showWelcome();
+}
+
+Task<> ReadyState::showMainMenu() {
+    if (const auto placeholder = std::exchange(_dummyMainMenu, {})) placeholder->Dismiss();
+
+    const auto menu = co_await takeMainMenu();
+    if (isInvalid() || menu->IsShowing || menu->HasSetup()) co_return;
+    co_await menu->SetupAsync();
+    // A menu left set up would count as taken care of at the next entry, and never show.
+    if (isInvalid()) co_return co_await menu->DismissAsync();
+
+    if (FishingGameManager::instance()->waterTransitionActive) {
+        eventHub().unsubscribe<UnderwaterTransitionDoneEvent>(this);
+        eventHub().subscribe<UnderwaterTransitionDoneEvent>(this, &ReadyState::handleUnderwaterTransitionDone);
+    } else {
+        co_await menu->ShowAsync();
+    }
+
+    const auto tutorial = FTUEManager::instance();
+    if (tutorial->isCatchFishTutorialH2hComplete() && !tutorial->isOpenH2HGiftComplete()) tutorial->doH2hGiftStep();
+}
+
+Task<> ReadyState::handleUnderwaterTransitionDone() {
+    eventHub().unsubscribe<UnderwaterTransitionDoneEvent>(this);
+    UIChangeLureController::removeLock();
+    const auto menu = co_await takeMainMenu();
+    co_await menu->ShowAsync();
+}
+
+Task<> ReadyState::showWelcome() {
+    if (welcomeSceneController) co_return;
+    welcomeSceneController = co_await openTutorialModal("ui_modalMenu_FTUE_welcome");
+    if (welcomeSceneController) co_await welcomeSceneController->dismissTask();
+    welcomeSceneController = {};
+
+    if (isInvalid() || isCatchFishTutorialComplete()) co_return;
+    _dummyMainMenu = co_await SceneUtils::LoadSceneAsyncAndShow<UISimpleSceneController>("ui_dummy_main_menu");
+}
+
+Task<> ReadyState::processFtue() {
+    const auto tutorial = FTUEManager::instance();
+    if (tutorial->isH2hFtue()) co_return;
+
+    if (tutorial->isCatchFishTutorialComplete() && !tutorial->isLureSelectTutorialComplete()) {
+        openTutorialModal("ui_modalMenu_FTUE_lures");
+    } else if (tutorial->isCastWithWeightTutorialComplete() && !tutorial->isFtueFinishedStepComplete()) {
+        co_await delay(finishModalDelay);
+        if (!alive()) co_return;
+        const auto modal = co_await openTutorialModal("ui_modalMenu_FTUE_finish");
+        co_await modal->dismissTask();
+        getService<FtueServiceApi>()->updateStage(FtueServiceApi::FTUE_MILESTONE_1_COMPLETE).done();
+    }
+}
+
+} // namespace tidelark

@@ -1,0 +1,48 @@
+// The rest between casts in solo play: the ready screen with the main menu around it or, during the tutorial, the
+// tutorial's own screens. It ends when the cast button is pressed.
+#pragma once
+
+#include "core/events/event_bus.h"
+#include "gameplay/states/game_state.h"
+#include "gameplay/states/state_screen.h"
+
+namespace tidelark {
+
+class UIReadyController;
+class UISimpleSceneController;
+class UIWelcomeSceneController;
+
+class ReadyState : public GameState, public IReadyState {
+public:
+    void Done() { RaiseDoneEvent(); }
+    /// In either flavour of the tutorial.
+    bool isCatchFishTutorialComplete() const;
+
+    /// These two only start their work.
+    Task<> ShowUI() override;
+    Task<> HideUI() override;
+
+    void OnEnterState() override;
+    void OnExitState() override;
+
+private:
+    void HandleCastButtonPressed() { RaiseDoneEvent(); }
+    void cleanUp();
+
+    Routine prepareScreen();
+    Task<> showReadyStateUI();
+    Task<> refreshTutorial();
+    Task<> showMainMenu();
+    Task<> showWelcome();
+    Task<> processFtue();
+    Task<> handleUnderwaterTransitionDone();
+
+    StateScreen<UIReadyController> _readyStateUI{"ui_ready_state"};
+    Routine _preparing;
+    SubscriptionToken FTUECompletedSubscription;
+    /// Stands in for the main menu until the tutorial's first catch.
+    Handle<UISimpleSceneController> _dummyMainMenu;
+    Handle<UIWelcomeSceneController> welcomeSceneController;
+};
+
+} // namespace tidelark

@@ -1,0 +1,40 @@
+#include "gameplay/states/reel_state.h"
+
+#include "gameplay/screens/reel/ui_reel_controller.h"
+
+namespace tidelark {
+
+void ReelState::OnEnterState() {
+    GameState::OnEnterState();
+    lineBroke = false;
+    ShowUI();
+}
+
+void ReelState::OnExitState() {
+    GameState::OnExitState();
+    HideUI();
+}
+
+void ReelState::BreakLine() {
+    lineBroke = true;
+    RaiseDoneEvent();
+}
+
+float ReelState::GetCatchTimeLeft() const {
+    const auto screen = _reelStateUI.get();
+    return screen ? screen->GetCatchTimeRemaining() : 0;
+}
+
+Task<> ReelState::ShowUI() {
+    const auto screen = co_await _reelStateUI.load();
+    if (isInvalid()) co_return;
+    screen->_reelState = this;
+    co_await screen->SetupAsync();
+    if (isValid()) co_await screen->ShowAsync();
+}
+
+Task<> ReelState::HideUI() {
+    return _reelStateUI.dismiss();
+}
+
+} // namespace tidelark

@@ -1,0 +1,29 @@
+#include "gameplay/states/star_road_state.h"
+
+#include "app/screens/scene_utils.h"
+#include "gameplay/states/game_state_manager.h"
+
+namespace tidelark {
+
+Task<> StarRoadState::OnEnterStateAsync() {
+    starRoadModal = co_await SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_collections_starRoad", this);
+    if (!alive() || GameStateManager::currentGameState() != this) {
+        if (starRoadModal) starRoadModal->DismissAsync();
+        co_return;
+    }
+    co_await GameState::OnEnterStateAsync();
+    // Only the modal ends this state, so without one the game would stand still.
+    if (!starRoadModal || !starRoadModal->IsShowing) RaiseDoneEvent();
+}
+
+void StarRoadState::OnExitState() {
+    if (starRoadModal) starRoadModal->DismissAsync();
+    GameState::OnExitState();
+}
+
+void StarRoadState::Unload() {
+    if (starRoadModal && starRoadModal->IsShowing) starRoadModal->DismissAsync();
+    GameState::Unload();
+}
+
+} // namespace tidelark

@@ -1,0 +1,13 @@
+// The overlay of the duel tutorial.
+#pragma once
+
+#include "app/screens/ui_simple_scene_controller.h"
+
+namespace tidelark {
+
+class H2HFtueController : public UISimpleSceneController {
+public:
+    void showFTUEWin() { notBuilt("the duel tutorial"); }
+};
+
+} // namespace tidelark

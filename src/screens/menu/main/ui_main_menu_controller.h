@@ -1,0 +1,13 @@
+// The main menu.
+#pragma once
+
+#include "app/screens/ui_simple_scene_controller.h"
+
+namespace tidelark {
+
+class UIMainMenuController : public UISimpleSceneController {
+public:
+    static Handle<UIMainMenuController> Instance() { return findComponent<UIMainMenuController>(); }
+};
+
+} // namespace tidelark
