@@ -34,7 +34,7 @@ std::string downloadablePath(const std::string& path) {
 
 template <class T>
 Ref<T> load(const std::string& path) {
-    return AssetManager::instance()->load<T>(path, true);
+    return AssetManager::instance()->load<T>(path);
 }
 
 template <class T>
