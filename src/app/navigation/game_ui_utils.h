@@ -8,8 +8,13 @@
 
 namespace tidelark {
 
+struct FishingLocation;
+
 struct GameUIUtils {
-    static void preloadMainMenuIfNecessary(const std::vector<std::type_index>& pendingUnloads = {}) { notBuilt("navigation"); }
+    static std::string getPathForLocationImage(const FishingLocation& location);
+    static void preloadMainMenuIfNecessary(const std::vector<std::type_index>& pendingUnloads = {}) {
+        notBuilt("navigation");
+    }
 };
 
 } // namespace tidelark
