@@ -2,11 +2,13 @@
 
 #include "connection/accounts/auth_service_api.h"
 #include "core/startup/service_locator.h"
+#include "social/users/social_user_service_api.h"
 
 namespace tidelark {
 
 Promise<Ref<SocialUserInfo>> GameUserServiceSetupData::getMySocialUserInfo() {
-    notBuilt("social user service");
+    return getService<SocialUserServiceApi>()->getMySocialUserInfo().then(
+        noOwner, [](const auto& answer) { return answer.first; });
 }
 
 void GameUserServiceSetupData::setUserAccountVerificationStatus(const std::string& userId,

@@ -29,7 +29,8 @@ public:
     /// In the order of their ids' numbers.
     virtual std::vector<Ref<Fish>> getFishForLocation(const Ref<FishingLocation>& location) const = 0;
 
-    // A cast puts its outcome in `fishUserData->castResults`, and is ended by one of the other three.
+    // A cast puts its outcome in `fishUserData->castResults`, and the fish is then kept or lost. A lost one can be
+    // hooked again, at a price.
     virtual Promise<> cast(std::string locationId, OrderedSet<BoostType> boosts, Ref<CastContext> context) = 0;
     virtual Promise<> reHook() = 0;
     /// `reelBonus` is in percent, here and below: 100 is a full bar.

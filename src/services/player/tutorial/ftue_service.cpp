@@ -1,5 +1,6 @@
 #include "services/player/tutorial/ftue_service.h"
 
+#include "analytics/analytics_service_api.h"
 #include "connection/connection_service_api.h"
 #include "engine/describe/describe.h"
 #include "services/player/rewards/rewarded_item.h"
@@ -45,6 +46,8 @@ void FtueService::destroy() {
 Task<bool> FtueService::updateStage(std::string stage) {
     if (hasStage(stage)) co_return false;
     const auto result = co_await connectionService->runCommand<UpdateFtueStageCommand>({stage});
+    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
+        analytics->postGeneralEventWithDefaultUser("ftue-stage", {{"WHAT", stage}});
     co_return bool(result->response);
 }
 
