@@ -17,6 +17,12 @@
 #include "services/player/store/store.h"
 #include "services/player/store/store_item_defn.h"
 #include "services/player/watch_and_earn/watch_and_earn_user_data.h"
+#include "services/progression/achievements/achievement_user_data.h"
+#include "services/progression/adventures/adventure_user_data.h"
+#include "services/progression/gifts/gift_user_data.h"
+#include "services/progression/prize_wheel/prize_wheel.h"
+#include "services/progression/seasons/reward_season_user_data.h"
+#include "services/progression/tournaments/tournament_user_data.h"
 #include "social/friends/friend_challenge_user_data.h"
 #include "social/links/referral_service.h"
 #include "social/messages/user_message_service.h"
@@ -30,7 +36,7 @@ DESCRIBE(SidebandData) {
            rewardsAdded, rewardGrantIdsRemoved, passiveBonuses, referralUserData);
     FIELDS(mysteryBoxUserData, storeItemsPurchased, updatedStoreItems, store, updatedUserLures, updatedUserLocations,
            updatedUserRods, dailyLuresPurchased, tagItemsPurchased, updatedLeaderboardData);
-    FIELD(messagingUserState);
+    FIELDS(giftUserData, tournamentUserData, messagingUserState, achievements, adventures, rewardSeason);
     FIELDS(targetedAdsConsentState, bannerAdsDisabled);
     FIELD(updatedFriendChallengeStats);
     FIELD_AS(userMessageData, "messages");
@@ -39,6 +45,7 @@ DESCRIBE(SidebandData) {
            inventoryBoosts, lastCastBoosts, levelUpRewards, watchAndEarnUserData);
     FIELD(matchUserData);
     FIELD_AS(h2hUserData, "h2HUserData");
+    FIELD(prizeWheelUserData);
     FIELD_AS(LureSchool, "lureSchool");
 }
 

@@ -14,6 +14,12 @@
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/store/store.h"
 #include "services/player/watch_and_earn/watch_and_earn_user_data.h"
+#include "services/progression/achievements/achievement_user_data.h"
+#include "services/progression/adventures/adventure_user_data.h"
+#include "services/progression/gifts/gift_user_data.h"
+#include "services/progression/prize_wheel/prize_wheel.h"
+#include "services/progression/seasons/reward_season_user_data.h"
+#include "services/progression/tournaments/tournament_user_data.h"
 #include "social/friends/friend_challenge_user_data.h"
 #include "social/links/referral_service.h"
 #include "social/messages/user_message_service.h"
@@ -33,17 +39,21 @@ DESCRIBE(User) {
     FIELD_AS(referralUserData, "referrals");
     FIELD(rewards);
     FIELD_AS(mysteryBoxUserData, "mysteryBox");
+    FIELD_AS(giftUserData, "gift");
+    FIELD_AS(tournamentUserData, "tournament");
     FIELD(level);
     FIELD_AS(inventory, "Inventory");
     FIELD(targetedAdsConsentState);
     FIELD_AS(userMessageData, "messages");
     FIELD(store);
     FIELD(friendChallenge);
+    FIELDS(achievements, adventures, rewardSeason);
     FIELD_AS(experimentUserData, "experiment");
     FIELD(fishCollection);
     FIELD_AS(watchAndEarnUserData, "watchAndEarn");
     FIELD_AS(matchUserData, "match");
     FIELD_AS(h2hUserData, "h2h");
+    FIELD_AS(prizeWheelUserData, "prizeWheel");
     FIELD_AS(fishUserData, "fish");
     FIELD(lureSchool);
 }

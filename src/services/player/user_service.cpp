@@ -16,6 +16,7 @@
 #include "services/player/user_commands.h"
 #include "services/player/user_game_state.h"
 #include "services/player/user_summary.h"
+#include "services/progression/seasons/reward_season_service_api.h"
 
 #include <cmath>
 
@@ -227,8 +228,8 @@ int64_t UserService::getCurrency(CurrencyType currency) const {
 }
 
 bool UserService::hasSeasonPass() const {
-    if (!currentUser->rewardSeason) return false;
-    notBuilt("season pass");
+    const auto& season = currentUser->rewardSeason;
+    return season && season->activeEntry && season->activeEntry->boughtSeasonPass;
 }
 
 int UserService::getMedalsRequired() const {
@@ -236,12 +237,13 @@ int UserService::getMedalsRequired() const {
     const float divisor = currentUser->mysteryBoxUserData->seasonPassMedalsPerkMultToUse;
     if (std::abs(divisor) > 0.01f) return int(float(base) / divisor);
     if (!hasSeasonPass()) return base;
-    notBuilt("medals perk");
+    return int(float(base) / getService<RewardSeasonServiceApi>()->getMedalsPerkMult());
 }
 
 Duration UserService::getDurationToOpenBag(Duration defaultDuration) const {
     if (!hasSeasonPass()) return defaultDuration;
-    notBuilt("bag perk");
+    const float perk = getService<RewardSeasonServiceApi>()->getOpenBagPerkMult();
+    return Duration::fromSeconds(std::trunc(defaultDuration.totalSeconds() / perk));
 }
 
 } // namespace tidelark

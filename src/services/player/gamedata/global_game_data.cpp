@@ -7,6 +7,7 @@
 #include "services/player/h2h/h2h_records.h"
 #include "services/player/lure_school/lure_school_records.h"
 #include "services/player/rewards/reward_item.h"
+#include "services/progression/prize_wheel/prize_wheel.h"
 
 #include <charconv>
 
@@ -47,7 +48,7 @@ DESCRIBE(GlobalGameData) {
            instantChanceRodBonusesByLevels, locationStarRewards, fishStarRewards, fishPackItemsByBag, rodPackItemsByBag,
            boostPackItemsByBag, reelInputConfigs, defaultBoostPercentages, wtoePlacements, progressiveRewardTracks,
            gameActionInfoMap, sweetSpotConfigs, sonarUnlockedAtLevel, multihookUnlockedAtLevel,
-           rodLevelReelBonusFillSpeed, maxFishCatchPerDay);
+           rodLevelReelBonusFillSpeed, maxFishCatchPerDay, prizeWheelConfig);
     FIELDS(locationLurePackRewardIdPrefix, locationRodPackRewardIdPrefix, lureSchoolGroups);
     FIELD(h2hMatchConfig);
     AFTER_READ(afterRead);

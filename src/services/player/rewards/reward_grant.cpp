@@ -2,6 +2,9 @@
 
 #include "engine/describe/describe.h"
 #include "services/player/lure_school/lure_school_records.h"
+#include "services/progression/adventures/adventure_rewards.h"
+#include "services/progression/prize_wheel/prize_wheel.h"
+#include "services/progression/tournaments/tournament_reward_defn.h"
 
 namespace tidelark {
 
@@ -45,7 +48,9 @@ DESCRIBE(H2HMatchRewardGrant, RewardGrant) {
     FIELD(h2HRewardsDefn);
 }
 
-DESCRIBE(TournamentRewardGrant, RewardGrant) {}
+DESCRIBE(TournamentRewardGrant, RewardGrant) {
+    FIELD(tournamentRewardDefn);
+}
 
 DESCRIBE(TournamentStageRewardGrant, RewardGrant) {
     FIELDS(tournamentId, stageIndex);
@@ -59,9 +64,13 @@ DESCRIBE(AdminRewardGrant, RewardGrant) {
     FIELD(messageBody);
 }
 
-DESCRIBE(PrizeWheelSpinRewardGrant, RewardGrant) {}
+DESCRIBE(PrizeWheelSpinRewardGrant, RewardGrant) {
+    FIELD(rewardDefn);
+}
 
-DESCRIBE(AdventureGroupRewardGrant, RewardGrant) {}
+DESCRIBE(AdventureGroupRewardGrant, RewardGrant) {
+    FIELD(adventureGroupRewardDefn);
+}
 
 DESCRIBE(LureSchoolRewardGrant, RewardGrant) {
     FIELD_AS(lureSchoolRewardDefn, "LureSchoolRewardDefn");

@@ -5,6 +5,7 @@
 #include "core/time/time_util.h"
 #include "engine/describe/describe.h"
 #include "engine/describe/enums.h"
+#include "services/progression/tournaments/tournament_service_api.h"
 #include "ui_toolkit/game_colors.h"
 
 namespace tidelark {
@@ -161,7 +162,8 @@ bool TournamentConfig::isDaisyChained() const {
     };
     if (std::ranges::any_of(entryRequirements, followsAnother)) return true;
     if (metadata && !metadata->rewardTableTournamentId.empty()) return true;
-    notBuilt("tournaments unlocked by another");
+    const auto unlocked = getService<TournamentServiceApi>()->getTournamentsUnlockedBy(id);
+    return unlocked && !unlocked->empty();
 }
 
 } // namespace tidelark

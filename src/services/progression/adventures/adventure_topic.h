@@ -1,0 +1,22 @@
+// The topic "adventure". Each message carries every definition.
+#pragma once
+
+#include "services/progression/adventures/adventure_service_api.h"
+#include "services/progression/single_subscriber_topic.h"
+
+namespace tidelark {
+
+struct AdventureTopicMessage : ApplicationMessage {};
+
+struct AdventureDataUpdatedMessage : AdventureTopicMessage {
+    Ref<AdventureData> updatedAdventureData;
+};
+
+class AdventureTopic : public SingleSubscriberTopic<Ref<AdventureData>> {
+public:
+    explicit AdventureTopic(GameServerProxy& serverProxy) : SingleSubscriberTopic(serverProxy, "adventure") {}
+
+    bool handleApplicationMessage(const Ref<ApplicationMessage>& message) override;
+};
+
+} // namespace tidelark
