@@ -124,6 +124,7 @@ Ref<Asset> AssetManager::loadDownloadedAsset(Kind kind, const std::string& asset
         discardBundle(name);
         return nullptr;
     }
+    if (!openBundlesFor(assetPath)) return nullptr;
     try {
         if (const auto asset = bundle->load(*kind.type, assetPath); kind.matches(asset)) return asset;
         if (contains(bundle->assetKeys(), toLower(assetPath))) {

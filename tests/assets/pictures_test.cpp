@@ -1,0 +1,108 @@
+#include "assets/streamed/streamed_assets.h"
+#include "engine/describe/describe.h"
+#include "engine/ui/graphics/image.h"
+#include "tests/assets/asset_test.h"
+#include "ui_toolkit/images/web_image.h"
+
+namespace tidelark {
+namespace {
+
+struct UserLoginCommand : ClientCommand {
+    struct Params {};
+};
+
+struct UpdateUserProfileImageCommand : ClientCommand {
+    struct Params {
+        Base64Bytes pngBytes;
+    };
+    struct Result {
+        SocialUserInfo updatedSocialInfo;
+    };
+};
+
+} // namespace
+
+DESCRIBE(UpdateUserProfileImageCommand::Params) {
+    FIELD(pngBytes);
+}
+
+DESCRIBE(UpdateUserProfileImageCommand::Result) {
+    FIELD(updatedSocialInfo);
+}
+
+namespace {
+
+using testing::SizeIs;
+using testing::StartsWith;
+
+class Pictures : public AssetTest {
+protected:
+    static std::string pngOfWidth(int width) { return Bitmap(width, 2, Color::white).encodePng(); }
+
+    std::string hostPicture(const std::string& name, int width) {
+        writeFileAtomically(hosted / name, pngOfWidth(width));
+        return AssetPaths::createBundleUrl(name);
+    }
+
+    static Handle<WebImage> makeWebImage() {
+        const auto node = Node::create("Portrait");
+        node->addComponent<Image>();
+        return node->addComponent<WebImage>();
+    }
+};
+
+TEST_F(Pictures, OneThatTheServerHandsOutLoadsOverTls) {
+    secondsPerFrame = 0.0002;
+    waitFor(addAccountsAndConnection()->login(SNID::ANONYMOUS_DEVICE, {}));
+    pumpUntil([&] { return connected(); });
+    waitFor(runCommand<UserLoginCommand>());
+    const auto url = waitFor(runCommand<UpdateUserProfileImageCommand>({{pngOfWidth(5)}}))->updatedSocialInfo.imageUrl;
+    ASSERT_THAT(url, StartsWith("http:"));
+
+    const auto portrait = makeWebImage();
+    waitFor(portrait->setImageUrl(url));
+    EXPECT_THAT(http.requests.back().url, StartsWith("https:"));
+    EXPECT_EQ(portrait->image->sprite()->texture->width(), 5);
+}
+
+TEST_F(Pictures, AWebImageShowsOnlyWhatItWasLastAskedFor) {
+    const auto portrait = makeWebImage();
+    portrait->defaultImage = makeRef<Sprite>(Texture::white());
+    const auto superseded = portrait->setImageUrl(hostPicture("first.png", 3));
+    waitFor(portrait->setImageUrl(hostPicture("second.png", 4)));
+    waitFor(assets->loadTexture(host->secureUrl() + "/content/android/first.png"));
+    EXPECT_TRUE(superseded.isPending());
+    EXPECT_EQ(portrait->currentAssignedTexture()->width(), 4);
+
+    waitFor(portrait->setImageUrl(AssetPaths::createBundleUrl("missing.png")));
+    EXPECT_EQ(portrait->image->sprite(), portrait->defaultImage);
+    EXPECT_EQ(portrait->setImageUrl("").error().message(), "Could not find image - imageUrl is EMPTY");
+}
+
+TEST_F(Pictures, AUrlIsFetchedOnceAndKeptUntilUnusedForTwoWeeks) {
+    EXPECT_EQ(StreamedAssets::computeGuidHashFor("abc"), "98500190-d23c-b04f-d696-3f7d28e17f72");
+    const auto url = hostPicture("a.png", 3);
+    const auto alongside = assets->loadTexture(url);
+    EXPECT_EQ(waitFor(assets->loadTexture(url)), waitFor(alongside));
+    EXPECT_EQ(file_size(AssetPaths::assetDataPath() / "streamedAssetsDB.dat"), 57u);
+
+    for (const auto& [days, requests] : {std::pair(13, 1), {13, 1}, {15, 2}}) {
+        testPlatform.clock.advance(Duration::fromDays(days).totalSeconds());
+        restart();
+        EXPECT_EQ(waitFor(assets->loadTexture(url))->width(), 3);
+        EXPECT_THAT(rangesAskedOf("a.png"), SizeIs(requests));
+    }
+}
+
+TEST_F(Pictures, AFailedAnswerIsNeverCached) {
+    const auto url = hostPicture("a.png", 3);
+    for (const auto fault : {Fault::Status, Fault::Corrupt, Fault::Cut}) {
+        spoil({"a.png", fault, fault == Fault::Status ? 403 : 10});
+        EXPECT_FALSE(waitFor(assets->loadTexture(url)));
+        EXPECT_FALSE(exists(StreamedAssets::getStreamedAssetEncodedFilePath(url)));
+    }
+    EXPECT_TRUE(waitFor(assets->loadTexture(url)));
+}
+
+} // namespace
+} // namespace tidelark
