@@ -237,13 +237,14 @@ int UserService::getMedalsRequired() const {
     const float divisor = currentUser->mysteryBoxUserData->seasonPassMedalsPerkMultToUse;
     if (std::abs(divisor) > 0.01f) return int(float(base) / divisor);
     if (!hasSeasonPass()) return base;
-    return int(float(base) / getService<RewardSeasonServiceApi>()->getMedalsPerkMult());
+    const float perk = getService<RewardSeasonServiceApi>()->getMedalsPerkMult();
+    return perk > 0 ? int(float(base) / perk) : base;
 }
 
 Duration UserService::getDurationToOpenBag(Duration defaultDuration) const {
     if (!hasSeasonPass()) return defaultDuration;
     const float perk = getService<RewardSeasonServiceApi>()->getOpenBagPerkMult();
-    return Duration::fromSeconds(std::trunc(defaultDuration.totalSeconds() / perk));
+    return perk > 0 ? Duration::fromSeconds(std::trunc(defaultDuration.totalSeconds() / perk)) : defaultDuration;
 }
 
 } // namespace tidelark

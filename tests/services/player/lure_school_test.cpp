@@ -1,5 +1,6 @@
 #include "services/player/lure_school/lure_school_service.h"
 #include "services/player/rewards/reward_grant.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "tests/services/player_session.h"
 
 namespace tidelark {
@@ -62,8 +63,13 @@ TEST_F(LureSchoolTest, ItIsClaimedOnlyOnceNoTierGrantWaits) {
     EXPECT_FALSE(events->at(0).completeAndClaimed);
     EXPECT_EQ(school->getLatestNotShownLureSchoolRewardGrant()->grantId, 1);
 
+    const auto rewardsChannel = eventHub().registerPublisher<GlobalRewardsToClaimUpdatedEvent>(userService);
+    rewardsChannel.publishEvent();
+    settle();
+    EXPECT_EQ(events->size(), 1u);
+
     std::erase_if(user()->rewards->rewardsToClaim, [](const auto& grant) { return grant->grantId < 3; });
-    school->onLureSchoolRewardGrantClaimed();
+    rewardsChannel.publishEvent();
     settle();
     EXPECT_TRUE(events->at(1).completeAndClaimed);
 }

@@ -7,6 +7,7 @@
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/sideband_data.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 
 namespace tidelark {
 
@@ -30,6 +31,7 @@ LureSchoolService::LureSchoolService(Ref<ILureSchoolServiceSetupData> setupData)
         eventHub().registerPublisher<LureSchoolUpdatedEvent>(this, [this] { return std::vector{completionEvent()}; });
     eventHub().subscribe<SidebandDataUpdatedEvent>(this, &LureSchoolService::handleSidebandData);
     eventHub().subscribe<GlobalGameDataEvent>(this, &LureSchoolService::handleGlobalGameData);
+    eventHub().subscribe<GlobalRewardsToClaimUpdatedEvent>(this, &LureSchoolService::handleRewardsToClaimUpdated);
 }
 
 void LureSchoolService::destroy() {
