@@ -11,7 +11,13 @@ namespace tidelark {
 DESCRIBE_ENUM(FishSizeSO::Size, Small, Medium, Large, Jumbo);
 
 DESCRIBE(FishSizeSO, Asset) {
-    FIELD(size);
+    FIELDS(size, minWeightPounds, maxWeightPounds, baseReelDifficultyForce, minRandomForce, maxRandomForce, minRandomForceTime, maxRandomForceTime, minRandomDuration, maxRandomDuration);
+}
+
+DESCRIBE_ENUM(FishRaritySO::Rarity, Common, Uncommon, Rare, Epic, Legendary);
+
+DESCRIBE(FishRaritySO, Asset) {
+    FIELDS(rarity, fishFightMultiplier);
 }
 
 DESCRIBE(FishRenderingData, Asset) {
@@ -19,7 +25,7 @@ DESCRIBE(FishRenderingData, Asset) {
 }
 
 DESCRIBE(FishData, Asset) {
-    FIELDS(fishImage, fishTemplate, fishSize, fishRenderingData, fishSpecialLureOverride);
+    FIELDS(fishName, fishImage, fishTemplate, fishSize, fishRenderingData, fishSpecialLureOverride);
 }
 
 DESCRIBE(RodData, Asset) {
@@ -28,6 +34,10 @@ DESCRIBE(RodData, Asset) {
 
 DESCRIBE(LocationData, Asset) {
     FIELDS(startColor, endColor, shaders);
+}
+
+DESCRIBE(EnvironmentsSO, Asset) {
+    FIELD(locations);
 }
 
 } // namespace tidelark

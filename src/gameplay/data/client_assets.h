@@ -16,6 +16,20 @@ struct FishSizeSO : Asset {
     enum class Size { Small, Medium, Large, Jumbo };
 
     Size size = Size::Small;
+    // A designer's reference only: the fight takes its forces from the server's tables.
+    float minWeightPounds = 0, maxWeightPounds = 0;
+    float baseReelDifficultyForce = 0;
+    float minRandomForce = 0, maxRandomForce = 0;
+    float minRandomForceTime = 0, maxRandomForceTime = 0;
+    float minRandomDuration = 0, maxRandomDuration = 0;
+};
+
+struct FishRaritySO : Asset {
+    enum class Rarity { Common, Uncommon, Rare, Epic, Legendary };
+
+    Rarity rarity = Rarity::Common;
+    /// Of the size class's random force.
+    float fishFightMultiplier = 0;
 };
 
 struct FishRenderingData : Asset {
@@ -25,6 +39,7 @@ struct FishRenderingData : Asset {
 };
 
 struct FishData : Asset {
+    std::string fishName;
     Ref<Sprite> fishImage;
     Ref<Template> fishTemplate;
     Ref<FishSizeSO> fishSize;
@@ -46,6 +61,13 @@ struct LocationData : Asset {
     Color32 startColor;
     Color32 endColor;
     Ref<ShaderVariants> shaders;
+};
+
+/// A list of location scenes.
+struct EnvironmentsSO : Asset {
+    std::vector<std::string> locations = {"Dubrovnik", "Ramnagar", "OkavangoBotswana", "KenaiRiver", "socorro", "CraterLake"};
+
+    std::vector<std::string> getLocations() const { return locations; }
 };
 
 } // namespace tidelark

@@ -8,7 +8,7 @@ namespace tidelark {
 namespace {
 
 constexpr float fishProbeDistance = 1.5f;
-const Vector3 fishProbeBoxSize{10, 2, 10};
+const Vector3 _reflectionProbeBoxSize{10, 2, 10};
 
 void setAllActive(const std::vector<Handle<Node>>& nodes, bool active) {
     for (const auto& node : nodes)
@@ -57,7 +57,7 @@ void FishingGameManager::placeFishReflectionProbe() const {
         if (!probe) continue;
         const auto& camera = _underwaterRefCamTransform;
         node->setPosition(camera->position() + camera->forward() * fishProbeDistance);
-        probe->boxSize = fishProbeBoxSize;
+        probe->boxSize = _reflectionProbeBoxSize;
         return;
     }
 }
