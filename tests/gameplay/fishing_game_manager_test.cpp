@@ -1,4 +1,3 @@
-#include "app/display_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "services/player/gamedata/fish.h"
@@ -27,7 +26,6 @@ TEST_F(FishingGameManagerTest, TheHighlightIsThrottledAndEndsOnTheLatestChoice) 
 }
 
 TEST_F(FishingGameManagerTest, ALocationReplacesTheLastOneAndLightsOneView) {
-    Node::create("Display")->addComponent<DisplayManager>();
     const auto targets = makeRef<size_t>();
     game()->OnSetupCastTargets.connect(noOwner, [targets](const auto& found) { *targets = found.size(); });
 

@@ -124,7 +124,7 @@ Task<> FishingGameManager::LoadLocationScenes(std::string sceneName, std::string
         belowWaterLights = findLightsAndProbes(_locationUnderwaterScene);
         SetLighting();
         if (isDrawing()) precompileUnderwaterShaders();
-        EnableFX(DisplayManager::instance()->isHDModeSet());
+        if (const auto display = DisplayManager::instance()) EnableFX(display->isHDModeSet());
     } catch (...) {
         logLoadFailure("LoadLocationScenes", Error::current());
         throw;

@@ -1,0 +1,53 @@
+#include "app/input_lock/input_lock_manager.h"
+#include "app/loading/ui_download_dlc_controller.h"
+#include "gameplay/data/fish_data_manager.h"
+#include "gameplay/fishing_game_manager.h"
+#include "tests/app/assets/game_assets_test.h"
+
+namespace tidelark {
+namespace {
+
+struct FailingDownloadScreen : UIDownloadDLCController {
+    Task<> SetupAsync(Ref<ISetupData> setupData) override {
+        as<SetupData>(setupData)->downloadDonePromise.reject(IoError("The disk is full"));
+        co_return;
+    }
+    Task<> ShowAsync() override { co_return; }
+};
+
+class LocationLoading : public GameAssets {
+protected:
+    void addManagers() override {
+        GameAssets::addManagers();
+        const auto startup = StartupManager::instance();
+        startup->addSceneObject<InputLockManager>();
+        startup->addSceneObject<FishDataManager>();
+        startup->addSceneObject<FishingGameManager>();
+    }
+};
+
+TEST_F(LocationLoading, EveryLocationLoadsWithAllItsFishAndRods) {
+    const auto game = FishingGameManager::instance();
+    for (const std::string id : {"location_1", "location_2", "location_3"}) {
+        waitFor(GameAssetManager::instance()->downloadInitialBootAssets(id));
+        waitFor(game->LoadLocation(id));
+        EXPECT_EQ(game->currentLocation->id, id);
+        EXPECT_EQ(game->GetCurrentEnvironment()->name, game->currentLocation->asset);
+
+        const auto shaders = FishDataManager::instance()->GetLocationData(id)->shaders;
+        EXPECT_NO_THROW(shaders->warmUp());
+    }
+}
+
+TEST_F(LocationLoading, AFailedDownloadFailsTheLoad) {
+    Scenes::define("ui_modalMenu_DownloadDLC", [] {
+        const auto root = Node::createDormant("Screen");
+        root->addComponent<FailingDownloadScreen>();
+        return std::vector{root};
+    });
+    EXPECT_THROW(waitFor(FishingGameManager::instance()->LoadLocation("location_2")), IoError);
+    EXPECT_FALSE(FishingGameManager::instance()->currentLocation);
+}
+
+} // namespace
+} // namespace tidelark
