@@ -47,6 +47,10 @@ public:
     void setDestination(Handle<UISpawnedObjectDestination> destination) { cloneDestination = std::move(destination); }
     /// From the first departure to the last arrival.
     float DurationOfAnim() const { return motionDuration + spawnInterval * float(Clones - 1); }
+    template <class T>
+    Handle<T> GetTemplateScript() const {
+        return cloneTemplate->getComponent<T>();
+    }
 
     void onDisable() override;
 
