@@ -3,8 +3,23 @@
 #include "engine/math/rotation.h"
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/templates/instantiate.h"
+#include "gameplay/data/client_assets.h"
+#include "ui_toolkit/util/ui_util.h"
 
 namespace tidelark::FishModelHelper {
+
+Handle<Node> spawn(const FishData& fishData, const Handle<Node>& container) {
+    const Handle<Node> model = instantiate(fishData.fishTemplate, container);
+    UIUtil::resetTransform(model);
+    model->setLayerRecursively(container->layer);
+    return model;
+}
+
+void clear(const Handle<Node>& container) {
+    container->destroyChildren();
+    container->detachChildren();
+}
 
 Bounds getFishBounds(const Handle<Node>& rootTransform) {
     if (!rootTransform) return {};

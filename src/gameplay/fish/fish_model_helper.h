@@ -10,11 +10,18 @@ namespace tidelark {
 
 class Node;
 class SkinnedMeshRenderer;
+struct FishData;
 
 namespace FishModelHelper {
 
 inline constexpr std::string_view FISH_CAMERA_LOOK_AT_NAME = "camera_look_target";
 inline constexpr std::string_view FISH_BODY_NAME = "body";
+inline constexpr const char* SWIMMING_PARAMETER = "swimming";
+
+/// A model of the species at the container's origin, and on its layer.
+Handle<Node> spawn(const FishData& fishData, const Handle<Node>& container);
+/// Unlike a destruction alone, this takes the models out of the container at once.
+void clear(const Handle<Node>& container);
 
 /// The box around the model in its own axes, wherever it is and however it is turned. Empty without skinned meshes.
 Bounds getFishBounds(const Handle<Node>& rootTransform);

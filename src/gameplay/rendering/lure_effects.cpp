@@ -2,10 +2,10 @@
 
 #include "core/tasks/auto_promise_timer.h"
 #include "engine/describe/describe.h"
-#include "engine/math/rotation.h"
 #include "engine/render/particles/particle_system.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/gameplay_info_provider.h"
+#include "gameplay/water_plane.h"
 
 namespace tidelark {
 
@@ -20,14 +20,8 @@ Handle<IGameplayInfoProvider> gameplayInfo() {
     return game ? game->fishingGameplayInfo : nullptr;
 }
 
-Vector3 onWater(Vector3 point) {
-    return {point.x, 0, point.z};
-}
-
-/// Where the line crosses the surface, or under its nearer end when it does not.
 Vector3 calculateLineWaterIntersection() {
-    const Vector3 tip = gameplayInfo()->GetRodTipPosition(), end = gameplayInfo()->GetEndLinePosition();
-    return onWater(lerp(tip, end, inverseLerp(tip.y, end.y, 0)));
+    return waterCrossing(gameplayInfo()->GetRodTipPosition(), gameplayInfo()->GetEndLinePosition());
 }
 
 } // namespace
@@ -57,7 +51,7 @@ void LureEffects::onUpdate() {
 
 void LureEffects::onCastTargetHit(Vector3 position, bool isSonar) {
     if (isSonar) return;
-    splashEffect->node()->setPosition(onWater(position));
+    splashEffect->node()->setPosition(flattened(position));
     splashEffect->node()->setUp(-worldForward);
     splashEffect->play();
 }
@@ -88,7 +82,7 @@ void LureEffects::splashAfter(float seconds, Handle<ParticleSystem> splash) {
 void LureEffects::onFishOutOfWater(Vector3 position) {
     const Handle<Node> splash = splashEffect->node();
     splash->setPosition(position);
-    splash->setForward(normalized(onWater(gameplayInfo()->GetRodTipPosition() - position)));
+    splash->setForward(normalized(flattened(gameplayInfo()->GetRodTipPosition() - position)));
     splash->rotate(worldRight, -90);
     splashEffect->play();
     endRipple();

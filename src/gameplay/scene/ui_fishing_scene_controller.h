@@ -1,0 +1,22 @@
+// The screen of solo fishing. It adds the duel tutorial's overlay, for a player who has yet to make its first catch.
+#pragma once
+
+#include "gameplay/drivers/fishing_game_mode_base_driver.h"
+
+namespace tidelark {
+
+class H2HFtueController;
+
+class UIFishingSceneController : public FishingGameModeBaseDriver {
+public:
+    Task<> ShowAsync() override;
+    Task<> DismissAsync() override;
+
+private:
+    void handleSceneHidden(const Handle<UISceneBase>& scene);
+    Task<> showDuelTutorial();
+
+    Handle<H2HFtueController> _h2hFtueUI;
+};
+
+} // namespace tidelark
