@@ -68,7 +68,7 @@ void AquariumController::InitFishList(const std::string& locationId) {
         if (fish->locationId != locationId || fish->rarity == RarityType::generic) continue;
         const auto data = FishDataManager::instance()->GetFishFromAssetName(*fish);
         if (!data) continue;
-        const Vector3 bounds = FishModelHelper::getFishBounds(data->fishTemplate->root()).size();
+        const Vector3 bounds = FishModelHelper::getFishBounds(data->fishTemplate->prototype).size();
         if (bounds.y < maxFishHeight) species.push_back({data, data->fishSize->size, bounds});
     }
     _pool = AquariumPool(std::move(species));

@@ -5,17 +5,13 @@
 #include "engine/runtime/frame_time.h"
 #include "gameplay/scene/swipe_input_manager.h"
 #include "gameplay/states/game_state_manager.h"
+#include "gameplay/water_plane.h"
 
 namespace tidelark {
 namespace {
 
-constexpr std::string_view UI_READY_STATE_SCENE_NAME = "ui_ready_state";
 /// In degrees a second.
 constexpr float slowestTurn = 1;
-
-Vector3 levelled(Vector3 direction) {
-    return {direction.x, 0, direction.z};
-}
 
 } // namespace
 
@@ -30,14 +26,13 @@ void VerticalCameraMovement::onCreate() {
 void VerticalCameraMovement::handleStateChanged(const Handle<GameState>& fromState, const Handle<GameState>& toState) {
     if (is<IReadyState>(fromState)) stopSwipeInput();
     if (!is<IReadyState>(toState)) return;
-    node()->setForward(levelled(node()->forward()));
+    node()->setForward(flattened(node()->forward()));
     startSwipeInput();
 }
 
 void VerticalCameraMovement::startSwipeInput() {
     stopSwipeInput();
-    const auto screen = Scenes::find(UI_READY_STATE_SCENE_NAME);
-    if (screen) _swipeManager = screen->findComponent<SwipeInputManager>(Include::Inactive);
+    _swipeManager = SwipeInputManager::onReadyScreen();
     if (!_swipeManager) return;
 
     _swipeManager->OnSwiping.connect(this, [this](Vector2 delta) { _swipeInput = -delta.y; });
@@ -60,7 +55,7 @@ void VerticalCameraMovement::onLateUpdate() {
     _lastRot = verticalAngleSpeed * response * _swipeInput + _lastRot * (1 - response);
 
     const Vector3 forward = node()->forward();
-    const float pitch = signedAngle(levelled(forward), forward, node()->right());
+    const float pitch = signedAngle(flattened(forward), forward, node()->right());
     const bool atLimit = std::abs(pitch) >= maxVerticalAngle && (pitch >= 0) == (_lastRot >= 0);
     if (atLimit || std::abs(_lastRot) < slowestTurn) _lastRot = 0;
     else node()->rotate(worldRight, _lastRot * Time::deltaTime());
