@@ -21,6 +21,7 @@ public:
     void setCatchFishTutorialH2hComplete() { notBuilt("the tutorial's progress"); }
     Promise<> doH2hGiftStep() { notBuilt("the duel tutorial's gift"); }
     bool isFTUEComplete() const { notBuilt("the tutorial's progress"); }
+    void onHook() { notBuilt("the tutorial's progress"); }
     void sendAnalyticsForFTUEStep(const std::string& step) { notBuilt("the tutorial's analytics"); }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/async/waits.h"
+#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/math/random.h"
 #include "engine/render/particles/particle_system.h"

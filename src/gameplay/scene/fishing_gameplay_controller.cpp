@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/async/waits.h"
 #include "engine/camera_rig/camera_rig.h"
+#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/math/random.h"
 #include "engine/runtime/frame_time.h"
