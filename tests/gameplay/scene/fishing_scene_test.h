@@ -1,0 +1,93 @@
+// The fixture for the real fishing scene at the first location. The test moves through the states, which show no
+// screens.
+#pragma once
+
+#include "app/ftue/ftue_manager.h"
+#include "app/input_lock/input_lock_manager.h"
+#include "engine/camera_rig/camera_rig.h"
+#include "engine/render/camera.h"
+#include "gameplay/data/fish_data_manager.h"
+#include "gameplay/fishing_game_manager.h"
+#include "gameplay/rendering/cameras/camera_manager.h"
+#include "gameplay/rendering/lighting/lighting_manager.h"
+#include "gameplay/scene/fishing_gameplay_controller.h"
+#include "gameplay/states/bite_state.h"
+#include "gameplay/states/cast_state.h"
+#include "gameplay/states/game_state_manager.h"
+#include "gameplay/states/ready_state.h"
+#include "services/player/fishing/cast_result.h"
+#include "tests/app/assets/game_assets_test.h"
+
+namespace tidelark {
+
+class FishingSceneTest : public GameAssets {
+protected:
+    template <class State>
+    struct Silent : State {
+        Task<> OnEnterStateAsync() override { return Task<>::resolved(); }
+        void OnEnterState() override { GameState::OnEnterState(); }
+        void OnExitState() override { GameState::OnExitState(); }
+    };
+
+    void addManagers() override {
+        GameAssets::addManagers();
+        const auto startup = StartupManager::instance();
+        startup->addSceneObject<InputLockManager>();
+        startup->addSceneObject<CameraManager>();
+        startup->addSceneObject<LightingManager>();
+        startup->addSceneObject<GameStateManager>();
+        startup->addSceneObject<FishDataManager>();
+        startup->addSceneObject<FishingGameManager>();
+    }
+
+    void SetUp() override {
+        GameAssets::SetUp();
+        waitFor(getService<UserServiceApi>()->loginUser(""));
+        getService<UserServiceApi>()->finalizeLogin();
+        waitFor(Scenes::loadAsync("fishing_gameplay"));
+        waitFor(game()->LoadLocation("location_1"));
+        gameplay = findComponent<FishingGameplayController>();
+        camera = gameplay->GetGameplayCamera()->getComponent<Camera>();
+        becomeReady();
+    }
+
+    template <class State>
+    static Handle<State> enter() {
+        return GameStateManager::instance()->CreateAndSetGameState<Silent<State>>();
+    }
+
+    template <class... Args>
+    [[nodiscard]] bool runUntilRaised(Signal<Args...>& notice) {
+        bool raised = false;
+        const ScopedConnection listening = notice.connect(game(), [&] { raised = true; });
+        return runUntil([&] { return raised; });
+    }
+
+    void becomeReady() {
+        enter<ReadyState>();
+        ASSERT_TRUE(runUntilRaised(game()->OnReadyToCast));
+    }
+
+    void castFor(const std::string& fishId) {
+        game()->RaiseOnCastStart();
+        runSeconds(2);
+        game()->RaiseOnCastButton();
+        enter<CastState>();
+        game()->SetCastResult(makeRef<CastResult>(CastResult{.fishId = fishId}));
+        ASSERT_TRUE(runUntilRaised(game()->OnCastTargetHit));
+    }
+
+    Handle<BiteState> waitForBite() {
+        game()->fishHealth = 1;
+        const auto bite = enter<BiteState>();
+        EXPECT_TRUE(runUntil([] { return game()->fishState == FishBehaviour::FishState::biting; }));
+        return bite;
+    }
+
+    static Handle<FishingGameManager> game() { return FishingGameManager::instance(); }
+
+    Handle<FishingGameplayController> gameplay;
+    Handle<Camera> camera;
+};
+
+} // namespace tidelark
