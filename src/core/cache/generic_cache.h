@@ -70,10 +70,12 @@ private:
         entry->answer = load;
         entry->expiry.reset();
         // Owned by the entry, so nothing is stored once the key has been invalidated or evicted.
-        load.then(entry, [stored = entry.get(), key, timeToLive = _settings.maxTimeToLiveFxn](const Value& value) {
+        const auto store = [stored = entry.get(), key, timeToLive = _settings.maxTimeToLiveFxn](const Value& value) {
             stored->answer = isAbsent(value) ? notFound(key) : Promise<Value>::resolved(value);
             if (timeToLive) stored->expiry = deviceNow() + timeToLive(key, value);
-        });
+        };
+        // A failure is the callers' to handle, not this bookkeeping's to report.
+        load.then(entry, store).catch_(noOwner, [] {});
         try {
             load.follow(_settings.valueLoader(key));
         } catch (const std::exception&) {

@@ -274,7 +274,7 @@ Task<std::vector<std::string>> DeviceFacebookService::invite(FacebookSdk::AppReq
 
     const Json result = documentOf(co_await std::move(answered));
     const auto ids = recipientsIn(result["to"]);
-    if (ids.empty()) throw Exception("User Cancelled");
+    if (ids.empty()) throw NonFatalException("User Cancelled");
     setupData->postSocialFlowAnalytics(ids);
     if (result["to"].isArray()) getService<ReferralServiceApi>()->sendReferUsers(ids);
     co_return ids;
