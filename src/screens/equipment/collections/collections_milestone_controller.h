@@ -1,0 +1,61 @@
+// One milestone of a star road: the way to it, its reward, and the button that claims it.
+#pragma once
+
+#include "engine/scene/node.h"
+#include "screens/equipment/collections/star_road_rows.h"
+
+namespace tidelark {
+
+class BelSlider;
+class CurrencyUpdateManager;
+class Label;
+class TournamentRewardItems;
+class UIStarLevelController;
+
+/// The tiles of a milestone's reward.
+class LocationRewardController : public Component {
+public:
+    void SetData(const Ref<LocationStarRewardItem>& item);
+    void refreshUI();
+    const Ref<LocationStarRewardItem>& GetRewardData() const { return rewards; }
+
+private:
+    DESCRIBED;
+
+    Handle<TournamentRewardItems> rewardItems;
+    Ref<LocationStarRewardItem> rewards;
+};
+
+class CollectionsMilestoneController : public Component {
+public:
+    void setData(const Ref<LocationRewardScrollModel>& model);
+    void refreshUI();
+    /// Moves the bar on by the stars that the catch added. Ends at once when there are none.
+    Task<> handleAnimateStars();
+    void onClaimRewards();
+
+    void onDestroy() override { cleanup(); }
+
+private:
+    DESCRIBED;
+
+    void cleanup();
+    void showNewStars();
+    void showState();
+    /// `stars`, kept within this milestone's stretch.
+    float progressAt(int stars) const;
+
+    Event<> OnNotCollected, OnReadyToCollect, OnCollected;
+    Handle<Label> starTagField, starsNeededField;
+    Handle<BelSlider> progressSlider;
+    /// One marker for each star of the stretch.
+    std::vector<Handle<Node>> newStars;
+    Handle<CurrencyUpdateManager> starAnimations;
+    Handle<LocationRewardController> locationRewardController;
+    Handle<UIStarLevelController> starController;
+
+    Ref<LocationRewardScrollModel> data;
+    ScopedConnection _roadUpdates;
+};
+
+} // namespace tidelark
