@@ -129,7 +129,8 @@ Ref<UIRewardDescription> UIRewardUtils::getRewardDescription(const Ref<RewardIte
         // Each range goes behind its currency.
         std::ranges::sort(description->rewardTypes);
     }
-    if (const auto& packs = rewardItem->packItemsPreview) decorateRewardDescriptionWithPackPreview(*description, *packs);
+    if (const auto& packs = rewardItem->packItemsPreview)
+        decorateRewardDescriptionWithPackPreview(*description, *packs);
     return description;
 }
 
