@@ -9,12 +9,13 @@
 #include "gameplay/fish/fish_model_helper.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/gameplay_info_provider.h"
+#include "gameplay/line/fishing_line.h"
 #include "gameplay/water_plane.h"
 
 namespace tidelark {
 
 DESCRIBE(FishSurfacing, Component) {
-    FIELDS(standIn, splashPoint, scales, minLeapWait, maxLeapWait, leapSeconds, leapHeight, onSplash);
+    FIELDS(standIn, line, splashPoint, scales, minLeapWait, maxLeapWait, leapSeconds, leapHeight, onSplash);
 }
 
 namespace {
@@ -24,11 +25,10 @@ constexpr float turnDegreesPerSecond = 420;
 /// Nose up on the way out, and as far down on the way back in.
 constexpr float leapPitch = 60;
 /// In units of the model: only its back and fin show.
-constexpr float swimmingDepth = 0.022f;
+constexpr float swimmingDepth = 0.012f;
 
-Vector3 lineEndOnWater() {
-    const auto gameplay = FishingGameManager::instance()->fishingGameplayInfo;
-    return waterCrossing(gameplay->GetRodTipPosition(), gameplay->GetEndLinePosition());
+Vector3 surfaceAboveFish() {
+    return flattened(FishingGameManager::instance()->fishingGameplayInfo->GetLurePosition());
 }
 
 } // namespace
@@ -53,7 +53,7 @@ void FishSurfacing::surface() {
     standIn->setLocalScale(Vector3(scales.at(size ? std::size_t(size->size) : 0)));
     standIn->show();
     standIn->getComponentInChildren<Animator>()->setBool(FishModelHelper::SWIMMING_PARAMETER, true);
-    _waterPoint = lineEndOnWater();
+    _waterPoint = surfaceAboveFish();
     _height = _pitch = 0;
     splash();
     _leaping = keepLeaping();
@@ -84,14 +84,15 @@ void FishSurfacing::splash() const {
     onSplash();
 }
 
-void FishSurfacing::onLateUpdate() {
+void FishSurfacing::onUpdate() {
     if (!standIn->activeSelf() || !FishingGameManager::instance()) return;
-    const Vector3 moved = lineEndOnWater() - std::exchange(_waterPoint, lineEndOnWater());
+    const Vector3 moved = surfaceAboveFish() - std::exchange(_waterPoint, surfaceAboveFish());
     if (const Vector3 course = normalized(moved); course != Vector3(0))
         _heading = flattened(rotateTowards(_heading, course, turnDegreesPerSecond * Time::deltaTime()));
 
     standIn->setRotation(lookRotation(_heading) * fromEuler(_pitch, 0, 0));
     standIn->setPosition(_waterPoint + worldUp * (_height - swimmingDepth * standIn->localScale().y));
+    line->SetLineEndPoint(standIn->position());
 }
 
 } // namespace tidelark

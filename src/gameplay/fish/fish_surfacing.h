@@ -1,5 +1,5 @@
 // Gives the fight something to look at: a fish's back cuts the water at the end of the line, and now and then it leaps.
-// It is a stand-in of the right size class, since the species stays a secret until the catch. It affects nothing.
+// It is a stand-in of the right size class, since the species stays a secret until the catch.
 #pragma once
 
 #include "engine/async/routine.h"
@@ -9,10 +9,14 @@
 
 namespace tidelark {
 
+class FishingLine;
+
 class FishSurfacing : public Component {
 public:
     /// A model with its mouth at the origin.
     Handle<Node> standIn;
+    /// Drawn to the stand-in's mouth, so this must update after the gameplay controller.
+    Handle<FishingLine> line;
     /// Moved to where the fish breaks the surface, before `onSplash`.
     Handle<Node> splashPoint;
     /// The model's scale for each size class, from small to jumbo.
@@ -24,7 +28,7 @@ public:
     Event<> onSplash;
 
     void onStart() override;
-    void onLateUpdate() override;
+    void onUpdate() override;
 
 private:
     void handleFishStateChanged(FishBehaviour::FishState state);

@@ -12,7 +12,7 @@
 namespace tidelark {
 
 DESCRIBE(FishingLine, Component) {
-    FIELDS(_lineRenderer, _gravity, lineLength);
+    FIELDS(_lineRenderer, _gravity, _drag, lineLength);
 }
 
 void FishingLine::onStart() {
@@ -40,10 +40,11 @@ void FishingLine::Simulate() {
     if (_numPoints == 0) return;
 
     const Vector3 fall(0, -_gravity * Time::deltaTime(), 0);
+    const float keptSpeed = std::exp(-_drag * Time::deltaTime());
     for (LineSegment& point : std::span(_lineSegments).first(_numPoints)) {
         const Vector3 velocity = point.posNow - point.posOld;
         point.posOld = point.posNow;
-        point.posNow += velocity + fall;
+        point.posNow += velocity * keptSpeed + fall;
     }
     for (int pass = 0; pass < constraintPasses; ++pass) ApplyConstraints();
 }

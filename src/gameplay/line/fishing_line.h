@@ -51,6 +51,8 @@ private:
 
     Handle<LineRenderer> _lineRenderer;
     float _gravity = 0.6f;
+    /// How quickly a swing dies away, per second.
+    float _drag = 0;
 
     std::array<LineSegment, LINE_SEGMENT_BUFFER_SIZE> _lineSegments;
     std::array<Vector3, LINE_SEGMENT_BUFFER_SIZE> _linePositions;

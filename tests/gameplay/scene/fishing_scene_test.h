@@ -2,7 +2,7 @@
 // screens.
 #pragma once
 
-#include "app/ftue/ftue_manager.h"
+#include "app/assets/game_asset_manager.h"
 #include "app/input_lock/input_lock_manager.h"
 #include "engine/camera_rig/camera_rig.h"
 #include "engine/render/camera.h"
@@ -16,11 +16,11 @@
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/ready_state.h"
 #include "services/player/fishing/cast_result.h"
-#include "tests/app/assets/game_assets_test.h"
+#include "tests/services/local_game.h"
 
 namespace tidelark {
 
-class FishingSceneTest : public GameAssets {
+class FishingSceneTest : public LocalGame {
 protected:
     template <class State>
     struct Silent : State {
@@ -30,8 +30,9 @@ protected:
     };
 
     void addManagers() override {
-        GameAssets::addManagers();
+        useServerAt("http://game.example");
         const auto startup = StartupManager::instance();
+        startup->addSceneObject<GameAssetManager>();
         startup->addSceneObject<InputLockManager>();
         startup->addSceneObject<CameraManager>();
         startup->addSceneObject<LightingManager>();
@@ -41,11 +42,12 @@ protected:
     }
 
     void SetUp() override {
-        GameAssets::SetUp();
-        waitFor(getService<UserServiceApi>()->loginUser(""));
-        getService<UserServiceApi>()->finalizeLogin();
-        waitFor(Scenes::loadAsync("fishing_gameplay"));
-        waitFor(game()->LoadLocation("location_1"));
+        ConnectionRig::SetUp();
+        addConnectionService();
+        addPlayerServices();
+        logIn();
+        await(Scenes::loadAsync("fishing_gameplay"));
+        await(game()->LoadLocation("location_1"));
         gameplay = findComponent<FishingGameplayController>();
         camera = gameplay->GetGameplayCamera()->getComponent<Camera>();
         becomeReady();
