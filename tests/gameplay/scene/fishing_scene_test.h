@@ -29,10 +29,14 @@ protected:
         void OnExitState() override { GameState::OnExitState(); }
     };
 
+    /// The first location needs no manifest.
+    struct BuiltInAssets : GameAssetManager {
+        void addInitializer() override {}
+    };
+
     void addManagers() override {
-        useServerAt("http://game.example");
         const auto startup = StartupManager::instance();
-        startup->addSceneObject<GameAssetManager>();
+        startup->addSceneObject<BuiltInAssets>();
         startup->addSceneObject<InputLockManager>();
         startup->addSceneObject<CameraManager>();
         startup->addSceneObject<LightingManager>();
@@ -42,9 +46,7 @@ protected:
     }
 
     void SetUp() override {
-        ConnectionRig::SetUp();
-        addConnectionService();
-        addPlayerServices();
+        LocalGame::SetUp();
         logIn();
         await(Scenes::loadAsync("fishing_gameplay"));
         await(game()->LoadLocation("location_1"));
