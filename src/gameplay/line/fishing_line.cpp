@@ -90,6 +90,8 @@ void FishingLine::ApplyConstraints() {
 
 void FishingLine::draw() {
     std::ranges::transform(std::span(_lineSegments).first(_numPoints), _linePositions.begin(), &LineSegment::posNow);
+    // The last pass has pulled a stretched line a little off its pin.
+    if (_lineEndPoint) _linePositions[_numPoints - 1] = *_lineEndPoint;
     _lineRenderer->setPositions(std::span(_linePositions).first(_numPoints));
 }
 

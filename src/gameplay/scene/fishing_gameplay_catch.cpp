@@ -71,7 +71,8 @@ Routine FishingGameplayController::placeLureForCatch(Vector3 rodTipPosition) {
 void FishingGameplayController::holdCatch() const {
     lureTransform->setPosition(GetRodTipPosition());
     if (_holdLineEndPosition) return;
-    fishingLine->lineLength = glm::distance(GetRodTipPosition(), _lureLineTransform->position());
+    fishingLine->lineLength =
+        glm::distance(GetRodTipPosition(), _lureLineTransform->position()) * lineTensionModifierCatch;
     fishingLine->SetLineEndPoint(_lureLineTransform->position());
 }
 

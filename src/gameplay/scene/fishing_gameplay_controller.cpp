@@ -4,10 +4,10 @@
 #include "app/display/fps_manager.h"
 #include "app/ftue/ftue_manager.h"
 #include "app/navigation/game_ui_utils.h"
+#include "core/startup/service_locator.h"
 #include "engine/animation/animator.h"
 #include "engine/async/waits.h"
 #include "engine/camera_rig/camera_rig.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/math/random.h"
 #include "engine/runtime/frame_time.h"
@@ -33,7 +33,7 @@ namespace tidelark {
 DESCRIBE(FishingGameplayController, Component) {
     FIELDS(_camera, fisherman, rodTransform, lureTransform, fish, fishingLine, rodController);
     FIELDS(reelingDistanceCurve, castDistance, lureCastYOffset, lineTensionModifierCast, lineTensionModifierOnHook);
-    FIELDS(minReelAnimationSpeed, maxReelAnimationSpeed, castMoveForwardDist);
+    FIELDS(lineTensionModifierCatch, minReelAnimationSpeed, maxReelAnimationSpeed, castMoveForwardDist);
     FIELDS(OnReady, OnCasting, OnCastHit, OnBiting, OnReeling, OnFishGaveUp, OnFishOutOfWater, OnReframeFishCamera);
     FIELDS(OnFishCaughtSmall, OnFishCaughtMedium, OnFishCaughtLarge, OnFishCaughtJumbo);
     METHODS(CastLure, Hooked);

@@ -38,7 +38,7 @@ public:
     /// The length of line on which the lure dangles.
     float lureCastYOffset = 0.75f;
     /// The line's length as a share of the distance it spans: the less, the tauter.
-    float lineTensionModifierCast = 0.8f, lineTensionModifierOnHook = 0.5f;
+    float lineTensionModifierCast = 0.8f, lineTensionModifierOnHook = 0.5f, lineTensionModifierCatch = 1;
     /// At full tension and at none.
     float minReelAnimationSpeed = 0.5f, maxReelAnimationSpeed = 8;
     float castMoveForwardDist = 1.5f;
