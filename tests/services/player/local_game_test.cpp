@@ -9,29 +9,6 @@ namespace tidelark {
 
 namespace {
 
-/// Every value that the server holds must have reached the client, under the same name.
-void expectMirrored(const Json& held, const Json& mirrored, const std::string& path) {
-    if (held.isObject()) {
-        for (const auto& [name, value] : held.members()) expectMirrored(value, mirrored[name], path + "." + name);
-    } else if (held.isArray()) {
-        ASSERT_EQ(held.size(), mirrored.size()) << path;
-        // A changed rod moves to the end of the client's list.
-        for (size_t index = 0; index < held.size(); ++index) {
-            const Json& item = held[index];
-            const auto hasSameId = [&](const Json& other) { return other["id"] == item["id"]; };
-            expectMirrored(item, item.contains("id") ? firstOrDefault(mirrored.elements(), hasSameId) : mirrored[index],
-                           path + "[]");
-        }
-    } else if (held.isNumber() && mirrored.isNumber()) {
-        EXPECT_FLOAT_EQ(held.asFloat(), mirrored.asFloat()) << path;
-    } else if (const auto time = held.isString() ? Instant::parse(held.asString()) : std::nullopt;
-               time && mirrored.isString()) {
-        EXPECT_EQ(time, Instant::parse(mirrored.asString())) << path;
-    } else if (!held.isNull()) {
-        EXPECT_EQ(held.toString(), mirrored.toString()) << path;
-    }
-}
-
 class LocalFishing : public LocalGame {
 protected:
     void expectInStep() {

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "engine/async/promise.h"
+#include "services/player/h2h/h2h_messages.h"
 #include "services/player/lure_school/lure_school_records.h"
 
 namespace tidelark {
 
-struct DuelTarget;
 struct Fish;
 struct ISetupData;
 struct UserAdventure;
@@ -33,7 +33,7 @@ public:
     virtual void preloadMainMenuIfNecessary(bool eventsUIIsLeaving) = 0;
     virtual void removeChangeLureLock() = 0;
 
-    virtual Ref<ISetupData> makeDuelSetupData(const DuelTarget& matchOptions) const = 0;
+    virtual Ref<ISetupData> makeDuelSetupData(const JoinH2HMatchRequest::H2HMatchOptions& matchOptions) const = 0;
     virtual Ref<ISetupData> makeRodsSetupData(std::string locationId) const = 0;
     /// Without the dive under water.
     virtual Ref<ISetupData> makeChangeLureSetupData(Ref<Fish> fish, std::string location,

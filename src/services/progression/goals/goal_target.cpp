@@ -26,19 +26,19 @@ GoalTarget::GoalTarget(const Ref<UserAdventure::Item>& goal, FishingActionTypes 
     else if (_fishService->getFish(_chosen.strParam)) _fishId = _chosen.strParam;
 }
 
-DuelTarget GoalTarget::chooseDuel() {
+JoinH2HMatchRequest::H2HMatchOptions GoalTarget::chooseDuel() {
     const bool asksForLureLevel = _actionType == FishingActionTypes::H2HWins_TargetFishCaughtLureLevel ||
                                   _actionType == FishingActionTypes::H2HMatchesPlayed_TargetFishCaughtLureLevel;
     if (asksForLureLevel && _configured.level >= 1) chooseLureOfLevel(*_configured.level);
 
-    DuelTarget options;
+    JoinH2HMatchRequest::H2HMatchOptions options;
     if (!_fishId.empty()) {
         options.forceFish = _fishId;
         if (_location.empty()) _location = _fishService->getFish(_fishId)->locationId;
     }
     if (const auto location = _fishService->getFishingLocationConfig(_location))
         options.forceLocation = location->locationLevel;
-    options.forceRarity = _rarity;
+    if (_rarity) options.forceRarity = *_rarity;
     return options;
 }
 

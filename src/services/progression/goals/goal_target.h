@@ -2,6 +2,7 @@
 // for this player, and for the rest something that the player owns.
 #pragma once
 
+#include "services/player/h2h/h2h_messages.h"
 #include "services/progression/adventures/adventure_user_data.h"
 #include "services/progression/goals/fishing_action_types.h"
 
@@ -11,21 +12,13 @@ class FishServiceApi;
 struct Fish;
 struct User;
 
-/// The options of a duel that counts towards the goal.
-struct DuelTarget {
-    std::string forceFish;
-    /// A location level.
-    std::optional<int> forceLocation;
-    std::optional<RarityType> forceRarity;
-};
-
 class GoalTarget {
 public:
     GoalTarget(const Ref<UserAdventure::Item>& goal, FishingActionTypes actionType);
 
     /// May be empty.
     const std::string& location() const { return _location; }
-    DuelTarget chooseDuel();
+    JoinH2HMatchRequest::H2HMatchOptions chooseDuel();
     /// Always finds a fish, and settles the location too.
     Ref<Fish> chooseLure();
 
