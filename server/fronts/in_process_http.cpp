@@ -22,6 +22,10 @@ public:
         if (const auto found = _transfers.find(id); found != _transfers.end()) found->second->aborted = true;
     }
 
+    void abortAll() override {
+        for (const auto& [id, transfer] : _transfers) transfer->aborted = true;
+    }
+
     void pump() override {
         // Callbacks may send, abort and pump.
         for (const auto& [id, transfer] : Transfers(_transfers)) {

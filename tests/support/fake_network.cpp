@@ -24,6 +24,10 @@ void FakeHttpClient::abort(HttpRequestId request) {
     if (_transfers.contains(request)) _transfers[request]->aborted = true;
 }
 
+void FakeHttpClient::abortAll() {
+    for (const auto& [id, transfer] : _transfers) transfer->aborted = true;
+}
+
 std::optional<HttpResponse> FakeHttpClient::takeAnswer(std::string_view url) {
     for (auto& [suffix, script] : _scripts) {
         if (!url.ends_with(suffix)) continue;

@@ -19,6 +19,7 @@ public:
 
     HttpRequestId send(HttpRequest request, HttpCallbacks callbacks) override;
     void abort(HttpRequestId request) override;
+    void abortAll() override;
     void pump() override;
 
     /// Every request sent so far.

@@ -6,22 +6,23 @@ namespace tidelark {
 
 DESCRIBE(UIPoorConnectController, UISimpleSceneController) {
     FIELDS(OnShow, OnHide);
-    METHODS(show, hide);
+    METHOD_AS("showOverlay", &UIPoorConnectController::show);
+    METHOD_AS("hideOverlay", &UIPoorConnectController::hide);
 }
 
 void UIPoorConnectController::Show(float delayInSecs) {
     const auto overlay = findComponent<UIPoorConnectController>(Include::Inactive);
     if (!overlay) return;
-    overlay->_wanted = true;
+    overlay->cts = {};
     delayedCall(overlay, delayInSecs, [overlay] {
-        if (overlay->_wanted) overlay->show();
+        if (!overlay->cts.isCancelled()) overlay->show();
     });
 }
 
 void UIPoorConnectController::Hide() {
     const auto overlay = findComponent<UIPoorConnectController>();
     if (!overlay) return;
-    overlay->_wanted = false;
+    overlay->cts.cancel();
     overlay->hide();
 }
 

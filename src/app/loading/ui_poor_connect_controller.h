@@ -1,4 +1,4 @@
-// The overlay that says that the server is slow to answer. Both operations do nothing while it is not loaded.
+// The overlay that admits to a slow connection. Put Show and Hide around a round trip that the player waits for.
 #pragma once
 
 #include "app/screens/ui_simple_scene_controller.h"
@@ -10,7 +10,7 @@ public:
     Event<> OnShow;
     Event<> OnHide;
 
-    /// It appears after the delay, unless Hide comes first.
+    /// It appears only if Hide has not been called by then. Both do nothing while there is no overlay.
     static void Show(float delayInSecs);
     static void Hide();
 
@@ -18,7 +18,8 @@ public:
     void hide() { OnHide(); }
 
 private:
-    bool _wanted = false;
+    /// Of the latest Show. Earlier ones obey it too.
+    CancellationSource cts;
 };
 
 } // namespace tidelark

@@ -46,6 +46,8 @@ protected:
     /// Lifts this screen's cameras above those of every screen in the history.
     void setHighestStackDepth();
 
+    Event<> _onShow;
+
 private:
     DESCRIBED;
 
@@ -58,7 +60,6 @@ private:
     bool _isFullScreen = false;
     bool _setHighestStackDepth = false;
     bool _useTransition = false;
-    Event<> _onShow;
     Event<> _onHide;
 
     std::optional<Promise<>> dismissTaskSource;

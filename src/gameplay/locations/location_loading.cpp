@@ -1,6 +1,6 @@
 // How the fishing game manager loads a location's two scenes, one above the water and one below.
 #include "app/assets/game_asset_manager.h"
-#include "app/display_manager.h"
+#include "app/display/display_manager.h"
 #include "app/loading/ui_download_dlc_controller.h"
 #include "app/recovery/reload_manager.h"
 #include "app/screens/scene_utils.h"

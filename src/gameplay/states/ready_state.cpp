@@ -1,6 +1,6 @@
 #include "gameplay/states/ready_state.h"
 
-#include "app/display_manager.h"
+#include "app/display/display_manager.h"
 #include "app/ftue/ftue_manager.h"
 #include "app/tutorial/ui_welcome_scene_controller.h"
 #include "core/events/event_hub.h"

@@ -68,6 +68,7 @@ public:
     virtual HttpRequestId send(HttpRequest request, HttpCallbacks callbacks) = 0;
     /// No more progress or fragments follow; a pump completes the request as Aborted. Ignores an ended request.
     virtual void abort(HttpRequestId request) = 0;
+    virtual void abortAll() = 0;
     /// Moves the transfers on and runs their callbacks. A blocking loop may call it, even from inside a callback.
     virtual void pump() = 0;
 };

@@ -211,6 +211,10 @@ public:
         if (const auto entry = _transfers.find(request); entry != _transfers.end()) entry->second->abort();
     }
 
+    void abortAll() override {
+        for (const auto& [id, transfer] : _transfers) transfer->abort();
+    }
+
     void pump() override {
         if (_transfers.empty()) return;
         moveBytes();

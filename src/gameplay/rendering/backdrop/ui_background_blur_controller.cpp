@@ -1,6 +1,6 @@
 #include "gameplay/rendering/backdrop/ui_background_blur_controller.h"
 
-#include "app/display_manager.h"
+#include "app/display/display_manager.h"
 #include "engine/describe/describe.h"
 #include "engine/runtime/frame_time.h"
 #include "engine/ui/canvas.h"

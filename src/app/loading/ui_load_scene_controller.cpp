@@ -1,0 +1,147 @@
+#include "app/loading/ui_load_scene_controller.h"
+
+#include "app/assets/game_asset_manager.h"
+#include "app/loading/background_loading_controller.h"
+#include "app/loading/random_loading_messages_controller.h"
+#include "app/login/login_manager.h"
+#include "app/navbar/ui_navbar_controller.h"
+#include "app/navigation/game_ui_utils.h"
+#include "app/recovery/reload_manager.h"
+#include "app/screens/scene_utils.h"
+#include "app/screens/ui_scene_manager.h"
+#include "app/startup/game_startup_manager.h"
+#include "core/startup/service_locator.h"
+#include "core/startup/startup_initializer_manager.h"
+#include "engine/async/waits.h"
+#include "engine/describe/describe.h"
+#include "engine/ui/controls/slider.h"
+#include "gameplay/fishing_game_manager.h"
+#include "platform/log.h"
+#include "services/player/fishing/inventory.h"
+#include "services/player/h2h/h2h_records.h"
+#include "services/player/user.h"
+#include "services/player/user_service_api.h"
+
+namespace tidelark {
+
+DESCRIBE(UILoadSceneController, UISimpleSceneController) {
+    FIELDS(_loadingBarSlider, loadingText, backgroundLoadingController, _statePreMainMenu, onShowLoginState);
+}
+
+namespace {
+
+float percentLoaded(int initializersPercent, const GameAssetManager& assets) {
+    constexpr float afterStartup = UILoadSceneController::STARTUP_INITIALIZER_PERCENT;
+    constexpr float afterDownload = UILoadSceneController::POST_DLC_PERCENT;
+    if (initializersPercent < 100) return afterStartup * float(initializersPercent) / 100;
+    if (const auto total = assets.totalBytesToDownload(); assets.downloadingAssets && total > 0)
+        return std::lerp(afterStartup, afterDownload, float(assets.bytesDownloaded()) / float(total));
+    return assets.loadingPercent <= 100 ? std::lerp(afterDownload, 100.0f, assets.loadingPercent / 100) : 0;
+}
+
+/// A manager that has gone means that the game is being torn down.
+template <class T>
+Handle<T> present(Handle<T> manager) {
+    if (!manager) throw Cancelled();
+    return manager;
+}
+
+bool hasActiveMatch(const User& user) {
+    return user.h2hUserData && user.h2hUserData->activeMatch;
+}
+
+} // namespace
+
+Task<> UILoadSceneController::SetupAsync(Ref<ISetupData> setupData) {
+    co_await UISimpleSceneController::SetupAsync(setupData);
+    co_await backgroundLoadingController->load();
+    if (!alive()) co_return;
+    _loadingBarSlider->setValue(0);
+    loadingText->initialize();
+}
+
+Task<> UILoadSceneController::ShowAsync() {
+    co_await UISimpleSceneController::ShowAsync();
+    if (!alive()) co_return;
+    loadUIScenes().catch_(noOwner, [](const Error& error) {
+        if (error.is<Cancelled>()) return logInfo("Abort loading UIScenes");
+        logError("UIScenes failed to load {}", error.message());
+        error.rethrow();
+    });
+}
+
+Task<> UILoadSceneController::HideAsync() {
+    co_await UISimpleSceneController::HideAsync();
+}
+
+void UILoadSceneController::onUpdate() {
+    const auto initializers = StartupInitializerManager::instance();
+    const auto assets = GameAssetManager::instance();
+    if (!initializers || !assets) return;
+    currentPercent = percentLoaded(initializers->percentProgress, *assets);
+    if (_loadingBarSlider) _loadingBarSlider->setValue(currentPercent / 100);
+}
+
+void UILoadSceneController::onDestroy() {
+    _destruction.cancel();
+    UISimpleSceneController::onDestroy();
+}
+
+void UILoadSceneController::throwIfAborted() const {
+    const auto reload = ReloadManager::instance();
+    if (!alive() || (reload && reload->willReloadNextFrame())) throw Cancelled();
+}
+
+Task<> UILoadSceneController::guarded(Task<> step) {
+    throwIfAborted();
+    co_await std::move(step);
+    throwIfAborted();
+}
+
+Task<> UILoadSceneController::loadUIScenes() {
+    co_await guarded(waitUntil(this, UISceneManager::instanceValid));
+    co_await SceneUtils::LoadSceneAsyncAndShow("ui_poorConnection");
+    co_await guarded(LoginManager::waitForUserLoginComplete());
+    // Brings back what the login screen had hidden.
+    _onShow();
+
+    const auto user = present(safeGetService<UserServiceApi>())->getUser();
+    const std::string locationId = user->inventory->selectedLocationId;
+    co_await loadFishingScene(locationId);
+    co_await setUpBars();
+    co_await showPopUps(user);
+    co_await openFishingScreen(user, locationId);
+    DestructAsync();
+    LoginManager::sendLoadTimeAnalytic();
+}
+
+Task<> UILoadSceneController::loadFishingScene(std::string locationId) {
+    co_await guarded(present(GameAssetManager::instance())->downloadInitialBootAssets(locationId));
+    co_await guarded(SceneUtils::LoadSceneAsync("fishing_gameplay"));
+    co_await guarded(waitUntil(this, [] {
+        const auto fishing = FishingGameManager::instance();
+        return fishing && fishing->fishingGameplayInfo;
+    }));
+}
+
+Task<> UILoadSceneController::setUpBars() {
+    co_await guarded(present(UISceneManager::instance())->PreloadScenes());
+    present(GameStartupManager::instance())->OnUIScenesLoaded();
+    _statePreMainMenu();
+}
+
+Task<> UILoadSceneController::showPopUps(Ref<User> user) {
+    co_await guarded(LoginManager::showPrivacyModalIfNeeded(user));
+}
+
+Task<> UILoadSceneController::openFishingScreen(Ref<User> user, std::string locationId) {
+    const bool inDuel = hasActiveMatch(*user);
+    if (inDuel) co_await guarded(SceneUtils::LoadSceneAsyncAndShow("ui_h2h_fishing"));
+    // The duel may have ended meanwhile.
+    if (!hasActiveMatch(*user))
+        co_await guarded(present(FishingGameManager::instance())->LoadLocation(locationId, _destruction.token()));
+    co_await guarded(DismissAsync());
+    if (!inDuel) co_await guarded(SceneUtils::LoadSceneAsyncAndShow("ui_fishing_default"));
+}
+
+} // namespace tidelark
