@@ -6,12 +6,13 @@
 namespace tidelark {
 
 DESCRIBE(GenericButtonController, Component) {
-    FIELD(textField);
+    FIELDS(textField, onRejecting);
 }
 
 void GenericButtonController::setData(GenericButtonData genericButtonData) {
     data = std::move(genericButtonData);
     textField->setText(data.text);
+    if (data.actionType == GenericButtonData::ActionType::REJECT) onRejecting();
 }
 
 } // namespace tidelark

@@ -11,6 +11,8 @@ class Label;
 class GenericButtonController : public Component {
 public:
     Handle<Label> textField;
+    /// For a button that declines, which the template draws more quietly.
+    Event<> onRejecting;
     GenericButtonData data;
 
     void setData(GenericButtonData genericButtonData);

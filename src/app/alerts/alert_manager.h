@@ -1,0 +1,38 @@
+// Shows the first alert of the inbox that the player has not seen as a banner, once the main menu allows banners.
+#pragma once
+
+#include "core/startup/scene_object_singleton.h"
+
+namespace tidelark {
+
+class UIAlertController;
+struct AlertMessageItem;
+struct MessageItem;
+
+class AlertManager : public SceneObjectSingleton<AlertManager> {
+public:
+    void alertShowingEnabled(bool allowedToBeShown);
+    /// A banner is up or loading.
+    bool IsAlertActive() const { return _isAlertActive; }
+
+    void onCreate() override;
+
+private:
+    void startupInitializer();
+    void filter();
+    void showAlertWhenAllowed();
+    Task<> showBanner();
+    Task<> takeBannerDown();
+    void handleAlertPressed();
+    void markAlertsSeen();
+
+    std::vector<Ref<MessageItem>> expandedMessages;
+    /// The unseen alerts. The first is the banner's.
+    std::vector<Ref<AlertMessageItem>> filteredMessages;
+    Handle<UIAlertController> uiAlertController;
+    bool _allowedToBeShown = false;
+    bool _isAlertActive = false;
+    Promise<> waiter;
+};
+
+} // namespace tidelark

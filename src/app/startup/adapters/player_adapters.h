@@ -1,0 +1,33 @@
+// What the player's services need of the managers above them.
+#pragma once
+
+#include "app/assets/game_asset_manager.h"
+#include "app/boot/timing_manager.h"
+#include "app/ftue/ftue_manager.h"
+#include "services/player/gamedata/game_data_service.h"
+#include "services/player/h2h/h2h_service.h"
+#include "services/player/lure_school/lure_school_service.h"
+
+namespace tidelark {
+
+class GameGameDataServiceSetupData final : public IGameDataServiceSetupData {
+public:
+    void split(const std::string& label) override { TimingManager::split(label); }
+};
+
+class GameH2HServiceSetupData final : public IH2HServiceSetupData {
+public:
+    std::vector<int> getFullyDownloadedUserLocations() const override {
+        return GameAssetManager::instance()->getFullyDownloadedUserLocations();
+    }
+    void resetChatMessageHistory() override { notBuilt("the duel's chat bubbles"); }
+};
+
+class GameLureSchoolServiceSetupData final : public ILureSchoolServiceSetupData {
+public:
+    bool isCastWithWeightTutorialComplete() const override {
+        return FTUEManager::instance()->isCastWithWeightTutorialComplete();
+    }
+};
+
+} // namespace tidelark
