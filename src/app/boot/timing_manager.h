@@ -2,6 +2,7 @@
 #pragma once
 
 #include "connection/commands/client_command.h"
+#include "engine/object/object.h"
 
 #include <optional>
 #include <string>

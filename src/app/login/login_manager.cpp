@@ -154,28 +154,28 @@ Task<> LoginManager::gotoLoginScreen() {
 }
 
 void LoginManager::loginAsGuest() {
-    loginWith(&Network::guest);
+    loginWith(Network::guest);
 }
 
 void LoginManager::loginWithFacebook() {
-    loginWith(&Network::facebook);
+    loginWith(Network::facebook);
 }
 
 void LoginManager::loginWithAppleSignin() {
-    loginWith(&Network::apple);
+    loginWith(Network::apple);
 }
 
-Task<> LoginManager::loginWith(const Network* network) {
+Task<> LoginManager::loginWith(Network network) {
     TimingManager::resume();
     if (const auto analytics = safeGetService<AnalyticsServiceApi>())
-        analytics->postGeneralEventWithDefaultUser(network->clickEvent);
+        analytics->postGeneralEventWithDefaultUser(network.clickEvent);
     showLoginLockVisual = true;
     addLoginLock(true);
 
-    const Error error = co_await outcomeOf(getService<AuthServiceApi>()->login(network->id, {}));
+    const Error error = co_await outcomeOf(getService<AuthServiceApi>()->login(network.id, {}));
     if (!alive()) co_return;
-    if (error) handleNetworkLoginFailure(*network, error);
-    else handleNetworkLogin(*network);
+    if (error) handleNetworkLoginFailure(network, error);
+    else handleNetworkLogin(network);
 }
 
 void LoginManager::handleNetworkLoginFailure(const Network& network, const Error& error) {

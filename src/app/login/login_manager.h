@@ -48,7 +48,7 @@ private:
     Task<> autoLogin();
     void handleAutoLogin(const AutoLoginResponse& response);
     static Task<> gotoLoginScreen();
-    Task<> loginWith(const Network* network);
+    Task<> loginWith(Network network);
     static void handleNetworkLoginFailure(const Network& network, const Error& error);
     void handleNetworkLogin(const Network& network);
     Task<> loginToGameServer();
