@@ -1,6 +1,6 @@
 #include "gameplay/scene/fishing_gameplay_controller.h"
 
-#include "analytics/analytics_utils.h"
+#include "app/analytics/performance_analytics.h"
 #include "app/display/fps_manager.h"
 #include "app/ftue/ftue_manager.h"
 #include "app/navigation/game_ui_utils.h"

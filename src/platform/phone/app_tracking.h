@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace tidelark {
 
@@ -20,12 +21,17 @@ public:
     void addAnswerListener(const void* key, Listener listener) { _listeners[key] = std::move(listener); }
     void removeAnswerListener(const void* key) { _listeners.erase(key); }
 
+    /// Absent until the player has answered.
+    std::optional<AppTrackingStatus> status() const { return _status; }
+
     /// Called by the system's side once the player has answered.
     void deliverAnswer(AppTrackingStatus status) {
+        _status = status;
         for (const auto& [key, listener] : std::map(_listeners)) listener(status);
     }
 
 private:
+    std::optional<AppTrackingStatus> _status;
     std::map<const void*, Listener> _listeners;
 };
 

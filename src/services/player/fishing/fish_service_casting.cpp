@@ -1,3 +1,4 @@
+#include "analytics/analytics_utils.h"
 #include "connection/connection_service_api.h"
 #include "services/player/fishing/catch_formulas.h"
 #include "services/player/fishing/fish_service.h"
@@ -10,6 +11,8 @@ namespace tidelark {
 Task<> FishService::cast(std::string locationId, OrderedSet<BoostType> boosts, Ref<CastContext> context) {
     co_await connectionService->runCommand<CastCommand>({locationId, boosts, context});
     if (!isCastOpen()) throw Exception("The cast was answered without cast results");
+    for (const auto& result : *userService->getUser()->fishUserData->castResults)
+        AnalyticsUtils::sendAnalyticsCastResults(*result, context, locationId);
 }
 
 bool FishService::isCastOpen() const {
