@@ -1,14 +1,68 @@
-// Notes what a catch adds to the collection.
+// Tells the screens what a catch has changed in the fish collection, by comparing it with a snapshot from before the
+// cast. It also lays out a location's star road and claims its milestones.
 #pragma once
 
 #include "core/startup/scene_object_singleton.h"
+#include "services/player/fishing/fish_collection.h"
 
 namespace tidelark {
 
+class SimpleBaseModel;
+struct FishingLocation;
+struct LocationStarRewardItem;
+
 class CollectionsManager : public SceneObjectSingleton<CollectionsManager> {
 public:
+    struct CollectionsSnapshot {
+        int level = 0;
+        int totalStars = 0;
+        /// Shared with the collection, whose deltas replace a record rather than change it.
+        FishCollection::StatsByFish fishStats;
+
+        /// Empty for a species that had not been caught.
+        Ref<FishCollection::FishStats> getFishStats(const std::string& fishId) const {
+            return valueOr(fishStats, fishId);
+        }
+    };
+
+    /// A milestone has been claimed.
+    Signal<> onStarRoadUpdated;
+    /// There are more stars or species than in the original snapshot.
     bool collectionsUpdated = false;
-    void saveOriginalSnapshot(int level) { notBuilt("collection snapshots"); }
+
+    /// Before a solo cast, or a duel.
+    void saveOriginalSnapshot(int level);
+    /// Before each cast of a duel.
+    void saveLatestSnapshot(int level) { latestSnapshot = generateSnapshot(level); }
+    static Ref<CollectionsSnapshot> generateSnapshot(int level);
+
+    /// Both are empty before the first cast.
+    Ref<CollectionsSnapshot> getOriginalCollectionSnapshot() const { return originalSnapshot; }
+    Ref<CollectionsSnapshot> getLatestCollectionSnapshot() const {
+        return latestSnapshot ? latestSnapshot : originalSnapshot;
+    }
+    /// Fish ids, in order of discovery.
+    const std::vector<std::string>& getNewFishSinceSnapshot() const { return newFish; }
+    int getStarsEarnedSinceSnapshot() const;
+
+    /// The milestones, by rising stars. Empty for a location that has none.
+    static std::vector<Ref<LocationStarRewardItem>> getLocationRewards(const Ref<FishingLocation>& location);
+    static bool hasUnclaimedRewards(const Ref<FishingLocation>& location);
+    /// From the highest milestone down to the start. With a snapshot, the rows animate the stars earned since.
+    static std::vector<Ref<SimpleBaseModel>> getStarRoadScrollData(const Ref<FishingLocation>& location,
+                                                                   const Ref<CollectionsSnapshot>& snapshot = {});
+    /// Does nothing for a milestone that is not waiting. Ends when the presentation has started.
+    Task<> claimReward(Ref<FishingLocation> location, Ref<LocationStarRewardItem> rewardData);
+
+    void onCreate() override;
+
+private:
+    void startupInitializer();
+    void handleColllectionsUpdated();
+
+    std::vector<std::string> newFish;
+    Ref<CollectionsSnapshot> originalSnapshot;
+    Ref<CollectionsSnapshot> latestSnapshot;
 };
 
 } // namespace tidelark

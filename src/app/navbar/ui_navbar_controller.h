@@ -1,14 +1,70 @@
-// The navigation bar.
+// The bar of five buttons below the hub screens. It shows as the focused screen asks, but only between casts, and it
+// never enters the history or takes the focus.
 #pragma once
 
 #include "app/screens/ui_simple_scene_controller.h"
+#include "gameplay/header_options.h"
+
+#include <typeindex>
 
 namespace tidelark {
 
 class UINavbarController : public UISimpleSceneController {
 public:
-    static Handle<UINavbarController> Instance() { return findComponent<UINavbarController>(); }
-    void hideNavBar() { notBuilt("the navigation bar"); }
+    /// Each lights one button.
+    struct SelectionEvents {
+        Event<> onMainMenuSelected;
+        Event<> onRodsSelected;
+        Event<> onCollectionsSelected;
+        Event<> onSocialSelected;
+        Event<> onStoreSelected;
+    };
+    struct LockedEvents {
+        Event<bool> onRodsLocked;
+    };
+
+    /// A button has changed the current screen.
+    Signal<> navButtonPressed;
+
+    static Handle<UINavbarController> Instance();
+    static void hideNavBar();
+
+    /// The screen that the next press replaces.
+    const Handle<UISceneBase>& currentScene() const { return _currentScene; }
+    void setCurrentScene(const Handle<UISceneBase>& screen);
+
+    Task<> OnGoFishingButtonPress();
+    Task<> OnRodButtonPress();
+    Task<> OnSocialButtonPress();
+    Task<> OnCollectionsButtonPress();
+    Task<> OnStoreButtonPress();
+    void onShowLureSchoolLockedRodsFeature();
+
+    void setLockedStates();
+    void UpdateSelection(const Handle<UISceneBase>& screen, bool isFocused);
+
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    Task<> ShowAsync() override;
+    Task<> DismissAsync() override;
+
+private:
+    DESCRIBED;
+
+    void applyOptions(const HeaderNavOptionsUpdatedEvent& event);
+    template <class Screen>
+    Task<> switchTo(std::string sceneName);
+    /// Nothing changes when `opened` is empty, so that a failure leaves the player on a screen.
+    void replace(const Handle<UISceneBase>& previous, const Handle<UISceneBase>& opened);
+
+    static inline Handle<UINavbarController> instance;
+
+    Event<> _onShowNoInput;
+    SelectionEvents selectionEvents;
+    LockedEvents lockedEvents;
+
+    std::optional<std::type_index> currentSceneType;
+    Handle<UISceneBase> _currentScene;
+    NavBarState showOptions = NavBarState::No_Change;
 };
 
 } // namespace tidelark

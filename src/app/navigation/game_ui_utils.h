@@ -1,33 +1,154 @@
-// Moving between screens.
+// The glue that every screen calls: going from one screen to another, the pop-ups that are due, and the names and
+// pictures that must be the same everywhere. Each section is defined in the file it names.
 #pragma once
 
-#include "platform/errors.h"
+#include "engine/async/cancellation.h"
+#include "engine/async/promise.h"
+#include "engine/object/containers.h"
 
+#include <optional>
 #include <typeindex>
 #include <vector>
 
 namespace tidelark {
 
-struct FishingLocation;
+class Node;
+class Sprite;
+class UILocationSelectController;
+class UIStoreSceneController;
+enum class BoostType;
 enum class CurrencyType;
+enum class RarityType;
+struct CurrencyPrice;
+struct FishingLocation;
+struct ISetupData;
+struct MysteryBoxEntry;
+struct TackleBoxInfoSetupData;
+struct User;
+struct UserLocation;
 
-struct GameUIUtils {
-    static std::string getPathForLocationImage(const FishingLocation& location);
-    static std::string getLocalizedCurrencyName(CurrencyType type) { notBuilt("display names"); }
-    static std::string getlocalizedLurePackName(const std::string& locPrefix, const std::string& id) {
-        notBuilt("display names");
+enum class StoreSection {
+    DAILY_LURES,
+    RODS,
+    LURES,
+    BOOSTS,
+    PREMIUM,
+    COINS,
+    TICKETS,
+    SPECIAL_OFFER,
+    WATCH_AND_EARN,
+    VANTOR_PASS,
+    LOCATIONRODS,
+    LOCATIONLURES
+};
+
+class GameUIUtils {
+public:
+    // Navigation (screen_navigation.cpp)
+
+    /// Returns to the ready state, which brings up the menu.
+    static void loadMainMenu();
+    /// Only when nothing would be left once the screens of these classes have gone.
+    static void preloadMainMenuIfNecessary(const std::vector<std::type_index>& pendingUnloads = {});
+    static Task<> gotoDuel(Ref<ISetupData> setupData = {});
+    /// These two first travel to the location that the set-up data names.
+    static Task<> goToRodScreen(Ref<ISetupData> setupData = {});
+    static Task<> goToLureScreen(Ref<ISetupData> setupData = {});
+    /// Empty when the store could not be opened, which the player is told.
+    static Task<Handle<UIStoreSceneController>> gotoStore(std::optional<StoreSection> section = {},
+                                                          bool showNavBar = false);
+    static Task<> dismissEventsListUI();
+    static Task<> dismissEventsUI();
+    static Task<> dismissAllEventsUI();
+    static void showTackleBoxInfo(const Ref<TackleBoxInfoSetupData>& setupData);
+
+    // Changing location (location_change.cpp)
+
+    struct PreloadLocationSpriteResults {
+        /// By rising level.
+        std::vector<Ref<FishingLocation>> fishingLocations;
+        /// Without the thumbnails that could not be loaded.
+        OrderedMap<std::string, Ref<Sprite>> spritesByLocationId;
+    };
+
+    /// Gives the travel screen just before it closes, or nothing for the present location or a locked one.
+    static Task<Handle<UILocationSelectController>> changeSceneIfNecessary(std::string locationId,
+                                                                           Callback<Task<>()> loadBeforeDismiss = {});
+    /// Ends once the travel screen is up. Explains a locked location.
+    static Task<> tryChangeLocation(std::string locationId);
+    static void showLocationUnavailablePopup(const std::string& locationId);
+    /// Loads the location, selects it on the server and puts its lure on the line.
+    static Task<> setEnvironment(std::string locationId, CancellationToken cancellationToken = {});
+    /// Ends when the travel screen has closed.
+    static Task<> downloadLocationAssets(Ref<UserLocation> location, std::vector<std::string> assetsForLocation,
+                                         Action<> onLocationDLStartCallback = {});
+    static Task<PreloadLocationSpriteResults> preloadLocationSprites(CancellationToken cancellationToken = {});
+
+    // What is waiting at boot and on each return to the menu (pop_up_sequence.cpp)
+
+    /// Ends at once while another call is still working through it.
+    static Task<> processModals(bool fromBoot = false);
+    static void resetForReload();
+
+    // Questions and links (prompts.cpp)
+
+    static Promise<> showRateUsModalIfAllowed();
+    /// Rejects when the question was due and could not be asked.
+    static Promise<> showTargetedAdsModalIfNeeded(Ref<User> user);
+    /// A web address goes to the browser; anything else is a deep link.
+    static Promise<> loadHyperlink(const std::string& link);
+    static Promise<> loadInternalHyperlink(const std::string& link);
+
+    // Amounts and names (display_names.cpp)
+
+    static bool isCurrencyInNeed(const CurrencyPrice& fee);
+    static int64_t getCurrencyAmountNeeded(const CurrencyPrice& fee);
+    /// Empty for real money.
+    static std::string getLocalizedCurrencyName(CurrencyType currencyType);
+    static std::string getLocalizedRarityName(RarityType rarity);
+    static std::string getFishSizeFromStars(int stars);
+    static std::string getlocalizedBoostName(BoostType boostType);
+    static std::string getlocalizedBoostPackName(const std::string& locPrefix, const std::string& boostPackId,
+                                                 bool condensed = false);
+    static std::string getlocalizedLurePackName(const std::string& locPrefix, const std::string& fishPackId,
+                                                bool condensed = false);
+    static std::string getlocalizedRodPackName(const std::string& locPrefix, const std::string& rodPackId,
+                                               const std::string& levelString, bool condensed = false);
+    static std::string getLocalizedWeightMeasurement(double lbs, bool displayAbbreviation = true);
+
+    static int getLureUpgradesAvailableForLocation(const Ref<User>& user, const std::string& locationId);
+    static int getNewRodsAvailableForLocation(const Ref<User>& user, const std::string& locationId);
+    /// Marks every running adventure as seen, and gives the instance ids of those that were not.
+    static std::vector<std::string> refreshNewAdventures();
+
+    /// Not clamped.
+    static float map(float inMin, float inMax, float outMin, float outMax, float value) {
+        return (outMax - outMin) * (value - inMin) / (inMax - inMin) + outMin;
     }
-    static std::string getlocalizedBoostPackName(const std::string& locPrefix, const std::string& id) {
-        notBuilt("display names");
-    }
-    static std::string getlocalizedRodPackName(const std::string& locPrefix, const std::string& id,
-                                               const std::string& level) {
-        notBuilt("display names");
-    }
-    static void showRateUsModalIfAllowed() { notBuilt("the rating prompt"); }
-    static void preloadMainMenuIfNecessary(const std::vector<std::type_index>& pendingUnloads = {}) {
-        notBuilt("navigation");
-    }
+
+    // Pictures and models (resource_paths.cpp)
+
+    static std::string getPathForLocationImage(const FishingLocation& fishingLocation);
+    /// These three are empty for an id without a dot.
+    static std::string getResourcePathForBoost(const std::string& packId);
+    static std::string getResourcePathForRodPack(const std::string& packId);
+    static std::string getResourcePathForLurePackFromStoreItemId(const std::string& packId);
+    /// A pack whose rods are all of one level has that level's picture.
+    static std::string getResourcePathForRodPack(const std::string& rodPackId,
+                                                 const OrderedMap<int, int>& rodLevelAmounts);
+    static std::string getResourcePathForLurePack(const std::string& rewardId);
+    static std::string getResourcePathForAdventureGift(const std::string& id);
+    static std::string getPathForMysteryBoxImage(const MysteryBoxEntry& entry);
+    static std::string getRewardIdForMysteryBox(const MysteryBoxEntry& entry);
+
+    /// These three put a 3D case under `parent`. Empty when the game has no such model.
+    static Handle<Node> loadLureCaseTemplate(const std::string& lurePackFishPackId, const Handle<Node>& parent,
+                                             const std::string& suffix, const std::string& visualFishPackId = {});
+    static Handle<Node> loadRodCaseTemplate(const std::string& rodPackId, const std::string& levelString,
+                                            const Handle<Node>& parent, const std::string& suffix,
+                                            const std::string& visualRodPackId = {});
+    static Handle<Node> loadBoostCaseTemplate(const std::string& boostPackId, const Handle<Node>& parent,
+                                              const std::string& suffix);
 };
 
 } // namespace tidelark

@@ -4,6 +4,8 @@
 #include "app/collections/collections_manager.h"
 #include "app/display/fps_manager.h"
 #include "app/ftue/ftue_manager.h"
+#include "app/ftue/guided_steps_manager.h"
+#include "app/navigation/ui_deep_linking_utils.h"
 #include "app/input_lock/input_lock_manager.h"
 #include "app/localization/game_loc_manager.h"
 #include "app/login/login_manager.h"
@@ -49,7 +51,9 @@ void GameStartupManager::addManagers() {
     addSceneObject<GameColors>();
     addSceneObject<AppleSignInManager>();
     addSceneObject<FPSManager>();
+    addSceneObject<UIDeepLinkingUtils>();
     addSceneObject<FTUEManager>();
+    addSceneObject<GuidedStepsManager>();
     addSceneObject<CollectionsManager>();
     addSceneObject<LightingManager>();
     addSceneObject<AlertManager>();

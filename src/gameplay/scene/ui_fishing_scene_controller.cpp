@@ -1,7 +1,7 @@
 #include "gameplay/scene/ui_fishing_scene_controller.h"
 
 #include "app/ftue/ftue_manager.h"
-#include "app/tutorial/ui_welcome_scene_controller.h"
+#include "app/ftue/ui_welcome_scene_controller.h"
 #include "app/screens/scene_utils.h"
 #include "app/screens/ui_scene_manager.h"
 #include "engine/describe/describe.h"

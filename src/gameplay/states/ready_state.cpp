@@ -2,7 +2,7 @@
 
 #include "app/display/display_manager.h"
 #include "app/ftue/ftue_manager.h"
-#include "app/tutorial/ui_welcome_scene_controller.h"
+#include "app/ftue/ui_welcome_scene_controller.h"
 #include "core/events/event_hub.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/waits.h"

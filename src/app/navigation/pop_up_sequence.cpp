@@ -1,0 +1,76 @@
+#include "app/boot/timing_manager.h"
+#include "app/ftue/ftue_manager.h"
+#include "app/navigation/game_ui_utils.h"
+#include "app/navigation/log_failure.h"
+#include "core/startup/service_locator.h"
+#include "engine/async/combinators.h"
+#include "engine/object/scope_guard.h"
+#include "screens/equipment/lures/ui_upgrade_lure_controller.h"
+#include "screens/store/processors/adventures_processor.h"
+#include "screens/store/processors/messaging_processor.h"
+#include "screens/store/processors/tournament_processor.h"
+#include "services/player/messages/message_item.h"
+#include "services/player/rewards/reward_grant.h"
+#include "services/player/user_service_api.h"
+#include "services/progression/prize_wheel/prize_wheel.h"
+#include "services/progression/rewards/reward_service_api.h"
+
+namespace tidelark {
+namespace {
+
+/// The end of the running sequence. Its coroutine owns it, so this is empty whenever none runs.
+Handle<CancellationSource> processMessagesTCS;
+
+Promise<> claimWaitingGrants(GrantReason reason) {
+    std::vector<int64_t> grantIds;
+    for (const auto& grant : loggedInUser()->rewards->rewardsToClaim)
+        if (grant->reason == reason) grantIds.push_back(grant->grantId);
+    if (grantIds.empty()) return Promise<>::resolved();
+    return logFailure("Claiming waiting grants", getService<RewardServiceApi>()->claimRewardGrants(grantIds, reason));
+}
+
+Promise<> processUnClaimedPrizeWheelRewards() {
+    std::vector claims{claimWaitingGrants(GrantReason::prizeWheelSpin)};
+    // While the wheel runs, its own screen hands out the special reward.
+    const auto wheel = loggedInUser()->prizeWheelUserData;
+    if (!wheel || !wheel->isActive()) claims.push_back(claimWaitingGrants(GrantReason::prizeWheelSpecial));
+    return whenAll(claims);
+}
+
+Promise<> processUnClaimedDuelMatchRewards() {
+    return claimWaitingGrants(GrantReason::h2hMatch);
+}
+
+Task<> checkForLevelUp() {
+    co_await UIUpgradeLureController::checkForLevelUp({}, loggedInUser(), /*isFtueComplete=*/true);
+}
+
+} // namespace
+
+Task<> GameUIUtils::processModals(bool fromBoot) {
+    if (processMessagesTCS) co_return;
+    const auto sequence = makeRef<CancellationSource>();
+    processMessagesTCS = sequence;
+    // Time spent reading pop-ups is not loading time.
+    TimingManager::pause();
+    const ScopeGuard finish([&] {
+        sequence->cancel();
+        TimingManager::resume();
+    });
+
+    co_await processUnClaimedPrizeWheelRewards();
+    co_await processUnClaimedDuelMatchRewards();
+    co_await MessagingProcessor::processAllMessages(
+        fromBoot ? MessageItem::channel_bootFlow : MessageItem::channel_mainMenu, /*bypassTimeCheck=*/false, fromBoot,
+        /*showContextualOffers=*/true);
+    co_await FTUEManager::instance()->doFBIncentiveStep();
+    co_await logFailure("Showing a level-up", checkForLevelUp());
+    co_await makeRef<TournamentProcessor>()->processTournamentResults(sequence->token());
+    co_await AdventuresProcessor::processAdventuresResults(sequence->token());
+}
+
+void GameUIUtils::resetForReload() {
+    processMessagesTCS = {};
+}
+
+} // namespace tidelark

@@ -1,0 +1,102 @@
+#include "analytics/analytics_service_api.h"
+#include "analytics/consent/personalized_ads_consent_manager.h"
+#include "app/boot/timing_manager.h"
+#include "app/navigation/game_ui_utils.h"
+#include "app/screens/scene_utils.h"
+#include "core/startup/service_locator.h"
+#include "core/time/time_util.h"
+#include "engine/describe/enums.h"
+#include "engine/object/scope_guard.h"
+#include "engine/strings/strings.h"
+#include "gameplay/fishing_game_manager.h"
+#include "platform/phone/link_opener.h"
+#include "screens/rewards/prompts/ui_privacy_and_terms_controller.h"
+#include "screens/rewards/prompts/ui_rate_us_modal_controller.h"
+#include "services/player/fishing/fish_collection.h"
+#include "services/player/fishing/inventory.h"
+#include "services/player/gamedata/game_data_service_api.h"
+#include "services/player/gamedata/global_game_data.h"
+#include "services/player/records/targeted_ads_consent_state.h"
+#include "services/player/save_client_settings.h"
+#include "services/player/user_service_api.h"
+#include "social/links/deep_linking_service.h"
+
+namespace tidelark {
+namespace {
+
+constexpr int defaultRateUsCooldownHours = 24;
+
+/// Absent when it is missing or no number.
+std::optional<int> integerSetting(const std::string& key) {
+    return parseInt(valueOr(cachedGameData()->settings, key));
+}
+
+void post(const std::string& event, const AnalyticsParameters& parameters = {}) {
+    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
+        analytics->postGeneralEventWithDefaultUser(event, parameters);
+}
+
+bool isRateUsDue() {
+    const auto& settings = clientSettings();
+    if (settings.dontShowRateUs || FishingGameManager::instance()->isInDuelMode()) return false;
+    if (settings.rateUsCooldown && TimeUtil::gameTimeNow() <= *settings.rateUsCooldown) return false;
+
+    const auto user = loggedInUser();
+    const auto required = integerSetting("rateUsMinFishCaughtRequired");
+    return required &&
+           user->fishCollection->totalFishCaughtForLocation(user->inventory->selectedUserLocation->level) >= *required;
+}
+
+} // namespace
+
+Promise<> GameUIUtils::showRateUsModalIfAllowed() {
+    if (!isRateUsDue()) co_return;
+    post("rate-prompt-show");
+    const int hours = integerSetting("rateUsCooldownInHours").value_or(defaultRateUsCooldownHours);
+    clientSettings().rateUsCooldown = TimeUtil::gameTimeNow() + Duration::fromHours(hours);
+    saveClientSettings();
+
+    const auto setupData = makeRef<UIRateUsModalController::SetupData>();
+    setupData->noBackground = true;
+    if (!co_await SceneUtils::LoadSceneAsyncAndShow<UIRateUsModalController>("ui_modalMenu_rateUs", setupData))
+        co_return;
+
+    const auto choice = co_await setupData->onClosePromise;
+    post("rate-prompt-response", {{"RATING", enumName(choice)}});
+    if (choice == UIRateUsModalController::ChoiceType::MAYBE_LATER) co_return;
+    clientSettings().dontShowRateUs = true;
+    saveClientSettings();
+}
+
+Promise<> GameUIUtils::showTargetedAdsModalIfNeeded(Ref<User> user) {
+    // Where the device's consent platform applies, it asks by itself.
+    if (PersonalizedAdsConsentManager::instance()->cmpGdprApplies()) co_return;
+    if (!user->targetedAdsConsentState || !user->targetedAdsConsentState->requiresGDPRModal) co_return;
+
+    TimingManager::pause();
+    const ScopeGuard resume(&TimingManager::resume);
+    const auto setupData = makeRef<UIPrivacyAndTermsController::PrivacyAndTermsUIData>();
+    setupData->consentCode = TargetedAdsConsentCode::TargetedAds;
+    const auto modal =
+        co_await SceneUtils::LoadSceneAsyncAndShow<UIPrivacyAndTermsController>("ui_modal_privacyAndTerms", setupData);
+    if (!modal || !modal->IsShowing) throw NonFatalException("The consent question could not be shown");
+    co_await modal->dismissTask();
+}
+
+Promise<> GameUIUtils::loadHyperlink(const std::string& link) {
+    if (link.empty()) return Promise<>::rejected(InvalidArgument("Link is null or empty."));
+    const std::string scheme = toLower(link.substr(0, link.find('/')));
+    if (scheme != "https:" && scheme != "http:") return loadInternalHyperlink(link);
+    phone<LinkOpener>().open(link);
+    return Promise<>::resolved();
+}
+
+Promise<> GameUIUtils::loadInternalHyperlink(const std::string& link) {
+    const std::string deepLink = "motd://" + link;
+    if (!DeepLinkDescription::fromDeepLinkString(deepLink))
+        return Promise<>::rejected(InvalidArgument(deepLink + " is not a valid deep link string."));
+    getService<DeepLinkingServiceApi>()->setDeepLinkDescriptionFromString(deepLink);
+    return Promise<>::resolved();
+}
+
+} // namespace tidelark

@@ -1,0 +1,120 @@
+#include "app/dialogs/not_available.h"
+#include "app/navigation/game_ui_utils.h"
+#include "app/screens/scene_utils.h"
+#include "app/screens/ui_scene_manager.h"
+#include "engine/async/combinators.h"
+#include "gameplay/drivers/fishing_game_mode_base_driver.h"
+#include "gameplay/fishing_game_manager.h"
+#include "platform/log.h"
+#include "screens/competition/adventures/events_list_view_controller.h"
+#include "screens/competition/adventures/events_ui_view_controller.h"
+#include "screens/equipment/lures/ui_change_lure_controller.h"
+#include "screens/equipment/rods/ui_rods_modal_controller.h"
+#include "screens/menu/locations/ui_location_select_controller.h"
+#include "screens/menu/main/ui_main_menu_controller.h"
+#include "screens/store/ui_store_scene_controller.h"
+#include "screens/store/ui_tackle_box_info.h"
+#include "services/player/gamedata/fish.h"
+
+namespace tidelark {
+namespace {
+
+/// Empty between two modes.
+Handle<FishingGameModeBaseDriver> fishingDriver() {
+    return as<FishingGameModeBaseDriver>(FishingGameManager::getCurrentGameMode());
+}
+
+std::string locationOf(const Ref<UIChangeLureController::SetupData>& lures) {
+    if (!lures) return {};
+    return lures->location.empty() && lures->fish ? lures->fish->locationId : lures->location;
+}
+
+template <class Screen>
+Task<> dismissIfLoaded() {
+    const auto screen = findComponent<Screen>();
+    return screen ? screen->DismissAsync() : Task<>::resolved();
+}
+
+/// Null for a reward that is no case.
+const char* tackleBoxInfoScene(const std::vector<UIRewardUtils::RewardTypes>& types) {
+    if (types.empty()) return nullptr;
+    switch (std::ranges::max(types)) {
+    case UIRewardUtils::RewardTypes::LURE_PACKS: return "ui_modal_tackleBoxInfo_lure";
+    case UIRewardUtils::RewardTypes::RODS_PACKS: return "ui_modal_tackleBoxInfo_rod";
+    case UIRewardUtils::RewardTypes::BOOSTS: return "ui_modal_tackleBoxInfo_boost";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+void GameUIUtils::loadMainMenu() {
+    if (const auto driver = fishingDriver()) driver->GotoReadyState();
+}
+
+void GameUIUtils::preloadMainMenuIfNecessary(const std::vector<std::type_index>& pendingUnloads) {
+    for (const auto& screen : UISceneManager::instance()->sceneHistory()) {
+        const UISceneBase& controller = *screen;
+        if (is<UIMainMenuController>(screen) || !contains(pendingUnloads, typeid(controller))) return;
+    }
+    loadMainMenu();
+}
+
+Task<> GameUIUtils::gotoDuel(Ref<ISetupData> setupData) {
+    co_await FishingGameManager::instance()->endCurrentGameMode();
+    co_await SceneUtils::LoadSceneAsyncAndShow("ui_h2h_fishing", setupData);
+}
+
+Task<> GameUIUtils::goToRodScreen(Ref<ISetupData> setupData) {
+    const auto openRods = [setupData]() -> Task<> {
+        return SceneUtils::LoadSceneAsyncAndShow<UIRodsModalController>("ui_rods", setupData);
+    };
+    const auto rods = as<UIRodsModalController::SetupData>(setupData);
+    // After a journey the rods open behind the travel screen, before it closes.
+    const auto travel = co_await changeSceneIfNecessary(rods ? rods->locationId : "", {noOwner, openRods});
+    co_await (travel ? travel->dismissTask() : openRods());
+}
+
+Task<> GameUIUtils::goToLureScreen(Ref<ISetupData> setupData) {
+    const auto travel = co_await changeSceneIfNecessary(locationOf(as<UIChangeLureController::SetupData>(setupData)));
+    if (const auto driver = fishingDriver()) driver->GoToEmptyState();
+    if (const auto menu = UIMainMenuController::Instance()) menu->Dismiss();
+    if (travel) co_await travel->dismissTask();
+
+    auto lures = UIChangeLureController::Instance();
+    if (!lures) lures = co_await SceneUtils::LoadSceneAsync<UIChangeLureController>("ui_lures");
+    co_await lures->SetupAsync(setupData);
+    co_await lures->ShowAsync();
+}
+
+Task<Handle<UIStoreSceneController>> GameUIUtils::gotoStore(std::optional<StoreSection> section, bool showNavBar) {
+    auto store = findComponent<UIStoreSceneController>();
+    if (store && !store->GetHasFocus()) co_await store->DismissAsync();
+    if (!store)
+        store = co_await SceneUtils::LoadSceneAsyncAndShow<UIStoreSceneController>(
+            showNavBar ? "ui_modal_store_stackDepth" : "ui_modal_store");
+
+    if (!store) showNotAvailable();
+    else if (section) store->gotoSection(*section);
+    co_return store;
+}
+
+Task<> GameUIUtils::dismissEventsListUI() {
+    return dismissIfLoaded<EventsListViewController>();
+}
+
+Task<> GameUIUtils::dismissEventsUI() {
+    return dismissIfLoaded<EventsUIViewController>();
+}
+
+Task<> GameUIUtils::dismissAllEventsUI() {
+    return whenAll({dismissEventsListUI(), dismissEventsUI()});
+}
+
+void GameUIUtils::showTackleBoxInfo(const Ref<TackleBoxInfoSetupData>& setupData) {
+    if (const char* const scene = tackleBoxInfoScene(setupData->rewardDescription->rewardTypes))
+        SceneUtils::LoadSceneAsyncAndShow<UITackleBoxInfo>(scene, setupData);
+    else logWarning("No information to show for a reward that is not a case");
+}
+
+} // namespace tidelark

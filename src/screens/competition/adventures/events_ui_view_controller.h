@@ -1,0 +1,13 @@
+// One adventure and its goals.
+#pragma once
+
+#include "app/screens/ui_simple_scene_controller.h"
+
+namespace tidelark {
+
+class EventsUIViewController : public UISimpleSceneController {
+public:
+    void onCreate() override { notBuilt("the adventure screen"); }
+};
+
+} // namespace tidelark

@@ -1,0 +1,77 @@
+#include "screens/competition/tournament_ui_util.h"
+
+#include "app/ftue/ftue_manager.h"
+#include "core/startup/service_locator.h"
+#include "engine/async/combinators.h"
+#include "engine/async/waits.h"
+#include "screens/competition/tournaments/tournament_fish_row.h"
+#include "services/player/fishing/fish_service_api.h"
+#include "services/player/lure_school/lure_school_service_api.h"
+#include "services/player/user_service_api.h"
+#include "services/progression/tournaments/tournament_service_api.h"
+#include "ui_toolkit/lists/bel_general_scroll_adapter.h"
+
+namespace tidelark {
+namespace {
+
+std::vector<std::string> fishIdsOf(const TournamentConfig& config) {
+    std::vector<std::string> ids;
+    for (const auto& stage : config.categoryConfig->stages)
+        std::ranges::copy(stage->objectivesConfig->fishIds, std::back_inserter(ids));
+    std::ranges::sort(ids);
+    return ids;
+}
+
+} // namespace
+
+int TournamentUIUtil::getActiveStageIndex(const Ref<TournamentConfig>& config) {
+    if (!config) return 0;
+    const int stage = config->getActiveStageIndex();
+    const bool inBreak = config->isMultiStage() && !config->hasEnded() && config->hasStageEnded(stage) &&
+                         !config->hasStageStarted(stage + 1);
+    return inBreak ? stage + 1 : stage;
+}
+
+TournamentUIUtil::FishRows TournamentUIUtil::getElligibleFish(const Ref<TournamentConfig>& config,
+                                                              const Ref<TournamentUserData::TournamentEntry>& entry,
+                                                              const Ref<TournamentListViewModel>& tournamentViewModel) {
+    const auto fishService = getService<FishServiceApi>();
+    FishRows rows;
+    for (const auto& fishId : fishIdsOf(*config)) {
+        const auto row = rows.emplace_back(makeRef<TournamentFishViewModel>());
+        row->fish = fishService->getFish(fishId);
+        row->userLure = fishService->getUserLure(loggedInUser(), fishId);
+        row->tournamentEntry = entry;
+        row->tournamentViewModel = tournamentViewModel;
+    }
+    return rows;
+}
+
+Task<> TournamentUIUtil::populateFish(Handle<BelGeneralScrollAdapter> list, FishRows fish,
+                                      CancellationToken cancellation) {
+    if (co_await outcomeOf(waitUntil(list, [list] { return list->IsInitialized(); }, cancellation))) co_return;
+    if (!cancellation.isCancelled()) list->data.ResetItems(fish);
+}
+
+Promise<int> TournamentUIUtil::getLocalUsersTournamentRank(Ref<TournamentConfig> config) {
+    const auto tournaments = getService<TournamentServiceApi>();
+    const auto entry = tournaments->getUserTournamentEntry(config->id);
+    if (!config->hasStarted() || !entry) return Promise<int>::resolved(0);
+    return tournaments->getTournamentEntry(entry->tournamentInstanceId)
+        .then(noOwner, [](const Ref<TournamentLeaderboard::Entry>& row) { return row ? row->rank.value_or(0) : 0; })
+        .catch_(noOwner, [] { return 0; });
+}
+
+bool TournamentUIUtil::isFishInActiveTournament(const std::string& fishId) {
+    return FTUEManager::instance()->isFTUEComplete() && !getFishTournamentID(fishId).empty() &&
+           getService<LureSchoolServiceApi>()->isUnlocked(LureSchoolUnlock::Tournaments);
+}
+
+std::string TournamentUIUtil::getFishTournamentID(const std::string& fishId) {
+    if (!getService<FishServiceApi>()->getFish(fishId)) return {};
+    for (const auto& tournament : getService<TournamentServiceApi>()->getPlayableUserTournaments(loggedInUser()))
+        if (contains(fishIdsOf(*tournament->config), fishId)) return tournament->id;
+    return {};
+}
+
+} // namespace tidelark

@@ -1,0 +1,34 @@
+// The rules about tournaments that several screens share: the stage to show, the fish that count, the player's rank.
+#pragma once
+
+#include "engine/async/cancellation.h"
+#include "services/progression/tournaments/tournament_user_data.h"
+
+namespace tidelark {
+
+class BelGeneralScrollAdapter;
+class TournamentFishViewModel;
+class TournamentListViewModel;
+struct TournamentConfig;
+
+struct TournamentUIUtil {
+    using FishRows = std::vector<Ref<TournamentFishViewModel>>;
+
+    /// In the break between two stages, the coming one. Zero without a config.
+    static int getActiveStageIndex(const Ref<TournamentConfig>& config);
+    /// A row for each fish of each stage, by fish id.
+    static FishRows getElligibleFish(const Ref<TournamentConfig>& config,
+                                     const Ref<TournamentUserData::TournamentEntry>& entry = {},
+                                     const Ref<TournamentListViewModel>& tournamentViewModel = {});
+    /// Waits until the list is ready. Cancel the previous fill, so that only the newest reaches it.
+    static Task<> populateFish(Handle<BelGeneralScrollAdapter> list, FishRows fish, CancellationToken cancellation);
+    /// Zero without a rank, and on any failure.
+    static Promise<int> getLocalUsersTournamentRank(Ref<TournamentConfig> config);
+
+    /// False until the tutorial and the lure school have opened tournaments to the player.
+    static bool isFishInActiveTournament(const std::string& fishId);
+    /// The first of the player's playable tournaments in which the fish counts. Empty when there is none.
+    static std::string getFishTournamentID(const std::string& fishId);
+};
+
+} // namespace tidelark

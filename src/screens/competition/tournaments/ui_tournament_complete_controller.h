@@ -1,0 +1,21 @@
+// The final standings of a tournament.
+#pragma once
+
+#include "app/screens/ui_simple_scene_controller.h"
+
+namespace tidelark {
+
+struct TournamentConfig;
+struct TournamentRewardGrant;
+
+class UITournamentCompleteController : public UISimpleSceneController {
+public:
+    struct SetupData : ISetupData {
+        Ref<TournamentRewardGrant> rewardGrant;
+        Ref<TournamentConfig> tournamentConfig;
+    };
+
+    void onCreate() override { notBuilt("a tournament's results"); }
+};
+
+} // namespace tidelark

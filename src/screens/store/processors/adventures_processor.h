@@ -1,0 +1,27 @@
+// Shows the results of each adventure that has ended with something still to claim, and makes that screen's claims.
+#pragma once
+
+#include "app/screens/ui_scene_base.h"
+#include "engine/async/cancellation.h"
+
+namespace tidelark {
+
+struct AdventureGroupRewardGrant;
+struct UserAdventure;
+
+/// For the results screen and the leaderboard.
+struct AdventureLeaderboardSetupData : ISetupData {
+    /// Empty without a placement reward.
+    Ref<AdventureGroupRewardGrant> rewardGrant;
+    Ref<UserAdventure> adventure;
+};
+
+struct AdventuresProcessor {
+    static Task<> processAdventuresResults(CancellationToken cancellationToken);
+
+    /// These end when what was granted has been presented, or at once after a refusal, which is logged.
+    static Task<> claimAdventureGroupReward(const Ref<AdventureGroupRewardGrant>& grant);
+    static Task<> claimUnclaimedAdventureRewards(const std::string& adventureId);
+};
+
+} // namespace tidelark

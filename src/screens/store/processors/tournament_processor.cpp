@@ -1,0 +1,111 @@
+#include "screens/store/processors/tournament_processor.h"
+
+#include "app/dialogs/generic_popup.h"
+#include "app/ftue/ftue_manager.h"
+#include "app/input_lock/input_lock.h"
+#include "app/navigation/log_failure.h"
+#include "app/screens/scene_utils.h"
+#include "core/localization/translate.h"
+#include "core/startup/service_locator.h"
+#include "platform/stable_sort.h"
+#include "screens/competition/tournaments/ui_tournament_complete_controller.h"
+#include "screens/rewards/reveal/multi_reward_claimer.h"
+#include "services/player/rewards/reward_grant.h"
+#include "services/player/rewards/rewarded_item.h"
+#include "services/player/user_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
+#include "services/progression/tournaments/tournament_reward_defn.h"
+#include "services/progression/tournaments/tournament_service_api.h"
+
+namespace tidelark {
+namespace {
+
+constexpr const char* rewardLock = "TOURNAMENT_REWARD_LOCK";
+
+/// Newest first; those without a time come last.
+std::vector<TournamentProcessor::Grant> waitingGrants() {
+    std::vector<TournamentProcessor::Grant> grants;
+    for (const auto& grant : loggedInUser()->rewards->rewardsToClaim)
+        if (grant->reason == GrantReason::tournamentComplete && is<TournamentRewardGrant>(grant))
+            grants.push_back(as<TournamentRewardGrant>(grant));
+    stableSort(grants, std::greater{}, [](const auto& grant) { return grant->grantTime; });
+    return grants;
+}
+
+/// Empty when it cannot be had.
+Task<Ref<TournamentConfig>> fetchConfig(std::string tournamentId) {
+    const InputLock lock("TOURNAMENT_CONFIG_LOCK", BusyIndicator::Allowed);
+    co_return co_await getService<TournamentServiceApi>()->getTournamentConfig(tournamentId).catch_(noOwner, [] {
+        return Ref<TournamentConfig>();
+    });
+}
+
+Task<> present(const std::vector<Ref<RewardedItem>>& items) {
+    return items.empty() ? Task<>::resolved() : makeRef<MultiRewardClaimer>(items)->run();
+}
+
+} // namespace
+
+Task<> TournamentProcessor::processTournamentResults(CancellationToken token) {
+    if (!FTUEManager::instance()->isFTUEComplete()) co_return;
+    cancellationToken = token;
+    for (const auto& grant : waitingGrants())
+        co_await logFailure("Settling a tournament's reward", processTournamentResult(grant));
+    co_await logFailure("Claiming the remaining tournament rewards", claimPendingRewards());
+}
+
+Task<> TournamentProcessor::processTournamentResult(Grant grant) {
+    if (cancellationToken.isCancelled()) co_return;
+    const auto config = co_await fetchConfig(grant->tournamentRewardDefn->tournamentId);
+    if (config && categoryTypesShown.insert(config->categoryConfig->category).second)
+        co_await showAndClaim(grant, config);
+    else pendingRewardGrants.push_back(grant);
+}
+
+Task<> TournamentProcessor::showAndClaim(Grant grant, Ref<TournamentConfig> config) {
+    const auto setupData = makeRef<UITournamentCompleteController::SetupData>();
+    setupData->rewardGrant = grant;
+    setupData->tournamentConfig = config;
+    const auto screen = co_await SceneUtils::LoadSceneAsyncAndShow<UITournamentCompleteController>(
+        "ui_modalMenu_leaderboard", setupData);
+    if (!screen || !screen->IsShowing) throw NonFatalException("The completion screen could not be shown");
+    co_await screen->dismissTask();
+    if (!cancellationToken.isCancelled()) co_await claimTournamentReward(grant);
+}
+
+Task<> TournamentProcessor::claimPendingRewards() {
+    if (pendingRewardGrants.empty()) co_return;
+    const auto hasRewards = [](const Grant& grant) { return grant->tournamentRewardDefn->hasRewardsToClaim; };
+    if (std::ranges::any_of(pendingRewardGrants, hasRewards)) {
+        GenericModalData prompt{.title = translate("tournaments.rewards.title"),
+                                .message = translate("tournaments.rewards.body"),
+                                .showCloseButton = false};
+        prompt.addButton("collect", translate("common.collect"));
+        co_await GenericPopup::show(prompt);
+    }
+    co_await claimTournamentRewards(pendingRewardGrants);
+}
+
+Task<> TournamentProcessor::claimTournamentReward(Grant grant) {
+    InputLock lock(rewardLock, BusyIndicator::Allowed);
+    const auto claimed =
+        co_await getService<RewardServiceApi>()->claimRewardGrant(grant->grantId, GrantReason::tournamentComplete);
+    lock.release();
+    co_await present(claimed->rewardedItems);
+}
+
+Task<> TournamentProcessor::claimTournamentRewards(std::vector<Grant> grants) {
+    std::vector<int64_t> grantIds;
+    for (const auto& grant : grants) grantIds.push_back(grant->grantId);
+
+    InputLock lock(rewardLock, BusyIndicator::Allowed);
+    const auto claims =
+        co_await getService<RewardServiceApi>()->claimRewardGrants(grantIds, GrantReason::tournamentComplete);
+    lock.release();
+
+    std::vector<Ref<RewardedItem>> items;
+    for (const auto& claimed : claims) std::ranges::copy(claimed->rewardedItems, std::back_inserter(items));
+    co_await present(items);
+}
+
+} // namespace tidelark

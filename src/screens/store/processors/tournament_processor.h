@@ -1,0 +1,35 @@
+// Settles the rewards of finished tournaments: a completion screen for the newest of each category, then one claim
+// for all the others. Make one for each run.
+#pragma once
+
+#include "engine/async/cancellation.h"
+#include "engine/object/containers.h"
+#include "services/player/tournament/category_type.h"
+
+namespace tidelark {
+
+struct TournamentConfig;
+struct TournamentRewardGrant;
+
+class TournamentProcessor : public Object {
+public:
+    using Grant = Ref<TournamentRewardGrant>;
+
+    /// Does nothing during the tutorial. A grant that cannot be shown or claimed waits for a later run.
+    Task<> processTournamentResults(CancellationToken token);
+
+    /// These end when what was granted has been presented.
+    static Task<> claimTournamentReward(Grant grant);
+    static Task<> claimTournamentRewards(std::vector<Grant> grants);
+
+private:
+    Task<> processTournamentResult(Grant grant);
+    Task<> showAndClaim(Grant grant, Ref<TournamentConfig> config);
+    Task<> claimPendingRewards();
+
+    std::vector<Grant> pendingRewardGrants;
+    OrderedSet<CategoryType> categoryTypesShown;
+    CancellationToken cancellationToken;
+};
+
+} // namespace tidelark

@@ -1,0 +1,16 @@
+#include "services/player/save_client_settings.h"
+
+#include "core/startup/service_locator.h"
+#include "services/player/user_service_api.h"
+
+namespace tidelark {
+
+ClientSettings& clientSettings() {
+    return *loggedInUser()->clientSettings;
+}
+
+Promise<> saveClientSettings() {
+    return getService<UserServiceApi>()->updateClientSettings(loggedInUser()->clientSettings);
+}
+
+} // namespace tidelark
