@@ -4,6 +4,7 @@
 #include "engine/runtime/frame_system.h"
 #include "engine/ui/pointer/handlers.h"
 #include "engine/ui/pointer/hit_test.h"
+#include "engine/ui/pointer/ui_event_system.h"
 #include "engine/ui/pointer/pointer_event.h"
 
 namespace tidelark {
@@ -76,7 +77,7 @@ private:
 std::vector<Gesture> gestures;
 
 void route(const Touch& touch) {
-    if (touch.phase == TouchPhase::Began) return gestures.emplace_back(touch).begin();
+    if (touch.phase == TouchPhase::Began && UIEventSystem::acceptsInput()) return gestures.emplace_back(touch).begin();
     const auto gesture = std::ranges::find(gestures, touch.id, &Gesture::pointerId);
     if (gesture == gestures.end()) return;
     gesture->follow(touch);
@@ -93,7 +94,7 @@ void routeWheel() {
 
 void routeInput() {
     for (const Touch& touch : Input::touches()) route(touch);
-    if (Input::wheel() != Vector2(0)) routeWheel();
+    if (Input::wheel() != Vector2(0) && UIEventSystem::acceptsInput()) routeWheel();
 }
 
 const FrameSystem pointerSystem(FramePhase::Input, routeInput, [] { gestures = {}; }, 10);
