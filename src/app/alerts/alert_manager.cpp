@@ -27,7 +27,7 @@ static Task<> showInFull(Ref<AlertMessageItem> alert) {
     GenericModalData dialog{.title = alert->localizedHeader(), .message = alert->localizedBody()};
     if (const auto buttonText = alert->localizedModalButtonText(); !alert->link.empty() && !buttonText.empty())
         dialog.addButton("link", buttonText);
-    if (co_await GenericPopup::show(dialog) == "link") notBuilt("links");
+    if (co_await GenericPopup::show(dialog) == "link") co_await GameUIUtils::loadHyperlink(alert->link);
 }
 
 void AlertManager::onCreate() {
@@ -101,8 +101,7 @@ void AlertManager::markAlertsSeen() {
 
     filter();
     getService<UserServiceApi>()->updateClientSettings(settings);
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
-        analytics->postGeneralEventWithDefaultUser("enter-menu", {{"WHAT", "alert-banner"}});
+    postAnalytics("enter-menu", {{"WHAT", "alert-banner"}});
 }
 
 } // namespace tidelark

@@ -1,12 +1,13 @@
 // Analytics of how well the game runs.
 #pragma once
 
-#include "platform/errors.h"
+#include "app/boot/timing_manager.h"
 
 namespace tidelark::AnalyticsUtils {
 
-inline void postAnalyticsFPSTracking() {
-    notBuilt("frame rate analytics");
-}
+
+/// The frames since the last call, unless the game was paused among them.
+void postAnalyticsFPSTracking();
+void sendAnalyticsForLoadTimes(const TimingManager::TimingResults& timingResults);
 
 } // namespace tidelark::AnalyticsUtils

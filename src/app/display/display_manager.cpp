@@ -57,8 +57,7 @@ Task<> DisplayManager::CheckFrameRate() {
 
     preferences().setInt(CHECKED_FRAMERATE_PREF, ok);
     logInfo("Frame rate was {} setting {}HD mode.  {}", ok ? "ok" : "low", ok ? "" : "non-", Time::frameCount());
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
-        analytics->postGeneralEventWithDefaultUser(
+    postAnalytics(
             "change-settings", {{"SETTING", "auto_performance_mode"},
                                 {"ACTION", ok ? "performance_mode_not_auto_set" : "performance_mode_auto_set"}});
     SetHDMode(ok);

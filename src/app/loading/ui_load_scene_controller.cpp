@@ -20,6 +20,8 @@
 #include "services/player/fishing/inventory.h"
 #include "services/player/h2h/h2h_records.h"
 #include "services/player/user.h"
+#include "app/navigation/ui_deep_linking_utils.h"
+#include "services/player/h2h/h2h_service_api.h"
 #include "services/player/user_service_api.h"
 
 namespace tidelark {
@@ -72,6 +74,7 @@ Task<> UILoadSceneController::ShowAsync() {
 
 Task<> UILoadSceneController::HideAsync() {
     co_await UISimpleSceneController::HideAsync();
+    if (const auto deepLinks = UIDeepLinkingUtils::instance()) deepLinks->setReadyForDeepLinks();
 }
 
 void UILoadSceneController::onUpdate() {
@@ -132,13 +135,16 @@ Task<> UILoadSceneController::setUpBars() {
 
 Task<> UILoadSceneController::showPopUps(Ref<User> user) {
     co_await guarded(LoginManager::showPrivacyModalIfNeeded(user));
+    co_await guarded(LoginManager::showConsentFormIfRequired());
+    co_await guarded(GameUIUtils::processModals(true));
 }
 
 Task<> UILoadSceneController::openFishingScreen(Ref<User> user, std::string locationId) {
-    const bool inDuel = hasActiveMatch(*user);
+    const bool hasMatchSession = bool(getService<H2HServiceApi>()->getCurrentMatchSession());
+    const bool inDuel = hasMatchSession || hasActiveMatch(*user);
     if (inDuel) co_await guarded(SceneUtils::LoadSceneAsyncAndShow("ui_h2h_fishing"));
     // The duel may have ended meanwhile.
-    if (!hasActiveMatch(*user))
+    if (!hasMatchSession && !hasActiveMatch(*user))
         co_await guarded(present(FishingGameManager::instance())->LoadLocation(locationId, _destruction.token()));
     co_await guarded(DismissAsync());
     if (!inDuel) co_await guarded(SceneUtils::LoadSceneAsyncAndShow("ui_fishing_default"));

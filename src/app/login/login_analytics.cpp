@@ -12,6 +12,7 @@
 #include "platform/phone/last_exit.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
+#include "app/analytics/performance_analytics.h"
 #include "services/player/wallet.h"
 
 namespace tidelark {
@@ -81,6 +82,7 @@ void LoginManager::sendANRAnalyticEvent() {
 void LoginManager::sendLoadTimeAnalytic() {
     const auto timing = TimingManager::stop("stop - after MainMenuShown");
     if (!timing) return;
+    AnalyticsUtils::sendAnalyticsForLoadTimes(*timing);
     for (const auto& [what, total, split] : timing->results)
         logInfo("LoadTime results - step '{}' {} ms.  total ms {}", what, split, total);
 }

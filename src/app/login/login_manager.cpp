@@ -8,7 +8,6 @@
 #include "app/recovery/fatal_message_manager.h"
 #include "app/recovery/reload_manager.h"
 #include "app/screens/scene_utils.h"
-#include "app/screens/ui_simple_scene_controller.h"
 #include "connection/accounts/auth_service_api.h"
 #include "connection/debug/debug_service.h"
 #include "core/events/event_hub.h"
@@ -27,6 +26,8 @@
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/store/store_service_api.h"
+#include "analytics/consent/personalized_ads_consent_manager.h"
+#include "screens/rewards/prompts/ui_privacy_and_terms_controller.h"
 #include "social/links/deep_linking_service.h"
 
 namespace tidelark {
@@ -167,8 +168,7 @@ void LoginManager::loginWithAppleSignin() {
 
 Task<> LoginManager::loginWith(Network network) {
     TimingManager::resume();
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
-        analytics->postGeneralEventWithDefaultUser(network.clickEvent);
+    postAnalytics(network.clickEvent);
     showLoginLockVisual = true;
     addLoginLock(true);
 
@@ -235,11 +235,16 @@ void LoginManager::handleGameLoginFailure(const Error& error) {
 Task<> LoginManager::showPrivacyModalIfNeeded(Ref<User> user) {
     const auto& consent = user->targetedAdsConsentState;
     if (!consent || consent->targetedAdsConsentCode == TargetedAdsConsentCode::None) co_return;
-    notBuilt("the privacy and terms screen");
+    TimingManager::pause();
+    const auto setup = makeRef<UIPrivacyAndTermsController::PrivacyAndTermsUIData>(TargetedAdsConsentCode::Basic);
+    const auto screen =
+        co_await SceneUtils::LoadSceneAsyncAndShow<UIPrivacyAndTermsController>("ui_modal_privacyAndTerms", setup);
+    if (screen) co_await screen->dismissTask();
+    TimingManager::resume();
 }
 
 Task<> LoginManager::showConsentFormIfRequired() {
-    notBuilt("the consent form");
+    return PersonalizedAdsConsentManager::instance()->showConsentFormIfRequired();
 }
 
 } // namespace tidelark

@@ -33,8 +33,7 @@ void SessionDurationCount::StartSessionDurationTimer(int seconds) {
 }
 
 void SessionDurationCount::send() {
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
-        analytics->postGeneralEventWithDefaultUser(sessionDuration);
+    postAnalytics(sessionDuration);
     preferences().setInt(sessionDuration, 1);
     preferences().save();
     sessionDurationEventSent = true;

@@ -138,8 +138,7 @@ void FatalMessageManager::showFatalDLCMessage(const Error& error) {
     CrashManager::leaveBreadcrumb("showFatalDLCMessage ex:" + what);
     const auto message = translate("system.fatal-dlc-message");
     reloadAfter(showFatalModal("common.alert", message, "common.ok"), message);
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
-        analytics->postGeneralEventWithDefaultUser("dlc-failure", {{"WHAT", what}});
+    postAnalytics("dlc-failure", {{"WHAT", what}});
 }
 
 void FatalMessageManager::showFatalOutOfSpaceMessage(const Error& error) {

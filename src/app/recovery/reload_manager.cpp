@@ -60,6 +60,7 @@ void ReloadManager::resetGlobalState() {
     abandonPendingTasks();
     SceneUtils::reset();
     TimeScale::resetToDefault();
+    GameUIUtils::resetForReload();
     platform().http.abortAll();
     JsonService::reset();
 }

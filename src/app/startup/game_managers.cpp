@@ -24,6 +24,8 @@
 #include "gameplay/rendering/lighting/lighting_manager.h"
 #include "gameplay/states/game_state_manager.h"
 #include "ui_toolkit/audio/audio_back_ends.h"
+#include "analytics/consent/personalized_ads_consent_manager.h"
+#include "analytics/game/game_personalized_ads_consent_setup_data.h"
 #include "ui_toolkit/game_colors.h"
 
 namespace tidelark {
@@ -37,6 +39,8 @@ void GameStartupManager::addManagers() {
     addSceneObject<CoreUIManager>();
     addSceneObject<CoreSystemsManager>();
     addSceneObject<AnimationAudioPlayerSoundManagerAdapter>();
+    addSceneObject<PersonalizedAdsConsentManager>();
+    PersonalizedAdsConsentManager::instance()->setupData = makeRef<GamePersonalizedAdsConsentSetupData>();
     if (ReloadManager::instanceInvalid()) {
         // A root of its own, so that it survives the tear-down that it performs.
         ReloadManagerObj = Node::create("ReloadManager");
@@ -47,11 +51,11 @@ void GameStartupManager::addManagers() {
     addSceneObject<FatalMessageManager>();
     addSceneObject<LoginManager>();
     addSceneObject<ResumeManager>();
+    addSceneObject<UIDeepLinkingUtils>();
     addSceneObject<WebSocketDefereredActionHandler>();
     addSceneObject<GameColors>();
     addSceneObject<AppleSignInManager>();
     addSceneObject<FPSManager>();
-    addSceneObject<UIDeepLinkingUtils>();
     addSceneObject<FTUEManager>();
     addSceneObject<GuidedStepsManager>();
     addSceneObject<CollectionsManager>();

@@ -63,7 +63,7 @@ void forgetUser() {
 }
 
 bool isFtueGiftBox() {
-    return false;
+    return FTUEManager::instance()->isFtueGiftBox();
 }
 
 } // namespace

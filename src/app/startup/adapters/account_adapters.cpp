@@ -44,14 +44,12 @@ Promise<Ref<AuthCredentials>> GameFacebookServiceSetupData::upgradeAuthCredentia
 }
 
 void GameFacebookServiceSetupData::postSocialFlowAnalytics(const std::vector<std::string>& ids) {
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
-        analytics->postGeneralEventWithDefaultUser(
+    postAnalytics(
             "social-flow", {{"CONTEXT", "invite"}, {"FLOW_DIRECTION", "sent"}, {"ITEM_COUNT", int(ids.size())}});
 }
 
 void GameFacebookServiceSetupData::postClickInviteFriendAnalytics() {
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
-        analytics->postGeneralEventWithDefaultUser("click-invite-friends");
+    postAnalytics("click-invite-friends");
 }
 
 Promise<> GameFacebookServiceSetupData::serverLog(const std::string& message) {
