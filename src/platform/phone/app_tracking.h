@@ -24,15 +24,20 @@ public:
     /// Absent until the player has answered.
     std::optional<AppTrackingStatus> status() const { return _status; }
 
+    /// Absent until the player has answered.
+    std::optional<AppTrackingStatus> usersResponse() const { return _usersResponse; }
+
     /// Called by the system's side once the player has answered.
     void deliverAnswer(AppTrackingStatus status) {
         _status = status;
+        _usersResponse = status;
         for (const auto& [key, listener] : std::map(_listeners)) listener(status);
     }
 
 private:
     std::optional<AppTrackingStatus> _status;
     std::map<const void*, Listener> _listeners;
+    std::optional<AppTrackingStatus> _usersResponse;
 };
 
 } // namespace tidelark

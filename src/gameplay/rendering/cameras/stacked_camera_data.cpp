@@ -15,6 +15,9 @@ DESCRIBE(StackedCameraData, Component) {
     FIELD_AS(_camera, "camera");
     FIELD(stackSettings);
     METHOD(refresh);
+    METHOD_AS("setStackDepth", [](StackedCameraData& self, int depth) {
+        if (std::exchange(self.stackSettings.stackDepth, depth) != depth && self.isActiveAndEnabled()) self.refresh();
+    });
 }
 
 Handle<Camera> StackedCameraData::camera() {

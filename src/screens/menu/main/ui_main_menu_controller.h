@@ -8,6 +8,7 @@ namespace tidelark {
 class UIMainMenuController : public UISimpleSceneController {
 public:
     static Handle<UIMainMenuController> Instance() { return findComponent<UIMainMenuController>(); }
+    void onLanguageChanged() { notBuilt("the main menu"); }
 };
 
 } // namespace tidelark

@@ -1,4 +1,4 @@
-// Asks for consent to the terms and to targeted adverts.
+// Asks the player to accept the terms and the privacy policy, or to allow or refuse targeted advertising.
 #pragma once
 
 #include "app/screens/ui_simple_scene_controller.h"
@@ -10,10 +10,26 @@ class UIPrivacyAndTermsController : public UISimpleSceneController {
 public:
     struct PrivacyAndTermsUIData : ISetupData {
         explicit PrivacyAndTermsUIData(TargetedAdsConsentCode consentCode = {}) : consentCode(consentCode) {}
+
         TargetedAdsConsentCode consentCode;
     };
 
-    void onCreate() override { notBuilt("the consent modal"); }
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    Task<> ShowAsync() override;
+
+    void onTermsAndConditionsPressed() const;
+    void onPrivacyPolicyPressed() const;
+    void onAcceptPressed();
+    void onAllowTargetedAdsPressed() { answerTargetedAds(true); }
+    void onDontAllowTargetedAdsPressed() { answerTargetedAds(false); }
+
+private:
+    DESCRIBED;
+
+    void answerTargetedAds(bool allow);
+
+    Event<> OnShowBasicLayout, OnShowTargetedAdsLayout;
+    TargetedAdsConsentCode _consentCode = TargetedAdsConsentCode::None;
 };
 
 } // namespace tidelark

@@ -1,0 +1,18 @@
+#include "screens/menu/badges/badge_controller.h"
+
+#include "core/util/number_extensions.h"
+#include "engine/describe/describe.h"
+
+namespace tidelark {
+
+DESCRIBE(BadgeController, Component) {
+    FIELDS(onHasBadges, onHasBadgesQTY);
+    METHOD(UpdateBadges);
+}
+
+void BadgeController::UpdateBadges(int qty) const {
+    onHasBadges(qty > 0);
+    onHasBadgesQTY(NumberExtensions::toBigRounded(qty, "N0"));
+}
+
+} // namespace tidelark

@@ -1,0 +1,119 @@
+// The bar over every other screen: the player, the counters and the way to the settings. Its look follows the
+// HeaderNavOptions of the screen that has the focus.
+//
+// The counters show a spend at once, but a gain only when the screen that granted it asks:
+//
+//     if (const auto header = UIHeaderNavController::getInstance()) co_await outcomeOf(header->updateCoinUI(tile));
+#pragma once
+
+#include "app/screens/ui_simple_scene_controller.h"
+#include "core/localization/translate.h"
+#include "gameplay/header_options.h"
+
+namespace tidelark {
+
+class BelSlider;
+class CurrencyUpdateManager;
+class HeaderNavSettingsController;
+class Label;
+class ProfilePicController;
+class RectTransform;
+
+class UIHeaderNavController : public UISimpleSceneController, public ILocalization {
+public:
+    using Origin = Handle<RectTransform>;
+
+    /// One of the bar's navigation buttons was used.
+    Signal<> headerButtonPressed;
+
+    /// Empty while there is no bar.
+    static Handle<UIHeaderNavController> getInstance();
+
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    void localizeText() override { showLocationName(); }
+    void EnableVideoPlayer(bool enable) const;
+    void SetPerformanceMode(bool isHDMode) const;
+    void registerLocationSelector(const Handle<UISceneBase>& locationSelectController);
+
+    // Counters (header_counters.cpp). Each task first waits two frames for the wallet's news, and ends as Cancelled
+    // when a newer update of the same counter replaces it.
+
+    /// Flies from `origin` up to what the wallet holds, or by that much. Without an origin it only counts.
+    Task<> updateCoinUI(Origin origin, CancellationToken ct = {});
+    Task<> updateCoinUI(Origin origin, int additionalCoins, CancellationToken ct = {});
+    Task<> updateCoinUI(CancellationToken ct = {});
+    Task<> updatePremiumUI(Origin origin, CancellationToken ct = {});
+    Task<> updatePremiumUI(Origin origin, int additionalPremium, CancellationToken ct = {});
+    Task<> updatePremiumUI(CancellationToken ct = {});
+    /// After a level-up it fills the old level first.
+    Task<> updateXpUI(Origin origin, CancellationToken ct = {});
+
+    Task<> RefreshCurrencyInstant(CancellationToken ct = {});
+    Task<> RefreshXpInstant(CancellationToken ct = {});
+    void RefreshUserLevelInstant();
+
+    /// For a screen that lowers the counter itself, before the server has answered.
+    void freezeAutoDecrementCoins() { autoDecrementCoins = false; }
+    void AdjustCoinsInstant(int64_t coinChange);
+    void restoreAutoDecrementCoins();
+
+    bool isCoinsSynced() const;
+    bool isPremiumSynced() const;
+
+    // Buttons
+
+    void onProfileTap() { OpenProfile(); }
+    void OnProfileTapNoNameEdit() { OpenProfile(); }
+    void OpenProfile();
+    void OnHelpTap();
+    void OnStoreButtonPress();
+    void OnGoToCoinStore();
+    void OnGoToCashStore();
+    void OnMessagesButtonPress();
+    void OnCollectionsButtonPress();
+    void OnPrivacyPolicyButtonPress();
+    void OnTermsOfServiceButtonPress();
+    void onBackButton();
+    void onLocationShow();
+    void onLocationHide();
+
+    void onCreate() override;
+
+private:
+    DESCRIBED;
+
+    enum class Currency { Coins, Cash };
+
+    void HandleOptionsUpdated(const HeaderNavOptionsUpdatedEvent& event);
+    void showLocationName() const;
+    void showProfilePicture() const;
+    void showTrophies() const;
+    Task<> openMenuScreen(std::string sceneName);
+
+    void HandleWalletUpdated();
+    Task<> countTo(Currency currency, std::optional<Origin> origin, std::optional<int> gain, CancellationToken ct);
+    Task<> fillOldLevel();
+    Task<> glideXpBar(float xp);
+    void showLevel();
+
+    Event<> onMainMenu, onCurrency, onTitleCurrency, onLocationCurrency, onUser, onUserNoInput, onCurrencyNoInput,
+        onFTUENoInput, onHidden, onLocationNoBackButton, onProfileInteractable;
+    Event<> onUserLevelUpdated, onVirtualCurrencyUpdated, onPremiumCurrencyUpdated;
+    Event<> toggleLocationButtonOff, onOpenSidebar;
+
+    Handle<Label> levelField, totalXP, locationName, titleField, trophyCount;
+    Handle<BelSlider> xpSlider;
+    Handle<ProfilePicController> profilePic;
+    Handle<HeaderNavSettingsController> settingsController;
+    Handle<Node> videoPlayer;
+    Handle<CurrencyUpdateManager> xpUpdateManager, coinsUpdateManager, premiumUpdateManager;
+
+    /// What the wallet held when last heard from, which the counters may not show yet.
+    int64_t _currentVirtual = 0, _currentPremium = 0;
+    /// What the bar shows.
+    float _currentLevel = 0, _currentXp = 0;
+    int _currentXpRequired = 0;
+    bool autoDecrementCoins = true;
+};
+
+} // namespace tidelark

@@ -1,0 +1,51 @@
+#include "screens/menu/profile/profile_pic_controller.h"
+
+#include "core/startup/service_locator.h"
+#include "engine/async/combinators.h"
+#include "engine/describe/describe.h"
+#include "screens/menu/settings/settings_analytics.h"
+#include "social/users/social_user_service_api.h"
+#include "ui_toolkit/images/web_image.h"
+
+namespace tidelark {
+
+DESCRIBE(ProfilePicController, Component) {
+    FIELD(profilePicImage);
+    METHODS(reset, onButtonPress);
+}
+
+std::string ProfilePicController::ImageUrl() const {
+    return profilePicImage->imageUrl.value_or("");
+}
+
+Promise<> ProfilePicController::setImageUrl(const std::string& imageUrl) const {
+    return profilePicImage->setImageUrl(imageUrl);
+}
+
+void ProfilePicController::setSprite(Ref<Sprite> sprite) const {
+    profilePicImage->setSprite(std::move(sprite));
+}
+
+void ProfilePicController::reset() const {
+    profilePicImage->setToDefaultImage();
+}
+
+Promise<> ProfilePicController::setUserAndImage(std::string uid, const std::string& imageUrl) {
+    userId = std::move(uid);
+    return imageUrl.empty() ? Promise<>(outcomeOf(lookUpPicture())) : setImageUrl(imageUrl);
+}
+
+Promise<> ProfilePicController::setUserAndImage(const Ref<SocialUserInfo>& info) {
+    return setUserAndImage(info->userId, info->imageUrl);
+}
+
+Task<> ProfilePicController::lookUpPicture() {
+    const auto info = co_await getService<SocialUserServiceApi>()->getSocialUserInfo(userId);
+    if (alive()) co_await setImageUrl(info->imageUrl);
+}
+
+void ProfilePicController::onButtonPress() const {
+    reportMenuEntered("PROFILE");
+}
+
+} // namespace tidelark

@@ -1,0 +1,244 @@
+#include "screens/menu/settings/header_nav_settings_controller.h"
+
+#include "analytics/consent/personalized_ads_consent_manager.h"
+#include "app/dialogs/generic_popup.h"
+#include "app/dialogs/not_available.h"
+#include "app/display/display_manager.h"
+#include "app/input_lock/input_lock.h"
+#include "app/localization/game_loc_manager.h"
+#include "connection/accounts/auth_events.h"
+#include "connection/accounts/auth_service_api.h"
+#include "connection/accounts/current_user_social_info_updated_event.h"
+#include "connection/accounts/zend_service.h"
+#include "core/device/haptics.h"
+#include "core/sound/sound_manager.h"
+#include "core/startup/service_locator.h"
+#include "engine/describe/describe.h"
+#include "engine/text/label.h"
+#include "platform/phone/link_opener.h"
+#include "screens/menu/main/ui_main_menu_controller.h"
+#include "screens/menu/profile/image_picker.h"
+#include "screens/menu/profile/user_name_controller.h"
+#include "screens/menu/settings/language_settings_controller.h"
+#include "screens/menu/settings/settings_analytics.h"
+#include "screens/social/account/social_account_management_controller.h"
+#include "services/player/client_settings.h"
+#include "services/player/gamedata/game_data_service_api.h"
+#include "services/player/gamedata/global_game_data.h"
+#include "services/player/records/targeted_ads_consent_state.h"
+#include "services/player/save_client_settings.h"
+#include "services/player/user_service_api.h"
+#include "ui_toolkit/controls/bel_toggle.h"
+#include "ui_toolkit/images/web_image.h"
+
+namespace tidelark {
+
+DESCRIBE(HeaderNavSettingsController, Component) {
+    FIELDS(userName, userNameField, profilePic, languageItems, genericAccountMgt, targetedAdsRow, gadsRow);
+    FIELDS(sfxToggle, musicToggle, metricToggle, vibrationToggle, targetedAdsToggle, performanceModeToggle);
+    FIELDS(onShowSettings, onHideSettings);
+    METHODS(showSettings, hideSettings, onGADSConsentPressed, onChangeImage, onCustomerSupport, onManageAccount,
+            onDeleteAccount);
+}
+
+namespace {
+
+using Settings = HeaderNavSettingsController;
+
+constexpr const char* defaultPrivacyUrl = "https://tidelark.example/privacy";
+constexpr const char* defaultTermsUrl = "https://tidelark.example/terms";
+/// Not offered even if the game comes to support them.
+constexpr std::string_view excludedLanguages[] = {"zh", "ja", "ko", "nl", "ru", "th"};
+
+bool systemForbidsVibration() {
+    const IHaptics& haptics = HapticsFactory::instance();
+    return haptics.CanReadSystemHapticsSetting() && !haptics.GetSystemHapticsSetting();
+}
+
+void ShowSystemHapticSettingModal() {
+    GenericPopup::show(translate("settings.system-vibration-modal-title"),
+                       translate("settings.system-vibration-modal-message"));
+}
+
+void openAddress(const std::string& settingsKey, const char* fallback) {
+    const std::string* address = findValue(cachedGameData()->settings, settingsKey);
+    phone<LinkOpener>().open(address ? *address : fallback);
+}
+
+} // namespace
+
+void Settings::InitSettings() {
+    const auto user = loggedInUser();
+    showPicture(user->profilePicURL);
+    currentUserName = user->username;
+    listLanguages();
+    initToggles();
+
+    EventHub& hub = eventHub();
+    hub.subscribe<TargetAdsConsentStateUpdatedEvent>(this, &Settings::refreshTargetedAdsToggle);
+    hub.subscribe<CurrentUserSocialInfoUpdatedEvent>(this, &Settings::handleSocialInfoUpdate);
+    hub.subscribe<AuthCredentialsUpdatedEvent>(this, &Settings::handleAccountStateUpdate);
+    refreshSettings();
+}
+
+void Settings::refreshSettings() {
+    handleAccountStateUpdate();
+    userName->create(currentUserName, true);
+}
+
+void Settings::showSettings() {
+    eventHub().unsubscribe(this);
+    InitSettings();
+    onShowSettings();
+}
+
+void Settings::listLanguages() {
+    const auto texts = LocManager::instance();
+    std::vector<LanguageSettingsController::Data> rows;
+    for (const auto& [systemLanguage, code] : texts->supportedLanguages())
+        if (!std::ranges::count(excludedLanguages, systemLanguage))
+            rows.push_back({code, code == texts->currentLanguage(), {this, &Settings::onLanguageChanged}});
+    languageItems->setData(std::move(rows));
+}
+
+template <class Handler>
+void Settings::initToggle(const Handle<BelToggle>& toggle, bool isOn, Handler handler) {
+    toggle->onValueChanged.disconnect(this);
+    toggle->setIsOn(isOn);
+    toggle->onValueChanged.connect(this, handler);
+}
+
+void Settings::initToggles() {
+    const auto sound = SoundManager::instance();
+    initToggle(musicToggle, sound->isMusicOn(), &Settings::onToggleMusic);
+    initToggle(sfxToggle, sound->isSfxOn(), &Settings::onToggleSfx);
+    initToggle(vibrationToggle, !clientSettings().vibrationOff && !systemForbidsVibration(),
+               &Settings::onToggleVibration);
+    initToggle(metricToggle, !clientSettings().metricOn, &Settings::onToggleMetric);
+    initToggle(performanceModeToggle, DisplayManager::instance()->isHDModeSet(), &Settings::onTogglePerformanceMode);
+    refreshTargetedAdsToggle();
+}
+
+void Settings::refreshTargetedAdsToggle() {
+    const bool gdpr =
+        PersonalizedAdsConsentManager::instanceValid() && PersonalizedAdsConsentManager::instance()->cmpGdprApplies();
+    const auto consent = loggedInUser()->targetedAdsConsentState;
+    gadsRow->setActive(gdpr);
+    targetedAdsRow->setActive(!gdpr && consent->canShowTargetedAdsOption());
+    if (targetedAdsRow->activeSelf())
+        initToggle(targetedAdsToggle, consent->consentedToTargetedAds(), &Settings::onToggleTargetedAds);
+}
+
+void Settings::showPicture(const std::string& url) const {
+    if (profilePic) profilePic->getComponent<WebImage>()->setImageUrl(url);
+}
+
+void Settings::handleAccountStateUpdate() {
+    userNameField->setText(currentUserName);
+    genericAccountMgt->node()->show();
+    genericAccountMgt->Initialize(getService<AuthServiceApi>()->isAccountSecured());
+}
+
+void Settings::handleSocialInfoUpdate(const CurrentUserSocialInfoUpdatedEvent& event) {
+    if (!event.socialUserInfo) return;
+    currentUserName = event.socialUserInfo->name;
+    showPicture(event.socialUserInfo->imageUrl);
+    handleAccountStateUpdate();
+}
+
+void Settings::onToggleMusic(bool isOn) {
+    SoundManager::instance()->setMusicState(isOn);
+    reportSettingChanged("music", isOn ? "music_on" : "music_off");
+}
+
+void Settings::onToggleSfx(bool isOn) {
+    SoundManager::instance()->setSfxState(isOn);
+    reportSettingChanged("sound_effects", isOn ? "sound_effects_on" : "sound_effects_off");
+}
+
+void Settings::onToggleVibration(bool isOn) {
+    if (isOn && systemForbidsVibration()) {
+        ShowSystemHapticSettingModal();
+        return vibrationToggle->setIsOn(false);
+    }
+    if (isOn && !HapticsFactory::instance().CanReadSystemHapticsSetting()) ShowSystemHapticSettingModal();
+    clientSettings().vibrationOff = !isOn;
+    saveClientSettings();
+}
+
+void Settings::onToggleMetric(bool isOn) {
+    clientSettings().metricOn = !isOn;
+    saveClientSettings();
+}
+
+void Settings::onTogglePerformanceMode(bool isOn) {
+    const auto display = DisplayManager::instance();
+    display->SetHDMode(isOn);
+    if (const auto user = loggedInUser(); user && user->clientSettings) {
+        user->clientSettings->hdMode = display->isHDModeSet();
+        saveClientSettings();
+    }
+    reportSettingChanged("hd_mode", isOn ? "performance_mode_on" : "performance_mode_off");
+}
+
+void Settings::SetPerformanceMode(bool isHdOn) {
+    performanceModeToggle->setIsOnSilently(isHdOn);
+    onTogglePerformanceMode(isHdOn);
+}
+
+Task<> Settings::onToggleTargetedAds(bool isOn) {
+    if (!isOn) {
+        GenericModalData dialog{.title = translate("settings.privacy.targeted-advertising-off-confirm-title"),
+                                .message = translate("settings.privacy.targeted-advertising-off-confirm-body")};
+        dialog.addButton("keep", translate("common.keep"));
+        dialog.addButton("revoke", translate("common.revoke"));
+        const DialogResult answer = co_await GenericPopup::show(dialog);
+        if (!alive()) co_return;
+        if (answer != "revoke") co_return targetedAdsToggle->setIsOn(true);
+    } else if (loggedInUser()->targetedAdsConsentState->consentedToTargetedAds()) {
+        co_return;
+    }
+    reportSettingChanged("targeted_ads", isOn ? "targeted_ads_on" : "targeted_ads_off");
+    getService<UserServiceApi>()->updateTargetedAdsConsentState(isOn, false);
+}
+
+Task<> Settings::onLanguageChanged(Handle<LanguageSettingsController> row) {
+    const InputLock lock("SWITCH_LANG_LOCK", BusyIndicator::Allowed);
+    co_await GameLocManager::instance()->setLanguage(row->language());
+    if (const auto menu = UIMainMenuController::Instance()) menu->onLanguageChanged();
+}
+
+void Settings::onGADSConsentPressed() {
+    if (PersonalizedAdsConsentManager::instanceValid())
+        PersonalizedAdsConsentManager::instance()->showConsentSettings();
+}
+
+void Settings::onChangeImage() {
+    profilePic->changeImage();
+}
+
+void Settings::onCustomerSupport() {
+    getService<ZendServiceApi>()->sendHelpRequest();
+}
+
+void Settings::onManageAccount() {
+    reportSettingsPageEntered("ACCOUNT_SECURITY");
+    showNotAvailable();
+}
+
+void Settings::onDeleteAccount() {
+    reportSettingsPageEntered("DELETE_ACCOUNT");
+    showNotAvailable();
+}
+
+void Settings::goToPrivacy() {
+    reportMenuEntered("PRIVACY_POLICY");
+    openAddress("privacyURL", defaultPrivacyUrl);
+}
+
+void Settings::goToTerms() {
+    reportMenuEntered("TERMS_OF_SERVICE");
+    openAddress("termsURL", defaultTermsUrl);
+}
+
+} // namespace tidelark

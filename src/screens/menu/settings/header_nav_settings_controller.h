@@ -1,0 +1,68 @@
+// The settings panel. It is a part of the header bar, and reads every value anew each time it is shown.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tidelark {
+
+class BelToggle;
+class ImagePicker;
+class Label;
+class LanguageSettingsController;
+class SettingsLanguageItems;
+class SocialAccountManagementController;
+class UserNameController;
+struct CurrentUserSocialInfoUpdatedEvent;
+
+class HeaderNavSettingsController : public Component {
+public:
+    void InitSettings();
+    void refreshSettings();
+    void showSettings();
+    void hideSettings() { onHideSettings(); }
+
+    void onToggleMusic(bool isOn);
+    void onToggleSfx(bool isOn);
+    void onToggleVibration(bool isOn);
+    /// The toggle is on for pounds.
+    void onToggleMetric(bool isOn);
+    void onTogglePerformanceMode(bool isOn);
+    Task<> onToggleTargetedAds(bool isOn);
+    /// For the display manager's own choice.
+    void SetPerformanceMode(bool isHdOn);
+
+    void onGADSConsentPressed();
+    void onChangeImage();
+    void onCustomerSupport();
+    void onManageAccount();
+    void onDeleteAccount();
+
+    static void goToPrivacy();
+    static void goToTerms();
+
+private:
+    DESCRIBED;
+
+    void listLanguages();
+    void initToggles();
+    template <class Handler>
+    void initToggle(const Handle<BelToggle>& toggle, bool isOn, Handler handler);
+    void showPicture(const std::string& url) const;
+    void refreshTargetedAdsToggle();
+    void handleAccountStateUpdate();
+    void handleSocialInfoUpdate(const CurrentUserSocialInfoUpdatedEvent& event);
+    Task<> onLanguageChanged(Handle<LanguageSettingsController> row);
+
+    Handle<UserNameController> userName;
+    Handle<Label> userNameField;
+    Handle<ImagePicker> profilePic;
+    Handle<BelToggle> sfxToggle, musicToggle, metricToggle, vibrationToggle, targetedAdsToggle, performanceModeToggle;
+    Handle<SettingsLanguageItems> languageItems;
+    Handle<SocialAccountManagementController> genericAccountMgt;
+    Handle<Node> targetedAdsRow, gadsRow;
+    Event<> onShowSettings, onHideSettings;
+
+    std::string currentUserName;
+};
+
+} // namespace tidelark

@@ -1,0 +1,65 @@
+#include "screens/rewards/prompts/ui_privacy_and_terms_controller.h"
+
+#include "analytics/analytics_service_api.h"
+#include "core/startup/service_locator.h"
+#include "engine/describe/describe.h"
+#include "platform/log.h"
+#include "platform/phone/app_tracking.h"
+#include "screens/menu/settings/header_nav_settings_controller.h"
+#include "services/player/user_service_api.h"
+
+namespace tidelark {
+
+DESCRIBE(UIPrivacyAndTermsController, UISimpleSceneController) {
+    FIELDS(OnShowBasicLayout, OnShowTargetedAdsLayout);
+    METHODS(onTermsAndConditionsPressed, onPrivacyPolicyPressed, onAcceptPressed, onAllowTargetedAdsPressed,
+            onDontAllowTargetedAdsPressed);
+}
+
+namespace {
+
+/// Accepting the terms keeps an earlier answer about advertising. A first one follows the system's tracking question.
+void confirmConsent() {
+    const TargetedAdsConsentState& state = *loggedInUser()->targetedAdsConsentState;
+    const auto tracking = phone<AppTracking>().usersResponse();
+    const bool isFirstAnswer = state.needToShowPrivacyPolicy();
+    const bool allow = isFirstAnswer ? tracking != AppTrackingStatus::Denied : state.consentedToTargetedAds();
+    logInfo("targetedAdsToggle.isOn onAcceptPressed allow={} prevAllow='{}' usersResponse={}", allow,
+            isFirstAnswer ? "" : fmt::to_string(allow), tracking ? fmt::to_string(int(*tracking)) : "");
+    getService<UserServiceApi>()->updateTargetedAdsConsentState(allow, false);
+}
+
+} // namespace
+
+Task<> UIPrivacyAndTermsController::SetupAsync(Ref<ISetupData> setupData) {
+    if (const auto loadData = ConvertSetupData<PrivacyAndTermsUIData>(setupData)) _consentCode = loadData->consentCode;
+    return UISimpleSceneController::SetupAsync(std::move(setupData));
+}
+
+Task<> UIPrivacyAndTermsController::ShowAsync() {
+    if (_consentCode == TargetedAdsConsentCode::Basic) OnShowBasicLayout();
+    else if (_consentCode == TargetedAdsConsentCode::TargetedAds) OnShowTargetedAdsLayout();
+    return UISimpleSceneController::ShowAsync();
+}
+
+void UIPrivacyAndTermsController::onTermsAndConditionsPressed() const {
+    postAnalytics("targeted-ads", {{"ACTION", "viewed_terms_and_service"}});
+    HeaderNavSettingsController::goToTerms();
+}
+
+void UIPrivacyAndTermsController::onPrivacyPolicyPressed() const {
+    postAnalytics("targeted-ads", {{"ACTION", "viewed_privacy_policy"}});
+    HeaderNavSettingsController::goToPrivacy();
+}
+
+void UIPrivacyAndTermsController::onAcceptPressed() {
+    if (_consentCode != TargetedAdsConsentCode::TargetedAds) confirmConsent();
+    Dismiss();
+}
+
+void UIPrivacyAndTermsController::answerTargetedAds(bool allow) {
+    getService<UserServiceApi>()->updateTargetedAdsConsentState(allow, true);
+    Dismiss();
+}
+
+} // namespace tidelark

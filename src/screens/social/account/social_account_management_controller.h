@@ -1,0 +1,25 @@
+// A group of settings rows that shows one set of nodes for a secured account, and another for one that is not.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace tidelark {
+
+class Label;
+
+class SocialAccountManagementController : public Component {
+public:
+    std::vector<Handle<Node>> accountSecured, accountUnsecured;
+
+    void Initialize(bool isSecured);
+    virtual void Localize() = 0;
+};
+
+class GeneralSocialAccountManagementController : public SocialAccountManagementController {
+public:
+    Handle<Label> fbIncentiveLabel;
+
+    void Localize() override;
+};
+
+} // namespace tidelark
