@@ -72,7 +72,7 @@ void BiteState::HandleCastResult() {
 Task<> BiteState::ShowUI() {
     const auto screen = co_await _biteStateUI.load();
     if (isInvalid()) co_return;
-    screen->biteState = this;
+    screen->SetState(this);
     co_await screen->SetupAsync();
     if (isValid()) co_await screen->ShowAsync();
 }

@@ -62,7 +62,6 @@ void CastState::raiseDoneEventIfReady() {
 
 Task<> CastState::ShowUI() {
     const auto screen = co_await _castUI.load();
-    screen->castState = this;
     co_await screen->SetupAsync();
     co_await screen->ShowAsync();
 }

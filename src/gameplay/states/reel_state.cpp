@@ -28,7 +28,7 @@ float ReelState::GetCatchTimeLeft() const {
 Task<> ReelState::ShowUI() {
     const auto screen = co_await _reelStateUI.load();
     if (isInvalid()) co_return;
-    screen->_reelState = this;
+    screen->SetState(this);
     co_await screen->SetupAsync();
     if (isValid()) co_await screen->ShowAsync();
 }

@@ -1,4 +1,5 @@
-// The screen with the cast button.
+// The screen with the cast button. A press starts the wind-up, at whose end the cast goes to the server. It also
+// chooses the hint that the tutorial or the game mode calls for.
 #pragma once
 
 #include "app/screens/ui_simple_scene_controller.h"
@@ -9,7 +10,46 @@ class GameState;
 
 class UIReadyController : public UISimpleSceneController {
 public:
-    void SetState(const Handle<GameState>& state) { notBuilt("the ready screen"); }
+    /// From the press to the request.
+    static constexpr float CAST_BUTTON_HELD_AUTO_DELAY_SECS = 2;
+
+    void SetState(const Handle<GameState>& readyState);
+
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    Task<> ShowAsync() override;
+    Task<> DismissAsync() override;
+
+    void OnCastButtonDown();
+    /// The cast follows the press, however short that was.
+    void OnCastButtonUp() {}
+    void OnCastButtonTap();
+    /// Anything but 0 makes the button start a duel.
+    void onButtonModeStateChange(int state) { currentButtonModeState = state; }
+    void onShowFreeCastLockedInfo() const;
+
+    void refreshFtueState(bool h2hBoostFtueComplete);
+    void OnReadyToCast() const;
+
+    void onCreate() override;
+
+private:
+    DESCRIBED;
+
+    bool isReadyStateCurrent() const;
+    Task<> freeCast();
+    void refreshDuelTutorial(bool h2hBoostFtueComplete) const;
+    void refreshClassicTutorial() const;
+    void raiseModeEvent() const;
+    void unsubscribe();
+
+    Event<> onDuelTutorialShowState, onFTUEShowState, onLureSchoolCastLocked;
+    Event<> onScreenResolutionChanged, onH2H, onMainMenu;
+    /// A press has been taken.
+    Event<> _onWindUp;
+
+    int currentButtonModeState = 0;
+    Handle<GameState> _readyState;
+    Tween _releaseDelay;
 };
 
 } // namespace tidelark

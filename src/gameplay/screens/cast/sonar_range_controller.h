@@ -1,0 +1,34 @@
+// The sonar window: which fish is near the hook, what it can score, and whether that would help in a tournament.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tidelark {
+
+class Image;
+class Label;
+struct CastResult;
+
+class SonarRangeController : public Component {
+public:
+    /// One row of the window.
+    struct FishData {
+        Event<> onRecommended, onRegular, onPointsBetter, onPointsWorse;
+        Handle<Label> fishName, sonarRange;
+        Handle<Image> fishSprite;
+    };
+
+    void SetData(int sonarRemaining) const;
+
+private:
+    DESCRIBED;
+
+    void fill(const FishData& row, const CastResult& castResult) const;
+
+    Event<> OnShowButtons, OnHideButtons;
+    Handle<Label> sonarCount;
+    Handle<Node> fish2Container;
+    FishData fishData1, fishData2;
+};
+
+} // namespace tidelark

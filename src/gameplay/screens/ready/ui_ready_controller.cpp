@@ -1,0 +1,185 @@
+#include "gameplay/screens/ready/ui_ready_controller.h"
+
+#include "app/display/display_manager.h"
+#include "app/ftue/ftue_manager.h"
+#include "app/ftue/guided_steps_manager.h"
+#include "app/input_lock/input_lock.h"
+#include "app/lure_school/ui_lure_school_controller.h"
+#include "app/navigation/game_ui_utils.h"
+#include "app/screens/scene_utils.h"
+#include "core/startup/service_locator.h"
+#include "engine/async/combinators.h"
+#include "engine/describe/describe.h"
+#include "engine/tween/sequence.h"
+#include "gameplay/fishing_game_manager.h"
+#include "gameplay/screens/cast_request.h"
+#include "gameplay/states/game_state_manager.h"
+#include "services/player/h2h/h2h_records.h"
+#include "services/player/lure_school/lure_school_service_api.h"
+#include "services/player/tutorial/ftue_service_api.h"
+#include "services/player/user_service_api.h"
+
+namespace tidelark {
+
+DESCRIBE(UIReadyController, UISimpleSceneController) {
+    FIELDS(onDuelTutorialShowState, onFTUEShowState, onLureSchoolCastLocked, onScreenResolutionChanged, onH2H);
+    FIELDS(onMainMenu, _onWindUp);
+    METHODS(OnCastButtonDown, OnCastButtonUp, onButtonModeStateChange, onShowFreeCastLockedInfo);
+}
+
+namespace {
+
+constexpr float releaseSeconds = 1.1f;
+constexpr int duelsWithHint = 3;
+
+bool isInDuel() {
+    return FishingGameManager::instance()->isInDuelMode();
+}
+
+bool needsDuelHint() {
+    if (!isInDuel()) return false;
+    const auto record = loggedInUser()->h2hUserData;
+    return record->wins + record->losses <= duelsWithHint;
+}
+
+bool classicTutorialWantsCast(const FTUEManager& tutorial) {
+    return !tutorial.isCatchFishTutorialComplete() ||
+           (tutorial.isWeightBoostTutorialComplete() && !tutorial.isCastWithWeightTutorialComplete());
+}
+
+} // namespace
+
+void UIReadyController::onCreate() {
+    UISimpleSceneController::onCreate();
+    if (const auto game = FishingGameManager::instance())
+        game->OnReadyToCast.connect(this, &UIReadyController::OnReadyToCast);
+    if (const auto display = DisplayManager::instance())
+        display->OnDisplayResolutionSet.connect(this, [this] { onScreenResolutionChanged(); });
+}
+
+void UIReadyController::SetState(const Handle<GameState>& readyState) {
+    _releaseDelay.kill();
+    _readyState = readyState;
+}
+
+Task<> UIReadyController::SetupAsync(Ref<ISetupData> setupData) {
+    unsubscribe();
+    eventBus().Subscribe<FTUECompleteEvent>(this, [this] { refreshFtueState(false); });
+    eventHub().subscribe<LureSchoolUpdatedEvent>(this, &UIReadyController::OnReadyToCast);
+    co_await UISimpleSceneController::SetupAsync(setupData);
+}
+
+Task<> UIReadyController::ShowAsync() {
+    co_await UISimpleSceneController::ShowAsync();
+    if (!isInvalid()) refreshFtueState(false);
+}
+
+Task<> UIReadyController::DismissAsync() {
+    unsubscribe();
+    co_await UISimpleSceneController::DismissAsync();
+}
+
+void UIReadyController::unsubscribe() {
+    if (EventBusRef::instanceValid()) eventBus().Unsubscribe(this);
+    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
+}
+
+bool UIReadyController::isReadyStateCurrent() const {
+    return _readyState && _readyState == GameStateManager::currentGameState();
+}
+
+void UIReadyController::OnCastButtonDown() {
+    const auto game = FishingGameManager::instance();
+    if (!game || _releaseDelay.isActive()) return;
+    game->RaiseOnCastStart();
+    _onWindUp();
+
+    const auto release = [this, game] {
+        if (isReadyStateCurrent()) game->RaiseOnCastRelease();
+    };
+    const auto cast = [this] {
+        if (isReadyStateCurrent()) OnCastButtonTap();
+    };
+    _releaseDelay = Sequence(this)
+                        .insertCallback(releaseSeconds, this, release)
+                        .insertCallback(CAST_BUTTON_HELD_AUTO_DELAY_SECS, this, cast);
+}
+
+void UIReadyController::OnCastButtonTap() {
+    if (isInDuel() || currentButtonModeState == 0 || !FTUEManager::instance()->isFTUEComplete()) freeCast();
+    else if (GuidedStepsManager::instance()->h2hGuideComplete()) GameUIUtils::gotoDuel();
+    else SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_FTUE_1v1");
+}
+
+Task<> UIReadyController::freeCast() {
+    const auto game = FishingGameManager::instance();
+    if (!_readyState || !game || !loggedInUser()) co_return;
+    _readyState->HideUI();
+    _releaseDelay.kill();
+    game->RefreshPreCastAvailableBoosts();
+    game->RaiseOnCastButton();
+    game->ResetCastResults();
+
+    const InputLock lock(CAST_LOCK, BusyIndicator::Allowed);
+    const Error error = co_await outcomeOf(sendCast());
+    if (!alive()) co_return;
+    if (error) co_return abandonCast(error);
+
+    FTUEManager::instance()->onCastComplete();
+    game->LockInCastResults();
+    game->SetCastResult(firstCastResult());
+}
+
+void UIReadyController::onShowFreeCastLockedInfo() const {
+    UILureSchoolController::ShowFeatureLockedUI(LureSchoolUnlock::HeadToHead);
+}
+
+void UIReadyController::OnReadyToCast() const {
+    if (IsShowing) raiseModeEvent();
+
+    const auto tutorial = FTUEManager::instance();
+    if (!loggedInUser()->isH2hFtue) {
+        if (classicTutorialWantsCast(*tutorial)) onFTUEShowState();
+        if (needsDuelHint()) onDuelTutorialShowState();
+    } else if (!tutorial->isCatchFishTutorialH2hComplete()) {
+        onFTUEShowState();
+    } else if (!isInDuel() && !tutorial->isFTUEComplete()) {
+        onLureSchoolCastLocked();
+    }
+}
+
+void UIReadyController::raiseModeEvent() const {
+    if (isInDuel()) onH2H();
+    else if (getService<LureSchoolServiceApi>()->isLocked(LureSchoolUnlock::HeadToHead)) onLureSchoolCastLocked();
+    else onMainMenu();
+}
+
+void UIReadyController::refreshFtueState(bool h2hBoostFtueComplete) {
+    if (loggedInUser()->isH2hFtue) refreshDuelTutorial(h2hBoostFtueComplete);
+    else refreshClassicTutorial();
+}
+
+void UIReadyController::refreshDuelTutorial(bool h2hBoostFtueComplete) const {
+    const auto tutorial = FTUEManager::instance();
+    const bool running = !tutorial->isFTUEComplete();
+    if (!tutorial->isCatchFishTutorialH2hComplete() || (isInDuel() && h2hBoostFtueComplete && running))
+        onFTUEShowState();
+    else if (needsDuelHint()) onDuelTutorialShowState();
+    else if (running) _readyState->HideUI();
+}
+
+void UIReadyController::refreshClassicTutorial() const {
+    const auto tutorial = FTUEManager::instance();
+    if (classicTutorialWantsCast(*tutorial)) {
+        onFTUEShowState();
+    } else if (!tutorial->isFtueFinishedStepComplete()) {
+        _readyState->HideUI();
+    } else if (needsDuelHint()) {
+        onDuelTutorialShowState();
+    } else {
+        if (!IsShowing) _readyState->ShowUI();
+        OnReadyToCast();
+    }
+}
+
+} // namespace tidelark
