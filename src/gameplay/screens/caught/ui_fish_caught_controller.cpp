@@ -3,7 +3,6 @@
 #include "app/collections/collections_manager.h"
 #include "app/ftue/ftue_manager.h"
 #include "app/screens/scene_utils.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
@@ -14,7 +13,7 @@
 #include "screens/equipment/collections/collections_milestone_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/widgets/ui_star_level_controller.h"
-#include "services/player/client_settings.h"
+#include "services/player/save_client_settings.h"
 #include "services/player/fishing/cast_result.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/user_service_api.h"
@@ -65,9 +64,8 @@ const std::vector<Ref<CastResult>>& castResults() {
 }
 
 void saveLastTournament(std::string tournamentId) {
-    const auto settings = loggedInUser()->clientSettings;
-    settings->lastTournamentInteracted = std::move(tournamentId);
-    getService<UserServiceApi>()->updateClientSettings(settings);
+    clientSettings().lastTournamentInteracted = std::move(tournamentId);
+    saveClientSettings();
 }
 
 } // namespace
@@ -164,7 +162,7 @@ void UIFishCaughtController::page(int index) {
 
 void UIFishCaughtController::OnTap() {
     onContinue();
-    if (loggedInUser()->clientSettings->lastTournamentInteracted ==
+    if (clientSettings().lastTournamentInteracted ==
         TournamentUIUtil::getFishTournamentID(currentFish->id))
         saveLastTournament("");
 }
