@@ -1,0 +1,39 @@
+// The fixture for the whole game, from its first scene, against the local server in this process.
+#pragma once
+
+#include "app/launch_options.h"
+#include "app/loading/ui_load_scene_controller.h"
+#include "app/startup/game_startup_manager.h"
+#include "platform/platform.h"
+#include "server/fronts/in_process_server.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/test_platform.h"
+
+namespace tidelark {
+
+class BootedGame : public EngineTest {
+protected:
+    ~BootedGame() override { runtime.reset(); }
+    void beforeFrame(double seconds) override { testPlatform.clock.advance(seconds); }
+
+    static void launch() { Scenes::load(std::string(bootSceneName), LoadMode::Single); }
+
+    [[nodiscard]] bool finishBoot() {
+        return runUntil([] { return StartupManager::gameReady() && !findComponent<UILoadSceneController>(); }, 30);
+    }
+
+    void boot() {
+        launch();
+        ASSERT_TRUE(finishBoot());
+    }
+
+    TestPlatform testPlatform;
+    server::InProcessServer host{{}, testPlatform.clock};
+
+private:
+    std::unique_ptr<HttpClient> _http = host.makeHttpClient();
+    std::unique_ptr<WebSocketClient> _sockets = host.makeWebSocketClient();
+    Platform _platform{{.dataFolder = testPlatform.folder.path(), .language = "en"}, testPlatform.clock, *_http, *_sockets};
+};
+
+} // namespace tidelark
