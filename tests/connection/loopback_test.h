@@ -44,6 +44,7 @@ protected:
             return client->send(std::move(request), std::move(callbacks));
         }
         void abort(HttpRequestId request) override { client->abort(request); }
+        void abortAll() override { client->abortAll(); }
         void pump() override { client->pump(); }
 
         std::unique_ptr<HttpClient> client;

@@ -15,6 +15,7 @@
 #include "platform/preferences.h"
 #include "services/player/client_settings.h"
 #include "services/player/user.h"
+#include "screens/menu/header/ui_header_nav_controller.h"
 #include "services/player/user_events.h"
 
 namespace tidelark {
@@ -52,7 +53,8 @@ void DisplayManager::SetScaledResolution(float scale) {
 
 Task<> DisplayManager::CheckFrameRate() {
     if (preferences().has(CHECKED_FRAMERATE_PREF)) co_return;
-    SetHDMode(true);
+    // Through the settings, which also show the choice and save it.
+    UIHeaderNavController::getInstance()->SetPerformanceMode(true);
     const bool ok = co_await FPSManager::instance()->checkFrameRate();
 
     preferences().setInt(CHECKED_FRAMERATE_PREF, ok);
@@ -60,7 +62,7 @@ Task<> DisplayManager::CheckFrameRate() {
     postAnalytics(
             "change-settings", {{"SETTING", "auto_performance_mode"},
                                 {"ACTION", ok ? "performance_mode_not_auto_set" : "performance_mode_auto_set"}});
-    SetHDMode(ok);
+    UIHeaderNavController::getInstance()->SetPerformanceMode(ok);
 }
 
 } // namespace tidelark

@@ -22,6 +22,7 @@
 #include "services/player/user.h"
 #include "app/navigation/ui_deep_linking_utils.h"
 #include "services/player/h2h/h2h_service_api.h"
+#include "screens/menu/header/ui_header_nav_controller.h"
 #include "services/player/user_service_api.h"
 
 namespace tidelark {
@@ -129,6 +130,9 @@ Task<> UILoadSceneController::loadFishingScene(std::string locationId) {
 
 Task<> UILoadSceneController::setUpBars() {
     co_await guarded(present(UISceneManager::instance())->PreloadScenes());
+    const auto header = present(UIHeaderNavController::getInstance());
+    co_await guarded(header->SetupAsync());
+    header->ShowAsync();
     present(GameStartupManager::instance())->OnUIScenesLoaded();
     _statePreMainMenu();
 }

@@ -23,6 +23,9 @@ private:
     void startupInitializer() {}
 };
 
+/// The other phone platform asks here whether the player may be tracked. This one has no such question.
+class AppleAppTrackingTransparency : public Component {};
+
 /// Replaces the boot scene with the game scene. When that fails, the start-up goes no further.
 class GameSceneManager : public SceneObjectSingleton<GameSceneManager> {
 public:

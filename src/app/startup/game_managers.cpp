@@ -39,6 +39,7 @@ void GameStartupManager::addManagers() {
     addSceneObject<CoreUIManager>();
     addSceneObject<CoreSystemsManager>();
     addSceneObject<AnimationAudioPlayerSoundManagerAdapter>();
+    addSceneObject<AppleAppTrackingTransparency>();
     addSceneObject<PersonalizedAdsConsentManager>();
     PersonalizedAdsConsentManager::instance()->setupData = makeRef<GamePersonalizedAdsConsentSetupData>();
     if (ReloadManager::instanceInvalid()) {
