@@ -2,8 +2,13 @@
 
 #include "app/dialogs/generic_popup.h"
 #include "core/localization/translate.h"
+#include "engine/describe/describe.h"
 
 namespace tidelark {
+
+DESCRIBE(NotAvailable, Component) {
+    METHOD_AS("showNotAvailable", [](NotAvailable&) { showNotAvailable(); });
+}
 
 Promise<DialogResult> showNotAvailable() {
     GenericModalData dialog{.title = translate("system.notAvailable-title"),

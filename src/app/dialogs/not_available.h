@@ -2,9 +2,13 @@
 #pragma once
 
 #include "app/dialogs/generic_modal_data.h"
+#include "engine/scene/component.h"
 
 namespace tidelark {
 
 Promise<DialogResult> showNotAvailable();
+
+/// Lets a template wire a control to it.
+class NotAvailable : public Component {};
 
 } // namespace tidelark

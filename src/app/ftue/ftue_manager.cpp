@@ -69,6 +69,10 @@ void FTUEManager::onCreate() {
 
 void FTUEManager::startupInitializer() {
     eventHub().subscribe<SidebandDataUpdatedEvent>(this, &FTUEManager::handleSidebandData);
+    restoreProgress();
+}
+
+void FTUEManager::restoreProgress() {
     if (isH2hFtue()) restoreH2HStep();
     else restoreRegularSteps();
 
@@ -197,8 +201,7 @@ void FTUEManager::setFtueFinishedStepComplete() {
     storedSteps().currentUpgradeStep = enumName(UpgradeStep::DONE);
 
     const auto announce = [] {
-        if (const auto analytics = safeGetService<AnalyticsServiceApi>())
-            analytics->postGeneralEventWithDefaultUser("ftue-complete");
+        postAnalytics("ftue-complete");
         eventBus().Publish(FTUECompleteEvent{});
     };
     saveClientSettings().then(this, announce).done();

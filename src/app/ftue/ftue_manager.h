@@ -41,6 +41,9 @@ public:
     H2HLureStep currentH2hLureUpgradeSteps{};
     int currentCatchFailCount = 0;
 
+    /// Reads the steps from the player's stages and settings. The start-up does so after login.
+    void restoreProgress();
+
     bool isH2hFtue() const;
     bool isFTUEComplete() const;
 

@@ -1,14 +1,11 @@
 #include "analytics/analytics_service_api.h"
 #include "app/ftue/ftue_manager.h"
-#include "core/startup/service_locator.h"
 #include "services/player/save_client_settings.h"
 
 namespace tidelark {
 
 void FTUEManager::sendAnalyticsForFTUEStep(const std::string& step) const {
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
-        analytics->postGeneralEventWithDefaultUser(
-            "ftue-step-complete", {{"WHAT", step}, {"MODE", "ftue"}, {"FAIL_COUNT", currentCatchFailCount}});
+    postAnalytics("ftue-step-complete", {{"WHAT", step}, {"MODE", "ftue"}, {"FAIL_COUNT", currentCatchFailCount}});
 }
 
 void FTUEManager::sendUnlessComplete(const std::string& step) const {

@@ -6,6 +6,7 @@
 #include "app/login/login_manager.h"
 #include "app/navbar/ui_navbar_controller.h"
 #include "app/navigation/game_ui_utils.h"
+#include "app/navigation/ui_deep_linking_utils.h"
 #include "app/recovery/reload_manager.h"
 #include "app/screens/scene_utils.h"
 #include "app/screens/ui_scene_manager.h"
@@ -17,12 +18,11 @@
 #include "engine/ui/controls/slider.h"
 #include "gameplay/fishing_game_manager.h"
 #include "platform/log.h"
+#include "screens/menu/header/ui_header_nav_controller.h"
 #include "services/player/fishing/inventory.h"
 #include "services/player/h2h/h2h_records.h"
-#include "services/player/user.h"
-#include "app/navigation/ui_deep_linking_utils.h"
 #include "services/player/h2h/h2h_service_api.h"
-#include "screens/menu/header/ui_header_nav_controller.h"
+#include "services/player/user.h"
 #include "services/player/user_service_api.h"
 
 namespace tidelark {
@@ -133,6 +133,7 @@ Task<> UILoadSceneController::setUpBars() {
     const auto header = present(UIHeaderNavController::getInstance());
     co_await guarded(header->SetupAsync());
     header->ShowAsync();
+    co_await guarded(present(UINavbarController::Instance())->SetupAsync());
     present(GameStartupManager::instance())->OnUIScenesLoaded();
     _statePreMainMenu();
 }

@@ -31,11 +31,6 @@ std::optional<int> integerSetting(const std::string& key) {
     return parseInt(valueOr(cachedGameData()->settings, key));
 }
 
-void post(const std::string& event, const AnalyticsParameters& parameters = {}) {
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
-        analytics->postGeneralEventWithDefaultUser(event, parameters);
-}
-
 bool isRateUsDue() {
     const auto& settings = clientSettings();
     if (settings.dontShowRateUs || FishingGameManager::instance()->isInDuelMode()) return false;
@@ -51,7 +46,7 @@ bool isRateUsDue() {
 
 Promise<> GameUIUtils::showRateUsModalIfAllowed() {
     if (!isRateUsDue()) co_return;
-    post("rate-prompt-show");
+    postAnalytics("rate-prompt-show");
     const int hours = integerSetting("rateUsCooldownInHours").value_or(defaultRateUsCooldownHours);
     clientSettings().rateUsCooldown = TimeUtil::gameTimeNow() + Duration::fromHours(hours);
     saveClientSettings();
@@ -62,7 +57,7 @@ Promise<> GameUIUtils::showRateUsModalIfAllowed() {
         co_return;
 
     const auto choice = co_await setupData->onClosePromise;
-    post("rate-prompt-response", {{"RATING", enumName(choice)}});
+    postAnalytics("rate-prompt-response", {{"RATING", enumName(choice)}});
     if (choice == UIRateUsModalController::ChoiceType::MAYBE_LATER) co_return;
     clientSettings().dontShowRateUs = true;
     saveClientSettings();

@@ -28,7 +28,7 @@ private:
 
 class CollectionsMilestoneController : public Component {
 public:
-    void setData(const Ref<LocationRewardScrollModel>& model);
+    void setData(const Ref<LocationRewardScrollModel>& model) { notBuilt("the milestones of the star road"); }
     void refreshUI();
     /// Moves the bar on by the stars that the catch added. Ends at once when there are none.
     Task<> handleAnimateStars();
