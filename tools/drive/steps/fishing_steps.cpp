@@ -37,7 +37,7 @@ void landFish(Journey& journey, const Arguments&) {
 }
 const Step land("land fish", "Plays the fight by touch, as a good player would, until the fish gives up.", landFish);
 
-const Step reel("reel SECONDS", "Plays the fight like that for a while.",
+const Step reel("reel SECONDS", "Plays the fight well, for that long.",
                 [](Journey& journey, const Arguments& arguments) { fight(journey, arguments.number(0)); });
 
 } // namespace

@@ -29,14 +29,6 @@ bool isFishDataRelevant(const TournamentInfo& tournament, const std::string& fis
     });
 }
 
-/// Of the playable tournaments that count the fish, the last in the order of their categories.
-Ref<TournamentInfo> decidingTournament(const std::string& fishId) {
-    auto tournaments = getService<TournamentServiceApi>()->getPlayableUserTournaments(loggedInUser());
-    std::erase_if(tournaments, [&](const auto& tournament) { return !isFishDataRelevant(*tournament, fishId); });
-    stableSort(tournaments, {}, [](const auto& tournament) { return tournament->config->categoryConfig->category; });
-    return tournaments.empty() ? nullptr : tournaments.back();
-}
-
 bool isFishScoreBetter(const TournamentInfo& tournament, const std::string& fishId, int possiblePoints) {
     const auto entry = getService<TournamentServiceApi>()->getUserTournamentEntry(tournament.id);
     const auto stage = entry ? entry->getStageData(0) : nullptr;
@@ -46,6 +38,12 @@ bool isFishScoreBetter(const TournamentInfo& tournament, const std::string& fish
 }
 
 } // namespace
+
+Ref<TournamentInfo> SonarRangeController::decidingTournament(TournamentInfos tournaments, const std::string& fishId) {
+    std::erase_if(tournaments, [&](const auto& tournament) { return !isFishDataRelevant(*tournament, fishId); });
+    stableSort(tournaments, {}, [](const auto& tournament) { return tournament->config->categoryConfig->category; });
+    return tournaments.empty() ? nullptr : tournaments.back();
+}
 
 void SonarRangeController::SetData(int sonarRemaining) const {
     sonarCount->setText(std::to_string(sonarRemaining));
@@ -71,7 +69,8 @@ void SonarRangeController::fill(const FishData& row, const CastResult& castResul
     row.sonarRange->setText(range->min == range->max ? std::to_string(range->min)
                                                      : fmt::format("{} - {}", range->min, range->max));
 
-    const auto tournament = decidingTournament(fish->id);
+    const auto playable = getService<TournamentServiceApi>()->getPlayableUserTournaments(loggedInUser());
+    const auto tournament = decidingTournament(playable, fish->id);
     if (!tournament) row.onRegular();
     else (isFishScoreBetter(*tournament, fish->id, range->max) ? row.onPointsBetter : row.onPointsWorse)();
 }

@@ -8,6 +8,7 @@ namespace tidelark {
 class Image;
 class Label;
 struct CastResult;
+struct TournamentInfo;
 
 class SonarRangeController : public Component {
 public:
@@ -19,6 +20,10 @@ public:
     };
 
     void SetData(int sonarRemaining) const;
+
+    /// Of those that count the fish, the last in the order of their categories. Empty when none does.
+    static Ref<TournamentInfo> decidingTournament(std::vector<Ref<TournamentInfo>> tournaments,
+                                                  const std::string& fishId);
 
 private:
     DESCRIBED;
