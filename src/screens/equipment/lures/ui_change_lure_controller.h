@@ -1,23 +1,139 @@
-// The lure picker.
+// The lure picker: a carousel of the location's lures over the underwater view, and a panel about the one in the
+// middle. Open it with GameUIUtils::goToLureScreen.
 #pragma once
 
 #include "app/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class BelGeneralScrollAdapter;
+class BelGeneralScrollSnap;
+class BelSlider;
+class FishLocationSelector;
+class Label;
+class LureButtonController;
+class LureButtonScrollModel;
+class RodButtonController;
+class UIStarLevelController;
+class WebImage;
 struct Fish;
+struct UserLocation;
+struct UserLure;
 
 class UIChangeLureController : public UISimpleSceneController {
 public:
     struct SetupData : ISetupData {
+        /// The one to centre, in place of the lure on the line.
         Ref<Fish> fish;
+        /// Runs once the back key has dismissed the screen. It must call `removeLock`.
         Callback<Task<>()> backAction;
+        /// Where goToLureScreen travels first; the fish's location when empty.
         std::string location;
         bool noUnderwaterTransition = false;
     };
+    struct LocationEvents {
+        Event<> onLocationSelected;
+    };
 
-    static Handle<UIChangeLureController> Instance() { return findComponent<UIChangeLureController>(); }
-    static void removeLock() { notBuilt("the lure picker"); }
+    /// Held while the view passes through the surface. After a hide, whoever takes over removes it.
+    static constexpr const char* LURE_TRANSITION_LOCK = "LURE_TRANSITION_LOCK";
+
+    static Handle<UIChangeLureController> Instance();
+    static void removeLock();
+
+    bool noUnderWaterTransition = false;
+
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    Task<> ShowAsync() override;
+    Task<> HideAsync() override;
+    Task<> DismissAsync() override;
+
+    Task<> OnButtonEquipPressed();
+    void OnLureButtonUpgradePressed() const;
+    Task<> onRodButtonPressed();
+    Task<> onGoFishingPressed();
+    void OnLureButtonPressed(const Handle<LureButtonController>& button);
+    void handleOnLureScrollViewIndexChanged(int index);
+    void refreshUI();
+
+    // The tutorial (change_lure_tutorial.cpp)
+
+    /// Blocks everything but the upgrade button.
+    void onFTUELureSelected() const;
+    /// Lets the equip button through as well.
+    void onFTUELureUpgraded() const;
+    void removeFTUEInputLock() const;
+    void onFtueFishButtonPressed() const;
+    void onLureFtueComplete() const;
+
+    void onCreate() override;
+    void onDestroy() override;
+
+private:
+    DESCRIBED;
+
+    /// The fish that the tutorial lists beside the generic one, and the one that it points at.
+    struct TutorialList {
+        std::vector<std::string> fishIds;
+        std::string target;
+    };
+
+    static Ref<UserLocation> selectedLocation();
+    Ref<UserLure> highlightedLure() const;
+    bool isEquipped(const std::string& fishId) const;
+
+    void subscribe();
+    Task<> goBack(Callback<Task<>()> backAction);
+    Task<> dive();
+    void handleUnderwaterTransitionDone();
+    void handleLocationsUpdated();
+    void cleanUp();
+
+    void buildList(const std::optional<TutorialList>& tutorial);
+    Task<> setScrollListData();
+    int highlightedIndex() const;
+    void setHighlightedItem(const std::string& fishId);
+
+    // The panel (change_lure_panel.cpp)
+    void showLocationImage() const;
+    void showSelectedRod() const;
+    void showLureState(const Ref<UserLure>& lure, bool caught) const;
+    void showFish(const Fish& fish) const;
+    void showLure(const UserLure& lure) const;
+
+    static void resetOverrideSort(const Handle<Node>& sceneObject);
+    void refreshFtueState();
+    std::optional<TutorialList> tutorialList() const;
+    void showClassicTutorial() const;
+    void showDuelTutorial() const;
+    void completeEquipStep(const std::string& fishId) const;
+
+    Handle<Label> fishName, fishNameDescription, fishDescription, rarity, stamina, recordFish;
+    Handle<Label> level, chance, weight, instances, upgradeCost;
+    Handle<BelSlider> instancesSlider;
+    Handle<UIStarLevelController> starLevel;
+    Handle<RodButtonController> rodButton;
+    Handle<WebImage> locationImage;
+    Handle<FishLocationSelector> locationSelector;
+    Handle<BelGeneralScrollAdapter> lureButtonScrollView;
+    Handle<BelGeneralScrollSnap> lureButtonScrollSnap;
+    Handle<Node> upgradeButton, equipButton, ftueinputblockInputBlocker;
+    LocationEvents locationEvents;
+    Event<> onDefaultNotFound, onCaughtNoInstances, onDefault, onEquipable, onUpgradable, onEquipableAndUpgradeable;
+    Event<> isGeneric, isNotGeneric;
+    Event<int> onRarity;
+    Event<bool> onTournamentFish;
+    Event<> isFTUEGeneric, isFTUEUpgradable, isFTUEEquipable, onFTUEUpgradeH2H, onFTUEUpgradeH2H2, onFTUEHasLure,
+        onPostFtueLureTutorial;
+
+    static inline Handle<UIChangeLureController> _instance;
+
+    std::string highlightedLureFishId;
+    std::vector<Ref<LureButtonScrollModel>> currentLureButtonScrollModels;
+    /// Present while the dive is awaited.
+    std::optional<Promise<>> transitionCompleteSource;
+    bool needToUpdateClientSettings = false;
+    bool isH2HLure2CompleteOnStart = false;
 };
 
 } // namespace tidelark

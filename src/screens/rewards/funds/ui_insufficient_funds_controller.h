@@ -1,16 +1,36 @@
-// The gate in front of every purchase.
+// The gate before every spend of coins or cash, and the modal that says what is missing.
+//
+//     co_await UIInsufficientFundsController::attemptPurchase(price, {this, &Wheel::spinNow});
 #pragma once
 
-#include "engine/async/promise.h"
+#include "app/screens/ui_simple_scene_controller.h"
 #include "services/player/store/currency_price.h"
 
 namespace tidelark {
 
-struct UIInsufficientFundsController {
+class Image;
+class Label;
+
+class UIInsufficientFundsController : public UISimpleSceneController {
+public:
+    struct SetupData : ISetupData {
+        CurrencyPrice currencyPriceNeeded;
+    };
+
+    /// Awaits `purchaseAction` when the player can pay. Otherwise it awaits `oocAction`, and ends once the modal is up.
     static Task<> attemptPurchase(CurrencyPrice currencyPriceNeeded, Callback<Task<>()> purchaseAction,
-                                  Callback<Task<>()> oocAction = {}) {
-        notBuilt("the purchase gate");
-    }
+                                  Callback<Task<>()> oocAction = {});
+
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    Task<> ShowAsync() override;
+    Task<> goToStore();
+
+private:
+    DESCRIBED;
+
+    Handle<Label> descriptionField, buttonField;
+    Handle<Image> currencyImageField;
+    Ref<SetupData> data;
 };
 
 } // namespace tidelark

@@ -1,0 +1,112 @@
+// How the lure picker leads a new player: which lures it lists, where it points, and what it blocks.
+#include "app/ftue/ftue_manager.h"
+#include "app/ftue/guided_steps_manager.h"
+#include "engine/ui/canvas.h"
+#include "screens/equipment/lures/ui_change_lure_controller.h"
+
+namespace tidelark {
+namespace {
+
+constexpr int blockerOrder = 41;
+constexpr int aboveBlockerOrder = 42;
+
+void sortAt(const Handle<Node>& node, int order) {
+    const auto canvas = node->getOrAddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = order;
+}
+
+} // namespace
+
+void UIChangeLureController::refreshFtueState() {
+    buildList(tutorialList());
+    refreshUI();
+}
+
+std::optional<UIChangeLureController::TutorialList> UIChangeLureController::tutorialList() const {
+    const auto tutorial = FTUEManager::instance();
+    if (!tutorial->isH2hFtue()) {
+        if (!tutorial->isLureSelectTutorialComplete() || tutorial->isCastWithWeightTutorialComplete()) return {};
+        const std::string fish = FTUEManager::FTUE_LURE_TO_UPGRADE;
+        return TutorialList{{fish}, fish};
+    }
+    const std::string first = FTUEManager::FTUE_LURE1_H2H_TO_UPGRADE;
+    const std::string second = FTUEManager::FTUE_LURE2_H2H_TO_UPGRADE;
+    if (!tutorial->isH2HLure1Complete()) return TutorialList{{first, second}, first};
+    if (!isH2HLure2CompleteOnStart) return TutorialList{{first, second}, second};
+    return {};
+}
+
+void UIChangeLureController::showClassicTutorial() const {
+    const auto tutorial = FTUEManager::instance();
+    const bool onTarget = highlightedLureFishId == FTUEManager::FTUE_LURE_TO_UPGRADE;
+    if (!tutorial->isUpgradeLureTutorialComplete()) {
+        if (tutorial->isLureSelectTutorialComplete()) (onTarget ? isFTUEUpgradable : isFTUEGeneric)();
+    } else if (onTarget && !tutorial->isEquipLureTutorialComplete()) {
+        isFTUEEquipable();
+    }
+}
+
+void UIChangeLureController::showDuelTutorial() const {
+    const auto tutorial = FTUEManager::instance();
+    const bool firstLure = !tutorial->isH2HLure1Complete();
+    if (!firstLure && isH2HLure2CompleteOnStart) return removeFTUEInputLock();
+
+    const std::string target =
+        firstLure ? FTUEManager::FTUE_LURE1_H2H_TO_UPGRADE : FTUEManager::FTUE_LURE2_H2H_TO_UPGRADE;
+    const bool onTarget = highlightedLureFishId == target;
+    if (!tutorial->isUpgradeLureH2HTutorialComplete()) {
+        if (onTarget) (firstLure ? onFTUEUpgradeH2H : onFTUEUpgradeH2H2)();
+        else (highlightedLure() ? onFTUEHasLure : isFTUEGeneric)();
+    } else if (firstLure) {
+        if (onTarget && isEquipped(target)) removeFTUEInputLock();
+    } else if (onTarget && !tutorial->isEquipLureH2HTutorialComplete()) {
+        isFTUEEquipable();
+    } else {
+        removeFTUEInputLock();
+    }
+}
+
+void UIChangeLureController::completeEquipStep(const std::string& fishId) const {
+    const auto tutorial = FTUEManager::instance();
+    if (!tutorial->isH2hFtue()) {
+        if (fishId == FTUEManager::FTUE_LURE_TO_UPGRADE && tutorial->isUpgradeLureTutorialComplete() &&
+            !tutorial->isEquipLureTutorialComplete())
+            tutorial->setEquipLureTutorialComplete();
+    } else if (fishId == FTUEManager::FTUE_LURE2_H2H_TO_UPGRADE && !isH2HLure2CompleteOnStart &&
+               tutorial->isUpgradeLureH2HTutorialComplete() && !tutorial->isEquipLureH2HTutorialComplete()) {
+        tutorial->sendAnalyticsForFTUEStep("equip_lure");
+        tutorial->setH2HLure2Complete();
+    }
+}
+
+void UIChangeLureController::onFTUELureSelected() const {
+    ftueinputblockInputBlocker->show();
+    sortAt(ftueinputblockInputBlocker, blockerOrder);
+    sortAt(upgradeButton, aboveBlockerOrder);
+}
+
+void UIChangeLureController::onFTUELureUpgraded() const {
+    sortAt(equipButton, aboveBlockerOrder);
+}
+
+void UIChangeLureController::removeFTUEInputLock() const {
+    ftueinputblockInputBlocker->hide();
+    resetOverrideSort(equipButton);
+    resetOverrideSort(upgradeButton);
+}
+
+void UIChangeLureController::resetOverrideSort(const Handle<Node>& sceneObject) {
+    if (const auto canvas = sceneObject->getComponent<Canvas>()) canvas->overrideSorting = false;
+}
+
+void UIChangeLureController::onFtueFishButtonPressed() const {
+    const auto tutorial = FTUEManager::instance();
+    if (tutorial->isH2hFtue()) tutorial->sendAnalyticsForFTUEStep("click_lure_to_upgrade");
+}
+
+void UIChangeLureController::onLureFtueComplete() const {
+    GuidedStepsManager::instance()->setLureGuideComplete();
+}
+
+} // namespace tidelark

@@ -1,0 +1,198 @@
+#include "screens/equipment/lures/lure_button_controller.h"
+
+#include "app/ftue/ftue_manager.h"
+#include "app/navigation/game_ui_utils.h"
+#include "assets/asset_manager.h"
+#include "core/startup/service_locator.h"
+#include "engine/async/combinators.h"
+#include "engine/describe/describe.h"
+#include "engine/strings/format.h"
+#include "engine/text/label.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/image.h"
+#include "gameplay/data/fish_data_manager.h"
+#include "gameplay/fishing_game_manager.h"
+#include "screens/competition/tournament_ui_util.h"
+#include "screens/equipment/lures/lure_button_row.h"
+#include "screens/equipment/lures/ui_upgrade_lure_controller.h"
+#include "screens/menu/download/download_assets_controller.h"
+#include "services/player/client_settings.h"
+#include "services/player/fishing/fish_events.h"
+#include "services/player/fishing/fish_service_api.h"
+#include "services/player/user_service_api.h"
+#include "ui_toolkit/images/web_image.h"
+
+namespace tidelark {
+
+DESCRIBE(LureButtonController, Component) {
+    FIELDS(downloadAssetsController, fishLevel, numLures, fishNameLabel, rarityLabel, chanceLabel, locationText,
+           upgradeBar, fishImage, locationImage);
+    FIELDS(isNotSelectedEvent, isSelectedEvent, isFTUEEvent, isFTUESelectedEvent, isAvailableEvent, isLockedEvent,
+           isAvailableButDisabled, isUpgradeableEvent, isNew, isTournamentFish, onRarity, onChanceEnabled,
+           onChanceDisabled);
+    METHODS(OnTap, onUpgradePressed, SetIsOn, SetIsOff, setIsNew, setFtueFishSelected);
+}
+
+namespace {
+
+void fill(const Handle<Label>& label, const std::string& text) {
+    if (label) label->setText(text);
+}
+
+/// The fish whose lure the tutorial is about now. Empty once the duel tutorial has dealt with both of its lures.
+std::string tutorialFish(bool duelFlavour) {
+    if (!duelFlavour) return FTUEManager::FTUE_LURE_TO_UPGRADE;
+    const auto tutorial = FTUEManager::instance();
+    if (!tutorial->isH2HLure1Complete()) return FTUEManager::FTUE_LURE1_H2H_TO_UPGRADE;
+    return tutorial->isH2HLure2Complete() ? "" : FTUEManager::FTUE_LURE2_H2H_TO_UPGRADE;
+}
+
+} // namespace
+
+void LureButtonController::onCreate() {
+    eventHub().subscribe<UserLuresUpdatedEvent>(this, &LureButtonController::handleLuresUpdated);
+    if (const auto game = FishingGameManager::instance()) {
+        game->OnLureHilite.connect(this, &LureButtonController::handleLureHilite);
+        game->OnBoostUpdated.connect(this, &LureButtonController::RefreshLureInfo);
+    }
+}
+
+void LureButtonController::setup(const Ref<LureButtonScrollModel>& rowModel) {
+    if (model) {
+        model->onSelectionChanged.disconnect(this);
+        model->onHighlighted.disconnect(this);
+    }
+    model = rowModel;
+    isFtueFishSelected = false;
+    onTap = model->onTap;
+    model->onSelectionChanged.connect(this, &LureButtonController::showSelection);
+    model->onHighlighted.connect(this, &LureButtonController::handleHighlighted);
+    setData(model->lure);
+}
+
+void LureButtonController::setData(const std::string& fishId) {
+    setData(getService<FishServiceApi>()->getFish(fishId));
+}
+
+void LureButtonController::setData(const Ref<Fish>& shownFish) {
+    fish = shownFish;
+    localizeText();
+    onRarity(int(fish->rarity) - 1);
+    isTournamentFish(TournamentUIUtil::isFishInActiveTournament(fish->id));
+    showPicture();
+    showSelection();
+    RefreshLureInfo();
+}
+
+void LureButtonController::localizeText() {
+    const auto fishService = safeGetService<FishServiceApi>();
+    if (!fish || !fishService) return;
+    fill(fishNameLabel, fish->localizedName());
+    fill(rarityLabel, GameUIUtils::getLocalizedRarityName(fish->rarity));
+
+    const auto location = fishService->getFishingLocationConfig(fish->locationId);
+    fill(locationText, location ? location->localizedName() : "");
+    if (locationImage && location)
+        locationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(*location));
+}
+
+Task<> LureButtonController::showPicture() {
+    const AssetList assets{FishDataManager::getFishAssetName(*fish)};
+    if (AssetManager::instance()->downloadRequiredForAssets(assets)) {
+        if (!downloadAssetsController) co_return;
+        const Promise<> downloaded;
+        downloadAssetsController->downloadAssets(assets, downloaded, false);
+        if (co_await outcomeOf(downloaded)) co_return;
+        // The row may have been recycled meanwhile.
+        if (!alive() || FishDataManager::getFishAssetName(*fish) != assets.front()) co_return;
+    }
+    if (!fishImage || FishDataManager::instanceInvalid()) co_return;
+    if (const auto sprite = FishDataManager::instance()->GetFishSpriteFromFish(*fish)) fishImage->setSprite(sprite);
+}
+
+void LureButtonController::showSelection() const {
+    if (model) (model->isSelected ? isSelectedEvent : isNotSelectedEvent)();
+}
+
+void LureButtonController::RefreshLureInfo() {
+    const auto user = loggedInUser();
+    if (!fish || !user) return;
+    userLure = getService<FishServiceApi>()->getUserLure(user, fish->id);
+    showNewMark();
+    showChance();
+    showCopies();
+    UpdateLureState();
+}
+
+void LureButtonController::showNewMark() const {
+    isNew(loggedInUser()->clientSettings->newLureInstances.contains(fish->id));
+}
+
+void LureButtonController::showChance() const {
+    const auto game = FishingGameManager::instance();
+    (game->Boosts().contains(BoostType::chance) ? onChanceEnabled : onChanceDisabled)();
+    if (userLure) fill(chanceLabel, formatText("{0}%", game->getChancePercentForLure(userLure)));
+}
+
+void LureButtonController::showCopies() {
+    float progress = 0;
+    _isUpgradeable = false;
+    fill(fishLevel, userLure ? formatNumber(userLure->level, "N0") : "");
+    if (!userLure) {
+        fill(numLures, "");
+    } else if (const auto next = userLure->lureUpgradeConfig->nextLevelLureUpgradeConfig) {
+        fill(numLures, formatText("{0}/{1}", userLure->instances, next->instances));
+        _isUpgradeable = userLure->instances >= next->instances;
+        progress = _isUpgradeable ? 1 : float(userLure->instances) / float(next->instances);
+    } else {
+        fill(numLures, translate("common.maxed"));
+        progress = 1;
+    }
+    if (upgradeBar) upgradeBar->setValue(progress);
+}
+
+void LureButtonController::UpdateLureState() const {
+    if (model && model->isFtueOn) showTutorialState();
+    else if (!userLure) isLockedEvent();
+    else if (_isUpgradeable) isUpgradeableEvent();
+    else isAvailableEvent();
+}
+
+void LureButtonController::showTutorialState() const {
+    const bool duelFlavour = loggedInUser()->isH2hFtue;
+    const std::string target = tutorialFish(duelFlavour);
+    if (target.empty()) return;
+    if (fish->id == target) (isFtueFishSelected ? isFTUESelectedEvent : isFTUEEvent)();
+    else if (duelFlavour && userLure) isAvailableButDisabled();
+    else isLockedEvent();
+}
+
+void LureButtonController::handleHighlighted() {
+    const auto tutorial = FTUEManager::instance();
+    const bool inClassicTutorial = !loggedInUser()->isH2hFtue && !tutorial->isFTUEComplete();
+    const bool isFirstLure = !tutorial->isH2HLure1Complete() && fish->id == FTUEManager::FTUE_LURE1_H2H_TO_UPGRADE;
+    const bool isSecondLure = !tutorial->isH2HLure2Complete() && fish->id == FTUEManager::FTUE_LURE2_H2H_TO_UPGRADE;
+    if (inClassicTutorial || isFirstLure || isSecondLure) setFtueFishSelected();
+}
+
+void LureButtonController::setFtueFishSelected() {
+    isFtueFishSelected = true;
+    UpdateLureState();
+}
+
+void LureButtonController::onUpgradePressed() const {
+    if (!fish) return;
+    FTUEManager::instance()->onUpgradeLurePressed();
+    UIUpgradeLureController::launchUpgradeLureModal(fish->id, true);
+}
+
+void LureButtonController::handleLuresUpdated(const UserLuresUpdatedEvent& event) {
+    const auto isShown = [this](const Ref<UserLure>& lure) { return lure->fishId == fish->id; };
+    if (fish && std::ranges::any_of(event.userLures, isShown)) RefreshLureInfo();
+}
+
+void LureButtonController::handleLureHilite(const Ref<Fish>& highlighted) const {
+    if (fish && highlighted && highlighted->id == fish->id) showNewMark();
+}
+
+} // namespace tidelark

@@ -1,0 +1,306 @@
+#include "screens/equipment/lures/ui_change_lure_controller.h"
+
+#include "analytics/analytics_service_api.h"
+#include "app/ftue/ftue_manager.h"
+#include "app/input_lock/input_lock_manager.h"
+#include "app/lure_school/ui_lure_school_controller.h"
+#include "app/navigation/game_ui_utils.h"
+#include "app/screens/scene_utils.h"
+#include "core/startup/service_locator.h"
+#include "engine/async/waits.h"
+#include "engine/describe/describe.h"
+#include "engine/text/label.h"
+#include "gameplay/fishing_game_manager.h"
+#include "gameplay/scene/ui_fishing_scene_controller.h"
+#include "gameplay/screens/buttons/rod_buttons.h"
+#include "gameplay/screens/underwater_transition_done_event.h"
+#include "platform/log.h"
+#include "screens/equipment/lures/lure_button_controller.h"
+#include "screens/equipment/lures/lure_button_row.h"
+#include "screens/equipment/lures/ui_upgrade_lure_controller.h"
+#include "screens/equipment/rods/ui_rods_modal_controller.h"
+#include "screens/menu/locations/fish_location_selector.h"
+#include "services/player/client_settings.h"
+#include "services/player/fishing/fish_events.h"
+#include "services/player/fishing/fish_service_api.h"
+#include "services/player/lure_school/lure_school_service_api.h"
+#include "services/player/save_client_settings.h"
+#include "services/player/tutorial/ftue_service_api.h"
+#include "services/player/user_service_api.h"
+#include "ui_toolkit/lists/bel_general_scroll_adapter.h"
+#include "ui_toolkit/lists/carousel/bel_general_scroll_snap.h"
+
+namespace tidelark {
+
+DESCRIBE(UIChangeLureController::LocationEvents) {
+    FIELD(onLocationSelected);
+}
+
+DESCRIBE(UIChangeLureController, UISimpleSceneController) {
+    FIELDS(fishName, fishNameDescription, fishDescription, rarity, stamina, recordFish, level, chance, weight,
+           instances, upgradeCost, instancesSlider, starLevel, rodButton, locationImage, locationSelector,
+           lureButtonScrollView, lureButtonScrollSnap, upgradeButton, equipButton, ftueinputblockInputBlocker);
+    FIELDS(locationEvents, onDefaultNotFound, onCaughtNoInstances, onDefault, onEquipable, onUpgradable,
+           onEquipableAndUpgradeable, isGeneric, isNotGeneric, onRarity, onTournamentFish);
+    FIELDS(isFTUEGeneric, isFTUEUpgradable, isFTUEEquipable, onFTUEUpgradeH2H, onFTUEUpgradeH2H2, onFTUEHasLure,
+           onPostFtueLureTutorial);
+    METHODS(OnLureButtonUpgradePressed, onRodButtonPressed, onGoFishingPressed);
+    METHOD_AS("OnButtonEquipPressed", [](UIChangeLureController& self) { self.OnButtonEquipPressed().done(); });
+    METHODS(onFTUELureSelected, onFTUELureUpgraded, removeFTUEInputLock, onFtueFishButtonPressed, onLureFtueComplete);
+}
+
+namespace {
+
+void addTransitionLock() {
+    if (const auto locks = InputLockManager::instance()) locks->addLock(UIChangeLureController::LURE_TRANSITION_LOCK);
+}
+
+} // namespace
+
+void UIChangeLureController::removeLock() {
+    if (const auto locks = InputLockManager::instance()) locks->removeLock(LURE_TRANSITION_LOCK);
+}
+
+Handle<UIChangeLureController> UIChangeLureController::Instance() {
+    return _instance;
+}
+
+void UIChangeLureController::onCreate() {
+    UISimpleSceneController::onCreate();
+    _instance = this;
+}
+
+Ref<UserLocation> UIChangeLureController::selectedLocation() {
+    return loggedInUser()->inventory->selectedUserLocation;
+}
+
+Ref<UserLure> UIChangeLureController::highlightedLure() const {
+    return getService<FishServiceApi>()->getUserLure(loggedInUser(), highlightedLureFishId);
+}
+
+bool UIChangeLureController::isEquipped(const std::string& fishId) const {
+    return selectedLocation()->selectedLureId == fishId;
+}
+
+Task<> UIChangeLureController::SetupAsync(Ref<ISetupData> setupData) {
+    const auto data = ConvertSetupData<SetupData>(setupData);
+    highlightedLureFishId = data && data->fish ? data->fish->id : selectedLocation()->selectedLureId;
+    noUnderWaterTransition = data && data->noUnderwaterTransition;
+    showLocationImage();
+    PushBackAction({this, [this, data] { data ? goBack(data->backAction) : onGoFishingPressed(); }});
+    subscribe();
+
+    co_await waitUntil(this, [this] { return lureButtonScrollView->IsInitialized(); });
+    co_await locationSelector->InitializeLocationScrollView();
+    if (!alive()) co_return;
+    locationSelector->OnLocationSelected.connect(this, [this] { locationEvents.onLocationSelected(); });
+    co_await UISimpleSceneController::SetupAsync(setupData);
+}
+
+void UIChangeLureController::subscribe() {
+    const auto whileShowing = [this](auto handler) {
+        return [this, handler] {
+            if (IsShowing) std::invoke(handler, this);
+        };
+    };
+    eventHub().unsubscribe(this);
+    eventHub().subscribe<EquippedLureEvent>(this, whileShowing(&UIChangeLureController::refreshUI));
+    eventHub().subscribe<UserLocationsUpdatedEvent>(this,
+                                                    whileShowing(&UIChangeLureController::handleLocationsUpdated));
+    eventHub().subscribe<UserRodsUpdatedEvent>(this, whileShowing(&UIChangeLureController::showSelectedRod));
+    eventHub().subscribe<UserLuresUpdatedEvent>(this, whileShowing(&UIChangeLureController::refreshFtueState));
+    eventBus().Subscribe<FTUECompleteEvent>(this, whileShowing(&UIChangeLureController::refreshFtueState));
+}
+
+Task<> UIChangeLureController::goBack(Callback<Task<>()> backAction) {
+    co_await DismissAsync();
+    if (backAction.callable()) co_return co_await backAction();
+    // Nobody else would take over, and the transition's lock would stay.
+    GameUIUtils::loadMainMenu();
+    removeLock();
+}
+
+Task<> UIChangeLureController::ShowAsync() {
+    isH2HLure2CompleteOnStart = FTUEManager::instance()->isH2HLure2Complete();
+    locationSelector->scrollToLocation(selectedLocation()->locationId);
+    postAnalytics("enter-menu", {{"MENU", "CHANGE_LURE"}});
+    co_await dive();
+    if (!alive()) co_return;
+
+    setHighlightedItem(highlightedLureFishId);
+    refreshFtueState();
+    co_await UISimpleSceneController::ShowAsync();
+    // The list reports its middle a frame later, and the panel should not be seen empty until then.
+    if (alive()) refreshUI();
+}
+
+Task<> UIChangeLureController::dive() {
+    addTransitionLock();
+    FishingGameManager::instance()->OnGoUnderWater();
+    if (noUnderWaterTransition) co_return removeLock();
+
+    eventHub().subscribe<UnderwaterTransitionDoneEvent>(this, &UIChangeLureController::handleUnderwaterTransitionDone);
+    co_await transitionCompleteSource.emplace();
+}
+
+void UIChangeLureController::handleUnderwaterTransitionDone() {
+    eventHub().unsubscribe<UnderwaterTransitionDoneEvent>(this);
+    if (const auto transition = std::exchange(transitionCompleteSource, {})) {
+        transition->tryResolve();
+        removeLock();
+    } else if (const auto solo = as<UIFishingSceneController>(FishingGameManager::getCurrentGameMode())) {
+        solo->GotoReadyState();
+    }
+}
+
+Task<> UIChangeLureController::HideAsync() {
+    const auto game = FishingGameManager::instance();
+    if (!game) co_return;
+    game->OnLeaveUnderWater();
+    addTransitionLock();
+    cleanUp();
+    if (std::exchange(needToUpdateClientSettings, false)) saveClientSettings();
+    co_await UISimpleSceneController::HideAsync();
+}
+
+Task<> UIChangeLureController::DismissAsync() {
+    removeFTUEInputLock();
+    return UISimpleSceneController::DismissAsync();
+}
+
+void UIChangeLureController::onDestroy() {
+    cleanUp();
+    UISimpleSceneController::onDestroy();
+}
+
+void UIChangeLureController::cleanUp() {
+    if (locationSelector) locationSelector->OnLocationSelected.disconnect(this);
+    if (const auto game = FishingGameManager::instance()) game->clearHighlightFishDelay();
+    if (lureButtonScrollSnap) {
+        lureButtonScrollSnap->PauseAutoScroll();
+        lureButtonScrollSnap->onSelectedIndexChangedEvent.disconnect(this);
+    }
+    if (rodButton) rodButton->reset();
+    if (const auto transition = std::exchange(transitionCompleteSource, {})) transition->tryCancel();
+    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
+    if (EventBusRef::instanceValid()) eventBus().Unsubscribe(this);
+}
+
+void UIChangeLureController::handleLocationsUpdated() {
+    locationSelector->InitializeLocationScrollView();
+    showLocationImage();
+    // The event also comes when a level-up opens another location: the player's place in the list then stays.
+    if (getService<FishServiceApi>()->getFish(highlightedLureFishId)->locationId != selectedLocation()->locationId)
+        setHighlightedItem(selectedLocation()->selectedLureId);
+    refreshFtueState();
+}
+
+void UIChangeLureController::buildList(const std::optional<TutorialList>& tutorial) {
+    currentLureButtonScrollModels.clear();
+    for (const auto& fish : getService<FishServiceApi>()->getFishForLocation(selectedLocation()->locationConfig)) {
+        const bool generic = fish->rarity == RarityType::generic;
+        if (tutorial && !generic && !contains(tutorial->fishIds, fish->id)) continue;
+
+        const auto model = makeRef<LureButtonScrollModel>(isEquipped(fish->id));
+        model->lure = fish;
+        model->onTap = {this, &UIChangeLureController::OnLureButtonPressed};
+        model->isFtueOn = tutorial.has_value();
+        if (generic) model->template_ = "ui_lureButton_generic";
+        else if (tutorial && fish->id == tutorial->target) model->template_ = "ui_lureButton_lures_FTUE";
+        currentLureButtonScrollModels.push_back(model);
+    }
+    setScrollListData();
+}
+
+Task<> UIChangeLureController::setScrollListData() {
+    // Not listening until the list is back in place, or the reset would move the highlight to its first row.
+    auto& centred = lureButtonScrollSnap->onSelectedIndexChangedEvent;
+    centred.disconnect(this);
+    lureButtonScrollSnap->PauseAutoScroll();
+    lureButtonScrollView->data.ResetItems(currentLureButtonScrollModels);
+    lureButtonScrollView->ScrollTo(highlightedIndex(), false, true);
+
+    co_await nextFrame();
+    if (!alive()) co_return;
+    const int index = highlightedIndex();
+    lureButtonScrollView->ScrollTo(index, false, true)
+        .then(lureButtonScrollSnap, &BelGeneralScrollSnap::ResumeAutoScroll);
+    centred.disconnect(this);
+    centred.connect(this, &UIChangeLureController::handleOnLureScrollViewIndexChanged);
+    handleOnLureScrollViewIndexChanged(index);
+}
+
+int UIChangeLureController::highlightedIndex() const {
+    const auto& rows = currentLureButtonScrollModels;
+    const auto found = std::ranges::find(rows, highlightedLureFishId, [](const auto& row) { return row->lure->id; });
+    if (found != rows.end()) return int(found - rows.begin());
+    logError("Unable to find index to scroll to. index={} Count={} _highlightedLureFishId={}", -1, rows.size(),
+             highlightedLureFishId);
+    return 0;
+}
+
+void UIChangeLureController::handleOnLureScrollViewIndexChanged(int index) {
+    if (!lureButtonScrollView->IsInitialized() || !lureButtonScrollView->data.hasIndex(index)) return;
+    const auto row = as<LureButtonScrollModel>(lureButtonScrollView->data[index]);
+    if (!row) return;
+    if (loggedInUser()->clientSettings->newLureInstances.erase(row->lure->id)) needToUpdateClientSettings = true;
+    setHighlightedItem(row->lure->id);
+    row->onHighlighted();
+    refreshUI();
+}
+
+void UIChangeLureController::OnLureButtonPressed(const Handle<LureButtonController>& button) {
+    const auto fish = button->GetFishData();
+    if (!fish || fish->id == highlightedLureFishId) return;
+    setHighlightedItem(fish->id);
+    refreshUI();
+}
+
+void UIChangeLureController::setHighlightedItem(const std::string& fishId) {
+    if (transitionCompleteSource) return;
+    highlightedLureFishId = fishId;
+    FishingGameManager::instance()->SetHighlightedFish(getService<FishServiceApi>()->getFish(fishId));
+    showSelectedRod();
+}
+
+Task<> UIChangeLureController::OnButtonEquipPressed() {
+    const InputLock lock("EQUIP_LURE_LOCK");
+    const auto fishService = getService<FishServiceApi>();
+    const auto lure = co_await fishService->selectLure(loggedInUser(), highlightedLureFishId);
+    if (!alive()) co_return;
+
+    for (const auto& row : currentLureButtonScrollModels) row->SetSelected(row->lure->id == lure->fishId);
+    FishingGameManager::instance()->SetCurrentFish(fishService->getFish(lure->fishId));
+    completeEquipStep(lure->fishId);
+    co_await onGoFishingPressed();
+    removeLock();
+}
+
+void UIChangeLureController::OnLureButtonUpgradePressed() const {
+    FTUEManager::instance()->onUpgradeLurePressed();
+    UIUpgradeLureController::launchUpgradeLureModal(highlightedLureFishId, true);
+}
+
+Task<> UIChangeLureController::onRodButtonPressed() {
+    if (getService<LureSchoolServiceApi>()->isLocked(LureSchoolUnlock::Rods)) {
+        UILureSchoolController::ShowFeatureLockedUI(LureSchoolUnlock::Rods);
+        co_return;
+    }
+    const auto lure = highlightedLure();
+    if (!lure) co_return;
+
+    const auto setupData = makeRef<UIRodsModalController::SetupData>();
+    setupData->rodId = lure->selectedRodId;
+    //PRIOR
+    DismissAsync();
+    removeLock();
+    co_await SceneUtils::LoadSceneAsyncAndShow("ui_rods", setupData);
+}
+
+Task<> UIChangeLureController::onGoFishingPressed() {
+    const auto dismissed = DismissAsync();
+    GameUIUtils::loadMainMenu();
+    return dismissed;
+}
+
+} // namespace tidelark

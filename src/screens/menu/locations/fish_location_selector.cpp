@@ -1,0 +1,70 @@
+#include "screens/menu/locations/fish_location_selector.h"
+
+#include "app/navigation/game_ui_utils.h"
+#include "engine/async/combinators.h"
+#include "engine/async/waits.h"
+#include "engine/describe/describe.h"
+#include "screens/menu/locations/location_button_controller.h"
+#include "screens/menu/locations/location_rows.h"
+#include "services/player/fishing/inventory.h"
+#include "services/player/user_service_api.h"
+#include "ui_toolkit/lists/bel_general_scroll_adapter.h"
+
+namespace tidelark {
+
+DESCRIBE(FishLocationSelector, Component) {
+    FIELDS(locationButtonScrollView, overridelocationSelect, scrollviewColumns, overrideLocationID);
+}
+
+Task<> FishLocationSelector::InitializeLocationScrollView() {
+    co_await waitUntil(this, [this] { return locationButtonScrollView->IsInitialized(); });
+    const auto loaded = co_await GameUIUtils::preloadLocationSprites();
+    if (!alive()) co_return;
+
+    spritesByLocationId.insert(loaded.spritesByLocationId.begin(), loaded.spritesByLocationId.end());
+    locationModels.clear();
+    for (const auto& location : loaded.fishingLocations) {
+        const auto model = locationModels.emplace_back(makeRef<LocationButtonScrollModel>());
+        model->location = location;
+        model->sprite = valueOr(spritesByLocationId, location->id);
+        model->onTap = {this, &FishLocationSelector::OnLocationButtonPressed};
+    }
+    fillList();
+    setSelectedLocation(overrideLocationID.empty() ? loggedInUser()->inventory->selectedLocationId
+                                                   : overrideLocationID);
+}
+
+void FishLocationSelector::fillList() const {
+    if (scrollviewColumns <= 1) return locationButtonScrollView->data.ResetItems(locationModels);
+
+    const auto columns = size_t(scrollviewColumns);
+    std::vector<Ref<LocationRowScrollModel>> locationRowModels;
+    for (size_t index = 0; index < locationModels.size(); ++index) {
+        if (index % columns == 0)
+            locationRowModels.emplace_back(makeRef<LocationRowScrollModel>())->locations.resize(columns);
+        locationRowModels.back()->locations[index % columns] = locationModels[index];
+    }
+    locationButtonScrollView->data.ResetItems(locationRowModels);
+}
+
+void FishLocationSelector::setSelectedLocation(const std::string& locationId) const {
+    for (const auto& model : locationModels) model->SetSelected(model->location->id == locationId);
+    scrollToLocation(locationId);
+}
+
+void FishLocationSelector::scrollToLocation(const std::string& locationId) const {
+    const auto found =
+        std::ranges::find(locationModels, locationId, [](const auto& model) { return model->location->id; });
+    if (found == locationModels.end()) return;
+    const int row = int(found - locationModels.begin()) / std::max(scrollviewColumns, 1);
+    if (locationButtonScrollView->data.hasIndex(row)) locationButtonScrollView->ScrollTo(row);
+}
+
+Task<> FishLocationSelector::OnLocationButtonPressed(Handle<LocationButtonController> button) {
+    const std::string id = button->GetLocationData()->id;
+    setSelectedLocation(playerHasLocation(id) ? id : loggedInUser()->inventory->selectedLocationId);
+    if (!overridelocationSelect) co_await GameUIUtils::tryChangeLocation(id);
+    if (alive()) OnLocationSelected(id);
+}
+
+} // namespace tidelark

@@ -1,0 +1,42 @@
+// The list of locations that every screen uses, by rising level, with one of them highlighted. The part
+// `location_list` is its look.
+#pragma once
+
+#include "engine/object/containers.h"
+#include "engine/scene/component.h"
+
+namespace tidelark {
+
+class BelGeneralScrollAdapter;
+class LocationButtonController;
+class LocationButtonScrollModel;
+class Sprite;
+
+class FishLocationSelector : public Component {
+public:
+    /// With the id of the location that was tapped, even a locked one.
+    Signal<std::string> OnLocationSelected;
+    Handle<BelGeneralScrollAdapter> locationButtonScrollView;
+    /// A tap only highlights and reports; it does not travel.
+    bool overridelocationSelect = false;
+    int scrollviewColumns = 1;
+    /// Highlighted in place of the player's location, when not empty.
+    std::string overrideLocationID;
+
+    /// Builds the list anew. It first waits until the list has been active for a frame.
+    Task<> InitializeLocationScrollView();
+    void scrollToLocation(const std::string& locationId) const;
+    Task<> OnLocationButtonPressed(Handle<LocationButtonController> button);
+    void setScrollViewsColumns(int columns) { scrollviewColumns = columns; }
+    void setLocationOverride(std::string id) { overrideLocationID = std::move(id); }
+
+private:
+    void fillList() const;
+    void setSelectedLocation(const std::string& locationId) const;
+
+    std::vector<Ref<LocationButtonScrollModel>> locationModels;
+    /// Keeps the pictures loaded between builds.
+    OrderedMap<std::string, Ref<Sprite>> spritesByLocationId;
+};
+
+} // namespace tidelark

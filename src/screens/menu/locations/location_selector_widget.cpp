@@ -1,0 +1,82 @@
+#include "screens/menu/locations/location_selector_widget.h"
+
+#include "app/collections/collections_manager.h"
+#include "engine/describe/describe.h"
+#include "engine/strings/format.h"
+#include "engine/text/label.h"
+#include "gameplay/fishing_game_manager.h"
+#include "platform/log.h"
+#include "screens/menu/locations/fish_location_selector.h"
+#include "screens/menu/locations/location_rows.h"
+#include "services/player/fishing/fish_events.h"
+#include "services/player/gamedata/game_data_service_api.h"
+#include "services/player/gamedata/global_game_data.h"
+#include "services/player/user_service_api.h"
+#include "ui_toolkit/controls/bel_slider.h"
+
+namespace tidelark {
+
+DESCRIBE(LocationSelectorWidget, Component) {
+    FIELDS(locationName, locationPercentage, totalUnlockedLocations, selector, progressSlider, onProgressUpdated,
+           onLocationSelected);
+    METHODS(onNewProgress, onLanguageChanged, refreshUILocationProgress);
+}
+
+void LocationSelectorWidget::onCreate() {
+    eventHub().subscribe<UserFishCollectionUpdatedEvent>(this, &LocationSelectorWidget::handleCollectionUpdated);
+    eventHub().subscribe<UserLocationsUpdatedEvent>(this, &LocationSelectorWidget::initLocationScrollView);
+    selector->OnLocationSelected.connect(this, &LocationSelectorWidget::refreshLocationSelector);
+    initLocationScrollView();
+}
+
+void LocationSelectorWidget::initLocationScrollView() {
+    selector->setScrollViewsColumns(2);
+    selector->InitializeLocationScrollView();
+    refreshLocationSelector(loggedInUser()->inventory->selectedLocationId);
+}
+
+void LocationSelectorWidget::refreshLocationSelector(const std::string& locationId) {
+    const auto& locations = loggedInUser()->inventory->locations;
+    const auto location = valueOr(locations, locationId);
+    if (!location) return logError("location {} not found for user. locations.Count = {}", locationId, locations.size());
+
+    locationName->setText(location->locationConfig->localizedName());
+    updateLocationProgress(*location);
+    refreshUILocationProgress();
+    totalUnlockedLocations->setText(
+        formatText("{0}/{1}", locations.size(), cachedGameData()->fishingLocations.size()));
+    onLocationSelected();
+}
+
+void LocationSelectorWidget::handleCollectionUpdated() {
+    if (!CollectionsManager::instance()->collectionsUpdated) return;
+    progressUpdated = true;
+    updateLocationProgress(*loggedInUser()->inventory->selectedUserLocation);
+}
+
+void LocationSelectorWidget::updateLocationProgress(const UserLocation& userLocation) {
+    const auto progress = LocationProgress::of(userLocation.locationConfig);
+    locCurrentStars = progress.locationStarEarned;
+    locMaxStars = progress.locationStarMax;
+    locCurrentPercentage = progress.locationPct() * 100;
+    if (locCurrentPercentage <= locPrevPercentage) return;
+
+    newPercentageDifference = locCurrentPercentage - locPrevPercentage;
+    // A duel's catches add up to one gain.
+    if (!FishingGameManager::instance()->isInDuelMode()) locPrevPercentage = locCurrentPercentage;
+}
+
+void LocationSelectorWidget::refreshUILocationProgress() {
+    progressSlider->setMaxValue(float(locMaxStars));
+    progressSlider->SetValue(float(locCurrentStars));
+    locationPercentage->setText(formatText("{0:N1}%", locCurrentPercentage));
+    progressUpdated = false;
+    locPrevPercentage = locCurrentPercentage;
+}
+
+void LocationSelectorWidget::onNewProgress() {
+    onProgressUpdated(formatText("{0:N2}%", newPercentageDifference));
+    progressUpdated = false;
+}
+
+} // namespace tidelark

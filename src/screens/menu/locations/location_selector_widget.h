@@ -1,0 +1,45 @@
+// The main menu's panel for the present location: its star progress, what the last catch added, and the way to the
+// other locations.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tidelark {
+
+class BelSlider;
+class FishLocationSelector;
+class Label;
+struct UserLocation;
+
+class LocationSelectorWidget : public Component {
+public:
+    /// The collection has grown, and the gain has not been shown yet.
+    bool progressUpdated = false;
+
+    void refreshLocationSelector(const std::string& locationId);
+    /// Shows the gain.
+    void onNewProgress();
+    void onLanguageChanged() { initLocationScrollView(); }
+    void refreshUILocationProgress();
+
+    void onCreate() override;
+
+private:
+    DESCRIBED;
+
+    void initLocationScrollView();
+    void handleCollectionUpdated();
+    void updateLocationProgress(const UserLocation& userLocation);
+
+    Handle<Label> locationName, locationPercentage, totalUnlockedLocations;
+    Handle<FishLocationSelector> selector;
+    Handle<BelSlider> progressSlider;
+    Event<std::string> onProgressUpdated;
+    Event<> onLocationSelected;
+
+    int locMaxStars = 0, locCurrentStars = 0;
+    /// From 0 to 100.
+    float locPrevPercentage = 0, locCurrentPercentage = 0, newPercentageDifference = 0;
+};
+
+} // namespace tidelark

@@ -1,0 +1,68 @@
+#include "screens/rewards/funds/ui_insufficient_funds_controller.h"
+
+#include "app/navigation/game_ui_utils.h"
+#include "app/screens/scene_utils.h"
+#include "core/localization/translate.h"
+#include "engine/describe/describe.h"
+#include "engine/strings/format.h"
+#include "engine/text/label.h"
+#include "engine/ui/graphics/image.h"
+#include "gameplay/data/ui_sprite_manager.h"
+#include "screens/store/store_confirm_purchase_controller.h"
+
+namespace tidelark {
+
+DESCRIBE(UIInsufficientFundsController, UISimpleSceneController) {
+    FIELDS(descriptionField, buttonField, currencyImageField);
+    METHOD(goToStore);
+}
+
+namespace {
+
+std::optional<StoreSection> sectionSelling(CurrencyType currency) {
+    if (currency == CurrencyType::Premium) return StoreSection::PREMIUM;
+    if (currency == CurrencyType::Virtual) return StoreSection::COINS;
+    return {};
+}
+
+} // namespace
+
+Task<> UIInsufficientFundsController::attemptPurchase(CurrencyPrice currencyPriceNeeded,
+                                                      Callback<Task<>()> purchaseAction,
+                                                      Callback<Task<>()> oocAction) {
+    if (!GameUIUtils::isCurrencyInNeed(currencyPriceNeeded)) {
+        if (purchaseAction.callable()) co_await purchaseAction();
+        co_return;
+    }
+    if (oocAction.callable()) co_await oocAction();
+    const auto setupData = makeRef<SetupData>();
+    setupData->currencyPriceNeeded = currencyPriceNeeded;
+    co_await SceneUtils::LoadSceneAsyncAndShow("ui_modal_insufficientFunds", setupData);
+}
+
+Task<> UIInsufficientFundsController::SetupAsync(Ref<ISetupData> setupData) {
+    data = ConvertSetupData<SetupData>(setupData);
+    return UISimpleSceneController::SetupAsync(setupData);
+}
+
+Task<> UIInsufficientFundsController::ShowAsync() {
+    if (data) {
+        const CurrencyPrice& price = data->currencyPriceNeeded;
+        const Replacement currency{"currency", GameUIUtils::getLocalizedCurrencyName(price.currency)};
+        const Replacement amount{"amount", formatNumber(GameUIUtils::getCurrencyAmountNeeded(price), "N0")};
+        descriptionField->setText(translate("store.ooc", {amount, currency}));
+        buttonField->setText(translate("store.getMoreMessage", {currency}));
+        currencyImageField->setSprite(UISpriteManager::instance()->getSpriteByCurrencyType(price.currency));
+    }
+    return UISimpleSceneController::ShowAsync();
+}
+
+Task<> UIInsufficientFundsController::goToStore() {
+    const auto section = data ? sectionSelling(data->currencyPriceNeeded.currency) : std::nullopt;
+    if (const auto confirmation = GetSceneFromManager<StoreConfirmPurchaseController>(); data && confirmation)
+        co_await confirmation->DismissAsync();
+    co_await DismissAsync();
+    co_await GameUIUtils::gotoStore(section);
+}
+
+} // namespace tidelark
