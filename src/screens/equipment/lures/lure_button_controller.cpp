@@ -98,10 +98,10 @@ void LureButtonController::localizeText() {
 
 Task<> LureButtonController::showPicture() {
     const AssetList assets{FishDataManager::getFishAssetName(*fish)};
-    if (AssetManager::instance()->downloadRequiredForAssets(assets)) {
+    if (const auto missing = AssetManager::instance()->getBundlesToDownload(assets, true); !missing.empty()) {
         if (!downloadAssetsController) co_return;
         const Promise<> downloaded;
-        downloadAssetsController->downloadAssets(assets, downloaded, false);
+        downloadAssetsController->downloadAssets(missing, downloaded, false);
         if (co_await outcomeOf(downloaded)) co_return;
         // The row may have been recycled meanwhile.
         if (!alive() || FishDataManager::getFishAssetName(*fish) != assets.front()) co_return;

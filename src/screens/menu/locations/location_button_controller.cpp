@@ -4,7 +4,7 @@
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
-#include "GROWLER"
+#include "screens/menu/locations/lure_upgrades_growler_widget.h"
 #include "screens/menu/locations/location_rows.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/fishing/fish_service_api.h"

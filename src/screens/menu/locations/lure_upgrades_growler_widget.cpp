@@ -1,0 +1,33 @@
+#include "screens/menu/locations/lure_upgrades_growler_widget.h"
+
+#include "app/navigation/game_ui_utils.h"
+#include "engine/describe/describe.h"
+#include "services/player/fishing/fish_events.h"
+#include "services/player/user_service_api.h"
+
+namespace tidelark {
+
+DESCRIBE(LureUpgradesGrowlerWidget, Component) {
+    FIELDS(onGrowlerActive, onGrowlerQty, assignedLocationId);
+}
+
+void LureUpgradesGrowlerWidget::onCreate() {
+    eventHub().subscribe<UserLuresUpdatedEvent>(this, &LureUpgradesGrowlerWidget::refresh);
+    eventHub().subscribe<UserLocationsUpdatedEvent>(this, &LureUpgradesGrowlerWidget::refresh);
+    refresh();
+}
+
+void LureUpgradesGrowlerWidget::assignLocationId(std::string locationId) {
+    assignedLocationId = std::move(locationId);
+    refresh();
+}
+
+void LureUpgradesGrowlerWidget::refresh() const {
+    const auto user = loggedInUser();
+    const int count = GameUIUtils::getLureUpgradesAvailableForLocation(
+        user, assignedLocationId.empty() ? user->inventory->selectedLocationId : assignedLocationId);
+    onGrowlerActive(count > 0);
+    if (count > 0) onGrowlerQty(std::to_string(count));
+}
+
+} // namespace tidelark
