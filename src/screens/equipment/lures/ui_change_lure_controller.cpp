@@ -20,6 +20,7 @@
 #include "screens/equipment/lures/ui_upgrade_lure_controller.h"
 #include "screens/equipment/rods/ui_rods_modal_controller.h"
 #include "screens/menu/locations/fish_location_selector.h"
+#include "screens/menu/widgets/ui_star_level_controller.h"
 #include "services/player/client_settings.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/fishing/fish_service_api.h"
@@ -27,6 +28,8 @@
 #include "services/player/save_client_settings.h"
 #include "services/player/tutorial/ftue_service_api.h"
 #include "services/player/user_service_api.h"
+#include "ui_toolkit/controls/bel_slider.h"
+#include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
 #include "ui_toolkit/lists/carousel/bel_general_scroll_snap.h"
 
