@@ -28,7 +28,7 @@ private:
 
 class CollectionsMilestoneController : public Component {
 public:
-    void setData(const Ref<LocationRewardScrollModel>& model) { notBuilt("the milestones of the star road"); }
+    void setData(const Ref<LocationRewardScrollModel>& model);
     void refreshUI();
     /// Moves the bar on by the stars that the catch added. Ends at once when there are none.
     Task<> handleAnimateStars();
@@ -48,8 +48,8 @@ private:
     Event<> OnNotCollected, OnReadyToCollect, OnCollected;
     Handle<Label> starTagField, starsNeededField;
     Handle<BelSlider> progressSlider;
-    /// One marker for each star of the stretch.
-    std::vector<Handle<Node>> newStars;
+    /// A place for each star of the stretch, and in it the marker of a star that the catch added.
+    std::vector<Handle<Node>> starSlots, newStars;
     Handle<CurrencyUpdateManager> starAnimations;
     Handle<LocationRewardController> locationRewardController;
     Handle<UIStarLevelController> starController;

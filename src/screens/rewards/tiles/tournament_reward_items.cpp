@@ -1,0 +1,9 @@
+#include "screens/rewards/tiles/tournament_reward_items.h"
+
+#include "engine/describe/describe.h"
+
+namespace tidelark {
+
+DESCRIBE(TournamentRewardItems, SceneNodeDataSet) {}
+
+} // namespace tidelark
