@@ -1,0 +1,130 @@
+#include "app/alerts/alert_manager.h"
+#include "app/dialogs/ui_scene_generic_modal_controller.h"
+#include "app/ftue/ftue_manager.h"
+#include "app/input_lock/input_lock.h"
+#include "app/navigation/game_ui_utils.h"
+#include "app/screens/scene_utils.h"
+#include "core/startup/service_locator.h"
+#include "engine/async/waits.h"
+#include "engine/object/scope_guard.h"
+#include "gameplay/screens/buttons/boost_type_button_controller.h"
+#include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/menu/main/ui_main_menu_controller.h"
+#include "services/player/lure_school/lure_school_service_api.h"
+#include "services/player/save_client_settings.h"
+#include "services/player/user_service_api.h"
+#include "services/progression/adventures/adventure_user_data.h"
+
+#include <algorithm>
+
+namespace tidelark {
+namespace {
+
+constexpr const char* MAINMENU_PROCESSING_LOAD_LOCK = "MainMenu_Processing_Loadlock";
+constexpr float startDelaySeconds = 0.5f;
+constexpr float pauseAfterPopUpsSeconds = 0.5f;
+
+/// Closing one of these counts as a return to the menu, which brings up the pop-ups that are due.
+constexpr std::string_view dismissedScenesConsideredMainMenuShown[] = {"ui_modal_store",
+                                                                       "ui_modal_store_stackDepth",
+                                                                       "ui_modalMenu_collections",
+                                                                       "ui_rods",
+                                                                       "ui_modalMenu_messages",
+                                                                       "ui_tackleBox",
+                                                                       "ui_modalMenu_tournamentsHUB",
+                                                                       "ui_modalMenu_eventList",
+                                                                       "ui_events",
+                                                                       "ui_seasonPass",
+                                                                       "ui_modalMenu_FTUE_finish",
+                                                                       "ui_h2h_main_menu_FTUE",
+                                                                       "ui_h2h_results"};
+
+InputLock lockInput() {
+    return InputLock(MAINMENU_PROCESSING_LOAD_LOCK, BusyIndicator::Allowed);
+}
+
+std::optional<std::string> nextUnannouncedTier() {
+    if (getService<LureSchoolServiceApi>()->isLureSchoolCompleteAndClaimed()) return {};
+    for (const auto& id : loggedInUser()->lureSchool->completedItemIds)
+        if (!clientSettings().lureSchoolFeaturesShown.contains(id)) return id;
+    return {};
+}
+
+bool hasUnseenAdventure() {
+    const auto adventures = loggedInUser()->adventures;
+    if (!adventures || getService<LureSchoolServiceApi>()->isLocked(LureSchoolUnlock::Adventures)) return false;
+    return std::ranges::any_of(adventures->getActiveAdventures(), [](const Ref<UserAdventure>& adventure) {
+        return !clientSettings().adventuresSeen.contains(adventure->instanceId);
+    });
+}
+
+/// Input stays locked until the screen is up. Ends when the player has closed it.
+Task<> announce(std::string sceneName, Ref<ISetupData> setupData) {
+    InputLock lock = lockInput();
+    const auto screen = co_await SceneUtils::LoadSceneAsyncAndShow<UISimpleSceneController>(sceneName, setupData);
+    lock.release();
+    if (screen) co_await screen->dismissTask();
+}
+
+Task<> announceLureSchoolFeature(std::string tierId) {
+    const auto setupData = makeRef<ISetupData>();
+    co_await announce("ui_lureSchool_unlock", setupData);
+    if (!loggedInUser()) co_return;
+    clientSettings().lureSchoolFeaturesShown.insert(tierId);
+    saveClientSettings();
+}
+
+} // namespace
+
+Task<> UIMainMenuController::handleSceneHidden(Handle<UISceneBase> screen) {
+    const std::string sceneName = screen->sceneName();
+    // The focus comes back only after the hide.
+    co_await nextFrame();
+    if (alive() && GetHasFocus()) handleMainMenuShownAfterFocusGain(sceneName);
+}
+
+void UIMainMenuController::handleMainMenuShownAfterFocusGain(std::optional<std::string> sceneWhichLostFocus) {
+    AlertManager::instance()->alertShowingEnabled(true);
+    BoostTypeButtonController::resetAllBoosts();
+    refreshFtueState();
+    if (processingFocusFlow) return;
+
+    const bool withPopUps =
+        !sceneWhichLostFocus || std::ranges::count(dismissedScenesConsideredMainMenuShown, *sceneWhichLostFocus);
+    processModalsDelay.kill();
+    processModalsDelay = realDelayedCall(this, startDelaySeconds, [this, withPopUps] { processFocus(withPopUps); });
+}
+
+Task<> UIMainMenuController::processFocus(bool withPopUps) {
+    if (!isInFront() || processingFocusFlow) co_return;
+    processingFocusFlow = true;
+    const ScopeGuard finished([this] { processingFocusFlow = false; });
+
+    if (withPopUps) {
+        co_await GameUIUtils::processModals();
+        const InputLock lock = lockInput();
+        co_await delay(pauseAfterPopUpsSeconds);
+    }
+    if (!isInFront()) co_return;
+
+    if (const auto tierId = nextUnannouncedTier()) {
+        co_await announceLureSchoolFeature(*tierId);
+        // The closed screen hands the focus back after its hide has ended.
+        const InputLock lock = lockInput();
+        co_await nextFrame();
+        if (!isInFront()) co_return;
+    }
+
+    if (FTUEManager::instance()->isFTUEComplete()) {
+        if (hasUnseenAdventure()) co_await announce("ui_modal_newAdventure", makeRef<GenericModalSetupData>());
+        if (!alive()) co_return;
+        if (showChanceFtue) co_return co_await showChanceFtueStep();
+    }
+    refreshCounters();
+}
+
+void UIMainMenuController::refreshCounters() const {
+    if (const auto header = UIHeaderNavController::getInstance()) header->RefreshCurrencyInstant();
+}
+
+} // namespace tidelark

@@ -1,0 +1,235 @@
+#include "screens/menu/main/ui_main_menu_controller.h"
+
+#include "app/dialogs/generic_popup.h"
+#include "app/dialogs/not_available.h"
+#include "app/ftue/ftue_manager.h"
+#include "app/navigation/game_ui_utils.h"
+#include "app/screens/scene_utils.h"
+#include "app/screens/ui_scene_manager.h"
+#include "core/events/periodic_ping.h"
+#include "core/startup/application_ext.h"
+#include "core/startup/service_locator.h"
+#include "core/util/number_extensions.h"
+#include "engine/async/combinators.h"
+#include "engine/describe/describe.h"
+#include "engine/text/label.h"
+#include "gameplay/fishing_game_manager.h"
+#include "gameplay/screens/buttons/boost_type_button_controller.h"
+#include "gameplay/states/game_state_manager.h"
+#include "gameplay/states/ready_state.h"
+#include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/menu/notifications/progress_notification_controller.h"
+#include "services/player/fishing/fish_service_api.h"
+#include "services/player/gamedata/game_data_service_api.h"
+#include "services/player/gamedata/global_game_data.h"
+#include "services/player/tutorial/ftue_service_api.h"
+#include "services/player/user_service_api.h"
+#include "services/player/watch_and_earn/watch_and_earn_service_api.h"
+#include "services/player/watch_and_earn/watch_and_earn_user_data.h"
+#include "services/progression/mystery_boxes/mystery_box_service_api.h"
+
+namespace tidelark {
+
+DESCRIBE(UIMainMenuController::ShowEvents) {
+    FIELDS(onReadyFishDuel, onReadyGenericDuel);
+}
+
+DESCRIBE(UIMainMenuController::FTUEEvents) {
+    FIELDS(onFTUEGoToLuresState, onFTUEEquipWeightState, onFTUECastWithWeightState, onFTUEHideState);
+}
+
+DESCRIBE(UIMainMenuController::H2HFTUEEvents) {
+    FIELDS(onReceivedReward, onLocation, onRewardBox, onLureUpgrade, onH2h, onLureUpgrade2, onPlayAnotherMatch,
+           onFTUEHideState);
+}
+
+DESCRIBE(UIMainMenuController::ChanceFTUEEvents) {
+    FIELDS(onChanceIntro, onActivateChance, onChanceEquipped, onHideChanceFtue);
+}
+
+DESCRIBE(UIMainMenuController::RewardStateEvents) {
+    FIELDS(onOnlyFreeBag, onProgressiveRewards);
+}
+
+DESCRIBE(UIMainMenuController::GrowlEvents) {
+    FIELDS(onRewardsGrowl, onRewardsGrowlCount);
+}
+
+DESCRIBE(UIMainMenuController, UISimpleSceneController) {
+    FIELDS(showEvents, ftueEvents, h2hFtueEvents, chanceFtueEvents, rewardStateEvents, growlEvents, dismissToolTips);
+    FIELDS(progressNotifications, locationProgressFtueText, chanceFtueText);
+    METHODS(OnRodButtonPress, OnLureButtonPress, OnStoreButtonPress, goToBoostsStore, OnMessagesButtonPress,
+            OnCollectionsButtonPress, onTournamentsButtonPress, onSeasonsButtonPress, OnDuelPress,
+            onProgressiveRewards);
+    METHODS(HandleBoostButton, nextChanceFtueStep, checkFtueAfterMysteryBoxAnim);
+}
+
+namespace {
+
+Handle<UIMainMenuController> theMenu;
+
+} // namespace
+
+Handle<UIMainMenuController> UIMainMenuController::Instance() {
+    if (!theMenu) theMenu = findComponent<UIMainMenuController>(Include::Inactive);
+    return theMenu;
+}
+
+bool UIMainMenuController::InstanceValid() {
+    return bool(theMenu);
+}
+
+void UIMainMenuController::onCreate() {
+    theMenu = this;
+    UISimpleSceneController::onCreate();
+    if (const auto fishing = FishingGameManager::instance())
+        fishing->OnCastResult.connect(this, [this] { ++numFishHooked; });
+}
+
+Task<> UIMainMenuController::SetupAsync(Ref<ISetupData> setupData) {
+    subscribe();
+    PushBackAction({this, &UIMainMenuController::promptToLeave});
+    return UISimpleSceneController::SetupAsync(std::move(setupData));
+}
+
+void UIMainMenuController::subscribe() {
+    FishingGameManager::instance()->OnLureSelected.connect(this, &UIMainMenuController::updateLureButton);
+    UISceneManager::instance()->OnSceneHidden.connect(this, &UIMainMenuController::handleSceneHidden);
+    UISceneManager::instance()->OnSceneShowing.connect(this, &UIMainMenuController::handleSceneShowing);
+    if (const auto header = UIHeaderNavController::getInstance())
+        header->headerButtonPressed.connect(this, [this] { dismissToolTips(); });
+
+    eventHub().subscribe<PeriodicPingEvent>(this, [this] {
+        if (GetHasFocus()) progressNotifications->showNotifications();
+    });
+    eventHub().subscribe<WatchAndEarnDataUpdatedEvent>(this, &UIMainMenuController::updateFreeRewardData);
+    eventHub().subscribe<MysteryBoxUpdatedEvent>(this, [this](const MysteryBoxUpdatedEvent& event) {
+        freeBagEntry = event.mysteryBoxUserData->bronzeBag;
+        updateFreeRewardGrowl();
+    });
+    eventBus().Subscribe<FTUECompleteEvent>(this, &UIMainMenuController::refreshFtueState);
+}
+
+/// The menu outlives its dismissal, and is set up again before its next show.
+void UIMainMenuController::cleanUp() {
+    processModalsDelay.kill();
+    if (EventBusRef::instanceValid()) eventBus().Unsubscribe(this);
+    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
+    if (const auto fishing = FishingGameManager::instance()) fishing->OnLureSelected.disconnect(this);
+    if (const auto header = UIHeaderNavController::getInstance()) header->headerButtonPressed.disconnect(this);
+    if (const auto screens = UISceneManager::instance()) {
+        screens->OnSceneHidden.disconnect(this);
+        screens->OnSceneShowing.disconnect(this);
+    }
+}
+
+Task<> UIMainMenuController::ShowAsync() {
+    co_await UISimpleSceneController::ShowAsync();
+    if (isInvalid()) co_return;
+    refreshLureState();
+    handleMainMenuShownAfterFocusGain({});
+}
+
+Task<> UIMainMenuController::LostFocusAsync() {
+    processModalsDelay.kill();
+    dismissToolTips();
+    return UISimpleSceneController::LostFocusAsync();
+}
+
+Task<> UIMainMenuController::DismissAsync() {
+    cleanUp();
+    return UISimpleSceneController::DismissAsync();
+}
+
+void UIMainMenuController::onLanguageChanged() const {}
+
+Task<> UIMainMenuController::promptToLeave() {
+    GenericModalData dialog{.title = translate("common.alert"), .message = translate("system.leave-confirmation")};
+    dialog.addButton("no", translate("common.cancel")).actionType = GenericButtonData::ActionType::REJECT;
+    dialog.addButton("yes", translate("system.leave-button"));
+
+    const auto answer = GenericPopup::show(dialog);
+    const Error failure = co_await outcomeOf(answer);
+    if (!failure && answer.result() == "yes") ApplicationExt::Quit();
+    else if (alive()) PushBackAction({this, &UIMainMenuController::promptToLeave});
+}
+
+void UIMainMenuController::refreshLureState() {
+    if (!is<ReadyState>(GameStateManager::instance()->getCurrentState())) return;
+    const auto lure = loggedInUser()->inventory->selectedUserLocation->selectedUserLure;
+    updateLureButton(getService<FishServiceApi>()->getFish(lure->fishId));
+}
+
+void UIMainMenuController::updateLureButton(const Ref<Fish>& fish) {
+    const bool changed = currentFish && currentFish->id != fish->id;
+    currentFish = fish;
+    checkForChanceFTUE(changed);
+
+    const bool isGeneric = fish->rarity == RarityType::generic;
+    (isGeneric ? showEvents.onReadyGenericDuel : showEvents.onReadyFishDuel)();
+    BoostTypeButtonController::setAllLocked(BoostType::chance, isGeneric);
+}
+
+void UIMainMenuController::updateFreeRewardData() {
+    bool canViewFreeRewards = true;
+    hasUnclaimedRewardInCurrentTrack = false;
+    if (const auto data = loggedInUser()->watchAndEarnUserData; data && data->progressiveRewards) {
+        const auto progress = data->progressiveRewards->currentRewardTrack;
+        const auto track = progress ? valueOr(cachedGameData()->progressiveRewardTracks, progress->id) : nullptr;
+        canViewFreeRewards = bool(track);
+        hasUnclaimedRewardInCurrentTrack = track && progress->nextToClaimIndex < std::ssize(track->rewardIds);
+    }
+    (canViewFreeRewards ? rewardStateEvents.onProgressiveRewards : rewardStateEvents.onOnlyFreeBag)();
+    updateFreeRewardGrowl();
+}
+
+void UIMainMenuController::updateFreeRewardGrowl() const {
+    const int waiting = int(freeBagEntry && freeBagEntry->canBeOpened()) + int(hasUnclaimedRewardInCurrentTrack);
+    growlEvents.onRewardsGrowl(waiting > 0);
+    growlEvents.onRewardsGrowlCount(NumberExtensions::toBigRounded(waiting, "N0"));
+}
+
+void UIMainMenuController::OnRodButtonPress() {
+    SceneUtils::LoadSceneAsyncAndShow("ui_rods");
+}
+
+void UIMainMenuController::OnLureButtonPress() {
+    progressNotifications->hideNotifications();
+    FTUEManager::instance()->onLureButtonPressed();
+    GameUIUtils::goToLureScreen();
+}
+
+void UIMainMenuController::OnCollectionsButtonPress() {
+    SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_collections");
+}
+
+void UIMainMenuController::OnStoreButtonPress() {
+    GameUIUtils::gotoStore();
+}
+
+void UIMainMenuController::goToBoostsStore() {
+    GameUIUtils::gotoStore(StoreSection::BOOSTS);
+}
+
+void UIMainMenuController::OnDuelPress() {
+    FTUEManager::instance()->onDuelButtonPress();
+    GameUIUtils::gotoDuel();
+}
+
+void UIMainMenuController::OnMessagesButtonPress() {
+    showNotAvailable();
+}
+
+void UIMainMenuController::onTournamentsButtonPress() {
+    showNotAvailable();
+}
+
+void UIMainMenuController::onSeasonsButtonPress() {
+    showNotAvailable();
+}
+
+void UIMainMenuController::onProgressiveRewards() {
+    showNotAvailable();
+}
+
+} // namespace tidelark
