@@ -9,6 +9,7 @@
 #include "engine/object/scope_guard.h"
 #include "gameplay/screens/buttons/boost_type_button_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/menu/locations/location_selector_widget.h"
 #include "screens/menu/main/ui_main_menu_controller.h"
 #include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/save_client_settings.h"
@@ -125,6 +126,7 @@ Task<> UIMainMenuController::processFocus(bool withPopUps) {
 
 void UIMainMenuController::refreshCounters() const {
     if (const auto header = UIHeaderNavController::getInstance()) header->RefreshCurrencyInstant();
+    if (locationSelector && locationSelector->progressUpdated) locationSelector->onNewProgress();
 }
 
 } // namespace tidelark

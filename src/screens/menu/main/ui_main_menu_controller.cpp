@@ -17,7 +17,9 @@
 #include "gameplay/screens/buttons/boost_type_button_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/ready_state.h"
+#include "screens/equipment/lures/lure_button_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/menu/locations/location_selector_widget.h"
 #include "screens/menu/notifications/progress_notification_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
@@ -57,7 +59,7 @@ DESCRIBE(UIMainMenuController::GrowlEvents) {
 
 DESCRIBE(UIMainMenuController, UISimpleSceneController) {
     FIELDS(showEvents, ftueEvents, h2hFtueEvents, chanceFtueEvents, rewardStateEvents, growlEvents, dismissToolTips);
-    FIELDS(progressNotifications, locationProgressFtueText, chanceFtueText);
+    FIELDS(lureButton, lureButtonGeneric, progressNotifications, locationProgressFtueText, chanceFtueText);
     METHODS(OnRodButtonPress, OnLureButtonPress, OnStoreButtonPress, goToBoostsStore, OnMessagesButtonPress,
             OnCollectionsButtonPress, onTournamentsButtonPress, onSeasonsButtonPress, OnDuelPress,
             onProgressiveRewards);
@@ -89,6 +91,7 @@ void UIMainMenuController::onCreate() {
 Task<> UIMainMenuController::SetupAsync(Ref<ISetupData> setupData) {
     subscribe();
     PushBackAction({this, &UIMainMenuController::promptToLeave});
+    locationSelector = getComponentInChildren<LocationSelectorWidget>(Include::Inactive);
     return UISimpleSceneController::SetupAsync(std::move(setupData));
 }
 
@@ -141,7 +144,9 @@ Task<> UIMainMenuController::DismissAsync() {
     return UISimpleSceneController::DismissAsync();
 }
 
-void UIMainMenuController::onLanguageChanged() const {}
+void UIMainMenuController::onLanguageChanged() const {
+    if (locationSelector) locationSelector->onLanguageChanged();
+}
 
 Task<> UIMainMenuController::promptToLeave() {
     GenericModalData dialog{.title = translate("common.alert"), .message = translate("system.leave-confirmation")};
@@ -167,6 +172,7 @@ void UIMainMenuController::updateLureButton(const Ref<Fish>& fish) {
 
     const bool isGeneric = fish->rarity == RarityType::generic;
     (isGeneric ? showEvents.onReadyGenericDuel : showEvents.onReadyFishDuel)();
+    (isGeneric ? lureButtonGeneric : lureButton)->setData(fish);
     BoostTypeButtonController::setAllLocked(BoostType::chance, isGeneric);
 }
 
