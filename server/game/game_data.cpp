@@ -60,9 +60,9 @@ void addLureLadders(Json& gameData, const Json& rules) {
 
 void addFishStarRewards(Json& gameData, const Json& rules) {
     for (const auto& [rarity, coinFactor] : rules["fishStarCoinFactors"].members()) {
-        int stars = 0;
         for (auto item : rules["fishStars"].items()) {
-            item.merge({{"rarity", rarity}, {"stars", ++stars}});
+            const auto stars = item["stars"].integer();
+            item["rarity"] = rarity;
             if (item["currencyType"] == "Virtual") item["amount"] = scaled(item["amount"], coinFactor);
             gameData["fishStarRewards"][rarity][std::to_string(stars)] = std::move(item);
         }

@@ -1,13 +1,58 @@
-// The fish collection.
+// The catch book of the selected location: its fish with their stars, and its star road. Both pay rewards.
 #pragma once
 
 #include "app/screens/ui_simple_scene_controller.h"
+#include "screens/equipment/collections/star_road.h"
 
 namespace tidelark {
 
+class BelGeneralScrollAdapter;
+class CollectionFishController;
+class FishLocationSelector;
+class Label;
+class UIScrollViewPGO;
+class WebImage;
+
 class UICollectionsController : public UISimpleSceneController {
 public:
-    void onCreate() override { notBuilt("the collection screen"); }
+    static constexpr auto scene = "ui_modalMenu_collections";
+
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    Task<> ShowAsync() override;
+    Task<> DismissAsync() override;
+
+    /// Claims the fish's next star reward, if it is earned.
+    Task<> OnFishCollectionButtonPressed(Handle<CollectionFishController> cell);
+    /// Leads to that fish's lure. Going back from there opens this screen again.
+    Task<> OnFishSelected(Handle<CollectionFishController> cell);
+
+    /// The template says that its content may appear. `onReady` follows once the content is there too.
+    void onSafeToLoadContent();
+    void checkReady();
+    void refreshUI();
+
+private:
+    DESCRIBED;
+
+    void refreshLocation();
+    void refreshFishCollectionView();
+    void onCollectionUpdated();
+
+    Event<> onReady;
+    Handle<WebImage> locationImage;
+    Handle<Label> locationNameField;
+    Handle<FishLocationSelector> locationSelector;
+    Handle<BelGeneralScrollAdapter> starRoadScrollView;
+    Handle<BelSlider> progressSlider, locationStarSlider;
+    Handle<Label> maxStars, currentStars, totalPercent;
+    Handle<UIScrollViewPGO> fishCollectionScrollView;
+    Handle<RectTransform> fishCollectionTemplate;
+    Handle<BelSlider> fishCaughtSlider;
+    Handle<Label> fishCaughtField, totalFishField;
+
+    StarRoad _road;
+    bool isReady = false;
+    bool isSafe = false;
 };
 
 } // namespace tidelark

@@ -1,0 +1,158 @@
+#include "screens/equipment/collections/ui_collections_controller.h"
+
+#include "analytics/analytics_service_api.h"
+#include "app/collections/collections_manager.h"
+#include "app/input_lock/input_lock.h"
+#include "app/navigation/game_ui_utils.h"
+#include "app/screens/scene_utils.h"
+#include "core/events/event_hub.h"
+#include "core/startup/service_locator.h"
+#include "engine/async/waits.h"
+#include "engine/describe/describe.h"
+#include "engine/strings/format.h"
+#include "engine/text/label.h"
+#include "screens/equipment/collections/collection_fish_controller.h"
+#include "screens/equipment/lures/ui_change_lure_controller.h"
+#include "screens/menu/locations/fish_location_selector.h"
+#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/rewards/reveal/multi_reward_claimer.h"
+#include "services/player/fishing/fish_events.h"
+#include "services/player/fishing/fish_service_api.h"
+#include "services/player/user.h"
+#include "services/player/user_service_api.h"
+#include "ui_toolkit/controls/bel_slider.h"
+#include "ui_toolkit/images/web_image.h"
+#include "ui_toolkit/lists/bel_general_scroll_adapter.h"
+
+namespace tidelark {
+
+DESCRIBE(UICollectionsController, UISimpleSceneController) {
+    FIELDS(onReady, locationImage, locationNameField, locationSelector);
+    FIELDS(starRoadScrollView, progressSlider, locationStarSlider, maxStars, currentStars, totalPercent);
+    FIELDS(fishCollectionScrollView, fishCollectionTemplate, fishCaughtSlider, fishCaughtField, totalFishField);
+    METHODS(onSafeToLoadContent, checkReady, refreshUI);
+}
+
+namespace {
+
+Ref<UserLocation> selectedUserLocation() {
+    return getService<FishServiceApi>()->getSelectedUserLocation(loggedInUser());
+}
+
+Task<> returnFromLureScreen() {
+    co_await SceneUtils::LoadSceneAsyncAndShow(UICollectionsController::scene);
+    UIChangeLureController::removeLock();
+}
+
+} // namespace
+
+Task<> UICollectionsController::SetupAsync(Ref<ISetupData> setupData) {
+    CollectionsManager::instance()->onStarRoadUpdated.connect(this, &UICollectionsController::refreshUI);
+    eventHub().subscribe<UserLocationsUpdatedEvent>(this, [this] {
+        // A claim that gives lures or rods updates the location too, and must not rebuild the lists.
+        if (isReady && selectedUserLocation()->locationId != _road.location->id) refreshLocation();
+    });
+    eventHub().subscribe<UserFishCollectionUpdatedEvent>(this, &UICollectionsController::onCollectionUpdated);
+    co_await locationSelector->InitializeLocationScrollView();
+    if (alive()) co_await UISimpleSceneController::SetupAsync(setupData);
+}
+
+Task<> UICollectionsController::ShowAsync() {
+    co_await UISimpleSceneController::ShowAsync();
+    if (isInvalid()) co_return;
+    co_await waitUntil(this, [this] {
+        return starRoadScrollView->IsInitialized() && fishCollectionScrollView->IsInitialized();
+    });
+    refreshLocation();
+    postAnalytics("enter-menu", {{"MENU", "COLLECTIONS"}});
+    isReady = true;
+    checkReady();
+}
+
+Task<> UICollectionsController::DismissAsync() {
+    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
+    if (const auto collections = CollectionsManager::instance()) collections->onStarRoadUpdated.disconnect(this);
+    return UISimpleSceneController::DismissAsync();
+}
+
+void UICollectionsController::onSafeToLoadContent() {
+    isSafe = true;
+    checkReady();
+}
+
+void UICollectionsController::checkReady() {
+    if (isReady && isSafe) onReady();
+}
+
+void UICollectionsController::onCollectionUpdated() {
+    if (!_road.location) return;
+    refreshUI();
+    refreshFishCollectionView();
+}
+
+void UICollectionsController::refreshLocation() {
+    const auto location = selectedUserLocation()->locationConfig;
+    if (locationNameField) locationNameField->setText(location->localizedName());
+    if (locationImage) locationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(*location));
+    _road = {location, CollectionsManager::getStarRoadScrollData(location)};
+    starRoadScrollView->data.ResetItems(_road.starLadderViewData);
+    refreshFishCollectionView();
+    refreshUI();
+}
+
+void UICollectionsController::refreshFishCollectionView() {
+    const auto collection = loggedInUser()->fishCollection;
+    std::vector<Ref<BelScrollViewBaseModelPGO>> cells;
+    int caught = 0;
+    for (const auto& fish : collectibleFish(_road.location)) {
+        if (collection->getFishStat(_road.location->locationLevel, fish->id)) ++caught;
+        cells.push_back(makeRef<CollectionFishScrollModel>(
+            fishCollectionTemplate, CollectionFishScrollModel::CollectionFishItemModel{
+                                        .fish = fish,
+                                        .location = _road.location,
+                                        .onClaimTap = {this, &UICollectionsController::OnFishCollectionButtonPressed},
+                                        .onFishTap = {this, &UICollectionsController::OnFishSelected}}));
+    }
+    const int total = int(cells.size());
+    fishCollectionScrollView->Data.ResetItems(std::move(cells));
+    totalFishField->setText(formatNumber(total, "N0"));
+    fishCaughtField->setText(formatNumber(caught, "N0"));
+    glideTo(*fishCaughtSlider, caught, total);
+}
+
+void UICollectionsController::refreshUI() {
+    if (!_road.location) return;
+    currentStars->setText(std::to_string(_road.stars()));
+    maxStars->setText(std::to_string(_road.goal()));
+    totalPercent->setText(_road.percentText());
+    for (const auto& bar : {locationStarSlider, progressSlider})
+        if (bar) glideTo(*bar, _road.stars(), _road.goal());
+
+    auto next = _road.firstToClaim();
+    if (!next) next = _road.firstNotReached();
+    if (next) starRoadScrollView->ScrollTo(_road.indexOf(next), false, true);
+}
+
+Task<> UICollectionsController::OnFishCollectionButtonPressed(Handle<CollectionFishController> cell) {
+    const auto fishService = getService<FishServiceApi>();
+    const auto fishId = cell->GetFishData()->id;
+    const auto stat = loggedInUser()->fishCollection->getFishStat(_road.location->locationLevel, fishId);
+    const auto next = fishService->getNextAvailableFishStarRewardItem(loggedInUser(), fishId);
+    if (!next || !stat || next->stars <= 0 || stat->maxStars < next->stars) co_return;
+
+    const InputLock lock("FISH_COLLECTION_BUTTON_LOCK", BusyIndicator::Allowed);
+    co_await fishService->claimFishStarReward(fishId, next->stars);
+    makeRef<MultiRewardClaimer>(RewardDescriptions{UIRewardUtils::getRewardDescription(next)})->run();
+}
+
+Task<> UICollectionsController::OnFishSelected(Handle<CollectionFishController> cell) {
+    const auto lureScreen = makeRef<UIChangeLureController::SetupData>();
+    lureScreen->fish = cell->GetFishData();
+    lureScreen->backAction = returnFromLureScreen;
+    if (const auto& locationId = lureScreen->fish->locationId; locationId != selectedUserLocation()->locationId)
+        co_await GameUIUtils::setEnvironment(locationId);
+    if (alive()) co_await DismissAsync();
+    GameUIUtils::goToLureScreen(lureScreen);
+}
+
+} // namespace tidelark

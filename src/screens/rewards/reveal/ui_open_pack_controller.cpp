@@ -1,0 +1,190 @@
+#include "screens/rewards/reveal/ui_open_pack_controller.h"
+
+#include "app/ftue/ftue_manager.h"
+#include "app/input_lock/input_lock.h"
+#include "app/navigation/game_ui_utils.h"
+#include "core/startup/service_locator.h"
+#include "engine/describe/describe.h"
+#include "engine/templates/instantiate.h"
+#include "engine/text/label.h"
+#include "engine/ui/rect_transform.h"
+#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/rewards/tiles/mystery_reward_controller.h"
+#include "services/player/rewards/reward_grant.h"
+#include "services/progression/rewards/reward_service.h"
+
+namespace tidelark {
+
+DESCRIBE(UIOpenPackController, UISimpleSceneController) {
+    FIELDS(OnReveal, OnOpen, OnRefresh, OnPackOverview, OnShowFTUE, OnOpenFTUE, OnPackOverviewFTUE, OnItemsRemaining);
+    FIELDS(locationTitle, packTitle, rodLevelPackIndicator, rewardController, openCaseRewardTemplate,
+           packOverviewContainer);
+    FIELDS(tackleBoxContainer, lidContainerBoost, lidContainerLure, lidContainerRod);
+    METHODS(populateCurrentReward, OnNext, OnSkip, OnClaim, BackgroundReady);
+}
+
+namespace {
+
+bool duelTutorialLeads() {
+    const auto tutorial = FTUEManager::instance();
+    return tutorial->isH2hFtue() && !tutorial->isPlayH2hMatchComplete();
+}
+
+void postFirstBoxStep(const std::string& step) {
+    const auto tutorial = FTUEManager::instance();
+    if (!tutorial->isFTUEComplete() && tutorial->isH2hFtue() && !tutorial->isH2HLure1Complete())
+        tutorial->sendAnalyticsForFTUEStep(step);
+}
+
+/// Empty when the preview names no pack.
+Handle<Node> loadCasePart(const UIRewardDescription& preview, const Handle<Node>& parent, const std::string& part) {
+    if (!preview.lurePacks.empty()) {
+        const auto& pack = preview.lurePacks.front();
+        return GameUIUtils::loadLureCaseTemplate(pack.fishPackId, parent, part, pack.visualRewardPackId);
+    }
+    if (const auto& pack = preview.rodPack)
+        return GameUIUtils::loadRodCaseTemplate(pack->rodPackId, pack->getRodPackLevelString(), parent, part,
+                                                pack->visualRewardPackId);
+    return preview.boostPackId.empty() ? nullptr : GameUIUtils::loadBoostCaseTemplate(preview.boostPackId, parent, part);
+}
+
+} // namespace
+
+void UIOpenPackController::onCreate() {
+    UISimpleSceneController::onCreate();
+    if (rodLevelPackIndicator) rodLevelPackIndicator->hide();
+    if (locationTitle) locationTitle->setText("");
+}
+
+Task<> UIOpenPackController::SetupAsync(Ref<ISetupData> setupData) {
+    loadData = ConvertSetupData<OpenPackUIData>(setupData);
+    if (!loadData->rewardGrants.empty()) {
+        co_await claimGrants();
+        if (!alive()) co_return;
+    } else if (!loadData->rewardedItems.empty()) {
+        const auto sum = makeRef<RewardedItem>();
+        for (const auto& item : loadData->rewardedItems) RewardService::aggregateRewardedItem(*sum, item);
+        enqueueRewardedItem(sum);
+    } else if (processCaseContents()) {
+        setTitleAndCase(*currentRewardDescription);
+    } else {
+        throw NonFatalException("There is no case to open");
+    }
+    OnItemsRemaining(int(queue.size()));
+    co_await UISimpleSceneController::SetupAsync(setupData);
+}
+
+Task<> UIOpenPackController::claimGrants() {
+    std::vector<int64_t> grantIds;
+    for (const auto& grant : loadData->rewardGrants) grantIds.push_back(grant->grantId);
+    const auto claimed = co_await getService<RewardServiceApi>()->claimRewardGrants(grantIds, GrantReason::mysteryBox);
+    if (!alive()) co_return;
+    for (const auto& grant : claimed)
+        for (const auto& item : grant->rewardedItems) enqueueRewardedItem(item);
+}
+
+Task<> UIOpenPackController::ShowAsync() {
+    co_await UISimpleSceneController::ShowAsync();
+    if (!isInvalid()) (duelTutorialLeads() ? OnShowFTUE : OnReveal)();
+}
+
+void UIOpenPackController::BackgroundReady() {
+    if (!getFullScreenUiOverlayActive()) UISimpleSceneController::_internalGainFocusAsync();
+}
+
+bool UIOpenPackController::processCaseContents() {
+    auto& cases = loadData->rewardDescriptions;
+    if (cases.empty() || !cases.front()->previewDescription) return false;
+    currentRewardDescription = cases.front();
+    cases.erase(cases.begin());
+    return true;
+}
+
+void UIOpenPackController::setTitleAndCase(const UIRewardDescription& reward) {
+    const auto& preview = *reward.previewDescription;
+    const auto packId = preview.getPreviewId();
+    if (!packId.empty() && packId == currentPreviewSet) return;
+    currentPreviewSet = packId;
+    for (const auto& part : {currentBoxGo, currentBoxLid})
+        if (part) part->destroy();
+
+    packTitle->setText(preview.getTitle());
+    const auto& lidContainer = !preview.lurePacks.empty() ? lidContainerLure
+                               : preview.rodPack          ? lidContainerRod
+                                                          : lidContainerBoost;
+    currentBoxGo = loadCasePart(preview, tackleBoxContainer, "Box");
+    currentBoxLid = loadCasePart(preview, lidContainer, "Lid");
+    // Only the screen's own camera may see them.
+    for (const auto& part : {currentBoxGo, currentBoxLid})
+        if (part) part->setLayerRecursively(tackleBoxContainer->layer);
+}
+
+void UIOpenPackController::overrideCaseTitle(const std::string& title) {
+    packTitle->setText(title);
+}
+
+void UIOpenPackController::populateCurrentReward() {
+    // Grants and granted items were queued by the set-up.
+    if (currentRewardDescription) {
+        setTitleAndCase(*currentRewardDescription);
+        packOverviewContainer->destroyChildren();
+        queue.clear();
+        enqueueItemsOf(*currentRewardDescription);
+    }
+    OnItemsRemaining(int(queue.size()));
+    isFirstItem = true;
+}
+
+void UIOpenPackController::enqueueRewardedItem(const Ref<RewardedItem>& rewardedItem) {
+    for (const auto& part : UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(rewardedItem))
+        enqueueItemsOf(*part);
+}
+
+void UIOpenPackController::enqueueItemsOf(const UIRewardDescription& reward) {
+    for (const auto& item : reward.getFlattenedRewards()) {
+        createSummaryItem(item);
+        queue.push_back(item);
+    }
+}
+
+void UIOpenPackController::createSummaryItem(const Ref<UIRewardDescription>& item) {
+    const auto tile = instantiate(openCaseRewardTemplate, packOverviewContainer);
+    tile->node()->show();
+    tile->setData(item);
+    if (item->isCurrency()) currencyRewardsToProcess.push_back({tile->getComponent<RectTransform>(), item});
+}
+
+void UIOpenPackController::OnNext() {
+    if (queue.empty()) return gotoOverview();
+    if (std::exchange(isFirstItem, false)) {
+        postFirstBoxStep("tap_to_open_lure_box");
+        (duelTutorialLeads() ? OnOpenFTUE : OnOpen)();
+    }
+    OnRefresh();
+    revealItem(queue.front(), true);
+    queue.pop_front();
+    OnItemsRemaining(int(queue.size()));
+}
+
+void UIOpenPackController::revealItem(const Ref<UIRewardDescription>& rewardItem, bool setHeaderDetails) {
+    if (setHeaderDetails) rewardController->setData(rewardItem);
+}
+
+void UIOpenPackController::gotoOverview() {
+    (duelTutorialLeads() ? OnPackOverviewFTUE : OnPackOverview)();
+}
+
+Task<> UIOpenPackController::OnClaim() {
+    co_await onProcessCurrency();
+    if (isInvalid()) co_return;
+    if (processCaseContents()) OnReveal();
+    else Dismiss();
+    postFirstBoxStep("claim_lure_box_prizes");
+}
+
+Task<> UIOpenPackController::onProcessCurrency() {
+    const InputLock lock("CURRENCY_LOCK");
+    for (const auto& item : std::exchange(currencyRewardsToProcess, {})) co_await item.fly();
+}
+
+} // namespace tidelark

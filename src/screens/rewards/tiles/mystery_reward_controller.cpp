@@ -1,0 +1,165 @@
+#include "screens/rewards/tiles/mystery_reward_controller.h"
+
+#include "app/ftue/ftue_manager.h"
+#include "app/navigation/game_ui_utils.h"
+#include "assets/asset_manager.h"
+#include "core/events/event_hub.h"
+#include "core/localization/translate.h"
+#include "core/startup/service_locator.h"
+#include "engine/async/combinators.h"
+#include "engine/describe/describe.h"
+#include "engine/text/label.h"
+#include "gameplay/data/fish_data_manager.h"
+#include "gameplay/data/ui_sprite_manager.h"
+#include "screens/equipment/lures/lure_button_controller.h"
+#include "screens/menu/download/download_assets_controller.h"
+#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/rewards/tiles/pack_image.h"
+#include "services/player/fishing/fish_events.h"
+#include "services/player/fishing/fish_service_api.h"
+#include "services/player/user_service_api.h"
+#include "ui_toolkit/images/web_image.h"
+
+namespace tidelark {
+
+DESCRIBE(MysteryRewardController, Component) {
+    FIELDS(onItemCount, onLureUpgradeable);
+    FIELDS(downloadAssetsController, itemName, itemImage, lureItem, rodLevelContainer, rodLevel);
+}
+
+namespace {
+
+/// Followed by a space, or empty.
+std::string placeOf(const UIRewardDescription::RodPack& pack) {
+    return pack.location ? pack.location->localizedName() + " " : "";
+}
+
+} // namespace
+
+void MysteryRewardController::reset() {
+    eventHub().unsubscribe<UserLuresUpdatedEvent>(this);
+    fish = nullptr;
+    std::exchange(_picture, {}).cancel();
+    if (rodLevelContainer) rodLevelContainer->hide();
+}
+
+void MysteryRewardController::setData(const Ref<UIRewardDescription>& reward) {
+    reset();
+    if (reward->rewardTypes.empty()) return;
+    switch (reward->rewardTypes.front()) {
+        using enum RewardTypes;
+    case PREMIUM: return setCurrency(CurrencyType::Premium, reward->premium);
+    case VIRTUAL: return setCurrency(CurrencyType::Virtual, reward->virtualCoins);
+    case REWARD_SEASON_POINTS: return setCurrency(CurrencyType::RewardSeasonPoints, reward->rewardSeasonPoints);
+    case FISH:
+        showLure(reward->fish.at(0).fishId);
+        return onItemCount(reward->fish.front().amount);
+    case LURE_PACKS: return showLurePacks(reward->lurePacks);
+    case RODS_PACKS: return showRodPack(*reward->rodPack);
+    case ROD: return showRod(reward->rods.at(0));
+    case BOOSTS: return showBoost(reward->boosts);
+    default: return;
+    }
+}
+
+void MysteryRewardController::setData(const Item& item) {
+    _rewardItem = item;
+    if (const auto* lures = std::get_if<FishRewardPack>(&item)) {
+        reset();
+        showLure(lures->fishId);
+    } else if (const auto* grant = std::get_if<Ref<RewardedItem>>(&item); grant && *grant) {
+        reset();
+        showFirstCurrency(**grant);
+    }
+}
+
+void MysteryRewardController::showFirstCurrency(const RewardedItem& grant) {
+    using enum CurrencyType;
+    const std::pair<CurrencyType, int64_t> amounts[] = {{Virtual, grant.virtualCoins},
+                                                        {Premium, grant.premium},
+                                                        {RewardSeasonPoints, grant.rewardSeasonPoints},
+                                                        {TicketsH2H, grant.ticketsH2H},
+                                                        {TicketsTournament, grant.ticketsTournament}};
+    for (const auto& [type, amount] : amounts)
+        if (amount > 0) return setCurrency(type, amount);
+}
+
+WebImage& MysteryRewardController::showImage() {
+    onLureUpgradeable(false);
+    lureItem->node()->hide();
+    itemImage->node()->show();
+    return *itemImage;
+}
+
+void MysteryRewardController::setCurrency(CurrencyType currencyType, int64_t amount) {
+    showImage().setSprite(UISpriteManager::instance()->getSpriteByCurrencyType(currencyType));
+    itemName->setText(GameUIUtils::getLocalizedCurrencyName(currencyType));
+    onItemCount(int(amount));
+}
+
+void MysteryRewardController::showLure(const std::string& fishId) {
+    fish = getService<FishServiceApi>()->getFish(fishId);
+    itemImage->node()->hide();
+    lureItem->node()->show();
+    lureItem->setData(fishId);
+    itemName->setText(fish->localizedName());
+    refreshUpgradeable();
+    eventHub().subscribe<UserLuresUpdatedEvent>(this, &MysteryRewardController::HandleLureUpdatedEvent);
+}
+
+void MysteryRewardController::showLurePacks(const std::vector<UIRewardDescription::LurePack>& packs) {
+    loadPackImage(showImage(), GameUIUtils::getResourcePathForLurePack(packs.at(0).fishPackId), _picture.token());
+    onItemCount(int(packs.size()));
+}
+
+void MysteryRewardController::showRodPack(const UIRewardDescription::RodPack& pack) {
+    loadPackImage(showImage(), GameUIUtils::getResourcePathForRodPack(pack.rodPackId, pack.rodLevelAmounts), _picture.token());
+    itemName->setText(placeOf(pack) + "Rod Pack");
+    onItemCount(pack.getRodAmounts());
+}
+
+void MysteryRewardController::showRod(const UIRewardDescription::Rod& rod) {
+    showImage().setToDefaultImage();
+    showRodIcon(rod.rodRewardPack, _picture.token());
+    if (rodLevelContainer) {
+        rodLevelContainer->show();
+        rodLevel->setText(std::to_string(rod.rodRewardPack.level));
+    }
+    itemName->setText(placeOf(*rod.rodPack) + translate("common.rod"));
+    onItemCount(int(rod.rodRewardPack.count));
+}
+
+Task<> MysteryRewardController::showRodIcon(RodRewardPack rod, CancellationToken token) {
+    const AssetList assets = {FishDataManager::getRodAssetName(rod.locationId, rod.level)};
+    if (AssetManager::instance()->downloadRequiredForAssets(assets)) {
+        const Promise<> download;
+        downloadAssetsController->downloadAssets(assets, download, false);
+        if (co_await outcomeOf(download)) co_return;
+    }
+    if (!alive() || token.isCancelled() || !FishDataManager::instanceValid()) co_return;
+    if (const auto icon = FishDataManager::instance()->GetRodSpriteFromLocationLevel(rod.locationId, rod.level))
+        itemImage->setSprite(icon);
+}
+
+void MysteryRewardController::showBoost(const OrderedMap<BoostType, int>& boosts) {
+    const auto lines = UIRewardUtils::getBoosts(boosts);
+    if (lines.empty()) return onLureUpgradeable(false);
+    const auto [type, count] = lines.front();
+    showImage().setSprite(UISpriteManager::instance()->getSpriteFromBoostType(type));
+    itemName->setText(GameUIUtils::getlocalizedBoostName(type));
+    onItemCount(count);
+}
+
+void MysteryRewardController::refreshUpgradeable() {
+    const auto lure = getService<FishServiceApi>()->getUserLure(loggedInUser(), fish->id);
+    onLureUpgradeable(lure && !lure->isFullyUpgraded() &&
+                      lure->instances >= lure->lureUpgradeConfig->nextLevelLureUpgradeConfig->instances &&
+                      FTUEManager::instance()->isFTUEComplete());
+}
+
+void MysteryRewardController::HandleLureUpdatedEvent(const UserLuresUpdatedEvent& event) {
+    if (fish && std::ranges::any_of(event.userLures, [this](const auto& lure) { return lure->fishId == fish->id; }))
+        refreshUpgradeable();
+}
+
+} // namespace tidelark
