@@ -1,4 +1,7 @@
 // The game's services. A constructor may look up those above it, so the order is binding.
+#include "analytics/game/game_advertising_service_setup_data.h"
+#include "analytics/game/game_analytics_service_setup_data.h"
+#include "analytics/hub/analytics_service.h"
 #include "app/startup/adapters/account_adapters.h"
 #include "app/startup/adapters/connection_adapters.h"
 #include "app/startup/adapters/player_adapters.h"
@@ -80,6 +83,7 @@ void GameStartupManager::registerServices() {
     add<UserServiceApi, UserService>();
     add<GameDataServiceApi, GameDataService>(makeRef<GameGameDataServiceSetupData>());
     add<BuildVersionsServiceApi, BuildVersionsService>(makeRef<GameBuildVersionsServiceSetupData>());
+    add<AnalyticsServiceApi, AnalyticsService>(makeRef<GameAnalyticsServiceSetupData>());
     add<NotificationServiceApi, NotificationService>();
     add<ChatServiceApi, ChatService>(makeRef<GameChatServiceSetupData>());
     add<FtueServiceApi, FtueService>();
@@ -105,6 +109,8 @@ void GameStartupManager::registerServices() {
     add<FishServiceApi, FishService>();
     add<LeaderboardServiceApi, LeaderboardService>();
     add<TournamentServiceApi, TournamentService>();
+    add<AdvertisingServiceApi, AdvertisingService>();
+    getService<AdvertisingServiceApi>()->setSetupData(makeRef<GameAdvertisingServiceSetupData>());
     add<WatchAndEarnServiceApi, WatchAndEarnService>();
     add<DeletionServiceApi, DeletionService>();
     add<FlaggedContentServiceApi, FlaggedContentService>();
