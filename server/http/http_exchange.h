@@ -8,7 +8,7 @@ namespace tidelark::server {
 
 struct HttpCall {
     HttpMethod method = HttpMethod::Get;
-    /// Scheme and host as the client addressed them: "https://localhost:7420".
+    /// Scheme and host as the client addressed them: "https://localhost:8471".
     std::string origin;
     /// Path and query, still percent-encoded.
     std::string target;
