@@ -37,6 +37,23 @@ TEST_F(FishingSceneTest, ACastLandsAheadAndATiringFishIsDrawnToTheBank) {
     EXPECT_TRUE(gameplay->fish->fishContainer->activeSelf());
 }
 
+TEST_F(FishingSceneTest, ACatchOfAnySizeComesToRestAcrossTheScreen) {
+    for (const char* fishId : {"fish_1_2", "fish_1_6", "fish_1_8", "fish_1_10"}) {
+        SCOPED_TRACE(fishId);
+        castFor(fishId);
+        waitForBite()->instantCatch = true;
+        const auto state = enter<FishCaughtState>();
+        ASSERT_TRUE(runUntil([&] { return state->GetIsFishAtIdle(); }));
+        runSeconds(2);
+
+        const Vector3 mouth = camera->worldToViewport(gameplay->GetLureHookPosition());
+        EXPECT_NEAR(mouth.x, 0.9f, 0.07f);
+        EXPECT_NEAR(mouth.y, 0.64f, 0.05f);
+        becomeReady();
+        EXPECT_TRUE(gameplay->rodTransform->activeInHierarchy());
+    }
+}
+
 TEST_F(FishingSceneTest, TheDiveIsReportedOnceEachWayAndShowsTheLuresFish) {
     const auto transitions = record<UnderwaterTransitionDoneEvent>();
     const Handle<Node> container = findComponent<LureChangeFish>()->fishContainer;
