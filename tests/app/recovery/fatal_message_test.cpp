@@ -1,0 +1,71 @@
+#include "app/dialogs/generic_button_controller.h"
+#include "app/dialogs/ui_scene_generic_modal_controller.h"
+#include "app/input_lock/input_lock_manager.h"
+#include "app/recovery/fatal_message_manager.h"
+#include "app/recovery/reload_manager.h"
+#include "assets/bundles/large_file_download_status.h"
+#include "core/localization/translate.h"
+#include "engine/text/label.h"
+#include "tests/app/booted_game.h"
+
+namespace tidelark {
+namespace {
+
+class FatalMessages : public BootedGame {
+protected:
+    static Handle<FatalMessageManager> fatal() { return FatalMessageManager::instance(); }
+    static Handle<UISceneGenericModalController> dialog() { return findComponent<UISceneGenericModalController>(); }
+    static Handle<GenericButtonController> button() { return findComponent<GenericButtonController>(); }
+    static std::string message() { return dialog()->node()->findDescendant("Message")->getComponent<Label>()->text(); }
+
+    void expectRestart() {
+        ASSERT_TRUE(runUntil([] { return !StartupManager::gameReady(); }));
+        ASSERT_TRUE(finishBoot());
+        EXPECT_FALSE(fatal()->busy);
+    }
+};
+
+TEST_F(FatalMessages, TheFirstErrorChoosesTheDialogAndItsButtonRestartsTheGame) {
+    using enum RequestErrorCode;
+    boot();
+    const auto reloadManager = ReloadManager::instance();
+    for (const auto& [code, key] : {std::pair(INVALID_SESSION_ID, "system.duplicateSession"),
+                                    {USER_SUSPENDED, "system.accountSuspended-body"},
+                                    {UPGRADE_REQUIRED, "system.forcedupdate-body-end"},
+                                    {CONCURRENT_USER_LIMIT_EXCEEDED, "system.concurrentUserLimitExceeded"}}) {
+        InputLockManager::instance()->addLock("CAST_LOCK");
+        fatal()->handleException(RequestException(code));
+        fatal()->handleException(RequestException(SERVICE_ERROR));
+        runSeconds(0.5);
+        EXPECT_FALSE(InputLockManager::instance()->hasLock("CAST_LOCK"));
+        EXPECT_TRUE(message().ends_with(translate(key))) << message();
+        dialog()->HandleOnButtonClicked(button());
+        expectRestart();
+    }
+    EXPECT_EQ(findComponents<ReloadManager>(), std::vector{reloadManager});
+}
+
+TEST_F(FatalMessages, AnExpiredSessionRestartsUnaskedAndAnUnsupportedVersionNever) {
+    boot();
+    fatal()->handleException(RequestException(RequestErrorCode::SESSION_EXPIRED));
+    expectRestart();
+
+    fatal()->handleException(RequestException(RequestErrorCode::VERSION_NOT_SUPPORTED));
+    runSeconds(1);
+    EXPECT_EQ(message(), translate("system.versionNoLongerSupported"));
+    EXPECT_FALSE(button());
+}
+
+TEST_F(FatalMessages, AFullDiskIsFatalAndAnAbortedDownloadIsNot) {
+    boot();
+    fatal()->showFatalDLCMessage(DownloadAbortedException());
+    EXPECT_FALSE(fatal()->busy);
+
+    reportError(IoError("Disk full. Path players.dat"));
+    takeErrors();
+    runSeconds(1);
+    EXPECT_EQ(message(), translate("system.fatal-dlc-message"));
+}
+
+} // namespace
+} // namespace tidelark
