@@ -8,7 +8,7 @@
 namespace tidelark {
 
 DESCRIBE(WebImage, Component) {
-    FIELDS(defaultImage, imageUrl);
+    FIELDS(defaultImage, imageUrl, image);
     METHOD(setToDefaultImage);
 }
 
