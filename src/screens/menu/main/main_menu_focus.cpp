@@ -2,6 +2,7 @@
 #include "app/dialogs/ui_scene_generic_modal_controller.h"
 #include "app/ftue/ftue_manager.h"
 #include "app/input_lock/input_lock.h"
+#include "app/navbar/ui_navbar_controller.h"
 #include "app/navigation/game_ui_utils.h"
 #include "app/screens/scene_utils.h"
 #include "core/startup/service_locator.h"
@@ -78,6 +79,8 @@ Task<> announceLureSchoolFeature(std::string tierId) {
 } // namespace
 
 Task<> UIMainMenuController::handleSceneHidden(Handle<UISceneBase> screen) {
+    // The tutorial hides the navigation bar from here, so answering that would never end.
+    if (is<UINavbarController>(screen)) co_return;
     const std::string sceneName = screen->sceneName();
     // The focus comes back only after the hide.
     co_await nextFrame();
