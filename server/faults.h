@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct Faults {
     int notReadyAnswers = 0;
     /// Fails the next command of each type with the given error code: `{{"CastCommand", "UNKNOWN"}}`.
     std::map<std::string, std::string> failCommands;
+    /// Commands of these types are not run, and are answered with a delta that cannot be read. Unlike a refusal, which
+    /// is fatal, that reaches the client's caller as a rejection.
+    std::set<std::string> garbledCommands;
     std::vector<HttpFault> http;
     /// conf.json declares maintenance, and logins are refused.
     bool maintenance = false;

@@ -51,6 +51,8 @@ CommandOutcome runCommand(World& world, Caller& caller, const Json& command) {
     std::string type;
     try {
         type = command["type"].text();
+        if (world.faults.garbledCommands.contains(type))
+            return {{{"OOSCode", "NONE"}, {"result", Json::object()}, {"sideband", "garbled"}}};
         return runTransaction(world, caller, findCommand(world, type), command["params"]);
     } catch (const Refusal& refusal) {
         return failure(type, "ACTION_FAILED", refusal);

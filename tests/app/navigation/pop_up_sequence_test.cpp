@@ -1,0 +1,80 @@
+#include "app/ftue/ftue_manager.h"
+#include "app/input_lock/input_lock_manager.h"
+#include "app/navigation/game_ui_utils.h"
+#include "core/time/time_util.h"
+#include "screens/store/processors/adventures_processor.h"
+#include "screens/store/processors/messaging_processor.h"
+#include "services/player/messages/message_item.h"
+#include "services/player/rewards/reward_grant.h"
+#include "services/player/user_service_api.h"
+#include "services/progression/tournaments/tournament_reward_defn.h"
+#include "tests/app/booted_game.h"
+
+namespace tidelark {
+namespace {
+
+class PopUpSequence : public BootedGame {
+protected:
+    void SetUp() override {
+        boot();
+        FTUEManager::instance()->currentUpgradeAndEquipLureTutorialSteps = FTUEManager::UpgradeStep::DONE;
+        host->faults().garbledCommands = {"ClaimRewardGrantsCommand", "GetTournamentInfoCommand",
+                                          "ClaimAdventureRewardCommand"};
+        runSeconds(1);
+    }
+
+    template <class Grant>
+    static Ref<Grant> addGrant(GrantReason reason) {
+        auto& waiting = loggedInUser()->rewards->rewardsToClaim;
+        const auto grant = makeRef<Grant>();
+        grant->grantId = 400 + std::ssize(waiting);
+        grant->reason = reason;
+        waiting.push_back(grant);
+        return grant;
+    }
+};
+
+TEST_F(PopUpSequence, RunsOnceAtATimeAndOutlivesFailedClaims) {
+    addGrant<PrizeWheelSpinRewardGrant>(GrantReason::prizeWheelSpin);
+    addGrant<H2HMatchRewardGrant>(GrantReason::h2hMatch);
+    addGrant<TournamentRewardGrant>(GrantReason::tournamentComplete)->tournamentRewardDefn =
+        makeRef<TournamentRewardDefn>();
+    addGrant<DefaultRewardGrant>(GrantReason::adventureGroupComplete);
+
+    const auto sequence = GameUIUtils::processModals();
+    EXPECT_TRUE(sequence.isPending());
+    EXPECT_TRUE(GameUIUtils::processModals().isResolved());
+    await(sequence);
+    EXPECT_FALSE(InputLockManager::instance()->isLocked());
+    EXPECT_TRUE(GameUIUtils::processModals().isPending()) << "The grants wait for the next run";
+}
+
+TEST_F(PopUpSequence, AFailedAdventureClaimEndsWithNothingPresented) {
+    await(AdventuresProcessor::claimUnclaimedAdventureRewards("no such adventure"));
+    EXPECT_FALSE(InputLockManager::instance()->isLocked());
+}
+
+TEST_F(PopUpSequence, OnlyDueMessagesAreShown) {
+    host->push(server::Json::parse(R"({"topic": "messaging", "type": "MessagesUpdatedMessage",
+      "orderedIds": ["due", "elsewhere", "seen", "offer"], "updatedMessages": {
+        "due": {"id": "due", "channels": ["Main Menu"], "type": "MOTDMessageItem"},
+        "elsewhere": {"id": "elsewhere", "channels": ["Boot Flow"], "type": "MOTDMessageItem"},
+        "seen": {"id": "seen", "channels": ["Main Menu"], "type": "MOTDMessageItem"},
+        "offer": {"id": "offer", "channels": ["Main Menu"], "contextualOffer": {"storeItemIds": ["inactive"]},
+                  "type": "MOTDMessageItem"}}})"));
+    runSeconds(1);
+    loggedInUser()->messagingUserStates["seen"] =
+        makeRef<MessagingUserState>("seen", TimeUtil::now() + Duration::fromHours(1));
+
+    const auto due = [](const std::optional<std::string>& channel, bool bypassTimeCheck) {
+        std::string ids;
+        for (const auto& message : MessagingProcessor::getAllMOTDMessageItems(channel, bypassTimeCheck))
+            ids += message->id + " ";
+        return ids;
+    };
+    EXPECT_EQ(due("Main Menu", false), "due ");
+    EXPECT_EQ(due({}, true), "due elsewhere seen ");
+}
+
+} // namespace
+} // namespace tidelark
