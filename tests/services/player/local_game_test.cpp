@@ -68,6 +68,7 @@ TEST_F(LocalFishing, AGuestCatchesUpgradesClaimsAndIsTheSameAfterARestart) {
     for (const auto& reward : user()->levelUpRewards) levelUpCoins += reward->rewardedItem->virtualCoins;
     EXPECT_EQ(user()->wallet->virtualCoins, coins - fishService->getLureUpgradeCoinCost("fish_1_2", 2) + levelUpCoins);
 
+    host->setPlayerValue("fishCollection.fishStats.1.fish_1_2.maxStars", 3);
     await(fishService->claimFishStarReward("fish_1_2",
                                            fishService->getNextAvailableFishStarRewardItem(user(), "fish_1_2")->stars));
     cast();

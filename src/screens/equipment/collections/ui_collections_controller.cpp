@@ -27,7 +27,7 @@
 namespace tidelark {
 
 DESCRIBE(UICollectionsController, UISimpleSceneController) {
-    FIELDS(onReady, locationImage, locationNameField, locationSelector);
+    FIELDS(onReady, onLocationChosen, locationImage, locationNameField, locationSelector);
     FIELDS(starRoadScrollView, progressSlider, locationStarSlider, maxStars, currentStars, totalPercent);
     FIELDS(fishCollectionScrollView, fishCollectionTemplate, fishCaughtSlider, fishCaughtField, totalFishField);
     METHODS(onSafeToLoadContent, checkReady, refreshUI);
@@ -53,6 +53,7 @@ Task<> UICollectionsController::SetupAsync(Ref<ISetupData> setupData) {
         if (isReady && selectedUserLocation()->locationId != _road.location->id) refreshLocation();
     });
     eventHub().subscribe<UserFishCollectionUpdatedEvent>(this, &UICollectionsController::onCollectionUpdated);
+    locationSelector->OnLocationSelected.connect(this, [this] { onLocationChosen(); });
     co_await locationSelector->InitializeLocationScrollView();
     if (alive()) co_await UISimpleSceneController::SetupAsync(setupData);
 }

@@ -39,6 +39,8 @@ private:
     void onCollectionUpdated();
 
     Event<> onReady;
+    /// The picker has done its work, whether or not the location changed.
+    Event<> onLocationChosen;
     Handle<WebImage> locationImage;
     Handle<Label> locationNameField;
     Handle<FishLocationSelector> locationSelector;
