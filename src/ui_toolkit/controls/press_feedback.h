@@ -28,8 +28,8 @@ public:
     Vector3 pressedScale{0.95f, 0.95f, 1};
     float releaseTweenDuration = 0.5f;
 
-    /// Kills the tween; the scale stays as it is.
-    void Cleanup() { pressTween.kill(); }
+    /// Ends the spring at once, so that a control hidden by its own click does not come back shrunk.
+    void Cleanup() { pressTween.complete(); }
 
 protected:
     void prepareFeedback(const Handle<Node>& control, ControlOptions& options);
