@@ -5,6 +5,7 @@
 #include "engine/async/combinators.h"
 #include "gameplay/drivers/fishing_game_mode_base_driver.h"
 #include "gameplay/fishing_game_manager.h"
+#include "gameplay/screens/ready/ui_ready_controller.h"
 #include "platform/log.h"
 #include "screens/competition/adventures/events_list_view_controller.h"
 #include "screens/competition/adventures/events_ui_view_controller.h"
@@ -54,6 +55,8 @@ void GameUIUtils::loadMainMenu() {
 
 void GameUIUtils::preloadMainMenuIfNecessary(const std::vector<std::type_index>& pendingUnloads) {
     for (const auto& screen : UISceneManager::instance()->sceneHistory()) {
+        // These two lie beneath the menu, and are no reason to leave it away.
+        if (is<GameModeBaseDriver>(screen) || is<UIReadyController>(screen)) continue;
         const UISceneBase& controller = *screen;
         if (is<UIMainMenuController>(screen) || !contains(pendingUnloads, typeid(controller))) return;
     }
