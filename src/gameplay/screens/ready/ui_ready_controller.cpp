@@ -171,6 +171,8 @@ void UIReadyController::refreshDuelTutorial(bool h2hBoostFtueComplete) const {
 void UIReadyController::refreshClassicTutorial() const {
     const auto tutorial = FTUEManager::instance();
     if (classicTutorialWantsCast(*tutorial)) {
+        // The steps between the two casts have put the button away.
+        if (!IsShowing && isReadyStateCurrent()) _readyState->ShowUI();
         onFTUEShowState();
     } else if (!tutorial->isFtueFinishedStepComplete()) {
         _readyState->HideUI();
