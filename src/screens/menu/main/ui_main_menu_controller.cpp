@@ -219,7 +219,7 @@ void UIMainMenuController::goToBoostsStore() {
 
 void UIMainMenuController::OnDuelPress() {
     FTUEManager::instance()->onDuelButtonPress();
-    GameUIUtils::gotoDuel();
+    showNotAvailable();
 }
 
 void UIMainMenuController::OnMessagesButtonPress() {
