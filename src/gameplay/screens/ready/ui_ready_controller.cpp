@@ -12,6 +12,7 @@
 #include "engine/describe/describe.h"
 #include "engine/tween/sequence.h"
 #include "gameplay/fishing_game_manager.h"
+#include "gameplay/rendering/cameras/stacked_camera_data.h"
 #include "gameplay/screens/cast_request.h"
 #include "gameplay/states/game_state_manager.h"
 #include "services/player/h2h/h2h_records.h"
@@ -23,7 +24,7 @@ namespace tidelark {
 
 DESCRIBE(UIReadyController, UISimpleSceneController) {
     FIELDS(onDuelTutorialShowState, onFTUEShowState, onLureSchoolCastLocked, onScreenResolutionChanged, onH2H);
-    FIELDS(onMainMenu, _onWindUp);
+    FIELDS(onMainMenu, _onWindUp, _camera, _shieldLift);
     METHODS(OnCastButtonDown, OnCastButtonUp, onButtonModeStateChange, onShowFreeCastLockedInfo);
 }
 
@@ -58,7 +59,7 @@ void UIReadyController::onCreate() {
 }
 
 void UIReadyController::SetState(const Handle<GameState>& readyState) {
-    _releaseDelay.kill();
+    endWindUp();
     _readyState = readyState;
 }
 
@@ -92,17 +93,30 @@ void UIReadyController::OnCastButtonDown() {
     const auto game = FishingGameManager::instance();
     if (!game || _releaseDelay.isActive()) return;
     game->RaiseOnCastStart();
+    shieldMenus(true);
     _onWindUp();
 
     const auto release = [this, game] {
         if (isReadyStateCurrent()) game->RaiseOnCastRelease();
     };
     const auto cast = [this] {
+        endWindUp();
         if (isReadyStateCurrent()) OnCastButtonTap();
     };
     _releaseDelay = Sequence(this)
                         .insertCallback(releaseSeconds, this, release)
                         .insertCallback(CAST_BUTTON_HELD_AUTO_DELAY_SECS, this, cast);
+}
+
+void UIReadyController::endWindUp() {
+    _releaseDelay.kill();
+    shieldMenus(false);
+}
+
+void UIReadyController::shieldMenus(bool shielded) {
+    if (std::exchange(_shielding, shielded) == shielded) return;
+    _camera->stackSettings.stackDepth += shielded ? _shieldLift : -_shieldLift;
+    if (_camera->isActiveAndEnabled()) _camera->refresh();
 }
 
 void UIReadyController::OnCastButtonTap() {
@@ -115,7 +129,7 @@ Task<> UIReadyController::freeCast() {
     const auto game = FishingGameManager::instance();
     if (!_readyState || !game || !loggedInUser()) co_return;
     _readyState->HideUI();
-    _releaseDelay.kill();
+    endWindUp();
     game->RefreshPreCastAvailableBoosts();
     game->RaiseOnCastButton();
     game->ResetCastResults();

@@ -36,6 +36,8 @@ private:
     DESCRIBED;
 
     bool isReadyStateCurrent() const;
+    void endWindUp();
+    void shieldMenus(bool shielded);
     Task<> freeCast();
     void refreshDuelTutorial(bool h2hBoostFtueComplete) const;
     void refreshClassicTutorial() const;
@@ -46,10 +48,15 @@ private:
     Event<> onScreenResolutionChanged, onH2H, onMainMenu;
     /// A press has been taken.
     Event<> _onWindUp;
+    /// It rises by `_shieldLift` during the wind-up. The aiming area then covers the menus, so that the cast cannot
+    /// start beneath a screen opened meanwhile.
+    Handle<StackedCameraData> _camera;
+    int _shieldLift = 0;
 
     int currentButtonModeState = 0;
     Handle<GameState> _readyState;
     Tween _releaseDelay;
+    bool _shielding = false;
 };
 
 } // namespace tidelark
