@@ -22,7 +22,7 @@ Task<> UIDownloadDLCController::ShowAsync() {
     done.then(this, &UIDownloadDLCController::Dismiss);
     const auto missing = AssetManager::instance()->getBundlesToDownload(loadData->assets, true);
     if (missing.empty()) done.resolve();
-    else downloadAssetsController->downloadAssets(missing, done, true);
+    else downloadAssetsController->downloadBundles(missing, done, true);
 }
 
 } // namespace tidelark

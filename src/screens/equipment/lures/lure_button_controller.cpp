@@ -101,7 +101,7 @@ Task<> LureButtonController::showPicture() {
     if (const auto missing = AssetManager::instance()->getBundlesToDownload(assets, true); !missing.empty()) {
         if (!downloadAssetsController) co_return;
         const Promise<> downloaded;
-        downloadAssetsController->downloadAssets(missing, downloaded, false);
+        downloadAssetsController->downloadBundles(missing, downloaded, false);
         if (co_await outcomeOf(downloaded)) co_return;
         // The row may have been recycled meanwhile.
         if (!alive() || FishDataManager::getFishAssetName(*fish) != assets.front()) co_return;

@@ -1,12 +1,96 @@
 #include "screens/menu/download/download_assets_controller.h"
 
+#include "app/dialogs/generic_popup.h"
+#include "app/input_lock/input_lock_manager.h"
+#include "assets/asset_manager.h"
+#include "core/localization/translate.h"
+#include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/controls/slider.h"
 
 namespace tidelark {
 
 DESCRIBE(DownloadAssetsController, Component) {
-    FIELD(slider);
+    FIELDS(slider, onDownloading, onDownloadingComplete, onDownloadCancelled, onDownloadPercent);
+}
+
+namespace {
+
+constexpr const char* DOWNLOAD_BAR_LOCK = "DOWNLOAD_BAR_LOCK";
+constexpr float glideSeconds = 0.2f;
+
+Task<> showErrorModal(Promise<> failedDownload) {
+    co_await GenericPopup::show(translate("common.alert"), translate("system.fatal-dlc-message"));
+    failedDownload.tryReject(NonFatalException("Failed to download asset bundles"));
+}
+
+} // namespace
+
+void DownloadAssetsController::downloadAssets(const AssetList& assets, const Promise<>& downloadPromise,
+                                              bool lockInput) {
+    const auto missing = AssetManager::instance()->getBundlesToDownload(assets, true);
+    if (missing.empty()) downloadPromise.resolve();
+    else downloadBundles(missing, downloadPromise, lockInput);
+}
+
+void DownloadAssetsController::downloadBundles(const BundleNames& bundlesToDownload, const Promise<>& downloadPromise,
+                                               bool lockInput) {
+    cancelExistingDownload();
+    const Promise<> done;
+    downloadDonePromise = done;
+    downloadPromise.follow(done);
+    download(bundlesToDownload, done, lockInput);
+}
+
+Task<> DownloadAssetsController::download(BundleNames bundles, Promise<> done, bool lockInput) {
+    const auto locks = InputLockManager::instance();
+    if (lockInput) locks->addLock(DOWNLOAD_BAR_LOCK);
+    downloadInProgress = true;
+    onDownloadPercent(0);
+    emptyBar();
+    previousTotalBytesDownloaded = 0;
+    _totalBytesToDownload = AssetManager::instance()->getSizesOfBundles(bundles);
+    onDownloading();
+
+    if (co_await outcomeOf(AssetManager::instance()->downloadBundles(bundles))) showErrorModal(done);
+    else if (done.isPending()) finish(done);
+    if (locks) locks->removeLock(DOWNLOAD_BAR_LOCK);
+}
+
+Task<> DownloadAssetsController::finish(Promise<> done) {
+    downloadInProgress = false;
+    onDownloadingComplete();
+    onDownloadPercent(1);
+    _glide.kill();
+    if (slider && slider->value() < 1) co_await glideBar(1);
+    done.tryResolve();
+}
+
+void DownloadAssetsController::onUpdate() {
+    if (!downloadInProgress || previousTotalBytesDownloaded >= _totalBytesToDownload) return;
+    const int64_t bytes = AssetManager::instance()->bytesDownloaded();
+    if (bytes <= std::exchange(previousTotalBytesDownloaded, bytes)) return;
+    const float fraction = std::min(1.0f, float(bytes) / float(_totalBytesToDownload));
+    if (slider) glideBar(fraction);
+    onDownloadPercent(fraction);
+}
+
+void DownloadAssetsController::cancelExistingDownload() {
+    const auto running = std::exchange(downloadDonePromise, std::nullopt);
+    if (!running || !running->isPending()) return;
+    downloadInProgress = false;
+    running->reject(NonFatalException("Download Ignored"));
+    onDownloadCancelled();
+}
+
+void DownloadAssetsController::emptyBar() {
+    _glide.kill();
+    if (slider) slider->setValue(0);
+}
+
+Tween DownloadAssetsController::glideBar(float fraction) {
+    _glide.kill();
+    return _glide = tweenTo(slider, &Slider::value, &Slider::setValue, fraction, glideSeconds);
 }
 
 } // namespace tidelark

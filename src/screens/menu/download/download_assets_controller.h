@@ -1,8 +1,9 @@
-// Downloads bundles, and shows the progress on a bar.
+// Downloads the bundles that a screen or a picture needs, and shows the progress. It runs one download at a time.
 #pragma once
 
-#include "assets/bundles/bundle_manifest.h"
+#include "assets/bundles/bundle_downloads.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace tidelark {
 
@@ -10,11 +11,34 @@ class Slider;
 
 class DownloadAssetsController : public Component {
 public:
+    Event<> onDownloading, onDownloadingComplete, onDownloadCancelled;
+    /// From 0 to 1.
+    Event<float> onDownloadPercent;
+    /// Optional.
     Handle<Slider> slider;
 
-    void downloadAssets(const BundleNames& bundlesToDownload, Promise<> downloadDonePromise, bool lockInput) {
-        notBuilt("the download bar");
-    }
+    /// With nothing missing it resolves the promise at once, and a running download goes on.
+    void downloadAssets(const AssetList& assets, const Promise<>& downloadPromise, bool lockInput);
+    /// The promise resolves when the bar is full. It is rejected with a NonFatalException when the download is
+    /// replaced, or once the player has read that it failed.
+    void downloadBundles(const BundleNames& bundlesToDownload, const Promise<>& downloadPromise, bool lockInput);
+
+    void onCreate() override { emptyBar(); }
+    void onUpdate() override;
+    void onDestroy() override { cancelExistingDownload(); }
+
+private:
+    Task<> download(BundleNames bundles, Promise<> done, bool lockInput);
+    Task<> finish(Promise<> done);
+    void cancelExistingDownload();
+    void emptyBar();
+    Tween glideBar(float fraction);
+
+    std::optional<Promise<>> downloadDonePromise;
+    bool downloadInProgress = false;
+    int64_t previousTotalBytesDownloaded = 0;
+    int64_t _totalBytesToDownload = 0;
+    Tween _glide;
 };
 
 } // namespace tidelark

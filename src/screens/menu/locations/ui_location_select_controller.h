@@ -1,10 +1,15 @@
-// The screen shown while travelling to a location.
+// Travel: downloads what a location lacks, swaps the world for it, and closes. Opened without a location, it first
+// lets the player pick one.
 #pragma once
 
 #include "app/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class DownloadAssetsController;
+class FishLocationSelector;
+class Label;
+class WebImage;
 struct UserLocation;
 
 class UILocationSelectController : public UISimpleSceneController {
@@ -12,10 +17,38 @@ public:
     struct SetupData : ISetupData {
         Ref<UserLocation> location;
         std::vector<std::string> assets;
+        /// Runs after the swap, while the screen still covers the world.
         Callback<Task<>()> loadBeforeDismiss;
     };
 
-    Task<> onLocationSelectedTask() const { notBuilt("travelling"); }
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    Task<> ShowAsync() override;
+
+    /// Completes just before the screen closes itself. Ends as Cancelled when it is closed without a swap.
+    Task<> onLocationSelectedTask() const { return locationSelectedTCS; }
+    /// The template calls it after `onLocationSelected`, once the world is covered.
+    void OnSafeToSwapEnvironments() { SwapEnvironments(); }
+
+    void onDestroy() override;
+
+private:
+    DESCRIBED;
+
+    bool isDestinationGiven() const { return locationDataToLoad && locationDataToLoad->location; }
+    void handleLocationSelected(const std::string& locationId);
+    void setDestination(const Ref<UserLocation>& location);
+    void loadLocation(const std::vector<std::string>& assets);
+    Task<> SwapEnvironments();
+
+    Event<> onLocationSelected, onLocationDownload, onShowDefault;
+    Handle<FishLocationSelector> locationSelector;
+    Handle<Label> welcomeToLocationField;
+    Handle<WebImage> welcomeToLocationImage;
+    Handle<DownloadAssetsController> downloadAssetsController;
+
+    Ref<UserLocation> userLocation;
+    Ref<SetupData> locationDataToLoad;
+    Promise<> locationSelectedTCS;
 };
 
 } // namespace tidelark

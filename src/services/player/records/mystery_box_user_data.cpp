@@ -31,6 +31,12 @@ bool MysteryBoxUserData::isInCooldown() const {
     return medalsBagEligibleTime && *medalsBagEligibleTime > TimeUtil::now();
 }
 
+Ref<MysteryBoxEntry> MysteryBoxUserData::entryInSlot(int slotIndex) const {
+    for (const auto& entry : entries)
+        if (entry->slotIndex == slotIndex) return entry;
+    return {};
+}
+
 void MysteryBoxUserData::sortEntries() {
     stableSort(entries, {}, [](const auto& entry) { return entry->slotIndex; });
 }

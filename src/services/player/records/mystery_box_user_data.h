@@ -41,6 +41,8 @@ struct MysteryBoxUserData {
 
     bool isInCooldown() const;
     bool isInLockedCooldown() const { return medalsLocked && isInCooldown(); }
+    /// Empty for an empty slot.
+    Ref<MysteryBoxEntry> entryInSlot(int slotIndex) const;
     void sortEntries();
 };
 

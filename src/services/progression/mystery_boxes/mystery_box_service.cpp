@@ -51,8 +51,7 @@ Promise<MysteryBoxService::Contents> MysteryBoxService::claimMedalRewards(Ref<Us
 }
 
 Ref<MysteryBoxEntry> MysteryBoxService::getUserEntry(const Ref<User>& user, int slotIndex) const {
-    for (const auto& entry : user->mysteryBoxUserData->entries)
-        if (entry->slotIndex == slotIndex) return entry;
+    if (const auto entry = user->mysteryBoxUserData->entryInSlot(slotIndex)) return entry;
     throw KeyNotFound("Can't find MysteryBoxEntry for slot index");
 }
 

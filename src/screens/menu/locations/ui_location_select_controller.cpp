@@ -1,0 +1,89 @@
+#include "screens/menu/locations/ui_location_select_controller.h"
+
+#include "analytics/analytics_service_api.h"
+#include "app/assets/game_asset_manager.h"
+#include "app/navigation/game_ui_utils.h"
+#include "core/startup/service_locator.h"
+#include "engine/describe/describe.h"
+#include "engine/text/label.h"
+#include "screens/menu/download/download_assets_controller.h"
+#include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/menu/locations/fish_location_selector.h"
+#include "services/player/fishing/fish_service_api.h"
+#include "services/player/user_service_api.h"
+#include "ui_toolkit/images/web_image.h"
+
+namespace tidelark {
+
+DESCRIBE(UILocationSelectController, UISimpleSceneController) {
+    FIELDS(onLocationSelected, onLocationDownload, onShowDefault);
+    FIELDS(locationSelector, welcomeToLocationField, welcomeToLocationImage, downloadAssetsController);
+    METHOD(OnSafeToSwapEnvironments);
+}
+
+Task<> UILocationSelectController::SetupAsync(Ref<ISetupData> setupData) {
+    co_await UISimpleSceneController::SetupAsync(setupData);
+    locationDataToLoad = ConvertSetupData<SetupData>(setupData);
+    if (isDestinationGiven()) co_return;
+
+    co_await locationSelector->InitializeLocationScrollView();
+    if (isInvalid()) co_return;
+    if (const auto header = UIHeaderNavController::getInstance()) header->registerLocationSelector(this);
+    locationSelector->OnLocationSelected.connect(this, &UILocationSelectController::handleLocationSelected);
+}
+
+Task<> UILocationSelectController::ShowAsync() {
+    // Reports are filed under this spelling.
+    postAnalytics("enter-menu", {{"MENU", "LOCATIOON_SELECT"}});
+    co_await UISimpleSceneController::ShowAsync();
+    if (isInvalid()) co_return;
+    if (isDestinationGiven()) {
+        setDestination(locationDataToLoad->location);
+        loadLocation(locationDataToLoad->assets);
+    } else {
+        locationSelector->overridelocationSelect = true;
+        onShowDefault();
+    }
+}
+
+void UILocationSelectController::handleLocationSelected(const std::string& locationId) {
+    const auto user = loggedInUser();
+    if (locationId == user->inventory->selectedUserLocation->locationId) return Dismiss();
+    const auto location = getService<FishServiceApi>()->getUserLocation(user, locationId);
+    if (!location) return GameUIUtils::showLocationUnavailablePopup(locationId);
+
+    setDestination(location);
+    const auto assetManager = GameAssetManager::instance();
+    const auto assets = assetManager->getDLCAssetsForLocation(locationId);
+    if (assetManager->downloadRequiredForAssets(assets)) loadLocation(assets);
+    else onLocationSelected();
+}
+
+void UILocationSelectController::setDestination(const Ref<UserLocation>& location) {
+    userLocation = location;
+    const auto& config = *location->locationConfig;
+    welcomeToLocationField->setText(config.localizedName());
+    welcomeToLocationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(config));
+}
+
+void UILocationSelectController::loadLocation(const std::vector<std::string>& assets) {
+    onLocationDownload();
+    const Promise<> downloaded;
+    downloaded.then(this, [this] { onLocationSelected(); }).done();
+    downloadAssetsController->downloadAssets(assets, downloaded, true);
+}
+
+Task<> UILocationSelectController::SwapEnvironments() {
+    co_await GameUIUtils::setEnvironment(userLocation->locationId);
+    if (locationDataToLoad && locationDataToLoad->loadBeforeDismiss.callable())
+        co_await locationDataToLoad->loadBeforeDismiss();
+    locationSelectedTCS.tryResolve();
+    if (alive()) co_await DismissAsync();
+}
+
+void UILocationSelectController::onDestroy() {
+    locationSelectedTCS.tryCancel();
+    UISimpleSceneController::onDestroy();
+}
+
+} // namespace tidelark

@@ -1,0 +1,27 @@
+// A modal that presents one location by its picture and name.
+#pragma once
+
+#include "app/screens/ui_simple_scene_controller.h"
+
+namespace tidelark {
+
+class Sprite;
+struct FishingLocation;
+
+class UILocationUnlockedController : public UISimpleSceneController {
+public:
+    struct SetupData : ISetupData {
+        Ref<FishingLocation> location;
+    };
+    struct ContentEvents {
+        /// With the key of the name.
+        Event<std::string> locationNameLoc;
+        Event<Ref<Sprite>> locationImage;
+    };
+
+    ContentEvents contentEvents;
+
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+};
+
+} // namespace tidelark

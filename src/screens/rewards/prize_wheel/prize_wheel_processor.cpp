@@ -1,0 +1,65 @@
+#include "screens/rewards/prize_wheel/prize_wheel_processor.h"
+
+#include "app/input_lock/input_lock.h"
+#include "core/startup/service_locator.h"
+#include "core/time/time_util.h"
+#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/rewards/reveal/multi_reward_claimer.h"
+#include "services/player/gamedata/game_data_service_api.h"
+#include "services/player/gamedata/global_game_data.h"
+#include "services/player/user_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
+#include "ui_toolkit/text/time_util_formatter.h"
+
+namespace tidelark {
+namespace {
+
+/// What was won, each item with the case that it came out of.
+RewardDescriptions describe(const Ref<RewardGrant>& grant, const std::vector<Ref<RewardedItem>>& won) {
+    if (grant->reason == GrantReason::prizeWheelSpecial)
+        return UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(grant->rewardItem->id, won.at(0));
+    if (grant->reason != GrantReason::prizeWheelSpin) throw Exception("Invalid reward grant!");
+
+    std::vector<std::string> rewardIds;
+    for (const auto& item : as<PrizeWheelSpinRewardGrant>(grant)->rewardDefn->rewardItems)
+        rewardIds.push_back(item->id);
+    return UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(UIRewardUtils::getRewardDescriptions(rewardIds),
+                                                                      won);
+}
+
+} // namespace
+
+Task<> PrizeWheelProcessor::claimPrizeWheelReward(Ref<RewardGrant> grant) {
+    InputLock lock("PRIZE_WHEEL_REWARD_LOCK", BusyIndicator::Allowed);
+    const auto claimed = co_await getService<RewardServiceApi>()->claimRewardGrant(grant->grantId, grant->reason);
+    lock.release();
+    co_await makeRef<MultiRewardClaimer>(describe(grant, claimed->rewardedItems))->run();
+}
+
+Ref<PrizeWheelUserData> PrizeWheelProcessor::wheel() {
+    return loggedInUser()->prizeWheelUserData;
+}
+
+const PrizeWheelConfig& PrizeWheelProcessor::config() {
+    return *cachedGameData()->prizeWheelConfig;
+}
+
+std::string PrizeWheelProcessor::timeLeftText() {
+    const auto now = TimeUtil::gameTimeNow();
+    return TimeUtilFormatter::timeRemainingFormat(wheel()->endTime.value_or(now) - now);
+}
+
+Ref<RewardGrant> PrizeWheelProcessor::pendingSpecialPrize() {
+    for (const auto& grant : loggedInUser()->rewards->rewardsToClaim)
+        if (grant->reason == GrantReason::prizeWheelSpecial) return grant;
+    return {};
+}
+
+Ref<PrizeWheelSpinRewardGrant> PrizeWheelProcessor::pendingSpins(int64_t grantId) {
+    for (const auto& grant : loggedInUser()->rewards->rewardsToClaim)
+        if (grant->grantId == grantId && is<PrizeWheelSpinRewardGrant>(grant))
+            return as<PrizeWheelSpinRewardGrant>(grant);
+    return {};
+}
+
+} // namespace tidelark

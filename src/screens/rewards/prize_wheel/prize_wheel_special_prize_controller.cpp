@@ -1,0 +1,37 @@
+#include "screens/rewards/prize_wheel/prize_wheel_special_prize_controller.h"
+
+#include "core/localization/translate.h"
+#include "engine/describe/describe.h"
+#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/rewards/prize_wheel/prize_wheel_processor.h"
+#include "screens/rewards/tiles/reward_item_controller.h"
+#include "ui_toolkit/animator/legacy_animation_player.h"
+
+namespace tidelark {
+
+DESCRIBE(PrizeWheelSpecialPrizeController, Component) {
+    FIELDS(onSpecialReward, onNoSpecialReward, specialRewardDesc, specialRewardItem, specialRewardSpinCounter);
+    METHODS(refreshUI, claimSpecialReward);
+}
+
+void PrizeWheelSpecialPrizeController::refreshUI() {
+    const auto wheel = PrizeWheelProcessor::wheel();
+    _specialSpinReward = PrizeWheelProcessor::pendingSpecialPrize();
+    updateState();
+    specialRewardDesc(translate("prizewheel.special-reward-desc",
+                                {{"spins", std::to_string(PrizeWheelProcessor::config().bulkSpinAmount)}}));
+    for (int index = 0; const auto& light : specialRewardSpinCounter) {
+        if (_specialSpinReward || index++ < wheel->specialRewardSpins) light->PlayOn();
+        else light->PlayOff();
+    }
+    if (!wheel->specialRewardId.empty())
+        specialRewardItem->setData(UIRewardUtils::getRewardDescription(wheel->specialRewardId));
+}
+
+Task<> PrizeWheelSpecialPrizeController::claimSpecialReward() {
+    if (!_specialSpinReward) co_return;
+    co_await PrizeWheelProcessor::claimPrizeWheelReward(_specialSpinReward);
+    if (alive()) refreshUI();
+}
+
+} // namespace tidelark

@@ -1,0 +1,31 @@
+// The prize beside the wheel, which fills up with spins and must be claimed before the next one.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tidelark {
+
+class LegacyAnimationPlayer;
+class RewardItemController;
+struct RewardGrant;
+
+class PrizeWheelSpecialPrizeController : public Component {
+public:
+    void refreshUI();
+    void updateState() const { (_specialSpinReward ? onSpecialReward : onNoSpecialReward)(); }
+    Task<> claimSpecialReward();
+
+    void onStart() override { refreshUI(); }
+
+private:
+    DESCRIBED;
+
+    Event<> onSpecialReward, onNoSpecialReward;
+    Event<std::string> specialRewardDesc;
+    Handle<RewardItemController> specialRewardItem;
+    /// One light for each spin.
+    std::vector<Handle<LegacyAnimationPlayer>> specialRewardSpinCounter;
+    Ref<RewardGrant> _specialSpinReward;
+};
+
+} // namespace tidelark
