@@ -294,7 +294,6 @@ Task<> UIChangeLureController::onRodButtonPressed() {
 
     const auto setupData = makeRef<UIRodsModalController::SetupData>();
     setupData->rodId = lure->selectedRodId;
-    //PRIOR
     DismissAsync();
     removeLock();
     co_await SceneUtils::LoadSceneAsyncAndShow("ui_rods", setupData);
