@@ -76,6 +76,10 @@ Task<> UICollectionsController::DismissAsync() {
     return UISimpleSceneController::DismissAsync();
 }
 
+void UICollectionsController::localizeText() {
+    if (isReady) refreshLocation();
+}
+
 void UICollectionsController::onSafeToLoadContent() {
     isSafe = true;
     checkReady();

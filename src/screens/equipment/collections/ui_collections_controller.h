@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/screens/ui_simple_scene_controller.h"
+#include "core/localization/translate.h"
 #include "screens/equipment/collections/star_road.h"
 
 namespace tidelark {
@@ -13,13 +14,14 @@ class Label;
 class UIScrollViewPGO;
 class WebImage;
 
-class UICollectionsController : public UISimpleSceneController {
+class UICollectionsController : public UISimpleSceneController, public ILocalization {
 public:
     static constexpr auto scene = "ui_modalMenu_collections";
 
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
     Task<> ShowAsync() override;
     Task<> DismissAsync() override;
+    void localizeText() override;
 
     /// Claims the fish's next star reward, if it is earned.
     Task<> OnFishCollectionButtonPressed(Handle<CollectionFishController> cell);
