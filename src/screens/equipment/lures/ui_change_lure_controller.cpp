@@ -296,7 +296,7 @@ Task<> UIChangeLureController::onRodButtonPressed() {
     setupData->rodId = lure->selectedRodId;
     DismissAsync();
     removeLock();
-    co_await SceneUtils::LoadSceneAsyncAndShow("ui_rods", setupData);
+    if (!co_await SceneUtils::LoadSceneAsyncAndShow("ui_rods", setupData)) GameUIUtils::loadMainMenu();
 }
 
 Task<> UIChangeLureController::onGoFishingPressed() {
