@@ -11,18 +11,13 @@
 namespace tidelark {
 
 DESCRIBE(DownloadAssetsController, Component) {
-    FIELDS(slider, onDownloading, onDownloadingComplete, onDownloadCancelled, onDownloadPercent);
+    FIELDS(slider, onDownloading, onDownloadingComplete, onDownloadCancelled, onDownloadFailed, onDownloadPercent);
 }
 
 namespace {
 
 constexpr const char* DOWNLOAD_BAR_LOCK = "DOWNLOAD_BAR_LOCK";
 constexpr float glideSeconds = 0.2f;
-
-Task<> showErrorModal(Promise<> failedDownload) {
-    co_await GenericPopup::show(translate("common.alert"), translate("system.fatal-dlc-message"));
-    failedDownload.tryReject(NonFatalException("Failed to download asset bundles"));
-}
 
 } // namespace
 
@@ -64,6 +59,12 @@ Task<> DownloadAssetsController::finish(Promise<> done) {
     _glide.kill();
     if (slider && slider->value() < 1) co_await glideBar(1);
     done.tryResolve();
+}
+
+Task<> DownloadAssetsController::showErrorModal(Promise<> done) {
+    if (done.isPending()) onDownloadFailed();
+    co_await GenericPopup::show(translate("common.alert"), translate("system.fatal-dlc-message"));
+    done.tryReject(NonFatalException("Failed to download asset bundles"));
 }
 
 void DownloadAssetsController::onUpdate() {

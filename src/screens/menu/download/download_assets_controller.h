@@ -11,7 +11,7 @@ class Slider;
 
 class DownloadAssetsController : public Component {
 public:
-    Event<> onDownloading, onDownloadingComplete, onDownloadCancelled;
+    Event<> onDownloading, onDownloadingComplete, onDownloadCancelled, onDownloadFailed;
     /// From 0 to 1.
     Event<float> onDownloadPercent;
     /// Optional.
@@ -30,6 +30,7 @@ public:
 private:
     Task<> download(BundleNames bundles, Promise<> done, bool lockInput);
     Task<> finish(Promise<> done);
+    Task<> showErrorModal(Promise<> done);
     void cancelExistingDownload();
     void emptyBar();
     Tween glideBar(float fraction);

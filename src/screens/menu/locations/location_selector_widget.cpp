@@ -1,13 +1,16 @@
 #include "screens/menu/locations/location_selector_widget.h"
 
 #include "app/collections/collections_manager.h"
+#include "app/screens/ui_scene_manager.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
 #include "gameplay/fishing_game_manager.h"
 #include "platform/log.h"
+#include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/fish_location_selector.h"
 #include "screens/menu/locations/location_rows.h"
+#include "screens/menu/locations/ui_location_select_controller.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
@@ -19,14 +22,22 @@ namespace tidelark {
 DESCRIBE(LocationSelectorWidget, Component) {
     FIELDS(locationName, locationPercentage, totalUnlockedLocations, selector, progressSlider, onProgressUpdated,
            onLocationSelected);
-    METHODS(onNewProgress, onLanguageChanged, refreshUILocationProgress);
+    METHODS(onNewProgress, onLanguageChanged, refreshUILocationProgress, showAllLocations);
 }
 
 void LocationSelectorWidget::onCreate() {
     eventHub().subscribe<UserFishCollectionUpdatedEvent>(this, &LocationSelectorWidget::handleCollectionUpdated);
     eventHub().subscribe<UserLocationsUpdatedEvent>(this, &LocationSelectorWidget::initLocationScrollView);
     selector->OnLocationSelected.connect(this, &LocationSelectorWidget::refreshLocationSelector);
+    // A tap shows its location at once, but the player may never get there.
+    UISceneManager::instance()->OnSceneDismissed.connect(this, [this](const Handle<UISceneBase>& screen) {
+        if (is<UILocationSelectController>(screen)) initLocationScrollView();
+    });
     initLocationScrollView();
+}
+
+void LocationSelectorWidget::showAllLocations() {
+    UIHeaderNavController::getInstance()->onLocationShow();
 }
 
 void LocationSelectorWidget::initLocationScrollView() {

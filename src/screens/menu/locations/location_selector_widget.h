@@ -21,6 +21,7 @@ public:
     void onNewProgress();
     void onLanguageChanged() { initLocationScrollView(); }
     void refreshUILocationProgress();
+    void showAllLocations();
 
     void onCreate() override;
 
