@@ -2,6 +2,7 @@
 #include "analytics/game/game_advertising_service_setup_data.h"
 #include "analytics/game/game_analytics_service_setup_data.h"
 #include "analytics/hub/analytics_service.h"
+#include "app/navigation/game_goal_navigator.h"
 #include "app/startup/adapters/account_adapters.h"
 #include "app/startup/adapters/connection_adapters.h"
 #include "app/startup/adapters/player_adapters.h"
@@ -118,6 +119,7 @@ void GameStartupManager::registerServices() {
     add<H2HServiceApi, H2HService>(makeRef<GameH2HServiceSetupData>());
     add<PrizeWheelServiceApi, PrizeWheelService>();
     add<LureSchoolServiceApi, LureSchoolService>(makeRef<GameLureSchoolServiceSetupData>());
+    add<GoalNavigator, GameGoalNavigator>();
 }
 
 } // namespace tidelark

@@ -2,7 +2,7 @@
 #include "services/player/lure_school/lure_school_service.h"
 #include "services/progression/goals/fishing_actions.h"
 #include "services/progression/goals/goal_navigator.h"
-#include "tests/services/player_session.h"
+#include "tests/services/progression/progression_session.h"
 
 namespace tidelark {
 
@@ -31,7 +31,8 @@ struct RecordingNavigator : Object, GoalNavigator {
         note("@" + locationId);
         return {};
     }
-    Ref<ISetupData> makeChangeLureSetupData(Ref<Fish> fish, std::string location, Action<> backAction) const override {
+    Ref<ISetupData> makeChangeLureSetupData(Ref<Fish> fish, std::string location,
+                                            Callback<Task<>()> backAction) const override {
         note(fish->id + "@" + location);
         back = backAction;
         return {};
@@ -40,11 +41,7 @@ struct RecordingNavigator : Object, GoalNavigator {
 
     void note(const std::string& word) const { calls += (calls.empty() ? "" : " ") + word; }
     mutable std::string calls;
-    mutable Action<> back;
-};
-
-struct FinishedTutorial : ILureSchoolServiceSetupData {
-    bool isCastWithWeightTutorialComplete() const override { return true; }
+    mutable Callback<Task<>()> back;
 };
 
 class GoButtons : public PlayerSession {

@@ -1,6 +1,7 @@
 // The progression services, on a scripted session or against the local server.
 #pragma once
 
+#include "services/player/lure_school/lure_school_service.h"
 #include "services/progression/achievements/achievement_service.h"
 #include "services/progression/adventures/adventure_service.h"
 #include "services/progression/gifts/gift_service.h"
@@ -17,6 +18,10 @@
 #include "tests/services/player_session.h"
 
 namespace tidelark {
+
+struct FinishedTutorial : ILureSchoolServiceSetupData {
+    bool isCastWithWeightTutorialComplete() const override { return true; }
+};
 
 template <class Base>
 class WithProgression : public Base {
@@ -36,6 +41,7 @@ protected:
         leaderboards = this->template add<LeaderboardServiceApi, LeaderboardService>();
         tournaments = this->template add<TournamentServiceApi, TournamentService>();
         wheel = this->template add<PrizeWheelServiceApi, PrizeWheelService>();
+        this->template add<LureSchoolServiceApi, LureSchoolService>(makeRef<FinishedTutorial>());
     }
 
     bool speedUpIsFree = false;

@@ -132,8 +132,8 @@ Ref<ISetupData> FishingActions::GetSetupDataForGoAction(const Ref<UserAdventure:
     case GoButtonType::Rod: return navigator()->makeRodsSetupData(target.location());
     case GoButtonType::Lure: {
         const auto fish = target.chooseLure();
-        return navigator()->makeChangeLureSetupData(fish, target.location(),
-                                                    {noOwner, [userAdventure] { returnToAdventure(userAdventure); }});
+        return navigator()->makeChangeLureSetupData(
+            fish, target.location(), {noOwner, [userAdventure] { return returnToAdventure(userAdventure); }});
     }
     default: return {};
     }

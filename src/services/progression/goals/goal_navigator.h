@@ -37,7 +37,7 @@ public:
     virtual Ref<ISetupData> makeRodsSetupData(std::string locationId) const = 0;
     /// Without the dive under water.
     virtual Ref<ISetupData> makeChangeLureSetupData(Ref<Fish> fish, std::string location,
-                                                    Action<> backAction) const = 0;
+                                                    Callback<Task<>()> backAction) const = 0;
     virtual Ref<ISetupData> makeAdventureSetupData(Ref<UserAdventure> adventure) const = 0;
 };
 
