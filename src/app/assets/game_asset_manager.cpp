@@ -27,11 +27,6 @@ namespace {
 
 constexpr float percentAfterBootDownload = 50;
 
-void postDlcEvent(const AnalyticsParameters& parameters) {
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
-        runGuarded([&] { analytics->postGeneralEventWithDefaultUser("dlc", parameters); });
-}
-
 } // namespace
 
 void GameAssetManager::onCreate() {
@@ -107,7 +102,7 @@ Promise<> GameAssetManager::downloadInitialBootAssets(const std::string& selecte
     if (!downloadRequiredForAssets(requested)) return Promise<>::resolved();
 
     downloadingAssets = true;
-    postDlcEvent({{"WHAT", "start"}});
+    postAnalytics("dlc", {{"WHAT", "start"}});
     outcomeOf(downloadBundlesForAssets(requested)).then(this, [this, ready](const Error& error) {
         downloadingAssets = false;
         if (error.is<DownloadAbortedException>()) return;
@@ -121,10 +116,10 @@ Promise<> GameAssetManager::downloadInitialBootAssets(const std::string& selecte
 
 void GameAssetManager::postDownloadOutcome(const char* what) const {
     const auto batch = getAssetDownloadInfo();
-    postDlcEvent({{"WHAT", what},
-                  {"TIME", batch.secondsRequiredToDownload},
-                  {"NUM_ITEMS", batch.numberOfBundlesDownloaded},
-                  {"NUM_BYTES", batch.totalBytesDownloaded}});
+    postAnalytics("dlc", {{"WHAT", what},
+                          {"TIME", batch.secondsRequiredToDownload},
+                          {"NUM_ITEMS", batch.numberOfBundlesDownloaded},
+                          {"NUM_BYTES", batch.totalBytesDownloaded}});
 }
 
 void GameAssetManager::downloadALocationIfNeeded() {

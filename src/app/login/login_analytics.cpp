@@ -1,5 +1,6 @@
 // What the login manager tells analytics about a login and about the boot that led to it.
 #include "analytics/analytics_service_api.h"
+#include "app/analytics/performance_analytics.h"
 #include "app/boot/timing_manager.h"
 #include "app/login/login_manager.h"
 #include "connection/accounts/auth_provider.h"
@@ -12,7 +13,6 @@
 #include "platform/phone/last_exit.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
-#include "app/analytics/performance_analytics.h"
 #include "services/player/wallet.h"
 
 namespace tidelark {
@@ -46,18 +46,16 @@ AnalyticsParameters loginParameters(const User& user, std::optional<SNID> networ
 
 void LoginManager::sendAnalyticsLoginInfo() {
     const auto user = loggedInUser();
-    const auto analytics = safeGetService<AnalyticsServiceApi>();
     const auto auth = safeGetService<AuthServiceApi>();
-    if (!user || !analytics || !auth) return;
+    if (!user || !auth) return;
 
     const auto network = auth->getActiveNetworkId();
-    analytics->postGeneralEventWithDefaultUser("login", loginParameters(*user, network));
+    postAnalytics("login", loginParameters(*user, network));
     if (user->isNewUser && (network == SNID::FACEBOOK || network == SNID::APPLE)) {
-        const auto report = [analytics, network](const Ref<NetworkUserInfo>& info) {
-            analytics->postGeneralEventWithDefaultUser(
-                "external-id-updated", {{"EXTERNAL_ID", info->socialId}, {"TYPE", loginSource(network)}});
+        const auto report = [network](const Ref<NetworkUserInfo>& info) {
+            postAnalytics("external-id-updated", {{"EXTERNAL_ID", info->socialId}, {"TYPE", loginSource(network)}});
         };
-        auth->getNetworkUserInfo(*network).then(analytics, report).catch_(noOwner, [] {});
+        auth->getNetworkUserInfo(*network).then(noOwner, report).catch_(noOwner, [] {});
     }
     if (lastANR()) sendANRAnalyticEvent();
 }
@@ -72,11 +70,7 @@ bool LoginManager::lastANR() {
 }
 
 void LoginManager::sendANRAnalyticEvent() {
-    try {
-        getService<AnalyticsServiceApi>()->postGeneralEventWithDefaultUser("app_termination");
-    } catch (const std::exception&) {
-        // A lost report must not cost the login.
-    }
+    postAnalytics("app_termination");
 }
 
 void LoginManager::sendLoadTimeAnalytic() {

@@ -2,6 +2,7 @@
 // Either can be first. A record is put on the player, and announced, only once it is linked to its definitions.
 #pragma once
 
+#include "engine/object/containers.h"
 #include "services/progression/progression_service.h"
 
 #include <utility>
@@ -14,6 +15,11 @@ protected:
     /// `place` is where the player keeps the record.
     explicit LinkedRecordService(Ref<Record> User::* place) : _place(place) {
         _channel = eventHub().registerPublisher<UpdatedEvent>(this, &LinkedRecordService::generateInitialStateEvents);
+    }
+
+    template <class Config>
+    static Ref<Config> findConfig(const std::vector<Ref<Config>>& configs, const std::string& id) {
+        return firstOrDefault(configs, [&](const auto& config) { return config->id == id; });
     }
 
     /// False when a definition is missing.

@@ -127,10 +127,8 @@ Promise<Ref<MatchInfo>> H2HService::resumeMatch() {
 
 Promise<std::string> H2HService::initiateFriendMatch(const std::string& friendId, const std::string& status) {
     if (isDuelInProgress()) return Promise<std::string>::rejected(Exception(ALREADY_IN_PROGRESS));
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
-        analytics->postGeneralEventWithDefaultUser(
-            "h2h_challenge_initiated",
-            {{"SENT_BY", _userService->getUserId()}, {"SENT_TO", friendId}, {"GUEST_PRESENCE", status}});
+    postAnalytics("h2h_challenge_initiated",
+                  {{"SENT_BY", _userService->getUserId()}, {"SENT_TO", friendId}, {"GUEST_PRESENCE", status}});
 
     currentMatchSession = {};
     return runCommand<InitiateFriendMatchCommand>({friendId})

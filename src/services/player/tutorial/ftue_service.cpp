@@ -46,8 +46,7 @@ void FtueService::destroy() {
 Task<bool> FtueService::updateStage(std::string stage) {
     if (hasStage(stage)) co_return false;
     const auto result = co_await connectionService->runCommand<UpdateFtueStageCommand>({stage});
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
-        analytics->postGeneralEventWithDefaultUser("ftue-stage", {{"WHAT", stage}});
+    postAnalytics("ftue-stage", {{"WHAT", stage}});
     co_return bool(result->response);
 }
 

@@ -10,10 +10,6 @@ namespace tidelark {
 
 namespace {
 
-Ref<AchievementConfig> findConfig(const std::vector<Ref<AchievementConfig>>& configs, const std::string& id) {
-    return firstOrDefault(configs, [&](const auto& config) { return config->id == id; });
-}
-
 Task<Ref<AchievementReward>> claim(ClaimAchievementRewardCommand::Params params) {
     const auto result = co_await runCommand<ClaimAchievementRewardCommand>(params);
     co_return result->achievementReward;

@@ -10,10 +10,6 @@ namespace tidelark {
 
 namespace {
 
-Ref<AdventureConfig> findConfig(const std::vector<Ref<AdventureConfig>>& configs, const std::string& id) {
-    return firstOrDefault(configs, [&](const auto& config) { return config->id == id; });
-}
-
 Task<Ref<AdventureReward>> claim(ClaimAdventureRewardCommand::Params params) {
     const auto result = co_await runCommand<ClaimAdventureRewardCommand>(params);
     co_return result->adventureReward;

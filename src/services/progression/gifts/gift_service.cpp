@@ -11,14 +11,12 @@ namespace tidelark {
 namespace {
 
 void postGiftInteraction(const AcceptAndSendGiftsCommand::Params& params, const GiftServiceApi::GiftResults& results) {
-    const auto analytics = safeGetService<AnalyticsServiceApi>();
-    if (!analytics) return;
     const auto sentGift = results.empty() ? nullptr : results.front().second.sentGift;
     AnalyticsParameters parameters{{"ACTION", params.initialSend ? "send-and-request" : "accept-and-send"},
                                    {"gift-amount", sentGift ? sentGift->coins : -1},
                                    {"gift-type", "virtual"}};
     if (params.friendUserIds) parameters["friends-count"] = params.friendUserIds->size();
-    analytics->postGeneralEventWithDefaultUser("gift-interaction", parameters);
+    postAnalytics("gift-interaction", parameters);
 }
 
 } // namespace
