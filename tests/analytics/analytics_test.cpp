@@ -11,6 +11,7 @@
 #include "platform/preferences.h"
 #include "services/player/client_settings.h"
 #include "services/player/fishing/cast_result.h"
+#include "services/progression/gifts/gift_service.h"
 #include "tests/services/player_session.h"
 
 #include <gmock/gmock.h>
@@ -23,7 +24,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::IsSupersetOf;
 using testing::Not;
 
 struct Recorder : AnalyticsProvider {
@@ -47,10 +47,9 @@ class Analytics : public PlayerSession {
 protected:
     /// The game's own setup, for a provider that the test adds to it.
     struct RecorderSetup : IAnalyticsProviderSetupData {
-        Ref<IAnalyticsBelUser> getUser() const override { return userGone ? nullptr : loggedInUser(); }
+        Ref<IAnalyticsBelUser> getUser() const override { return loggedInUser(); }
         Handle<IAnalyticsServiceSetupData> serviceSetupData() const override { return service; }
         Handle<IAnalyticsServiceSetupData> service;
-        bool userGone = false;
     };
 
     struct Setup : GameAnalyticsServiceSetupData {
@@ -134,11 +133,16 @@ TEST_F(Analytics, OnlyTheGameServerHearsAnythingWithoutAConfig) {
 }
 
 TEST_F(Analytics, TheLastSendAfterThePlayerHasGoneEndsWithShuttingDown) {
-    start();
+    const auto gone = makeRef<User>();
+    gone->id = "gone";
+    recorder->handleUserLogin(gone);
+    recorder->sendUserProfile(gone, nullptr);
+    ASSERT_FALSE(loggedInUser());
+
     postAnalytics("late");
-    recorderSetup->userGone = true;
     recorder->sendAllEvents();
-    EXPECT_THAT(recorder->names, IsSupersetOf({"late", "shutting-down"}));
+    EXPECT_THAT(recorder->names, ElementsAre("late", "shutting-down"));
+    EXPECT_EQ(recorder->last.at("UID").text(), "gone");
     EXPECT_FALSE(recorder->isReadyForEvents());
 }
 
@@ -195,6 +199,27 @@ TEST_F(Analytics, ACastNamesItsGearAndEveryBoost) {
     EXPECT_THAT(CoreAnalyticsUtils::getStringFromDictionary(recorder->last),
                 HasSubstr("[MODE=h2h][LOCATION=location_1][LURE_EQUIPPED=fish_1_2][ROD_EQUIPPED=common_1]"
                           "[WEIGHT_BOOST=off][CHANCE_BOOST=off][SONAR_BOOST=off][LUCK_BOOST=on]"));
+}
+
+TEST_F(Analytics, AGiftExchangeReportsTheFirstGiftSentOrMinusOne) {
+    const auto gifts = add<GiftServiceApi, GiftService>();
+    start();
+    // The first login saves the settings, and a gift would wait behind that.
+    answer("UpdateClientSettingsCommand");
+    const auto reportOf = [&](const Promise<GiftServiceApi::GiftResults>& exchange, std::string_view result) {
+        answer("AcceptAndSendGiftsCommand", result);
+        EXPECT_TRUE(exchange.isResolved()) << result;
+        recorder->sendAllEvents();
+        EXPECT_EQ(recorder->names.back(), "gift-interaction");
+        return CoreAnalyticsUtils::getStringFromDictionary(recorder->last);
+    };
+
+    EXPECT_THAT(reportOf(gifts->sendInitialGifts(std::vector<std::string>{"b", "a", "c"}),
+                         R"({"giftResults": {"b": {"sentGift": {"coins": 50}}, "a": {"sentGift": {"coins": 7}}}})"),
+                HasSubstr("[ACTION=send-and-request][gift-amount=50][gift-type=virtual][friends-count=3]"));
+    for (const auto* nothingSent : {R"({"giftResults": {"a": {}}})", R"({"giftResults": {}})"})
+        EXPECT_THAT(reportOf(gifts->acceptAndSend({}), nothingSent),
+                    AllOf(HasSubstr("[ACTION=accept-and-send][gift-amount=-1]"), Not(HasSubstr("friends-count"))));
 }
 
 TEST(BrontelRecords, WriteTheFieldsThatAreSetInTheirOwnOrder) {

@@ -221,6 +221,27 @@ TEST_F(GameTest, TheWheelPaysThroughGrants) {
     succeed("SpinCommand", {{"spins", 1}, {"cost", 0}});
 }
 
+TEST_F(GameTest, APriceThatIsNotCoveredChangesNothing) {
+    logInAs("collector");
+    cast();
+    succeed("LostFishCommand");
+    const auto& fish = tables.fish("fish_1_2");
+    const auto level = number(LAKE + "lures.fish_1_2.level");
+    (*host)->setPlayerValue("wallet.premium", 0);
+    (*host)->setPlayerValue("wallet.virtual", tables.lureLevel(fish, level + 1)["coinCost"]);
+
+    // The first of the two levels is covered, and must not be kept.
+    expectRefused("UpgradeLureCommand", {{"fishId", "fish_1_2"}, {"level", level + 2}});
+    succeed("UpgradeLureCommand", {{"fishId", "fish_1_2"}, {"level", level + 1}});
+
+    (*host)->setPlayerValue("wallet.premium", 0);
+    (*host)->setPlayerValue("wallet.virtual", 0);
+    expectRefused("ReHookCommand");
+    expectRefused("DrawNewRodPerksCommand", {{"rodId", value(LAKE + "rods.0.id")}, {"rodPerkType", "weight_ovr"}});
+    expectRefused("SpinCommand", {{"spins", 5}, {"cost", 45}});
+    expectRefused("SpeedUpMysteryBoxCommand", {{"slotIndex", 0}, {"speedupCost", 1000}});
+}
+
 TEST_F(GameTest, TheLureSchoolPaysForCompletedTiersAndNotForSkippedOnes) {
     logInAs("graduate");
     catchFish();

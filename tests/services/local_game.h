@@ -6,6 +6,13 @@
 
 namespace tidelark {
 
+/// What a record writes for a member that it was never sent.
+inline bool isBlank(const Json& value) {
+    if (value.isObject())
+        return std::ranges::all_of(value.members(), [](const auto& member) { return isBlank(member.value); });
+    return contains(std::array<std::string, 5>{"null", "false", "0", "\"\"", "[]"}, value.toString());
+}
+
 /// Every value that the server holds must have reached the client, under the same name.
 inline void expectMirrored(const Json& held, const Json& mirrored, const std::string& path) {
     if (held.isObject()) {
@@ -26,6 +33,15 @@ inline void expectMirrored(const Json& held, const Json& mirrored, const std::st
         EXPECT_EQ(time, Instant::parse(mirrored.asString())) << path;
     } else if (!held.isNull()) {
         EXPECT_EQ(held.toString(), mirrored.toString()) << path;
+    }
+}
+
+/// The other way round: the client must hold nothing that the server does not.
+inline void expectNothingExtra(const Json& held, const Json& mirrored, const std::string& path) {
+    if (held.isNull()) {
+        EXPECT_TRUE(isBlank(mirrored)) << path << " is " << mirrored.toString();
+    } else if (mirrored.isObject()) {
+        for (const auto& [name, value] : mirrored.members()) expectNothingExtra(held[name], value, path + "." + name);
     }
 }
 
@@ -55,6 +71,21 @@ protected:
         host.kill();
         host.restart();
         SetUp();
+    }
+
+    /// The client's whole player equals the server's. That needs the progression services too.
+    void expectInStep(std::string_view step = "") {
+        SCOPED_TRACE(step);
+        runFrames(10);
+        EXPECT_TRUE(failures.empty()) << failures.front().toString();
+
+        // The client takes these two from the social profile.
+        Json held = serverValue("");
+        held.set("username", surroundings->profile.name);
+        held.set("profilePicURL", surroundings->profile.imageUrl);
+        const Json client = toJson(user());
+        expectMirrored(held, client, "user");
+        expectNothingExtra(held, client, "user");
     }
 
     /// By dotted path into the player's record.

@@ -4,26 +4,34 @@
 #include "services/player/rewards/rewarded_item.h"
 #include "services/player/user_summary.h"
 #include "tests/services/local_game.h"
+#include "tests/services/progression/progression_session.h"
 
 namespace tidelark {
 
 namespace {
 
-class LocalFishing : public LocalGame {
+class LocalFishing : public WithProgression<LocalGame> {
 protected:
-    void expectInStep() {
-        runFrames(10);
-        EXPECT_TRUE(failures.empty()) << failures.front().toString();
-        const Json client = toJson(user());
-        for (const char* member :
-             {"wallet", "level", "Inventory", "fish", "fishCollection", "ftueStages", "clientSettings"})
-            expectMirrored(serverValue(member), client[member], member);
-    }
-
     Ref<CastResult> cast() {
         await(fishService->cast("location_1", {}, nullptr));
         return user()->fishUserData->castResults.value().at(0);
     }
+
+    void claimGrants() {
+        for (const auto& grant : rewards->getFilteredRewardsToClaim())
+            await(rewards->claimRewardGrant(grant->grantId, grant->reason));
+    }
+
+    /// Trades in as many rods as the upgrade asks for.
+    void upgradeRod(const std::string& rodId) {
+        std::vector<std::string> tradeIns;
+        for (const auto& rod : fishService->getEligibleUserRodsForTradeIn(user(), rodId)) tradeIns.push_back(rod->id);
+        tradeIns.resize(size_t(fishService->getUserRod(user(), rodId)->rodUpgradeConfig->amount));
+        await(fishService->upgradeRod(user(), rodId, tradeIns));
+        for (const auto& id : tradeIns) EXPECT_FALSE(fishService->getUserRod(user(), id));
+    }
+
+    int64_t coins() const { return user()->wallet->virtualCoins; }
 };
 
 TEST_F(LocalFishing, TheWholeGameDataIsRead) {
@@ -41,51 +49,75 @@ TEST_F(LocalFishing, TheWholeGameDataIsRead) {
     expectMirrored(sent["gameData"], toJson(data), "gameData");
 }
 
-TEST_F(LocalFishing, AGuestCatchesUpgradesClaimsAndIsTheSameAfterARestart) {
+// The guest earns everything that is spent here: only the first bite is arranged.
+TEST_F(LocalFishing, ANewGuestEqualsTheServersAfterEveryStepAndAfterARestart) {
     logIn();
     EXPECT_TRUE(user()->isNewUser);
-    Json held = serverValue("");
-    held.set("username", surroundings->profile.name);
-    expectMirrored(held, toJson(user()), "user");
+    expectInStep("login");
 
     await(fishService->selectLure(user(), "fish_1_2"));
-    const int copiesNeeded = fishService->getLureUpgradeConfig("fish_1_2", 2)->instances;
-    for (int casts = 0; fishService->getUserLure(user(), "fish_1_2")->instances < copiesNeeded || casts == 0; ++casts) {
-        ASSERT_LT(casts, 20);
-        const auto result = cast();
-        expectInStep();
-        await(fishService->keepFish(false, 150));
-        EXPECT_FALSE(user()->fishUserData->castResults);
-        EXPECT_GE(user()->fishCollection->getFishStat(1, result->fishId)->maxPoints,
-                  fishService->getAdjustedPoints(result, 150));
-        expectInStep();
-    }
-
-    const int64_t coins = user()->wallet->virtualCoins;
-    const auto lure = await(fishService->upgradeLure(user(), "fish_1_2", 2));
-    EXPECT_EQ(lure->lureUpgradeConfig->level, 2);
-    int64_t levelUpCoins = 0;
-    for (const auto& reward : user()->levelUpRewards) levelUpCoins += reward->rewardedItem->virtualCoins;
-    EXPECT_EQ(user()->wallet->virtualCoins, coins - fishService->getLureUpgradeCoinCost("fish_1_2", 2) + levelUpCoins);
-
-    host->setPlayerValue("fishCollection.fishStats.1.fish_1_2.maxStars", 3);
-    await(fishService->claimFishStarReward("fish_1_2",
-                                           fishService->getNextAvailableFishStarRewardItem(user(), "fish_1_2")->stars));
-    cast();
+    host->forceNextFish("fish_1_2", 3);
+    const auto hooked = cast();
+    expectInStep("cast");
     await(fishService->lostFish(true));
+    expectInStep("lose");
     await(fishService->reHook());
-    await(fishService->keepFish(false, 100));
-    EXPECT_TRUE(await(ftueService->updateStage(FtueService::CAST_AND_LURE_TUTORIAL_COMPLETE)));
-    EXPECT_EQ(await(userService->getUserSummary(user()->id))->userLevel, user()->level->level);
-    expectInStep();
+    expectInStep("hook again");
+    await(fishService->keepFish(false, 150));
+    EXPECT_FALSE(user()->fishUserData->castResults);
+    EXPECT_EQ(user()->fishCollection->getFishStat(1, "fish_1_2")->maxPoints,
+              fishService->getAdjustedPoints(hooked, 150));
+    expectInStep("keep");
 
-    const Json inventory = toJson(user()->inventory);
+    const int64_t coinsLeft = coins() - fishService->getLureUpgradeCoinCost("fish_1_2", 2);
+    EXPECT_EQ(await(fishService->upgradeLure(user(), "fish_1_2", 2))->lureUpgradeConfig->level, 2);
+    EXPECT_EQ(user()->level->level, 2);
+    EXPECT_EQ(coins(), coinsLeft + user()->levelUpRewards.at(0)->rewardedItem->virtualCoins);
+    EXPECT_EQ(await(userService->getUserSummary(user()->id))->userLevel, 2);
+    expectInStep("upgrade a lure and level up");
+    EXPECT_TRUE(await(ftueService->updateStage(FtueService::UPGRADE_AND_EQUIP_LURE_TUTORIAL_COMPLETE)));
+    expectInStep("finish the tutorial");
+
+    const auto star = fishService->getNextAvailableFishStarRewardItem(user(), "fish_1_2");
+    const int64_t coinsWithStar = coins() + star->amount;
+    await(fishService->claimFishStarReward("fish_1_2", star->stars));
+    EXPECT_EQ(coins(), coinsWithStar);
+    expectInStep("claim a star");
+
+    EXPECT_GT(RewardService::getNumberOfRewarded(await(bags->openFreeBronzeMysteryBox(user()))), 0);
+    expectInStep("open a bag");
+
+    await(wheel->spin(1, 0));
+    EXPECT_EQ(rewards->getFilteredRewardsToClaim().size(), 1u);
+    expectInStep("spin");
+    claimGrants();
+    expectInStep("claim the spin");
+
+    const auto rods = store->getItemDefn("rods.bronze");
+    for (int catches = 0; float(coins()) < rods->firstPrice(); ++catches) {
+        ASSERT_LT(catches, 30);
+        cast();
+        await(fishService->keepFish(false, 100));
+        claimGrants();
+        expectInStep("save up");
+    }
+    await(store->purchaseItem(rods, CurrencyType::Virtual, rods->firstPrice(), "shop"));
+    expectInStep("buy");
+
+    const std::string rodId = fishService->getSelectedUserRod(user())->id;
+    upgradeRod(rodId);
+    EXPECT_EQ(fishService->getUserRod(user(), rodId)->level, 2);
+    expectInStep("upgrade a rod");
+
+    Json before = toJson(user());
     restart();
     logIn();
     EXPECT_FALSE(user()->isNewUser);
     EXPECT_TRUE(contains(surroundings->splits, "getGlobalGameData - loaded and using cached GlobalGameData"));
-    expectMirrored(inventory, toJson(user()->inventory), "Inventory");
-    expectInStep();
+    expectInStep("restart");
+    const Json after = toJson(user());
+    for (const char* ofThisLogin : {"activeSessionId", "lastLoggedIn"}) before.set(ofThisLogin, after[ofThisLogin]);
+    expectMirrored(before, after, "the player before the restart");
 }
 
 TEST_F(LocalFishing, RodsAreTradedInRedrawnAndAssigned) {
@@ -102,12 +134,8 @@ TEST_F(LocalFishing, RodsAreTradedInRedrawnAndAssigned) {
     expectInStep();
     EXPECT_TRUE(user()->clientSettings->newRods.contains("spare_5"));
 
-    std::vector<std::string> tradeIns;
-    for (const auto& rod : fishService->getEligibleUserRodsForTradeIn(user(), rodId)) tradeIns.push_back(rod->id);
-    tradeIns.resize(size_t(fishService->getUserRod(user(), rodId)->rodUpgradeConfig->amount));
-    await(fishService->upgradeRod(user(), rodId, tradeIns));
+    upgradeRod(rodId);
     EXPECT_EQ(fishService->getSelectedUserRod(user())->level, 2);
-    EXPECT_FALSE(fishService->getUserRod(user(), tradeIns[0]));
 
     const RodPerkType perk = fishService->getUserRod(user(), rodId)->perksPerSlot.at(0);
     EXPECT_EQ(await(fishService->drawNewRodPerks(user(), rodId, perk, false)).size(), 1u);

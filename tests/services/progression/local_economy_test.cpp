@@ -15,15 +15,6 @@ protected:
         host->setPlayerValue("wallet.premium", 5000);
         runFrames(10);
     }
-
-    void expectInStep() {
-        runFrames(10);
-        EXPECT_EQ(failures.size(), 0u);
-        const Json client = toJson(user());
-        for (const char* member : {"wallet", "store", "rewards", "mysteryBox", "prizeWheel", "Inventory", "gift",
-                                   "tournament", "achievements", "adventures", "rewardSeason"})
-            expectMirrored(serverValue(member), client[member], member);
-    }
 };
 
 TEST_F(LocalEconomy, EveryTopicArrivesAfterLogin) {
