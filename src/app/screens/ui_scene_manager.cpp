@@ -8,6 +8,7 @@
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/input/input.h"
+#include "engine/text/text_input.h"
 
 namespace tidelark {
 
@@ -40,7 +41,7 @@ void UISceneManager::onCreate() {
 }
 
 void UISceneManager::onUpdate() {
-    if (Input::backPressed()) Back();
+    if (Input::backPressed() && !TextInput::takesBack()) Back();
 }
 
 std::vector<UISceneManager::Screen> UISceneManager::loadedScenes() const {

@@ -2,6 +2,7 @@
 
 #include "engine/describe/describe.h"
 #include "engine/input/input.h"
+#include "engine/runtime/frame_system.h"
 #include "engine/runtime/frame_time.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
@@ -23,6 +24,13 @@ constexpr float caretWidth = 4;
 constexpr float selectionAlpha = 0.3f;
 
 Handle<TextInput> focusedInput;
+bool backEndedAnEdit = false;
+
+void forgetBack() {
+    backEndedAnEdit = false;
+}
+
+const FrameSystem backSystem(FramePhase::Input, forgetBack, forgetBack);
 
 Handle<Image> makeCaret(const Label& label) {
     const Handle<Node> node = Node::create("Caret", label.node());
@@ -38,6 +46,10 @@ Handle<Image> makeCaret(const Label& label) {
 
 Handle<TextInput> TextInput::focused() {
     return focusedInput;
+}
+
+bool TextInput::takesBack() {
+    return focusedInput || backEndedAnEdit;
 }
 
 void TextInput::setText(std::string_view text) {
@@ -114,7 +126,7 @@ void TextInput::onPointerClick(const PointerEvent& event) {
 void TextInput::press(Key key) {
     switch (key) {
     case Key::Enter: endEdit(); return onSubmit(_text);
-    case Key::Back:
+    case Key::Back: backEndedAnEdit = true; return endEdit();
     case Key::Tab: return endEdit();
     case Key::Paste: return type(phone<Clipboard>().text());
     case Key::Copy:

@@ -13,6 +13,8 @@ class TextInput : public Control {
 public:
     /// The one that takes what is typed, if any.
     static Handle<TextInput> focused();
+    /// Whether the back key of this frame belongs to an input, be it asked before or after that input's update.
+    static bool takesBack();
 
     /// Shows the text. A long one slides sideways, so the label's parent should clip.
     Handle<Label> label;

@@ -66,5 +66,16 @@ TEST_F(LabelTest, AnInputGoesOnFromWhatItsHandlerSetAndEndsWhenSwitchedOff) {
     EXPECT_FALSE(TextInput::focused());
 }
 
+TEST_F(LabelTest, AnInputKeepsTheBackKeyThatEndsItsEditForThatWholeFrame) {
+    const auto input = make<TextInput>("{Label: , TextInput: {label: self}}");
+    input->focus();
+    EXPECT_TRUE(TextInput::takesBack());
+    Input::report(KeyInput{Key::Back});
+    runFrames();
+    EXPECT_TRUE(!input->hasFocus() && TextInput::takesBack());
+    runFrames();
+    EXPECT_FALSE(TextInput::takesBack());
+}
+
 } // namespace
 } // namespace tidelark
