@@ -132,14 +132,18 @@ void SoundManager::setSfxVolumes(float volume) {
 
 void SoundManager::playMusic(const Ref<AudioClip>& clip, float fadeTime) {
     if (!musicSource) return;
-    if (const auto waiting = std::exchange(_nextMusic, {}); waiting && waiting->isPending())
-        AutoPromiseTimer::instance()->Cancel(*waiting);
-    else if (musicSource->isPlaying() && musicSource->clip() == clip) return;
+    if (!dropNextMusic() && musicSource->isPlaying() && musicSource->clip() == clip) return;
 
     if (!musicSource->isPlaying()) return startMusic(clip, fadeTime);
     stopMusic(fadeTime);
     _nextMusic = AutoPromiseTimer::instance()->WaitFor(fadeTime);
     _nextMusic->then(this, [this, clip, fadeTime] { startMusic(clip, fadeTime); });
+}
+
+bool SoundManager::dropNextMusic() {
+    const auto waiting = std::exchange(_nextMusic, {});
+    return waiting && waiting->isPending() && AutoPromiseTimer::instanceValid() &&
+           AutoPromiseTimer::instance()->Cancel(*waiting);
 }
 
 void SoundManager::startMusic(const Ref<AudioClip>& clip, float fadeTime) {
@@ -156,6 +160,7 @@ void SoundManager::startMusic(const Ref<AudioClip>& clip, float fadeTime) {
 
 void SoundManager::stopMusic(float fadeTime) {
     if (!musicSource) return;
+    dropNextMusic();
     musicFadeRoutine.stop();
     _musicFadingIn = false;
     if (musicSource->isPlaying() && fadeTime > 0) musicFadeRoutine = _fader.FadeOut(musicSource, fadeTime, true);

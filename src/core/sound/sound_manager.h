@@ -70,6 +70,8 @@ private:
     Source startLoop(const Source& source, const Ref<AudioClip>& clip, float fadeTime, float baseVolume);
     bool isLooping(const Ref<AudioClip>& clip) const;
     Routine endLoop(Source source, float fadeTime, bool letFinish, Action<> cb);
+    /// Whether a piece was waiting for the one before it to fade out.
+    bool dropNextMusic();
     void startMusic(const Ref<AudioClip>& clip, float fadeTime);
 
     std::string userId;

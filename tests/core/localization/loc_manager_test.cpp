@@ -1,3 +1,5 @@
+#include "core/events/event_bus.h"
+#include "core/events/event_hub.h"
 #include "core/localization/loc_manager.h"
 #include "core/startup/startup_initializer_manager.h"
 #include "engine/content/resources.h"
@@ -32,6 +34,24 @@ struct LocalizationTest : CoreTest {
         return makeRef<LocFileData>(LocFileData::Texts{{"base.coins", "Münzen"}, {"shop.offer", offer}}, version);
     }
 };
+
+TEST_F(LocalizationTest, AStartUpWithoutAWindowEndsWithBothBusesAndTheTextsAtWork) {
+    struct Notice : Quillon::EventBase {};
+    struct Change : EventHubEvent {};
+    runFrames();
+    ASSERT_TRUE(StartupManager::loadingComplete());
+
+    std::string heard;
+    const auto listener = Node::create("Listener")->addComponent<Caption>();
+    const auto channel = eventHub().registerPublisher<Change>(listener);
+    eventHub().subscribe<Change>(listener, [&] { heard += translate("common.ok"); });
+    eventBus().Subscribe<Notice>(listener, [&] { heard += "At once, then "; });
+    runFrames();
+    channel.publishEvent();
+    eventBus().Publish(Notice());
+    runFrames();
+    EXPECT_EQ(heard, "At once, then OK");
+}
 
 TEST_F(LocalizationTest, AServerTableIsKeptRedrawsHiddenLabelsAndFillsPlaceholdersOnce) {
     const auto loc = LocManager::instance();

@@ -45,6 +45,15 @@ TEST_F(SoundTest, MusicCrossFadesAndIsHeardAgainAfterAFadeOut) {
     EXPECT_EQ(music()->volume, 0.3f);
 }
 
+TEST_F(SoundTest, StoppingInMidCrossFadeAlsoDropsThePieceThatWaits) {
+    sound->playMusic(first);
+    sound->playMusic(second, 1);
+    runSeconds(0.5);
+    sound->stopMusic();
+    runSeconds(1);
+    EXPECT_FALSE(music()->isPlaying());
+}
+
 TEST_F(SoundTest, SwitchingOffEndsFadeInsAndIsKeptPerPlayer) {
     sound->setUserId("anna");
     sound->playMusic(first, 1);
