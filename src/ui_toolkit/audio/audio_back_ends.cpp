@@ -4,6 +4,7 @@
 #include "engine/describe/describe.h"
 #include "engine/templates/instantiate.h"
 #include "platform/log.h"
+#include "ui_toolkit/util/ui_util.h"
 
 namespace tidelark {
 
@@ -40,12 +41,8 @@ void AnimationAudioPlayerSoundManagerAdapter::onDestroy() {
 void EditorAudioManager::onCreate() {
     constexpr int poolSize = 10;
     AnimationAudioPlayer::addAudioPlayer(this);
-    for (int i = 0; sfxTemplate && i < poolSize; ++i) {
-        const auto& copy = sfxAudioSources.emplace_back(instantiate(sfxTemplate, node()))->node();
-        copy->setLocalPosition(Vector3(0));
-        copy->setLocalScale(Vector3(1));
-        copy->setLocalEulerAngles(Vector3(0));
-    }
+    for (int i = 0; sfxTemplate && i < poolSize; ++i)
+        UIUtil::resetTransform(sfxAudioSources.emplace_back(instantiate(sfxTemplate, node()))->node());
 }
 
 void EditorAudioManager::onDestroy() {
@@ -72,9 +69,9 @@ void EditorAudioManager::stopSfx(const Handle<AudioSource>& playingAudioSource, 
 }
 
 Routine EditorAudioManager::fadeOutAndStop(Handle<AudioSource> source, float seconds, Action<> onStopped) {
-    if (seconds > 0) co_await _fader.FadeOut(source, seconds);
-    source->stop();
-    source->setClip({});
+    // The fader leaves a source alone that has been given to another sound meanwhile.
+    if (seconds > 0) co_await _fader.FadeOut(source, seconds, true);
+    else source->setClip({});
     onStopped();
 }
 

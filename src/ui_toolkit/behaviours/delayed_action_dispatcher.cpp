@@ -1,5 +1,6 @@
 #include "ui_toolkit/behaviours/delayed_action_dispatcher.h"
 
+#include "core/util/asset_util.h"
 #include "engine/describe/describe.h"
 #include "engine/runtime/frame_time.h"
 #include "engine/scene/scenes.h"
@@ -73,15 +74,10 @@ void DelayedActionDispatcher::onDestroy() {
 }
 
 std::string AnimationUtils::getOwnerString(const Handle<Node>& node) {
-    constexpr int mostNames = 50;
     if (!node) return {};
 
-    std::string path = node->name;
-    const Node* above = node->parentPointer();
-    for (int names = 1; above && names < mostNames; ++names, above = above->parentPointer())
-        path.insert(0, above->name + "::");
     const auto scene = node->scene();
-    return fmt::format("<color=white>{}</color> --> {}", scene ? scene->name : "", path);
+    return fmt::format("<color=white>{}</color> --> {}", scene ? scene->name : "", AssetUtil::getOwnerString(node));
 }
 
 } // namespace tidelark

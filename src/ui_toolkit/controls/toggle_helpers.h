@@ -45,7 +45,6 @@ public:
     void CancelDelay();
 
     void onDisable() override { CancelDelay(); }
-    void onDestroy() override { CancelDelay(); }
 };
 
 /// Swaps a rectangle between its own size and another.

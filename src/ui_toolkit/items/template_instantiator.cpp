@@ -38,7 +38,6 @@ void TemplateInstantiator::onCreate() {
 }
 
 void TemplateInstantiator::onDestroy() {
-    DelayedActionDispatcher::cancel(this);
     if (instantiatedTemplate) instantiatedTemplate->destroy();
 }
 

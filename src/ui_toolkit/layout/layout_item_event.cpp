@@ -23,10 +23,6 @@ void LayoutItemEvent::SendExitMessage(float incomingDelayTime) {
     DelayedActionDispatcher::start(this, [this] { OnExit(); }, incomingDelayTime);
 }
 
-void LayoutItemEvent::onDestroy() {
-    DelayedActionDispatcher::cancel(this);
-}
-
 void LayoutItemEventManager::TriggerMessages(bool enter) {
     float delay = 0;
     for (const auto& item : getComponentsInChildren<LayoutItemEvent>(Include::Inactive)) {

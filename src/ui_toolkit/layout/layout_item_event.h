@@ -11,8 +11,6 @@ public:
 
     void SendEnterMessage(float incomingDelayTime);
     void SendExitMessage(float incomingDelayTime);
-
-    void onDestroy() override;
 };
 
 class LayoutItemEventManager : public Component {

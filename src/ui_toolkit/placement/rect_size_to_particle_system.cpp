@@ -41,10 +41,6 @@ void RectSizeToParticleSystem::onUpdate() {
     if (lengthSquared(rectTransform->size() - previousSize) >= 1e-10f) scheduleResize();
 }
 
-void RectSizeToParticleSystem::onDestroy() {
-    DelayedActionDispatcher::cancel(this);
-}
-
 // One that is pending reads the newest size anyway; replacing it in every frame could put it off for ever.
 void RectSizeToParticleSystem::scheduleResize() {
     if (!_scheduled)

@@ -20,7 +20,6 @@ public:
 
     void onEnable() override;
     void onUpdate() override;
-    void onDestroy() override;
 
 private:
     void scheduleResize();

@@ -18,25 +18,30 @@ DESCRIBE(MarqueText, Component) {
     METHODS(stop, pause, play);
 }
 
-void MarqueText::onStart() {
-    cleanup();
+// Hidden between two messages, it has lost the call that brings the next.
+void MarqueText::onEnable() {
     setMessages(messages);
 }
 
 void MarqueText::cleanup() {
     currentTween.kill();
-    hasStarted = moving = false;
+    hasStarted = false;
 }
 
 void MarqueText::setMessages(std::vector<MarqueTextData> list) {
     messages = std::move(list);
-    if (messages.empty()) cleanup();
-    else if (!hasStarted) showAfter(startDelaySeconds);
+    if (messages.empty()) {
+        cleanup();
+        moving = false;
+    } else if (!hasStarted && !moving) {
+        showAfter(startDelaySeconds);
+    }
 }
 
 void MarqueText::showAfter(float seconds) {
     cleanup();
     hasStarted = true;
+    moving = false;
     currentTween = realDelayedCall(this, seconds, &MarqueText::reset);
 }
 

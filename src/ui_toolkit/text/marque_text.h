@@ -36,7 +36,7 @@ public:
     int getCurrentMessageIndex() const { return currentMessage; }
     const MarqueTextData& getCurrentMessageData() const { return messages.at(currentMessage); }
 
-    void onStart() override;
+    void onEnable() override;
     void onUpdate() override;
     void onDisable() override { cleanup(); }
     void onDragBegin(const PointerEvent&) override { dragging = true; }

@@ -6,10 +6,10 @@
 
 namespace tidelark {
 
+enum class ExpandingStateEnum { Collapsed, Collapsing, Expanded, Expanding };
+
 class BelDoVariableExpandCollapse : public BelTweener {
 public:
-    enum class ExpandingStateEnum { Collapsed, Collapsing, Expanded, Expanding };
-
     float collapsedHeight = 0;
     float duration = 1;
     /// Its own, unless another is named.

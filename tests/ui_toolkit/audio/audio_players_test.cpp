@@ -37,6 +37,20 @@ TEST_F(AudioPlayersTest, PlaysEachClipOnceAPassAndNeverTwiceRunning) {
     }
 }
 
+TEST_F(AudioPlayersTest, AFadeOutSparesTheNextSoundOnItsSource) {
+    const auto player = [](const std::string& fields) {
+        return instantiateYaml("AnimationAudioPlayer: " + fields)->getComponent<AnimationAudioPlayer>();
+    };
+    const auto fading = player("{audioClips: sfx_coin, fadeOutTime: 5}");
+    const auto next = player("{audioClips: sfx_star, loop: true}");
+    fading->playClip();
+    fading->fadeOut();
+    for (const auto& source : backEnd->getComponentsInChildren<AudioSource>()) source->stop();
+    next->playClip();
+    runFrames(3);
+    EXPECT_EQ(playing(), next->audioClips);
+}
+
 TEST_F(AudioPlayersTest, AStateSilencesTheOthersUnlessTheyMustFinish) {
     const auto states = instantiateYaml(R"(
 AudioStateManager:

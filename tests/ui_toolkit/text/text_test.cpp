@@ -2,6 +2,8 @@
 #include "engine/text/label.h"
 #include "tests/ui_toolkit/wired_test.h"
 #include "ui_toolkit/text/bel_do_glyph_character_effects.h"
+#include "ui_toolkit/text/marque_text.h"
+#include "ui_toolkit/text/text_counter.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 
 namespace tidelark {
@@ -53,6 +55,40 @@ BelDoGlyphCharacterEffects:
     label->setText("a");
     runSeconds(1);
     EXPECT_EQ(takeNotes(), "done");
+}
+
+TEST_F(ToolkitTextTest, ATickerGoesOnAfterItWasHiddenInMidMessageOrBetweenTwo) {
+    const auto ticker = make<MarqueText>(R"(
+size: [100, 50]
+ScrollView: {content: Line, direction: Vertical}
+MarqueText: {messageScrollRect: root, marqueTextField: Line, scrollSpeed: 200, startDelaySeconds: 0.5,
+             refreshDelaySeconds: 0.5, messages: [{body: Pike}, {body: Perch}]}
+children: [{name: Line, anchor: left, size: [100, 50], Label: }])");
+    const auto blink = [&] {
+        root->hide();
+        runFrames();
+        root->show();
+    };
+    runSeconds(1);
+    EXPECT_EQ(ticker->marqueTextField->text(), "Pike");
+    blink();
+    runSeconds(0.7);
+    EXPECT_EQ(ticker->getCurrentMessageIndex(), 1);
+    blink();
+    runSeconds(0.7);
+    EXPECT_EQ(ticker->marqueTextField->text(), "Perch");
+}
+
+TEST_F(ToolkitTextTest, ACounterRisesOnlyToItsFirstAmount) {
+    const auto counter = make<TextCounter>("Label:\nTextCounter: {field: root}");
+    counter->setPrefix("+").setAmount(1000);
+    runSeconds(0.5);
+    EXPECT_NEAR(std::stoi(counter->field->text()), 500, 20);
+    runSeconds(0.6);
+    EXPECT_EQ(counter->field->text(), "+1,000");
+    counter->setAmount(7);
+    runFrames();
+    EXPECT_EQ(counter->field->text(), "+7");
 }
 
 } // namespace

@@ -3,16 +3,14 @@
 #pragma once
 
 #include "ui_toolkit/lists/bel_list.h"
+#include "ui_toolkit/tween/bel_do_variable_expand_collapse.h"
 
 #include <typeindex>
 
 namespace tidelark {
 
-class BelDoVariableExpandCollapse;
 class BelToggle;
 class CascadeEventMessenger;
-
-enum class ExpandingStateEnum { Collapsed, Collapsing, Expanded, Expanding };
 
 class TweenExpandedModel : public Object {
 public:
