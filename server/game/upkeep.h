@@ -6,5 +6,7 @@ namespace tidelark::server {
 class Player;
 
 void runUpkeep(Player& player);
+/// Starts a new run of the prize wheel, unless the lure school still locks it.
+void openWheelIfClosed(Player& player);
 
 } // namespace tidelark::server

@@ -248,7 +248,9 @@ TEST_F(GameTest, TheLureSchoolPaysForCompletedTiersAndNotForSkippedOnes) {
     EXPECT_EQ(sideband.atPath("rewardsAdded.0.LureSchoolRewardDefn.itemId"), "school.casting");
     EXPECT_EQ(sideband.atPath("lureSchool.activeItemId"), "school.wheel");
     expectRefused("SkipLureSchoolItemCommand", {{"itemToSkip", "school.casting"}});
+    expectRefused("SpinCommand", {{"spins", 1}, {"cost", 0}});
     succeed("SkipLureSchoolItemCommand", {{"itemToSkip", "school.wheel"}});
+    EXPECT_TRUE(sideband["prizeWheelUserData"].has("endTime"));
     EXPECT_EQ(value("lureSchool.activeItemId"), "school.rods");
     succeed("SkipLureSchoolItemCommand", {{"itemToSkip", ""}});
     EXPECT_EQ(value("lureSchool.skippedItemIds").size(), 6u);

@@ -2,6 +2,7 @@
 
 #include "server/commands/command.h"
 #include "server/game/rewards/grants.h"
+#include "server/game/upkeep.h"
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ void activateNextTier(Player& player) {
     const auto nextId = open.empty() ? Json() : (*open.front())["id"];
     auto& school = player.user["lureSchool"];
     if (school["activeItemId"] != nextId) school.merge({{"activeItemId", nextId}, {"itemProgress", 0}});
+    openWheelIfClosed(player);
 }
 
 void complete(Player& player, const Json& tier) {
@@ -54,6 +56,10 @@ Json skipItem(Call& call) {
 const Command skip{"SkipLureSchoolItemCommand", skipItem};
 
 } // namespace
+
+bool isLockedByLureSchool(const Player& player, std::string_view feature) {
+    return std::ranges::any_of(openTiers(player), [&](const Json* tier) { return (*tier)["unlocks"].contains(feature); });
+}
 
 void recordDeeds(Player& player, std::initializer_list<Deed> deeds) {
     const auto open = openTiers(player);

@@ -16,4 +16,7 @@ struct Deed {
 /// The deeds are aspects of one event, which counts towards one task at most.
 void recordDeeds(Player& player, std::initializer_list<Deed> deeds);
 
+/// A tier that is still open unlocks it.
+bool isLockedByLureSchool(const Player& player, std::string_view feature);
+
 } // namespace tidelark::server

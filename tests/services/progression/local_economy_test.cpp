@@ -13,6 +13,8 @@ protected:
         LocalGame::SetUp();
         logIn();
         host->setPlayerValue("wallet.premium", 5000);
+        // The lure school keeps the wheel closed to a new player.
+        host->setPlayerValue("prizeWheel.endTime", "2100-01-01T00:00:00Z");
         runFrames(10);
     }
 };

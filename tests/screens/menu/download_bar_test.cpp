@@ -1,0 +1,54 @@
+#include "app/assets/game_asset_manager.h"
+#include "app/input_lock/input_lock_manager.h"
+#include "app/dialogs/ui_scene_generic_modal_controller.h"
+#include "screens/menu/download/download_assets_controller.h"
+#include "tests/app/booted_game.h"
+
+namespace tidelark {
+namespace {
+
+class DownloadBar : public BootedGame {
+protected:
+    void SetUp() override {
+        boot();
+        bar = Node::create("Bar")->addComponent<DownloadAssetsController>();
+    }
+
+    Promise<> download(const std::string& locationId) const {
+        const Promise<> done;
+        bar->downloadAssets(GameAssetManager::instance()->getDLCAssetsForLocation(locationId), done, true);
+        return done;
+    }
+    static bool isLocked() { return InputLockManager::instance()->hasLock("DOWNLOAD_BAR_LOCK"); }
+
+    Handle<DownloadAssetsController> bar;
+};
+
+TEST_F(DownloadBar, AReplacedDownloadThatFailsLeavesItsSuccessorAlone) {
+    host->faults().http.emplace_back("location_2", server::HttpFault::Kind::Status).amount = 404;
+    const auto replaced = download("location_2");
+    EXPECT_TRUE(isLocked());
+    ASSERT_TRUE(runUntil([] { return bool(findComponent<UISceneGenericModalController>()); }));
+    EXPECT_FALSE(isLocked());
+    EXPECT_TRUE(replaced.isPending());
+    runSeconds(1);
+
+    const auto successor = download("location_3");
+    EXPECT_EQ(replaced.error().message(), "Download Ignored");
+    findComponent<UISceneGenericModalController>()->HandleCloseClicked();
+    await(successor);
+    EXPECT_FALSE(isLocked());
+}
+
+TEST_F(DownloadBar, NothingMissingLeavesARunningDownloadAloneAndDestructionEndsIt) {
+    const auto running = download("location_2");
+    EXPECT_TRUE(download("location_1").isResolved());
+    EXPECT_TRUE(running.isPending());
+
+    bar->node()->destroyNow();
+    EXPECT_TRUE(running.error().is<NonFatalException>());
+    EXPECT_TRUE(runUntil([] { return !isLocked(); }));
+}
+
+} // namespace
+} // namespace tidelark
