@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "engine/application/application.h"
 #include "platform/desktop_platform.h"
+#include "platform/log.h"
 
 using namespace tidelark;
 
@@ -9,7 +10,10 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Tidelark, an online fishing game.");
     LaunchOptions options;
     addLaunchOptions(commandLine, options);
+    bool verbose = false;
+    commandLine.add_flag("-v,--verbose", verbose, "Logs all that the game does, not only warnings and errors");
     CLI11_PARSE(commandLine, argc, argv);
+    setConsoleLogLevel(verbose ? LogLevel::Debug : LogLevel::Warning);
 
     try {
         if (options.settings.dataFolder.empty()) options.settings.dataFolder = defaultDataFolder();

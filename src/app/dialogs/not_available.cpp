@@ -2,7 +2,9 @@
 
 #include "app/dialogs/generic_popup.h"
 #include "core/localization/translate.h"
+#include "engine/content/resources.h"
 #include "engine/describe/describe.h"
+#include "engine/templates/template.h"
 
 namespace tidelark {
 
@@ -15,6 +17,12 @@ Promise<DialogResult> showNotAvailable() {
                             .message = translate("system.notAvailable")};
     dialog.addButton("ok", translate("common.ok"));
     return GenericPopup::show(dialog);
+}
+
+bool refusesMissingScreen(std::string_view sceneName) {
+    if (findResource<Template>(sceneName)) return false;
+    showNotAvailable();
+    return true;
 }
 
 } // namespace tidelark

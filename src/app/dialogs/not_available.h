@@ -8,6 +8,9 @@ namespace tidelark {
 
 Promise<DialogResult> showNotAvailable();
 
+/// True, after showing that dialog, when the game has no such screen. Ask before leaving the present one.
+bool refusesMissingScreen(std::string_view sceneName);
+
 /// Lets a template wire a control to it.
 class NotAvailable : public Component {};
 

@@ -13,7 +13,7 @@
 namespace tidelark {
 
 Task<> GameGoalNavigator::showScreen(std::string sceneName, Ref<ISetupData> setupData) {
-    if (!co_await SceneUtils::LoadSceneAsyncAndShow(sceneName, setupData)) showNotAvailable();
+    if (!refusesMissingScreen(sceneName)) co_await SceneUtils::LoadSceneAsyncAndShow(sceneName, setupData);
 }
 
 void GameGoalNavigator::showFeatureLockedUI(LureSchoolUnlock feature) {

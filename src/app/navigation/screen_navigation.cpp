@@ -64,8 +64,10 @@ void GameUIUtils::preloadMainMenuIfNecessary(const std::vector<std::type_index>&
 }
 
 Task<> GameUIUtils::gotoDuel(Ref<ISetupData> setupData) {
+    constexpr auto scene = "ui_h2h_fishing";
+    if (refusesMissingScreen(scene)) co_return;
     co_await FishingGameManager::instance()->endCurrentGameMode();
-    co_await SceneUtils::LoadSceneAsyncAndShow("ui_h2h_fishing", setupData);
+    co_await SceneUtils::LoadSceneAsyncAndShow(scene, setupData);
 }
 
 Task<> GameUIUtils::goToRodScreen(Ref<ISetupData> setupData) {
@@ -91,14 +93,13 @@ Task<> GameUIUtils::goToLureScreen(Ref<ISetupData> setupData) {
 }
 
 Task<Handle<UIStoreSceneController>> GameUIUtils::gotoStore(std::optional<StoreSection> section, bool showNavBar) {
+    const char* const scene = showNavBar ? "ui_modal_store_stackDepth" : "ui_modal_store";
+    if (refusesMissingScreen(scene)) co_return nullptr;
+
     auto store = findComponent<UIStoreSceneController>();
     if (store && !store->GetHasFocus()) co_await store->DismissAsync();
-    if (!store)
-        store = co_await SceneUtils::LoadSceneAsyncAndShow<UIStoreSceneController>(
-            showNavBar ? "ui_modal_store_stackDepth" : "ui_modal_store");
-
-    if (!store) showNotAvailable();
-    else if (section) store->gotoSection(*section);
+    if (!store) store = co_await SceneUtils::LoadSceneAsyncAndShow<UIStoreSceneController>(scene);
+    if (store && section) store->gotoSection(*section);
     co_return store;
 }
 
@@ -115,9 +116,9 @@ Task<> GameUIUtils::dismissAllEventsUI() {
 }
 
 void GameUIUtils::showTackleBoxInfo(const Ref<TackleBoxInfoSetupData>& setupData) {
-    if (const char* const scene = tackleBoxInfoScene(setupData->rewardDescription->rewardTypes))
-        SceneUtils::LoadSceneAsyncAndShow<UITackleBoxInfo>(scene, setupData);
-    else logWarning("No information to show for a reward that is not a case");
+    const char* const scene = tackleBoxInfoScene(setupData->rewardDescription->rewardTypes);
+    if (!scene) logWarning("No information to show for a reward that is not a case");
+    else if (!refusesMissingScreen(scene)) SceneUtils::LoadSceneAsyncAndShow<UITackleBoxInfo>(scene, setupData);
 }
 
 } // namespace tidelark

@@ -1,6 +1,7 @@
 #include "gameplay/screens/caught/ui_fish_caught_controller.h"
 
 #include "app/collections/collections_manager.h"
+#include "app/dialogs/not_available.h"
 #include "app/ftue/ftue_manager.h"
 #include "app/screens/scene_utils.h"
 #include "engine/async/waits.h"
@@ -13,9 +14,9 @@
 #include "screens/equipment/collections/collections_milestone_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/widgets/ui_star_level_controller.h"
-#include "services/player/save_client_settings.h"
 #include "services/player/fishing/cast_result.h"
 #include "services/player/gamedata/fish.h"
+#include "services/player/save_client_settings.h"
 #include "services/player/user_service_api.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/controls/currency/currency_update_manager.h"
@@ -162,14 +163,15 @@ void UIFishCaughtController::page(int index) {
 
 void UIFishCaughtController::OnTap() {
     onContinue();
-    if (clientSettings().lastTournamentInteracted ==
-        TournamentUIUtil::getFishTournamentID(currentFish->id))
+    if (clientSettings().lastTournamentInteracted == TournamentUIUtil::getFishTournamentID(currentFish->id))
         saveLastTournament("");
 }
 
 Task<> UIFishCaughtController::onGoToTournaments() {
+    constexpr auto scene = "ui_modalMenu_tournamentsHUB";
+    if (refusesMissingScreen(scene)) co_return;
     co_await DismissAsync();
-    co_await SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_tournamentsHUB");
+    co_await SceneUtils::LoadSceneAsyncAndShow(scene);
     if (alive()) onContinue();
 }
 
@@ -181,8 +183,8 @@ Task<> UIFishCaughtController::onContinue() {
 
     const auto tutorial = FTUEManager::instance();
     tutorial->onFishCaughtContinue();
-    const bool giftIsDue = loggedInUser()->isH2hFtue && !tutorial->isOpenH2HGiftComplete() &&
-                           tutorial->isCatchFishTutorialH2hComplete();
+    const bool giftIsDue =
+        loggedInUser()->isH2hFtue && !tutorial->isOpenH2HGiftComplete() && tutorial->isCatchFishTutorialH2hComplete();
     if (!giftIsDue) _gameState->RaiseDoneEvent();
     else if (const auto caught = as<FishCaughtState>(_gameState)) co_await caught->showFTUEWin();
 }
