@@ -13,7 +13,7 @@ DESCRIBE(UISceneBase::BaseSceneEvents) {
 
 DESCRIBE(UISceneBase, Component) {
     FIELDS(_unloadSceneOnDismiss, _doNotRegisterWithSceneManager, baseSceneEvents);
-    METHOD(Dismiss);
+    METHODS(Dismiss, BackAsync);
 }
 
 std::string UISceneBase::sceneName() const {

@@ -1,0 +1,53 @@
+// A rod's thumbnail: its picture, level and rarity, and whether it is new, carries lures or can be upgraded.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tidelark {
+
+class Image;
+class Label;
+class RodsScrollViewModel;
+struct UserRod;
+
+class RodSelectableController : public Component {
+public:
+    struct StateEvents {
+        Event<> OnRodDefault, OnRodUpgradeReady;
+    };
+    struct SelectionEvents {
+        Event<bool> OnSelectedChange;
+        Event<> OnSelected, OnDeSelected;
+    };
+    struct ContentEvents {
+        Event<int> OnRodRarity;
+        Event<> OnNewRod, OnNotNewRod;
+        Event<bool> OnLureAssigned;
+    };
+
+    Ref<UserRod> userRod;
+
+    void setData(const Ref<RodsScrollViewModel>& model);
+    /// An upgrade card shows a rod at a level that it has not reached.
+    void setRod(Ref<UserRod> rod, int level);
+    void OnTap();
+
+private:
+    DESCRIBED;
+
+    bool canBeUpgraded() const;
+    void handleSelectionChanged(bool selected) const;
+    void clearNewMark() const;
+
+    StateEvents stateEvents;
+    SelectionEvents selectionEvents;
+    ContentEvents contentEvents;
+    Handle<Label> rodLevelField;
+    Handle<Image> rodImage;
+
+    Action<Handle<RodSelectableController>> _onTap;
+    /// To the model it shows now: a recycled thumbnail must not follow its earlier one.
+    ScopedConnection _selection;
+};
+
+} // namespace tidelark
