@@ -294,6 +294,7 @@ Task<> UIChangeLureController::onRodButtonPressed() {
 
     const auto setupData = makeRef<UIRodsModalController::SetupData>();
     setupData->rodId = lure->selectedRodId;
+    setupData->_priorActiveSceneOverride = FishingGameManager::instance()->GetCurrentEnvironment();
     DismissAsync();
     removeLock();
     if (!co_await SceneUtils::LoadSceneAsyncAndShow("ui_rods", setupData)) GameUIUtils::loadMainMenu();
