@@ -80,12 +80,14 @@ void AssetManager::removeSuspectedCorruptBundle() {
 }
 
 void AssetManager::onUpdate() {
+    discardDamagedBundles();
     _streamedAssets->updateAssetStreamingQueue();
     _downloads->updateDownloads();
 }
 
 void AssetManager::onDestroy() {
     stopAllRoutines();
+    discardDamagedBundles();
     unloadAllAssetBundles();
     _downloads->shutDown();
     _streamedAssets->shutDown();

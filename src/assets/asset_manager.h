@@ -128,6 +128,7 @@ private:
     Ref<Asset> loadAssetFromBundle(Kind kind, const std::string& bundlePath, const std::string& assetName);
     Ref<Asset> loadDownloadedAsset(Kind kind, const std::string& assetPath);
     void discardBundle(const std::string& name);
+    void discardDamagedBundles();
 
     Task<std::optional<int>> fetchReleasedId();
     Task<Ref<BundleManifest>> fetchRelease(int id);

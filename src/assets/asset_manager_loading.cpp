@@ -167,6 +167,16 @@ void AssetManager::discardBundle(const std::string& name) {
     _downloads->deleteBundle(name);
 }
 
+/// Scenes, and the assets that others refer to, are read without the manager, which sees no failure of theirs.
+void AssetManager::discardDamagedBundles() {
+    const auto isDamaged = [](const auto& loaded) { return loaded.second->provedDamaged(); };
+    while (std::ranges::any_of(_loadedAssetBundles, isDamaged)) {
+        const std::string name = std::ranges::find_if(_loadedAssetBundles, isDamaged)->first;
+        logError("{}: Bundle {} is damaged. deleting asset bundle", className(), name);
+        discardBundle(name);
+    }
+}
+
 void AssetManager::unloadAllAssetBundles() {
     _loadedAssetBundles.clear();
     AssetBundle::unloadAll();

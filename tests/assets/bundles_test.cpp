@@ -12,7 +12,18 @@ using testing::SizeIs;
 
 using Bundles = AssetTest;
 
-TEST_F(Bundles, AnAssetLoadsWithItsDependenciesWhichAreDownloadedOnce) {
+/// Runs once over plain HTTP and once over TLS.
+class BundleTransfers : public AssetTest, public testing::WithParamInterface<const char*> {
+protected:
+    std::string serverUrl() const override {
+        return GetParam() == std::string_view("Tls") ? host->secureUrl() : host->plainUrl();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Over, BundleTransfers, testing::Values("Plain", "Tls"),
+                         [](const auto& route) { return route.param; });
+
+TEST_P(BundleTransfers, AnAssetLoadsWithItsDependenciesWhichAreDownloadedOnce) {
     EXPECT_EQ(AssetManager::constructAssetPath(false, "river/Note", ".txt"), noteKey);
     EXPECT_EQ(AssetManager::constructAssetPath(false, "lake/Note", ".txt"), "lake/Note");
 
@@ -31,7 +42,7 @@ TEST_F(Bundles, AnAssetLoadsWithItsDependenciesWhichAreDownloadedOnce) {
     EXPECT_THAT(rangesAskedOf("manifest_1.json"), SizeIs(1));
 }
 
-TEST_F(Bundles, ACutDownloadResumesByRangeOrStartsOverWhenTheServerIgnoresIt) {
+TEST_P(BundleTransfers, ACutDownloadResumesByRangeOrStartsOverWhenTheServerIgnoresIt) {
     spoil({river, Fault::Cut, 100});
     spoil({shared, Fault::Cut, 60});
     spoil({shared, Fault::IgnoreRange});
@@ -43,7 +54,7 @@ TEST_F(Bundles, ACutDownloadResumesByRangeOrStartsOverWhenTheServerIgnoresIt) {
         EXPECT_EQ(readFile(AssetPaths::getDownloadedBundlePath(bundle)), readFile(hosted / bundle));
 }
 
-TEST_F(Bundles, ADownloadThatKeepsFailingIsGivenUpAndLeavesNoBundle) {
+TEST_P(BundleTransfers, ADownloadThatKeepsFailingIsGivenUpAndLeavesNoBundle) {
     const struct {
         Fault fault;
         int amount;
@@ -64,11 +75,26 @@ TEST_F(Bundles, ADownloadThatKeepsFailingIsGivenUpAndLeavesNoBundle) {
     EXPECT_TRUE(loadNote());
 }
 
-TEST_F(Bundles, ACorruptDependencyIsNeverUsedAndIsFetchedAgainInTheSameSession) {
+TEST_P(BundleTransfers, ACorruptDependencyIsNeverUsedAndIsFetchedAgainInTheSameSession) {
     spoil({shared, Fault::Corrupt});
     EXPECT_FALSE(loadNote());
     EXPECT_FALSE(isOnDevice(shared));
     EXPECT_TRUE(loadNote());
+}
+
+TEST_F(Bundles, OneThatOpensButHoldsADamagedSceneIsFetchedAgain) {
+    waitFor(assets->downloadBundles({river, shared}));
+    const Path file = AssetPaths::getDownloadedBundlePath(river);
+    const std::string entry = "gorge.template";
+    std::string bytes = readFile(file);
+    bytes[bytes.find(entry) + entry.size() + 4] ^= 0x55; // An entry's data follows its name.
+    writeFileAtomically(file, bytes);
+
+    waitFor(assets->loadBundleForScene("gorge"));
+    EXPECT_THROW(Scenes::load("gorge"), IoError);
+    restart();
+    waitFor(assets->loadBundleForScene("gorge"));
+    EXPECT_TRUE(Scenes::load("gorge"));
 }
 
 TEST_F(Bundles, ABlockingLoadOutlastsANetworkErrorAndSharesABundleWithAnAsynchronousOne) {
@@ -104,6 +130,30 @@ TEST_F(Bundles, APauseDropsTheWaitingResendAndTheDownloadStartsOver) {
     assets->downloads().resumeAllDownloads(true);
     EXPECT_EQ(waitFor(batch), "All Done - downloaded 1 bundles");
     EXPECT_THAT(rangesAskedOf(river), ElementsAre("", ""));
+}
+
+TEST_F(Bundles, ACancelDropsTheWaitingResend) {
+    spoil({river, Fault::Cut, 100});
+    assets->downloadBundles({river});
+    pumpUntil([&] { return wholeLog().find("Will retry") != std::string::npos; });
+
+    assets->downloads().cancelBundleDownloads();
+    EXPECT_FALSE(assets->downloadsActive());
+    runSeconds(5);
+    EXPECT_THAT(rangesAskedOf(river), SizeIs(1));
+    EXPECT_EQ(phone<Device>().sleepTimeout(), Device::SYSTEM_SLEEP_SETTING);
+}
+
+TEST_F(Bundles, NamesInSubfoldersAreToldApart) {
+    const BundleNames names{"north/fish", "south/fish"};
+    for (const auto& name : names) {
+        writeFileAtomically(hosted / name, name);
+        manifest->deployedBundles[name] = {name, std::ssize(name)};
+    }
+    release(2);
+    restart();
+    waitFor(assets->downloadBundles(names));
+    for (const auto& name : names) EXPECT_EQ(readFileIfExists(AssetPaths::getDownloadedBundlePath(name)), name);
 }
 
 TEST_F(Bundles, ANameThatLeavesTheFolderTouchesNoFile) {

@@ -63,20 +63,22 @@ protected:
         restartGame();
     }
 
+    virtual std::string serverUrl() const { return host->plainUrl(); }
+
     /// A new run on the same device.
     void restartGame() {
         runtime.reset();
         _platform.reset();
         _platform.emplace(LaunchSettings{.dataFolder = testPlatform.folder.path(),
                                          .contentFolder = serverOptions.contentFolder,
-                                         .configUrl = host->plainUrl()},
+                                         .configUrl = serverUrl()},
                           testPlatform.clock, http, *_sockets);
         runtime.emplace();
         ConnectionRig::SetUp();
     }
 
     Handle<AuthServiceApi> addAccountsAndConnection() {
-        useServerAt(host->plainUrl());
+        useServerAt(serverUrl());
         const auto auth = addAccountServices(makeRef<TestAuthSetup>());
         Node::create("Sockets")->addComponent<WebSocketDefereredActionHandler>();
         const auto service = makeRef<ConnectionService>(connectionSetup);

@@ -1,6 +1,7 @@
 // One bundle's download, from the queue to its end.
 #pragma once
 
+#include "assets/asset_paths.h"
 #include "engine/async/promise.h"
 #include "engine/time/instant.h"
 #include "platform/files.h"
@@ -42,7 +43,10 @@ struct LargeFileDownloadStatus {
 
     std::string shortName() const { return destination.filename(); }
     Path temporaryFile() const { return Path(destination) += ".tmp"; }
-    bool fileMatches(std::string_view bundle) const { return destination.filename() == Path(bundle).filename(); }
+    /// By the whole name: two subfolders may each hold a bundle of one short name.
+    bool fileMatches(std::string_view bundle) const {
+        return destination == AssetPaths::findDownloadedBundlePath(bundle);
+    }
 
     /// In seconds; -1 until every byte has arrived.
     float getTotalDownloadTime() const {

@@ -45,8 +45,10 @@ std::string Archive::read(std::string_view name) const {
     // The checksum is compared only when a read meets the end.
     char beyond = 0;
     if (!entry || zip_fread(entry.get(), bytes.data(), bytes.size()) != zip_int64_t(bytes.size()) ||
-        zip_fread(entry.get(), &beyond, 1) != 0)
+        zip_fread(entry.get(), &beyond, 1) != 0) {
+        _provedDamaged = true;
         throw failure("damaged");
+    }
     return bytes;
 }
 

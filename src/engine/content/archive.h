@@ -23,12 +23,15 @@ public:
     bool contains(std::string_view name) const;
     /// Throws IoError for an entry that is missing, damaged or unreasonably large.
     std::string read(std::string_view name) const;
+    /// Whether a read has met a damaged entry. Opening the file checks only its list of entries.
+    bool provedDamaged() const { return _provedDamaged; }
 
 private:
     Path _file;
     std::unique_ptr<zip, void (*)(zip*)> _zip;
     std::vector<std::string> _names;
     std::map<std::string, uint64_t> _indexByLowerName;
+    mutable bool _provedDamaged = false;
 };
 
 } // namespace tidelark

@@ -42,6 +42,10 @@ Ref<Asset> AssetBundle::load(const std::type_info& type, std::string_view key) c
     return found == _pathByKey.end() ? nullptr : findResource(type, found->second);
 }
 
+bool AssetBundle::provedDamaged() const {
+    return _archive && _archive->provedDamaged();
+}
+
 void AssetBundle::unload() {
     if (!_archive) return;
     ResourceStore::instance().unmount(*_archive);

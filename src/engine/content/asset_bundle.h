@@ -30,6 +30,8 @@ public:
         return as<T>(load(typeid(T), key));
     }
     Ref<Asset> load(const std::type_info& type, std::string_view key) const;
+    /// Whether any load, also of a scene or of something that another bundle needs, has met a damaged entry.
+    bool provedDamaged() const;
 
     /// Assets that are still in use live on; all others are freed.
     void unload();
