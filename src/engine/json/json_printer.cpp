@@ -1,4 +1,5 @@
 #include "engine/json/json.h"
+#include "engine/strings/utf8.h"
 
 #include <fmt/format.h>
 
@@ -58,6 +59,8 @@ private:
     }
 
     void printString(std::string_view value) {
+        // No reader takes invalid text: a server would close the socket on it, each time that it is sent again.
+        if (!isValidUtf8(value)) return printString(toUtf8(toCodePoints(value)));
         text += '"';
         for (const char letter : value) {
             switch (letter) {

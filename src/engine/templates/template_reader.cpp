@@ -3,6 +3,7 @@
 #include "engine/content/content_reader.h"
 #include "engine/content/resources.h"
 #include "engine/json/serializer.h"
+#include "engine/object/containers.h"
 #include "engine/render/model/model.h"
 #include "engine/scene/node.h"
 
@@ -60,7 +61,8 @@ private:
             for (const auto& component : node.components())
                 if (Type::instanceOf(*component).type == type) return *component;
         }
-        if (!type || !type->create || !type->derivesFrom(typeOf<Component>())) throw JsonError(name + " is not a component");
+        if (!type || !type->create || !type->derivesFrom(typeOf<Component>()))
+            throw JsonError(name + " is not a component");
         const RefBase created = type->create();
         auto* const component = static_cast<Component*>(created.lifetime()->object);
         node.attach(component);
@@ -88,9 +90,13 @@ private:
             wire.argumentType = parameter;
             wire.constant = readValue(*constant, *parameter);
         } else if (parameter) {
+            if (!eventArgument) throw JsonError("a wire lacks its argument");
             wire.argumentType = eventArgument;
         }
         if (const Json* condition = json.find("when"); condition && eventArgument) {
+            using enum TypeKind;
+            if (!contains(std::array{Bool, Integer, Enum, String}, eventArgument->kind))
+                throw JsonError(eventArgument->name + " cannot be a wire's condition");
             wire.conditionType = eventArgument;
             wire.condition = readValue(*condition, *eventArgument);
         }
@@ -113,6 +119,7 @@ private:
     }
 
     RefBase readValue(const Json& json, const Type& type) {
+        if (!type.create) throw JsonError(type.name + " has no description");
         RefBase value = type.create();
         read(json, type, value.address());
         return value;
@@ -130,7 +137,8 @@ private:
 /// A model serves as a template of just its nodes, unless a template of the same name adds to it.
 const AssetLoader<Template> loader({".template", ".glb"}, [](const AssetSource& source) {
     if (source.extension == ".template") return readTemplate(Json::parse(source.bytes));
-    return readTemplate(Json::object({{"name", source.path.substr(source.path.rfind('/') + 1)}, {"model", source.path}}));
+    return readTemplate(
+        Json::object({{"name", source.path.substr(source.path.rfind('/') + 1)}, {"model", source.path}}));
 });
 
 } // namespace

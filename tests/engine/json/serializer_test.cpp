@@ -80,6 +80,10 @@ TEST(Serializer, PlainModeWritesNumbersAndNulls) {
     EXPECT_TRUE(plain.at("packed").isNull());
 }
 
+TEST(Serializer, InvalidTextIsWrittenSoThatItCanBeRead) {
+    EXPECT_EQ(Json::parse(toJsonText(std::string("cut \xC5"))).asString(), "cut \uFFFD");
+}
+
 TEST(Serializer, BadInputNamesThePlace) {
     const std::pair<std::string, const char*> cases[] = {
         {"", "incomplete JSON at line 1"},

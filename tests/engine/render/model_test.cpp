@@ -61,6 +61,7 @@ TEST_F(RenderTest, ASkinnedModelIsMirroredAndFollowsItsJointsInEveryCopy) {
 }
 
 TEST(Model, RefusesHostileFiles) {
+    const std::string nested = R"("mesh": 0, "extras": )" + std::string(100'000, '[') + std::string(100'000, ']');
     const std::pair<std::string_view, std::string_view> changes[] = {
         {R"("VEC3", "count": 4)", R"("VEC3", "count": 5)"},
         {R"("VEC3", "count": 4)", R"("VEC3", "count": 3)"},
@@ -69,6 +70,7 @@ TEST(Model, RefusesHostileFiles) {
         {R"("children": [2])", R"("children": [2, 1])"},
         {R"("joints": [1, 2])", R"("joints": [1])"},
         {R"("mesh": 0)", R"("mesh": 7)"},
+        {R"("mesh": 0)", nested},
         {R"("indices": 2)", R"("indices": 70)"},
         {R"("POSITION": 0)", R"("POSITION": 70)"},
         {R"({"bufferView": 0,)", R"({"bufferView": 7000,)"},
@@ -77,11 +79,16 @@ TEST(Model, RefusesHostileFiles) {
         {R"({"byteLength": 72})", R"({"byteLength": 72, "uri": "/etc/passwd"})"},
     };
     for (const auto& [before, after] : changes)
-        EXPECT_THROW(Model::decode(makeGlb(before, after)), InvalidModel) << after;
+        EXPECT_THROW(Model::decode(makeGlb(before, after)), InvalidModel) << after.substr(0, 80);
 
     const std::string whole = makeGlb();
     for (std::size_t length = 0; length < whole.size(); length += 7)
         EXPECT_THROW(Model::decode(whole.substr(0, length)), InvalidModel) << length;
+
+    // The header owns up to the missing bytes, but the data chunk still claims them.
+    std::string shortened = whole.substr(0, whole.size() - 8);
+    shortened.replace(8, 4, bytesOf({std::uint32_t(shortened.size())}));
+    EXPECT_THROW(Model::decode(shortened), InvalidModel);
 }
 
 } // namespace

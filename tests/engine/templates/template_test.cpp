@@ -2,6 +2,7 @@
 #include "engine/math/color.h"
 #include "engine/render/layers.h"
 #include "engine/render/sprite.h"
+#include "engine/templates/template_reader.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/inline_template.h"
@@ -210,6 +211,18 @@ TEST_F(TemplateTest, AMistakeIsReportedWithItsLineAndTheNearestName) {
     for (const auto& [yaml, message] : cases)
         EXPECT_THAT([&] { compileYaml(std::string("name: Top\n") + yaml, kit); },
                     testing::ThrowsMessage<InvalidArgument>(HasSubstr(message)));
+}
+
+// A downloaded bundle may hold what the content build would never have let through.
+TEST_F(TemplateTest, ACompiledWireThatCannotWorkFailsTheLoad) {
+    const auto read = [](const std::string& wire) {
+        return readTemplate(Json::parse(R"({"name": "Top", "components": [{"class": "Lamp", "fields": {"events":
+            {"onLit": [)" + wire + "]}}}]}"));
+    };
+    EXPECT_TRUE(read(R"({"target": 1, "member": "level", "constant": 2})"));
+    for (const char* wire : {R"({"target": 1, "member": "level"})", R"({"target": -1, "member": "hide"})",
+                             R"({"target": 0, "member": "level", "constant": 2})"})
+        EXPECT_THROW(read(wire), JsonError) << wire;
 }
 
 } // namespace

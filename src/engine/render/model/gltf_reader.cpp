@@ -1,5 +1,6 @@
 // Reads glTF, which is right-handed with counter-clockwise fronts and v downwards: x is mirrored, triangles are
 // turned round and v is flipped. Every index and range in the file is checked before it is used.
+#include "engine/json/json.h"
 #include "engine/render/model/model.h"
 
 #include <fmt/format.h>
@@ -62,8 +63,28 @@ struct Numbers {
     }
 };
 
+/// Cuts the first chunk off `rest` and gives its body, which follows its length and its kind.
+std::string_view takeChunk(std::string_view& rest) {
+    constexpr std::size_t HeadSize = 8;
+    require(rest.size() >= HeadSize, "it is cut short");
+    const auto length =
+        std::size_t(loadNumber<std::uint32_t>(reinterpret_cast<const unsigned char*>(rest.data()), false));
+    require(length <= rest.size() - HeadSize, "it is cut short");
+    return std::exchange(rest, rest.substr(HeadSize + length)).substr(HeadSize, length);
+}
+
+/// The parser would follow any depth of nesting, and lets the data chunk end beyond the file.
+void checkChunks(std::string_view glb) {
+    constexpr std::size_t HeaderSize = 12;
+    require(glb.starts_with("glTF") && glb.size() >= HeaderSize && glb.size() <= INT_MAX,
+            "it is not a binary glTF file");
+    std::string_view rest = glb.substr(HeaderSize);
+    require(Json::parse(takeChunk(rest)).isObject(), "it has no description");
+    while (!rest.empty()) takeChunk(rest);
+}
+
 gltf::Model parse(std::string_view glb) {
-    require(glb.size() >= 20 && glb.size() <= INT_MAX, "it is not a binary glTF file");
+    checkChunks(glb);
     gltf::TinyGLTF parser;
     parser.SetFsCallbacks({.FileExists = [](const std::string&, void*) { return false; },
                            .ExpandFilePath = [](const std::string& path, void*) { return path; },
