@@ -4,7 +4,9 @@
 
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <unistd.h>
 
+#include <climits>
 #include <ctime>
 #include <memory>
 
@@ -28,6 +30,14 @@ void addExtension(X509* certificate, int id, const char* value) {
     check(extension && X509_add_ext(certificate, extension.get(), -1));
 }
 
+/// The host name is for clients on other machines, which fetch pictures over TLS even when they play without.
+std::string namesOfThisMachine() {
+    std::string names = "DNS:localhost,IP:127.0.0.1,IP:::1";
+    char hostName[HOST_NAME_MAX + 1] = "";
+    if (::gethostname(hostName, HOST_NAME_MAX) == 0 && hostName[0]) names.append(",DNS:").append(hostName);
+    return names;
+}
+
 Owned<X509> makeCertificate(EVP_PKEY* key) {
     Owned<X509> owner(X509_new(), X509_free);
     auto* certificate = owner.get();
@@ -42,7 +52,7 @@ Owned<X509> makeCertificate(EVP_PKEY* key) {
           X509_set_issuer_name(certificate, name) && X509_set_pubkey(certificate, key));
     // Not an authority: trusting this certificate vouches for no other host.
     addExtension(certificate, NID_basic_constraints, "critical,CA:FALSE");
-    addExtension(certificate, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1,IP:::1");
+    addExtension(certificate, NID_subject_alt_name, namesOfThisMachine().c_str());
     check(X509_sign(certificate, key, EVP_sha256()) > 0);
     return owner;
 }

@@ -1,4 +1,4 @@
-// The server's self-signed certificate for localhost. Clients trust it by being given the file.
+// The server's self-signed certificate for localhost and the host name. Clients trust it by being given the file.
 #pragma once
 
 #include "platform/files.h"

@@ -3,7 +3,6 @@
 #include "assets/asset_manager.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/graphics/image.h"
-#include "platform/platform.h"
 
 namespace tidelark {
 
@@ -18,9 +17,7 @@ void WebImage::onCreate() {
 
 Promise<> WebImage::setImageUrl(std::optional<std::string> url) {
     constexpr std::string_view insecure = "http:";
-    // A server that the game was told to reach over plain HTTP, as the local one is, has no other address.
-    const bool isOwnServer = url && url->starts_with(platform().settings.configUrl + "/");
-    if (url && url->starts_with(insecure) && !isOwnServer) url->replace(0, insecure.size(), "https:");
+    if (url && url->starts_with(insecure)) url->replace(0, insecure.size(), "https:");
     imageUrl = std::move(url);
     return updateImage();
 }
