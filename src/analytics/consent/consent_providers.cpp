@@ -5,6 +5,7 @@
 #include "analytics/events/analytics_value.h"
 #include "analytics/main_thread_relay.h"
 #include "engine/strings/strings.h"
+#include "platform/codec/digest.h"
 #include "platform/log.h"
 #include "platform/phone/device.h"
 
@@ -12,7 +13,8 @@ namespace tidelark {
 namespace {
 
 void pretendToBeIn(int geography) {
-    VaskinEngine::SetTestDeviceAdvertisingIdentifiers({toUpper(phone<Device>().uniqueId())});
+    // A digest, since the identifier itself is a guest's only secret.
+    VaskinEngine::SetTestDeviceAdvertisingIdentifiers({toUpper(toHex(sha256(phone<Device>().uniqueId())))});
     VaskinEngine::SetTestDeviceGeography(geography);
 }
 
