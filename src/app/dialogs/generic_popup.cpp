@@ -1,6 +1,7 @@
 #include "app/dialogs/generic_popup.h"
 
 #include "app/dialogs/ui_scene_generic_modal_controller.h"
+#include "app/recovery/fatal_message_manager.h"
 #include "app/screens/scene_utils.h"
 
 namespace tidelark {
@@ -42,9 +43,14 @@ Task<> open(GenericModalData modalData) {
 } // namespace
 
 Promise<DialogResult> GenericPopup::show(GenericModalData modalData) {
-    const auto done = modalData.donePromise;
-    open(std::move(modalData));
-    return done;
+    const auto fatal = FatalMessageManager::instance();
+    if (!fatal || !fatal->busy) open(modalData);
+    return modalData.donePromise;
+}
+
+Promise<DialogResult> GenericPopup::showFatal(GenericModalData modalData) {
+    open(modalData);
+    return modalData.donePromise;
 }
 
 Promise<DialogResult> GenericPopup::show(std::string title, std::string message, bool showCloseButton) {

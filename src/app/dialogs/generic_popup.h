@@ -6,9 +6,12 @@
 namespace tidelark {
 
 struct GenericPopup {
+    /// While a fatal error is being handled nothing opens, and the promise stays pending.
     static Promise<DialogResult> show(GenericModalData modalData);
     /// Without buttons.
     static Promise<DialogResult> show(std::string title, std::string message, bool showCloseButton = true);
+    /// The fatal error's own dialog, whose button is the only way on.
+    static Promise<DialogResult> showFatal(GenericModalData modalData);
 };
 
 } // namespace tidelark

@@ -16,6 +16,7 @@
 #include "core/startup/startup_initializer_manager.h"
 #include "core/time/time_util.h"
 #include "engine/async/combinators.h"
+#include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "platform/log.h"
 #include "platform/phone/link_opener.h"
@@ -48,6 +49,14 @@ TextKeys textsFor(RequestErrorCode errorCode) {
     case CONCURRENT_USER_LIMIT_EXCEEDED: return {"common.alert", "system.concurrentUserLimitExceeded"};
     case UNABLE_TO_LOGIN: return {"common.alert", "system.unableToLogIn"};
     default: return cannotConnect;
+    }
+}
+
+/// The game goes on behind the dialog. A lock that it takes for a command would never end, and cover the button.
+Task<> keepInputFreeUntil(Promise<DialogResult> answer) {
+    while (answer.isPending() && InputLockManager::instanceValid()) {
+        InputLockManager::instance()->removeAllLocks();
+        co_await nextFrame();
     }
 }
 
@@ -94,9 +103,9 @@ void FatalMessageManager::handleServiceExceptionEvent(const ServiceExceptionEven
 Task<> FatalMessageManager::showSuspension(Error error) {
     const auto* suspension = error.as<UserSuspendedException>();
     const auto until = suspension ? suspension->suspendedUntilDT : std::nullopt;
-    const auto message =
-        until ? translate("system.accountSuspended-body-date", {{"date", TimeUtil::instantToSimpleDateTimeString(*until)}})
-              : translate("system.accountSuspended-body");
+    const auto message = until ? translate("system.accountSuspended-body-date",
+                                           {{"date", TimeUtil::instantToSimpleDateTimeString(*until)}})
+                               : translate("system.accountSuspended-body");
     const Error failure = co_await outcomeOf(showFatalModal("system.accountSuspended-title", message, "common.ok"));
     reloadDueTo(failure ? "USER SUSPENDED - ex" : "USER SUSPENDED");
 }
@@ -141,6 +150,10 @@ void FatalMessageManager::showFatalDLCMessage(const Error& error) {
     postAnalytics("dlc-failure", {{"WHAT", what}});
 }
 
+bool FatalMessageManager::isDiskFull(const Error& error) {
+    return error.is<IoError>() && error.message().starts_with("Disk full.");
+}
+
 void FatalMessageManager::showFatalOutOfSpaceMessage(const Error& error) {
     if (error.is<DownloadAbortedException>()) return;
     if (LocManager::instanceValid() && InputLockManager::instanceValid() && instanceValid())
@@ -160,7 +173,9 @@ Promise<DialogResult> FatalMessageManager::showFatalModal(std::string_view title
     if (const auto connection = safeGetService<ConnectionServiceApi>()) connection->stop();
     GenericModalData dialog{.title = translate(titleKey), .message = std::move(message), .showCloseButton = false};
     if (!buttonKey.empty()) dialog.addButton(translate(buttonKey));
-    return GenericPopup::show(dialog);
+    const auto answer = GenericPopup::showFatal(dialog);
+    keepInputFreeUntil(answer);
+    return answer;
 }
 
 void FatalMessageManager::reloadAfter(const Promise<>& modal, std::string description) {

@@ -23,6 +23,7 @@ public:
     void showFatalDLCMessage(const Error& error);
     /// Also before the managers exist.
     static void showFatalOutOfSpaceMessage(const Error& error);
+    static bool isDiskFull(const Error& error);
 
     void onCreate() override;
 

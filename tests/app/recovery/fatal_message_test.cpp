@@ -1,11 +1,15 @@
 #include "app/dialogs/generic_button_controller.h"
+#include "app/dialogs/generic_popup.h"
 #include "app/dialogs/ui_scene_generic_modal_controller.h"
 #include "app/input_lock/input_lock_manager.h"
+#include "app/navigation/game_ui_utils.h"
 #include "app/recovery/fatal_message_manager.h"
 #include "app/recovery/reload_manager.h"
 #include "assets/bundles/large_file_download_status.h"
 #include "core/localization/translate.h"
 #include "engine/text/label.h"
+#include "platform/phone/phone.h"
+#include "services/player/gamedata/game_data_service_api.h"
 #include "tests/app/booted_game.h"
 
 namespace tidelark {
@@ -43,6 +47,33 @@ TEST_F(FatalMessages, TheFirstErrorChoosesTheDialogAndItsButtonRestartsTheGame) 
         expectRestart();
     }
     EXPECT_EQ(findComponents<ReloadManager>(), std::vector{reloadManager});
+}
+
+TEST_F(FatalMessages, NeitherALaterLockNorALaterDialogCoversTheButton) {
+    boot();
+    fatal()->handleException(RequestException(RequestErrorCode::SERVICE_ERROR));
+    runSeconds(1);
+    GameUIUtils::setEnvironment("location_1");
+    GenericPopup::show("Later", "Something else went wrong");
+    runSeconds(2);
+    EXPECT_FALSE(InputLockManager::instance()->isLocked());
+    EXPECT_EQ(message(), translate("system.error"));
+    dialog()->HandleOnButtonClicked(button());
+    expectRestart();
+}
+
+TEST_F(FatalMessages, AForcedUpdateBeforeTheGameDataOpensNothingAndStillRestarts) {
+    launch();
+    ASSERT_TRUE(runUntil([] { return Scenes::active()->name == "GameScene"; }));
+    host->faults().refuseConnections = true;
+    const auto first = fatal();
+    first->handleException(RequestException(RequestErrorCode::UPGRADE_REQUIRED));
+    runSeconds(0.5);
+    ASSERT_FALSE(cachedGameData());
+
+    dialog()->HandleOnButtonClicked(button());
+    EXPECT_TRUE(runUntil([&] { return !first; }));
+    EXPECT_TRUE(currentPhone().callsOf("LinkOpener.open").empty());
 }
 
 TEST_F(FatalMessages, AnExpiredSessionRestartsUnaskedAndAnUnsupportedVersionNever) {
