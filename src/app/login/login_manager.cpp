@@ -1,6 +1,7 @@
 #include "app/login/login_manager.h"
 
 #include "analytics/analytics_service_api.h"
+#include "analytics/consent/personalized_ads_consent_manager.h"
 #include "app/boot/timing_manager.h"
 #include "app/dialogs/generic_popup.h"
 #include "app/input_lock/input_lock_manager.h"
@@ -21,13 +22,12 @@
 #include "engine/describe/describe.h"
 #include "platform/log.h"
 #include "platform/phone/device.h"
+#include "screens/rewards/prompts/ui_privacy_and_terms_controller.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/records/targeted_ads_consent_state.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/store/store_service_api.h"
-#include "analytics/consent/personalized_ads_consent_manager.h"
-#include "screens/rewards/prompts/ui_privacy_and_terms_controller.h"
 #include "social/links/deep_linking_service.h"
 
 namespace tidelark {
@@ -54,6 +54,11 @@ const LoginManager::Network LoginManager::Network::apple{SNID::APPLE, "apple", "
 
 static void leaveErrorBreadcrumb(const std::string& text) {
     CrashManager::leaveBreadcrumb(text, true);
+}
+
+/// A provider may also throw at once, as the guest's does when the device's id cannot be stored.
+static Task<> signIn(SNID network) {
+    co_await getService<AuthServiceApi>()->login(network, {});
 }
 
 void LoginManager::onCreate() {
@@ -172,7 +177,7 @@ Task<> LoginManager::loginWith(Network network) {
     showLoginLockVisual = true;
     addLoginLock(true);
 
-    const Error error = co_await outcomeOf(getService<AuthServiceApi>()->login(network.id, {}));
+    const Error error = co_await outcomeOf(signIn(network.id));
     if (!alive()) co_return;
     if (error) handleNetworkLoginFailure(network, error);
     else handleNetworkLogin(network);
@@ -180,6 +185,7 @@ Task<> LoginManager::loginWith(Network network) {
 
 void LoginManager::handleNetworkLoginFailure(const Network& network, const Error& error) {
     InputLockManager::instance()->removeLock(loginLockKey);
+    if (FatalMessageManager::isDiskFull(error)) return FatalMessageManager::showFatalOutOfSpaceMessage(error);
     const bool cancelledByPlayer = network.id != SNID::ANONYMOUS_DEVICE && error.is<NonFatalException>();
     if (cancelledByPlayer) return gotoLoginScreen().done();
 

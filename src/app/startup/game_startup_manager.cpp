@@ -17,15 +17,11 @@ DESCRIBE(GameStartupManager, StartupManager) {}
 
 namespace {
 
-bool isDiskFull(const Error& error) {
-    return error.is<IoError>() && error.message().starts_with("Disk full.");
-}
-
 void handleUncaught(const Error& error, ErrorSource source) {
     if (error.is<NonFatalException>()) return logInfo("{}", error.toString());
     if (source == ErrorSource::Callback) {
         CrashManager::leaveBreadcrumb("AppDomain.CurrentDomain.UnhandledException caught exception and will quit app");
-        if (isDiskFull(error)) return FatalMessageManager::showFatalOutOfSpaceMessage(error);
+        if (FatalMessageManager::isDiskFull(error)) return FatalMessageManager::showFatalOutOfSpaceMessage(error);
     }
     CrashManager::fatalException(error);
 }
@@ -49,7 +45,7 @@ void GameStartupManager::preInitialize() {
 }
 
 void GameStartupManager::handleLoadingComplete() {
-    if (const Error& error = AssetManager::instance()->manifestException; isDiskFull(error))
+    if (const Error& error = AssetManager::instance()->manifestException; FatalMessageManager::isDiskFull(error))
         FatalMessageManager::showFatalOutOfSpaceMessage(error);
 }
 
