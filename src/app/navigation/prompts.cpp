@@ -53,8 +53,9 @@ Promise<> GameUIUtils::showRateUsModalIfAllowed() {
 
     const auto setupData = makeRef<UIRateUsModalController::SetupData>();
     setupData->noBackground = true;
-    if (!co_await SceneUtils::LoadSceneAsyncAndShow<UIRateUsModalController>("ui_modalMenu_rateUs", setupData))
-        co_return;
+    const auto modal =
+        co_await SceneUtils::LoadSceneAsyncAndShow<UIRateUsModalController>("ui_modalMenu_rateUs", setupData);
+    if (!modal || !modal->IsShowing) co_return;
 
     const auto choice = co_await setupData->onClosePromise;
     postAnalytics("rate-prompt-response", {{"RATING", enumName(choice)}});

@@ -1,10 +1,17 @@
+#include "app/boot/timing_manager.h"
+#include "app/input_lock/input_lock_manager.h"
 #include "app/navigation/game_ui_utils.h"
 #include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
+#include "gameplay/fishing_game_manager.h"
 #include "platform/phone/link_opener.h"
+#include "screens/equipment/lures/ui_change_lure_controller.h"
+#include "screens/menu/main/ui_main_menu_controller.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
+#include "services/player/records/targeted_ads_consent_state.h"
 #include "services/player/save_client_settings.h"
+#include "services/player/user_service_api.h"
 #include "social/links/deep_linking_service.h"
 #include "tests/app/booted_game.h"
 
@@ -41,6 +48,21 @@ TEST_F(Prompts, RateUsNeedsAUsableThresholdAndCoolsDown) {
     EXPECT_TRUE(GameUIUtils::showRateUsModalIfAllowed().isResolved());
 }
 
+TEST_F(Prompts, AConsentQuestionThatCannotBeAskedFailsAndLeavesTheStopwatchRunning) {
+    const auto user = loggedInUser();
+    user->targetedAdsConsentState.reset();
+    EXPECT_TRUE(GameUIUtils::showTargetedAdsModalIfNeeded(user).isResolved());
+
+    user->targetedAdsConsentState = makeRef<TargetedAdsConsentState>();
+    user->targetedAdsConsentState->requiresGDPRModal = true;
+    Scenes::define("ui_modal_privacyAndTerms", {noOwner, [] { return std::vector<Ref<Node>>(); }});
+    TimingManager::reset();
+    EXPECT_THROW(await(GameUIUtils::showTargetedAdsModalIfNeeded(user)), NonFatalException);
+    EXPECT_FALSE(InputLockManager::instance()->isLocked());
+    runSeconds(2);
+    EXPECT_GT(TimingManager::stop("end")->results.back().miliseconds, 1900);
+}
+
 TEST_F(Prompts, LinksGoToTheBrowserOrIntoTheGame) {
     EXPECT_EQ(GameUIUtils::loadHyperlink("").error().message(), "Link is null or empty.");
 
@@ -52,6 +74,19 @@ TEST_F(Prompts, LinksGoToTheBrowserOrIntoTheGame) {
         runFrames(3);
         EXPECT_EQ(getService<DeepLinkingServiceApi>()->getDeepLinkDescription()->level, levelAfterwards) << link;
     }
+}
+
+using Navigation = BootedGame;
+
+TEST_F(Navigation, TheLuresOpenWithoutAGameModeOrAMenu) {
+    boot();
+    await(FishingGameManager::instance()->endCurrentGameMode());
+    ASSERT_FALSE(FishingGameManager::getCurrentGameMode());
+    ASSERT_FALSE(UIMainMenuController::Instance());
+
+    GameUIUtils::loadMainMenu();
+    await(GameUIUtils::goToLureScreen());
+    EXPECT_TRUE(UIChangeLureController::Instance()->IsShowing);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "services/player/messages/message_item.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/adventures/adventure_rewards.h"
+#include "services/progression/adventures/adventure_user_data.h"
 #include "services/progression/tournaments/tournament_reward_defn.h"
 #include "tests/app/booted_game.h"
 
@@ -51,6 +53,28 @@ TEST_F(PopUpSequence, RunsOnceAtATimeAndOutlivesFailedClaims) {
 
 TEST_F(PopUpSequence, AFailedAdventureClaimEndsWithNothingPresented) {
     await(AdventuresProcessor::claimUnclaimedAdventureRewards("no such adventure"));
+    EXPECT_FALSE(InputLockManager::instance()->isLocked());
+}
+
+TEST_F(PopUpSequence, AnAdventureIsTriedOnceDespiteASecondPlacementAndAScreenThatFails) {
+    const auto ended = makeRef<UserAdventure>();
+    ended->id = "spring";
+    ended->expirationTime = TimeUtil::now() - Duration::fromHours(1);
+    loggedInUser()->adventures = makeRef<AdventureUserData>();
+    loggedInUser()->adventures->activeAdventures["spring"] = ended;
+    addGrant<DefaultRewardGrant>(GrantReason::adventureGroupComplete);
+    for (int copy = 0; copy < 2; ++copy)
+        addGrant<AdventureGroupRewardGrant>(GrantReason::adventureGroupComplete)->adventureGroupRewardDefn =
+            makeRef<AdventureGroupRewardDefn>(copy, "spring");
+
+    int tries = 0;
+    const auto emptyScene = [&] {
+        ++tries;
+        return std::vector<Ref<Node>>();
+    };
+    Scenes::define("ui_modalMenu_event_autoClaim", {noOwner, emptyScene});
+    await(GameUIUtils::processModals());
+    EXPECT_EQ(tries, 1);
     EXPECT_FALSE(InputLockManager::instance()->isLocked());
 }
 
