@@ -87,6 +87,8 @@ TEST_F(LocalFishing, ANewGuestEqualsTheServersAfterEveryStepAndAfterARestart) {
     EXPECT_GT(RewardService::getNumberOfRewarded(await(bags->openFreeBronzeMysteryBox(user()))), 0);
     expectInStep("open a bag");
 
+    // The lure school keeps the wheel closed to a new player.
+    host->setPlayerValue("prizeWheel.endTime", "2100-01-01T00:00:00Z");
     await(wheel->spin(1, 0));
     EXPECT_EQ(rewards->getFilteredRewardsToClaim().size(), 1u);
     expectInStep("spin");
