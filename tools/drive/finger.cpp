@@ -12,10 +12,10 @@ using Phase = PointerInput::Phase;
 /// Pixels a frame. A control that only pulses or bobs counts as still.
 constexpr float stillSpeed = 1.5f;
 
-Aim aimAtAny(const std::vector<Handle<Node>>& nodes) {
+std::optional<Vector2> pointOnAny(const std::vector<Handle<Node>>& nodes) {
     for (const Handle<Node>& node : nodes)
-        if (const Aim aim = aimAt(node); aim.point) return aim;
-    return {};
+        if (const auto point = pointToTouch(node)) return point;
+    return std::nullopt;
 }
 
 } // namespace
@@ -32,7 +32,7 @@ Vector2 Finger::waitToReach(const std::function<std::vector<Handle<Node>>()>& fi
                             const std::function<std::string()>& explainMissing) {
     std::optional<Vector2> point;
     const bool reached = _journey.runUntil([&] {
-        const std::optional<Vector2> previous = std::exchange(point, aimAtAny(find()).point);
+        const std::optional<Vector2> previous = std::exchange(point, pointOnAny(find()));
         return point && previous && glm::distance(*point, *previous) < stillSpeed;
     });
     if (reached) return *point;

@@ -30,12 +30,8 @@ struct Journey::Game {
 };
 
 Journey::Journey(JourneyOptions givenOptions)
-    : options(std::move(givenOptions)), _errorObserver([this](const Error& error, ErrorSource) {
-          const std::string text = error.toString();
-          if (std::ranges::none_of(_allowedErrors,
-                                   [&](const auto& allowed) { return text.find(allowed) != text.npos; }))
-              _errors.push_back(text);
-      }) {
+    : options(std::move(givenOptions)),
+      _errorObserver([this](const Error& error, ErrorSource) { noteError(error.toString()); }) {
     Path& dataFolder = options.launch.settings.dataFolder;
     if (dataFolder.empty()) dataFolder = _scratch.path();
 }
@@ -97,6 +93,11 @@ bool Journey::runUntil(const std::function<bool()>& condition) {
 void Journey::skipTime(double seconds) {
     if (options.remoteServer) fail("real time cannot be skipped: run without --config-url");
     _clock.advance(seconds);
+}
+
+void Journey::noteError(std::string_view text) {
+    if (std::ranges::none_of(_allowedErrors, [&](const auto& allowed) { return text.find(allowed) != text.npos; }))
+        _errors.emplace_back(text);
 }
 
 void Journey::failOnReportedError() {

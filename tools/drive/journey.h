@@ -50,6 +50,8 @@ public:
     server::InProcessServer& server();
     bool serverIsRunning() const { return _server != nullptr; }
 
+    /// On the manual clock.
+    double seconds() const { return _clock.monotonicSeconds(); }
     void runFrame();
     void runFor(double seconds);
     /// Runs frames until the condition holds; false when `timeLimit` has passed first.
@@ -59,6 +61,8 @@ public:
 
     /// From now on a reported exception with this text in it does not fail the journey.
     void allowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
+    /// Fails the journey at the end of the frame, as a reported exception does.
+    void noteError(std::string_view text);
     void failOnReportedError();
 
     JourneyOptions options;

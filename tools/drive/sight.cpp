@@ -47,15 +47,15 @@ bool reaches(const Handle<Node>& hit, const Handle<Node>& node) {
            (node->isDescendantOf(hit) && nearestWith<DragHandler>(hit));
 }
 
-std::string obstacleAt(Vector2 point, const Handle<Node>& node) {
-    const Handle<Node> hit = hitTest(point);
-    if (!hit || !reaches(hit, node)) {
-        const bool covered =
-            std::ranges::any_of(hitTestAll(point), [&](const auto& under) { return reaches(under, node); });
-        return covered ? "is covered by " + fullPath(*hit) : "takes no touches";
-    }
+bool isDisabledFor(const Handle<Node>& hit, const Node& node) {
     const Handle<Node> control = pressTargetOf(hit);
-    return isDisabled(*node) || (control && isDisabled(*control)) ? "is disabled" : "";
+    return isDisabled(node) || (control && isDisabled(*control));
+}
+
+std::string obstacleAt(Vector2 point, const Handle<Node>& node) {
+    const std::vector<Handle<Node>> hits = hitTestAll(point);
+    if (std::ranges::none_of(hits, [&](const auto& hit) { return reaches(hit, node); })) return "takes no touches";
+    return reaches(hits.front(), node) ? "is disabled" : "is covered by " + fullPath(*hits.front());
 }
 
 bool isReadable(const Handle<Label>& label) {
@@ -97,27 +97,41 @@ std::vector<Handle<Node>> findLabels(const std::string& text) {
     return whole;
 }
 
-Aim aimAt(const Handle<Node>& node) {
+std::optional<Vector2> pointToTouch(const Handle<Node>& node) {
     // The middle first; a backdrop or a badged button is free only nearer its edges.
     static const Vector2 spots[] = {{0.5f, 0.5f},  {0.5f, 0.25f}, {0.5f, 0.75f},
                                     {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.04f}};
 
     const RectTransform* rect = RectTransform::of(*node);
-    if (!rect) return {.obstacle = "is not part of the interface"};
-    const Rect area = exposedArea(*rect);
-    if (area.isEmpty()) return {.obstacle = "is scrolled away or off the screen"};
-    for (const Vector2& spot : spots)
-        if (obstacleAt(area.pointAt(spot), node).empty()) return {area.pointAt(spot)};
-    return {.obstacle = obstacleAt(area.center(), node)};
+    const Rect area = rect ? exposedArea(*rect) : Rect();
+    if (area.isEmpty()) return std::nullopt;
+    for (const Vector2& spot : spots) {
+        const Handle<Node> hit = hitTest(area.pointAt(spot));
+        if (hit && reaches(hit, node) && !isDisabledFor(hit, *node)) return area.pointAt(spot);
+    }
+    return std::nullopt;
 }
 
-std::vector<Handle<Node>> liveControls() {
+Aim aimAt(const Handle<Node>& node) {
+    if (const auto point = pointToTouch(node)) return {point};
+    const RectTransform* rect = RectTransform::of(*node);
+    if (!rect) return {.obstacle = "is not part of the interface"};
+    const Rect area = exposedArea(*rect);
+    return {.obstacle = area.isEmpty() ? "is scrolled away or off the screen" : obstacleAt(area.center(), node)};
+}
+
+std::vector<Handle<Node>> enabledControls() {
     std::vector<Handle<Node>> controls;
     for (const Handle<Component>& component : findComponents<Component>()) {
         if (!component->enabled() || (!is<PressHandler>(component) && !is<DragHandler>(component))) continue;
-        const Handle<Node>& node = component->node();
-        if ((controls.empty() || controls.back() != node) && aimAt(node).point) controls.push_back(node);
+        if (controls.empty() || controls.back() != component->node()) controls.push_back(component->node());
     }
+    return controls;
+}
+
+std::vector<Handle<Node>> liveControls() {
+    std::vector<Handle<Node>> controls = enabledControls();
+    std::erase_if(controls, [](const Handle<Node>& node) { return !pointToTouch(node); });
     return controls;
 }
 

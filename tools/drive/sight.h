@@ -23,6 +23,10 @@ struct Aim {
     std::string obstacle;
 };
 Aim aimAt(const Handle<Node>& node);
+/// The same without the reason, which is slow to find.
+std::optional<Vector2> pointToTouch(const Handle<Node>& node);
+/// Covered ones too.
+std::vector<Handle<Node>> enabledControls();
 /// The controls that a touch would reach.
 std::vector<Handle<Node>> liveControls();
 

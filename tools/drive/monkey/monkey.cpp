@@ -1,0 +1,144 @@
+#include "tools/drive/monkey/monkey.h"
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/text/text_input.h"
+#include "engine/ui/pointer/hit_test.h"
+#include "tools/drive/fight.h"
+#include "tools/drive/node_query.h"
+#include "tools/drive/sight.h"
+
+namespace tidelark {
+namespace {
+
+constexpr int touchesBetweenComparisons = 20;
+
+std::optional<Vector2> pointOn(const std::string& query) {
+    for (const Handle<Node>& node : findNodes(query))
+        if (const auto point = pointToTouch(node)) return point;
+    return std::nullopt;
+}
+
+} // namespace
+
+Monkey::Monkey(Journey& journey, Faults faults)
+    : _journey(journey), _finger(journey), _random(journey.options.seed), _watchdog(journey) {
+    if (faults == Faults::Some) _saboteur.emplace(journey, _watchdog);
+}
+
+void Monkey::play(int touches) {
+    for (int done = 0; done < touches; ++done) {
+        act();
+        if (!lookAround() && _journey.seconds() - _arrivedAt > Watchdog::patience) findAWayOut();
+        if (_saboteur) _saboteur->act();
+        if (done % touchesBetweenComparisons == 0 && !(_saboteur && _saboteur->isTroubling()))
+            _watchdog.expectSamePlayer();
+    }
+    if (_saboteur) _saboteur->mend();
+    waitForAControl();
+    _watchdog.expectSamePlayer();
+}
+
+void Monkey::act() {
+    const Vector2 control = waitForAControl();
+    if (_random.chance(0.05f)) _earnest = _random.chance(0.4f);
+
+    if (_earnest && fishInEarnest()) return;
+    if (TextInput::focused()) type();
+    else if (_random.chance(0.04f)) Input::report(KeyInput{Key::Back});
+    else touch(_random.chance(0.85f) ? control : anyPoint());
+    // Mostly impatient, so that touches land in the middle of transitions.
+    wait(_random.chance(0.7f) ? _random.range(0.02f, 0.2f) : _random.range(0.3f, 1.5f));
+}
+
+void Monkey::wait(double seconds) {
+    _journey.runFor(seconds);
+    if (Runtime::quitRequested()) {
+        _journey.quitGame();
+        _journey.runFrame();
+    }
+    _watchdog.check();
+}
+
+Vector2 Monkey::waitForAControl() {
+    double since = _journey.seconds();
+    for (double pause = Journey::frameSeconds;; pause = std::min(2 * pause, 0.25)) {
+        _journey.game();
+        if (Probe::read("locks").empty())
+            if (const auto point = pointOnAControl()) return *point;
+        if (_saboteur && _saboteur->isTroubling()) {
+            _saboteur->act();
+            since = _journey.seconds();
+        }
+        if (_journey.seconds() - since > Watchdog::patience)
+            fail("nothing could be touched for {} s", Watchdog::patience);
+        wait(pause);
+    }
+}
+
+std::optional<Vector2> Monkey::pointOnAControl() {
+    for (std::vector<Handle<Node>> untried = enabledControls(); !untried.empty(); untried.pop_back()) {
+        std::swap(untried[_random.range(0, int(untried.size()))], untried.back());
+        if (const auto point = pointToTouch(untried.back())) return point;
+    }
+    return std::nullopt;
+}
+
+Vector2 Monkey::anyPoint() {
+    return Vector2{_random.value(), _random.value()} * Vector2(Screen::size());
+}
+
+void Monkey::touch(Vector2 point) {
+    if (const Handle<Node> hit = hitTest(point)) logInfo("Monkey: {:.2f} s, {}", _journey.seconds(), fullPath(*hit));
+    _finger.press(point);
+    if (_random.chance(0.12f)) _finger.moveBy((anyPoint() - point) / 2.0f, _random.range(0.05f, 0.4f));
+    else if (_random.chance(0.15f)) _journey.runFor(_random.range(0.2f, 2.0f));
+    _finger.release();
+}
+
+void Monkey::type() {
+    static constexpr std::array words{"Pike", "Zażółć", "<b>", "12345", "  ", "سمك", "WWWWWWWWWWWWWWWWWWWWWWWW"};
+    Input::report(TypedInput{_random.pick(words)});
+    if (_random.chance(0.6f)) Input::report(KeyInput{Key::Enter});
+}
+
+bool Monkey::fishInEarnest() {
+    if (const auto reel = isFighting() ? pointOn("ReelButton") : std::nullopt) playFight(_journey, *reel, 5);
+    else if (const auto strike = pointOn("StrikeButton")) touch(*strike);
+    else if (const auto cast = pointOn("CastButton")) touch(*cast);
+    else if (!Probe::shows("state", "CastState")) return false;
+    wait(0.3);
+    return true;
+}
+
+bool Monkey::lookAround() {
+    Probe::Values place = Probe::read("screens");
+    _screensSeen.insert(place.begin(), place.end());
+    std::ranges::copy(Probe::read("state"), std::back_inserter(place));
+    if (place == _place) return false;
+    _place = std::move(place);
+    _arrivedAt = _journey.seconds();
+    return true;
+}
+
+// Chance may simply have missed the way out, so everything is tried in turn. It may take more than one touch.
+void Monkey::findAWayOut() {
+    if (_saboteur) _saboteur->mend();
+    const auto hasLeft = [this] {
+        wait(0.5);
+        return lookAround();
+    };
+    for (const double end = _journey.seconds() + Watchdog::patience; _journey.seconds() < end;) {
+        fishInEarnest();
+        Input::report(KeyInput{Key::Back});
+        if (hasLeft()) return;
+        for (const Handle<Node>& control : liveControls()) {
+            const auto point = control ? pointToTouch(control) : std::nullopt;
+            if (point) _finger.tap(*point);
+            if (point && hasLeft()) return;
+        }
+    }
+    fail("neither the back key nor any control leads away from here");
+}
+
+} // namespace tidelark

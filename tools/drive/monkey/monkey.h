@@ -1,0 +1,50 @@
+// Seeded touches on whatever is live, to find what no written journey thought of.
+#pragma once
+
+#include "engine/math/random.h"
+#include "tools/drive/finger.h"
+#include "tools/drive/monkey/saboteur.h"
+#include "tools/drive/probe.h"
+
+#include <set>
+
+namespace tidelark {
+
+class Monkey {
+public:
+    enum class Faults { None, Some };
+
+    Monkey(Journey& journey, Faults faults);
+
+    void play(int touches);
+    const std::set<std::string>& screensSeen() const { return _screensSeen; }
+
+private:
+    void act();
+    /// Lets the game run, watched.
+    void wait(double seconds);
+    Vector2 waitForAControl();
+    std::optional<Vector2> pointOnAControl();
+    Vector2 anyPoint();
+    void touch(Vector2 point);
+    void type();
+    /// False when the game offers nothing of the kind just now.
+    bool fishInEarnest();
+
+    /// Notes the open screens and the state. True if they have changed.
+    bool lookAround();
+    void findAWayOut();
+
+    Journey& _journey;
+    Finger _finger;
+    Random _random;
+    Watchdog _watchdog;
+    std::optional<Saboteur> _saboteur;
+    /// Random touches never land a fish, so some casts are played well.
+    bool _earnest = false;
+    Probe::Values _place;
+    double _arrivedAt = 0;
+    std::set<std::string> _screensSeen;
+};
+
+} // namespace tidelark

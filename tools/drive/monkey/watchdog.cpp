@@ -1,0 +1,48 @@
+#include "tools/drive/monkey/watchdog.h"
+
+#include "app/recovery/fatal_message_manager.h"
+#include "engine/json/serializer.h"
+#include "server/fronts/in_process_server.h"
+#include "services/player/user_service_api.h"
+#include "tools/drive/player_differences.h"
+#include "tools/drive/probe.h"
+
+namespace tidelark {
+
+Watchdog::Watchdog(Journey& journey)
+    : _journey(journey), _listener([this](LogLevel level, std::string_view line) {
+          if (level == LogLevel::Error && line.starts_with("Failed to load scene")) _journey.noteError(line);
+      }) {}
+
+void Watchdog::check() {
+    const Probe::Values locks = Probe::read("locks");
+    std::erase_if(_lockedSince, [&](const auto& lock) { return std::ranges::count(locks, lock.first) == 0; });
+    for (const std::string& lock : locks)
+        if (_journey.seconds() - _lockedSince.try_emplace(lock, _journey.seconds()).first->second > patience)
+            fail("{} was held for {} s", lock, patience);
+}
+
+void Watchdog::expectSamePlayer() {
+    if (_journey.options.remoteServer) return;
+    const double end = _journey.seconds() + patience;
+    for (auto found = differences(); !found.empty(); found = differences()) {
+        if (_journey.seconds() > end) fail("{}", fmt::join(found, "\n  "));
+        _journey.runFor(0.5);
+        check();
+    }
+}
+
+std::vector<std::string> Watchdog::differences() {
+    if (!FatalMessageManager::instanceValid() || FatalMessageManager::instance()->busy || !loggedInUser()) return {};
+    const Json mirrored = toJson(loggedInUser());
+    Json held = Json::parse(_journey.server()->playerValue("").dump());
+    // The client takes these two from the social profile.
+    for (const char* name : {"username", "profilePicURL"}) held.set(name, mirrored[name]);
+    // The boost switches are only sent with the next cast.
+    Json fishing = held["fish"];
+    fishing.set("lastCastBoosts", mirrored["fish"]["lastCastBoosts"]);
+    held.set("fish", fishing);
+    return playerDifferences(held, mirrored);
+}
+
+} // namespace tidelark
