@@ -48,7 +48,7 @@ void BiteState::HideBoosts() const {
 }
 
 void BiteState::HandleOnFishStateChange(FishBehaviour::FishState fishState) {
-    if (fishState != FishBehaviour::FishState::biting) return;
+    if (fishState != FishBehaviour::FishState::biting || _recast.connected()) return;
     ShowUI();
     if (FTUEManager::instance()->isFTUEComplete()) startFishEscapedTimer();
 }
@@ -61,7 +61,7 @@ void BiteState::startFishEscapedTimer() {
 void BiteState::StopFishEscapedTimer() {
     HideUI();
     _fishGotAwayDelayedCall.kill();
-    FishingGameManager::instance()->OnCastResult.connectOnce(this, &BiteState::HandleCastResult);
+    _recast = FishingGameManager::instance()->OnCastResult.connectOnce(this, &BiteState::HandleCastResult);
 }
 
 void BiteState::HandleCastResult() {
@@ -70,11 +70,7 @@ void BiteState::HandleCastResult() {
 }
 
 Task<> BiteState::ShowUI() {
-    const auto screen = co_await _biteStateUI.load();
-    if (isInvalid()) co_return;
-    screen->SetState(this);
-    co_await screen->SetupAsync();
-    if (isValid()) co_await screen->ShowAsync();
+    return _biteStateUI.showFor<BiteState>(this);
 }
 
 Task<> BiteState::HideUI() {

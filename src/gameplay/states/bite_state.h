@@ -44,6 +44,8 @@ private:
 
     StateScreen<UIBiteController> _biteStateUI{"ui_bite_state"};
     Tween _fishGotAwayDelayedCall;
+    /// Connected while the result of a re-cast is due. Until then there is no fish to strike or to lose.
+    Connection _recast;
     Handle<CastState> _castState;
 };
 

@@ -74,11 +74,7 @@ void FishCaughtState::cancelShowUI() {
 }
 
 Task<> FishCaughtState::ShowUI() {
-    const auto screen = co_await _fishCaughtUI.load();
-    if (isInvalid()) co_return;
-    screen->SetState(this);
-    co_await screen->SetupAsync();
-    if (isValid()) co_await screen->ShowAsync();
+    return _fishCaughtUI.showFor<FishCaughtState>(this);
 }
 
 Task<> FishCaughtState::HideUI() {

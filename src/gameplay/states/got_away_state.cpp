@@ -31,11 +31,7 @@ void GotAwayState::TryAgain() {
 }
 
 Task<> GotAwayState::ShowUI() {
-    const auto screen = co_await _gotAwayUI.load();
-    if (isInvalid()) co_return;
-    screen->SetState(this);
-    co_await screen->SetupAsync();
-    if (isValid()) co_await screen->ShowAsync();
+    return _gotAwayUI.showFor<GotAwayState>(this);
 }
 
 Task<> GotAwayState::HideUI() {

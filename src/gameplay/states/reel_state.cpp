@@ -26,11 +26,7 @@ float ReelState::GetCatchTimeLeft() const {
 }
 
 Task<> ReelState::ShowUI() {
-    const auto screen = co_await _reelStateUI.load();
-    if (isInvalid()) co_return;
-    screen->SetState(this);
-    co_await screen->SetupAsync();
-    if (isValid()) co_await screen->ShowAsync();
+    return _reelStateUI.showFor<ReelState>(this);
 }
 
 Task<> ReelState::HideUI() {

@@ -19,6 +19,12 @@ public:
         return *_load;
     }
 
+    /// Hands the screen its state and shows it, unless the state is left meanwhile.
+    template <class State>
+    Task<> showFor(Handle<State> state) {
+        return showOnceLoaded(load(), state);
+    }
+
     /// Empty until it has loaded.
     Handle<T> get() const { return _load && _load->isResolved() ? _load->result() : nullptr; }
 
@@ -29,6 +35,15 @@ public:
     }
 
 private:
+    template <class State>
+    static Task<> showOnceLoaded(Task<Handle<T>> loading, Handle<State> state) {
+        const auto screen = co_await loading;
+        if (!state || state->isInvalid()) co_return;
+        screen->SetState(state);
+        co_await screen->SetupAsync();
+        if (state && state->isValid()) co_await screen->ShowAsync();
+    }
+
     const char* _sceneName;
     std::optional<Task<Handle<T>>> _load;
 };

@@ -13,6 +13,7 @@
 #include "gameplay/screens/cast_request.h"
 #include "gameplay/states/bite_state.h"
 #include "gameplay/states/game_state_manager.h"
+#include "gameplay/water_plane.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/user_service_api.h"
 
@@ -115,7 +116,8 @@ void UICastController::HandleOnRelease() {
 }
 
 Task<> UICastController::HandleOnNext() {
-    if (pendingCastResults) co_return;
+    // The window can still be touched as it fades out, when the fish is hooked or gone.
+    if (pendingCastResults || !IsShowing) co_return;
     OnHideSonarWindow();
     if (const auto bite = currentBite()) bite->StopFishEscapedTimer();
 
@@ -133,8 +135,7 @@ Task<> UICastController::HandleOnNext() {
     game->LockInCastResults();
     game->SetCastResult(firstCastResult());
     if (!currentBite()) co_return;
-    const Vector3 lure = game->fishingGameplayInfo->GetLurePosition();
-    game->RaiseOnCastTargetHit({lure.x, 0, lure.z}, true);
+    game->RaiseOnCastTargetHit(flattened(game->fishingGameplayInfo->GetLurePosition()), true);
 }
 
 } // namespace tidelark
