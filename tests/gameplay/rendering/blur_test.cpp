@@ -29,6 +29,11 @@ TEST_F(BlurTest, TheEnvironmentBlurWaitsThenFadesInAndSparesTheForeground) {
     addQuad({0.5f, -1, 0.1f, 1}, 0, flat(Color::red))->node()->layer = layerNamed("Foreground");
     EnvironmentBlurController controller(camera->renderer);
 
+    // One that was cut short leaves nothing behind.
+    controller.transitionToBlur();
+    controller.transitionFromBlur();
+    runSeconds(4);
+
     controller.transitionToBlur();
     runSeconds(0.9);
     EXPECT_EQ(spill(), 0);

@@ -21,6 +21,8 @@ bool EnvironmentBlurController::trySetFeatureActive(bool active) {
 
 void EnvironmentBlurController::transitionToBlur() {
     if (!trySetFeatureActive(true)) return;
+    // The fade of a catch that was left early has run on to its end.
+    rendererFeature->setIntensity(0);
     tweenValue(rendererFeature, 0.0f, 1.0f, zoomTime - delay, &EnvironmentBlurFeature::setIntensity)
         .delay(delay)
         .ease(Ease::InOutSine);
