@@ -10,6 +10,8 @@
 #include "gameplay/rod/rod_controller.h"
 #include "gameplay/scene/fishing_gameplay_controller.h"
 #include "gameplay/scene/rod_animation.h"
+#include "gameplay/states/game_state_manager.h"
+#include "gameplay/states/set_hook_state.h"
 #include "gameplay/water_plane.h"
 #include "services/player/client_settings.h"
 #include "services/player/user.h"
@@ -50,6 +52,8 @@ void FishingGameplayController::findLeaveWaterPosition() {
 }
 
 void FishingGameplayController::CastLure() {
+    // The clip of a cast that was given up still reaches its throw as it fades out.
+    if (_rodState != RodState::Casting) return;
     _castTween.kill();
     SetRodState(RodState::Cast);
     rodController->rodAnimator->setBool(RodAnimation::isCasting, false);
@@ -77,6 +81,8 @@ void FishingGameplayController::Hooked() {
 
 void FishingGameplayController::handleFishStateChanged(FishBehaviour::FishState state) {
     if (state != FishBehaviour::FishState::biting) return;
+    // After a re-cast the strike can come before the bite, which must not call it off.
+    if (is<SetHookState>(GameStateManager::currentGameState())) return;
     SetRodState(RodState::LureInMouth);
     _fishBiteHapticTime = randomRange(BITE_HAPTICS_WAIT_MIN, BITE_HAPTICS_WAIT_MAX);
 }

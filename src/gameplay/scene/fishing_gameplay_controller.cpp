@@ -188,7 +188,11 @@ void FishingGameplayController::SetCastTarget() {
 
 void FishingGameplayController::CastReady() {
     _castTween.kill();
-    if (const auto animator = rodController->rodAnimator) animator->setBool(RodAnimation::isCasting, false);
+    if (const auto animator = rodController->rodAnimator) {
+        animator->setBool(RodAnimation::isCasting, false);
+        // Left over from a cast that was given up, it would throw the next one half-way through its wind-up.
+        animator->resetTrigger(RodAnimation::castSuccess);
+    }
     fishingLine->SetLineEndPoint({});
     fishingLine->lineLength = lureCastYOffset;
     SetCastTarget();

@@ -7,6 +7,7 @@
 #include "gameplay/states/fish_caught_state.h"
 #include "gameplay/states/fish_gave_up_state.h"
 #include "gameplay/states/reel_state.h"
+#include "gameplay/states/set_hook_state.h"
 #include "gameplay/water_plane.h"
 #include "tests/support/near.h"
 
@@ -35,6 +36,31 @@ TEST_F(FishingSceneTest, ACastLandsAheadAndATiringFishIsDrawnToTheBank) {
     ASSERT_TRUE(runUntilRaised(gameplay->fish->OnFishDoneSwimming));
     EXPECT_THAT(gameplay->fish->node()->position(), isNear(bank, 0.1f));
     EXPECT_TRUE(gameplay->fish->fishContainer->activeSelf());
+}
+
+TEST_F(FishingSceneTest, ACastGivenUpBeforeItsThrowIsNotThrownLater) {
+    int thrown = 0;
+    const ScopedConnection counting = game()->OnLureCast.connect(game(), [&] { ++thrown; });
+    for (const double secondsUntilRelease : {0.0, 0.2}) {
+        SCOPED_TRACE(secondsUntilRelease);
+        game()->RaiseOnCastStart();
+        runSeconds(2);
+        EXPECT_EQ(thrown, 0);
+        game()->RaiseOnCastButton();
+        enter<CastState>()->abort = true;
+        runSeconds(secondsUntilRelease);
+        becomeReady();
+    }
+    castFor("fish_1_2");
+    EXPECT_EQ(thrown, 1);
+}
+
+TEST_F(FishingSceneTest, ABiteJustAfterTheStrikeDoesNotCallItOff) {
+    castFor("fish_1_2");
+    enter<BiteState>();
+    enter<SetHookState>();
+    gameplay->fish->SetFishState(FishBehaviour::FishState::biting);
+    EXPECT_TRUE(runUntilRaised(game()->OnFishHooked));
 }
 
 TEST_F(FishingSceneTest, ACatchOfAnySizeComesToRestAcrossTheScreen) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/assets/game_asset_manager.h"
+#include "app/ftue/ftue_manager.h"
 #include "app/input_lock/input_lock_manager.h"
 #include "engine/camera_rig/camera_rig.h"
 #include "engine/render/camera.h"
@@ -34,10 +35,16 @@ protected:
         void addInitializer() override {}
     };
 
+    /// It stays at its first step.
+    struct IdleTutorial : FTUEManager {
+        void onCreate() override { SceneObjectSingleton::onCreate(); }
+    };
+
     void addManagers() override {
         const auto startup = StartupManager::instance();
         startup->addSceneObject<BuiltInAssets>();
         startup->addSceneObject<InputLockManager>();
+        startup->addSceneObject<IdleTutorial>();
         startup->addSceneObject<CameraManager>();
         startup->addSceneObject<LightingManager>();
         startup->addSceneObject<GameStateManager>();

@@ -6,6 +6,7 @@
 #include "engine/render/model/mesh_renderer.h"
 #include "engine/runtime/frame_time.h"
 #include "engine/scene/node.h"
+#include "gameplay/water_plane.h"
 
 namespace tidelark {
 
@@ -28,10 +29,6 @@ constexpr CourseChange wandering{200, 0.25f, 10, 30}, holdingCourse{150, 0.1f, 3
 
 float randomAround(float middle, float spread) {
     return randomRange(middle - spread, middle + spread);
-}
-
-Vector3 flattened(Vector3 vector) {
-    return {vector.x, 0, vector.z};
 }
 
 Quaternion withPitchBetween(Quaternion rotation, float lowest, float highest) {
