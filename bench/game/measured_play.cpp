@@ -1,0 +1,103 @@
+#include "bench/game/measured_play.h"
+
+#include "engine/render/rendering.h"
+#include "engine/runtime/frame_system.h"
+#include "engine/runtime/frame_time.h"
+#include "tools/drive/report.h"
+#include "tools/drive/step.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+namespace tidelark {
+namespace {
+
+double millisecondsOf(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+double threadMs() {
+    return millisecondsOf(CLOCK_THREAD_CPUTIME_ID);
+}
+
+const FrameMeter* meter = nullptr;
+struct {
+    double wallStart = 0;
+    double threadStart = 0;
+    double drawingMs = 0;
+    int drawCalls = 0;
+} frame;
+
+void beginFrame() {
+    if (meter) frame = {.wallStart = wallMs(), .threadStart = threadMs()};
+}
+
+void drawFrame() {
+    if (!meter || meter->drawEvery == 0 || Time::frameCount() % meter->drawEvery != 0) return;
+    const double start = threadMs();
+    frame.drawCalls = Rendering::drawFrame().drawCalls;
+    Rendering::finishDrawing();
+    frame.drawingMs = threadMs() - start;
+}
+
+void endFrame() {
+    if (!meter) return;
+    meter->onFrame({.logicMs = threadMs() - frame.threadStart - frame.drawingMs,
+                    .wholeMs = wallMs() - frame.wallStart,
+                    .drawCalls = frame.drawCalls});
+}
+
+constexpr int first = -1000, last = 1000;
+const FrameSystem beginSystem(FramePhase::Input, beginFrame, nullptr, first);
+const FrameSystem drawSystem(FramePhase::Render, drawFrame, nullptr, last);
+const FrameSystem endSystem(FramePhase::Destruction, endFrame, nullptr, last);
+
+} // namespace
+
+JourneyOptions measuredOptions() {
+    JourneyOptions options;
+    options.launch.size = Vector2Int(540, 1170);
+    options.player = "angler";
+    return options;
+}
+
+void play(Journey& journey, const Path& file, const std::function<void(const std::string&)>& beforeStep) {
+    const Path project = TIDELARK_SOURCE_FOLDER;
+    Script script(project / file, project / "tests/journeys/steps");
+    try {
+        for (auto words = script.nextStep(); !words.empty(); words = script.nextStep()) {
+            if (beforeStep) beforeStep(script.place());
+            Step::run(journey, words);
+            journey.failOnReportedError();
+        }
+    } catch (...) {
+        throw StepFailed(failureReport(journey, script.place(), Error::current()));
+    }
+}
+
+void boot(Journey& journey) {
+    play(journey, "tests/journeys/steps/boot.journey");
+}
+
+FrameMeter::FrameMeter(int drawEvery, std::function<void(const FrameCost&)> onFrame)
+    : drawEvery(drawEvery), onFrame(std::move(onFrame)) {
+    meter = this;
+}
+
+FrameMeter::~FrameMeter() {
+    meter = nullptr;
+}
+
+double percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.at(std::size_t(std::ceil(share * double(values.size()))) - 1);
+}
+
+double wallMs() {
+    return millisecondsOf(CLOCK_MONOTONIC);
+}
+
+} // namespace tidelark

@@ -1,0 +1,40 @@
+// Playing the real game by a journey, and timing its frames meanwhile.
+#pragma once
+
+#include "tools/drive/journey.h"
+
+namespace tidelark {
+
+/// The player "angler" on a screen of 540×1170.
+JourneyOptions measuredOptions();
+
+/// `file` is relative to the project's folder. `beforeStep` is told the place of each step.
+void play(Journey& journey, const Path& file, const std::function<void(const std::string&)>& beforeStep = {});
+/// From the launch to the ready screen.
+void boot(Journey& journey);
+
+struct FrameCost {
+    /// The main thread's processor time, without drawing. In a journey that includes the server and the workers.
+    double logicMs = 0;
+    /// By the wall clock and with drawing, because a software renderer works on threads of its own.
+    double wholeMs = 0;
+    int drawCalls = 0;
+};
+
+/// Times every frame for as long as it exists. One at a time.
+struct FrameMeter {
+    /// Draws one frame in `drawEvery`; none for zero.
+    FrameMeter(int drawEvery, std::function<void(const FrameCost&)> onFrame);
+    ~FrameMeter();
+    FrameMeter(const FrameMeter&) = delete;
+
+    const int drawEvery;
+    const std::function<void(const FrameCost&)> onFrame;
+};
+
+/// The value that `share` of them do not exceed.
+double percentile(std::vector<double> values, double share);
+/// The same in every process.
+double wallMs();
+
+} // namespace tidelark

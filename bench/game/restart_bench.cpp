@@ -1,0 +1,37 @@
+// What soft restarts leave behind on the heap.
+#include "app/recovery/reload_manager.h"
+#include "bench/figure.h"
+#include "bench/game/measured_play.h"
+#include "bench/trial.h"
+#include "engine/render/rendering.h"
+#include "platform/heap.h"
+
+namespace tidelark {
+namespace {
+
+double heapMbAfterRestarts(Journey& journey, int count) {
+    for (int restart = 0; restart < count; ++restart) {
+        ReloadManager::reloadNextFrame("benchmark");
+        if (!journey.runUntil([] { return !ReloadManager::instance()->willReloadNextFrame(); }))
+            fail("the game did not restart");
+        boot(journey);
+        journey.runFor(2);
+        Rendering::drawFrame();
+        Rendering::finishDrawing();
+    }
+    return double(heapBytesInUse()) / (1 << 20);
+}
+
+Trial::Readings playRestarts(const Trial::Arguments&) {
+    Journey journey(measuredOptions());
+    boot(journey);
+    const double early = heapMbAfterRestarts(journey, 2);
+    const double late = heapMbAfterRestarts(journey, 18);
+    return {{"after_2_mb", early}, {"after_20_mb", late}, {"growth", late / early}};
+}
+
+const Trial restarts("restarts", playRestarts);
+const Figure growth("restart_growth", [] { return restarts.reading("growth"); });
+
+} // namespace
+} // namespace tidelark
