@@ -2,6 +2,7 @@
 #include "app/assets/game_asset_manager.h"
 #include "app/display/display_manager.h"
 #include "app/loading/ui_download_dlc_controller.h"
+#include "app/recovery/fatal_message_manager.h"
 #include "app/recovery/reload_manager.h"
 #include "app/screens/scene_utils.h"
 #include "core/startup/service_locator.h"
@@ -126,7 +127,11 @@ Task<> FishingGameManager::LoadLocationScenes(std::string sceneName, std::string
         if (isDrawing()) precompileUnderwaterShaders();
         if (const auto display = DisplayManager::instance()) EnableFX(display->isHDModeSet());
     } catch (...) {
-        logLoadFailure("LoadLocationScenes", Error::current());
+        const Error error = Error::current();
+        logLoadFailure("LoadLocationScenes", error);
+        // There is no water left to go back to. A damaged bundle has been deleted, so a restart fetches it again.
+        if (const auto fatal = FatalMessageManager::instance(); fatal && !error.is<Cancelled>())
+            fatal->showFatalDLCMessage(error);
         throw;
     }
 }

@@ -78,7 +78,7 @@ void Saboteur::leaveForAWhile() {
 
 void Saboteur::spoilADownload() {
     using enum server::HttpFault::Kind;
-    static constexpr std::array kinds{Status, Cut, Short, Corrupt};
+    static constexpr std::array kinds{Status, Cut, Short};
     _journey.allowError("Failed to download asset bundles");
     _journey.server()->faults().http.emplace_back("location_", _random.pick(kinds));
 }

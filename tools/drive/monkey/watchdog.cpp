@@ -36,12 +36,17 @@ std::vector<std::string> Watchdog::differences() {
     if (!FatalMessageManager::instanceValid() || FatalMessageManager::instance()->busy || !loggedInUser()) return {};
     const Json mirrored = toJson(loggedInUser());
     Json held = Json::parse(_journey.server()->playerValue("").dump());
-    // The client takes these two from the social profile.
+    const auto excuse = [&](const char* record, const char* member) {
+        Json value = held[record];
+        value.set(member, mirrored[record][member]);
+        held.set(record, value);
+    };
+    // These two come from the social profile.
     for (const char* name : {"username", "profilePicURL"}) held.set(name, mirrored[name]);
-    // The boost switches are only sent with the next cast.
-    Json fishing = held["fish"];
-    fishing.set("lastCastBoosts", mirrored["fish"]["lastCastBoosts"]);
-    held.set("fish", fishing);
+    // The boost switches are sent with the next cast, and the marks on new things when their screen closes.
+    excuse("fish", "lastCastBoosts");
+    excuse("clientSettings", "newLureInstances");
+    excuse("clientSettings", "newRods");
     return playerDifferences(held, mirrored);
 }
 
