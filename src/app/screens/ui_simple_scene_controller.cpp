@@ -1,6 +1,7 @@
 #include "app/screens/ui_simple_scene_controller.h"
 
 #include "app/input_lock/input_lock_manager.h"
+#include "app/recovery/fatal_message_manager.h"
 #include "app/screens/screen_hooks.h"
 #include "app/screens/ui_full_screen_transition_controller.h"
 #include "app/screens/ui_scene_manager.h"
@@ -159,6 +160,8 @@ bool UISimpleSceneController::getFullScreenUiOverlayActive() const {
 }
 
 void UISimpleSceneController::setHighestStackDepth() {
+    // A screen that was already on its way must not cover a fatal error's dialog.
+    if (const auto fatal = FatalMessageManager::instance(); fatal && fatal->busy) return;
     int top = 0;
     if (const auto manager = UISceneManager::instance())
         for (const auto& screen : manager->sceneHistory())

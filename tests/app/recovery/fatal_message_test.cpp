@@ -5,6 +5,7 @@
 #include "app/navigation/game_ui_utils.h"
 #include "app/recovery/fatal_message_manager.h"
 #include "app/recovery/reload_manager.h"
+#include "app/screens/scene_utils.h"
 #include "assets/bundles/large_file_download_status.h"
 #include "core/localization/translate.h"
 #include "engine/text/label.h"
@@ -49,12 +50,14 @@ TEST_F(FatalMessages, TheFirstErrorChoosesTheDialogAndItsButtonRestartsTheGame) 
     EXPECT_EQ(findComponents<ReloadManager>(), std::vector{reloadManager});
 }
 
-TEST_F(FatalMessages, NeitherALaterLockNorALaterDialogCoversTheButton) {
+TEST_F(FatalMessages, NoLaterLockDialogOrScreenCoversTheButton) {
     boot();
     fatal()->handleException(RequestException(RequestErrorCode::SERVICE_ERROR));
     runSeconds(1);
     GameUIUtils::setEnvironment("location_1");
     GenericPopup::show("Later", "Something else went wrong");
+    const auto lifted = await(SceneUtils::LoadSceneAsync<UISimpleSceneController>("ui_tackleBox"));
+    EXPECT_LT(lifted->getHighestStackDepth(), dialog()->getLowestStackDepth());
     runSeconds(2);
     EXPECT_FALSE(InputLockManager::instance()->isLocked());
     EXPECT_EQ(message(), translate("system.error"));
