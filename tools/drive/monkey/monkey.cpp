@@ -45,7 +45,9 @@ void Monkey::act() {
 
     if (_earnest && fishInEarnest()) return;
     if (TextInput::focused()) type();
+    else if (_random.chance(isFighting() ? 0.05f : 0.01f)) wait(6);
     else if (_random.chance(0.04f)) Input::report(KeyInput{Key::Back});
+    else if (_random.chance(0.08f)) tapBoth(control, pointOnAControl().value_or(control));
     else touch(_random.chance(0.85f) ? control : anyPoint());
     // Mostly impatient, so that touches land in the middle of transitions.
     wait(_random.chance(0.7f) ? _random.range(0.02f, 0.2f) : _random.range(0.3f, 1.5f));
@@ -61,12 +63,17 @@ void Monkey::wait(double seconds) {
 }
 
 Vector2 Monkey::waitForAControl() {
-    double since = _journey.seconds();
+    const double start = _journey.seconds();
+    double since = start;
     for (double pause = Journey::frameSeconds;; pause = std::min(2 * pause, 0.25)) {
         _journey.game();
         if (Probe::read("locks").empty())
             if (const auto point = pointOnAControl()) return *point;
-        if (_saboteur && _saboteur->isTroubling()) {
+        // Only early in a wait: later meddling could free a game that is stuck, and so hide it.
+        const bool isEarly = _journey.seconds() - start < 1;
+        if (isEarly && _random.chance(0.03f)) Input::report(KeyInput{Key::Back});
+        if (isEarly && _random.chance(0.03f)) _finger.tap(anyPoint());
+        if (_saboteur && (isEarly || _saboteur->isTroubling())) {
             _saboteur->act();
             since = _journey.seconds();
         }
@@ -89,11 +96,26 @@ Vector2 Monkey::anyPoint() {
 }
 
 void Monkey::touch(Vector2 point) {
-    if (const Handle<Node> hit = hitTest(point)) logInfo("Monkey: {:.2f} s, {}", _journey.seconds(), fullPath(*hit));
+    logTouch(point);
     _finger.press(point);
     if (_random.chance(0.12f)) _finger.moveBy((anyPoint() - point) / 2.0f, _random.range(0.05f, 0.4f));
     else if (_random.chance(0.15f)) _journey.runFor(_random.range(0.2f, 2.0f));
     _finger.release();
+}
+
+void Monkey::tapBoth(Vector2 first, Vector2 second) {
+    logTouch(first);
+    logTouch(second);
+    for (const auto phase : {PointerInput::Phase::Down, PointerInput::Phase::Up}) {
+        Input::report(PointerInput{phase, 0, first});
+        if (_random.chance(0.5f)) _journey.runFrame();
+        Input::report(PointerInput{phase, 1, second});
+        _journey.runFrame();
+    }
+}
+
+void Monkey::logTouch(Vector2 point) const {
+    if (const Handle<Node> hit = hitTest(point)) logInfo("Monkey: {:.2f} s, {}", _journey.seconds(), fullPath(*hit));
 }
 
 void Monkey::type() {

@@ -27,6 +27,9 @@ private:
     std::optional<Vector2> pointOnAControl();
     Vector2 anyPoint();
     void touch(Vector2 point);
+    /// With two fingers at once.
+    void tapBoth(Vector2 first, Vector2 second);
+    void logTouch(Vector2 point) const;
     void type();
     /// False when the game offers nothing of the kind just now.
     bool fishInEarnest();
