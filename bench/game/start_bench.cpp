@@ -4,11 +4,15 @@
 #include "bench/trial.h"
 #include "server/fronts/socket_server.h"
 #include "server/game/prepared_player.h"
+#include "tools/drive/step.h"
+
+#include <algorithm>
+#include <array>
 
 namespace tidelark {
 namespace {
 
-/// Takes the server's address, its certificate and the data folder.
+/// Takes the server's address, its certificate, the data folder and the time of the launch.
 Trial::Readings launchGame(const Trial::Arguments& arguments) {
     JourneyOptions options = measuredOptions();
     options.remoteServer = true;
@@ -19,9 +23,16 @@ Trial::Readings launchGame(const Trial::Arguments& arguments) {
     journey.game();
     setWorkerMode(WorkerMode::Threads);
 
-    const FrameMeter meter(1, [](const FrameCost&) {});
+    Trial::Readings readings;
+    const FrameMeter meter(1, [&](const FrameCost& cost) {
+        readings["frames"] += 1;
+        readings["in_frames_ms"] += cost.wholeMs;
+        readings["logic_ms"] += cost.logicMs;
+    });
     boot(journey);
-    return {{"ready_at_ms", wallMs()}};
+    Step::run(journey, {"wait", "node", "CastButton"});
+    readings["ready_ms"] = wallMs() - std::stod(arguments.at(3));
+    return readings;
 }
 
 const Trial launch("launch", launchGame);
@@ -31,16 +42,17 @@ Trial::Readings timeStarts(const Trial::Arguments&) {
         {.preparedPlayer = server::loadPreparedPlayer(TIDELARK_SOURCE_FOLDER "/tests/players/angler.json")});
     const TemporaryFolder data;
     const auto timeStart = [&] {
-        const double start = wallMs();
-        return launch.runInNewProcess({server.plainUrl(), server.certificateFile(), data.path()}).at("ready_at_ms") - start;
+        return launch.runInNewProcess({server.plainUrl(), server.certificateFile(), data.path(), std::to_string(wallMs())});
     };
     // The first start makes the account and fills the caches.
-    const double firstMs = timeStart();
-    return {{"first_ms", firstMs}, {"returning_ms", percentile({timeStart(), timeStart(), timeStart()}, 0.5)}};
+    timeStart();
+    std::array starts{timeStart(), timeStart(), timeStart()};
+    std::ranges::sort(starts, {}, [](const Trial::Readings& start) { return start.at("ready_ms"); });
+    return starts[1];
 }
 
 const Trial start("start", timeStarts);
-const Figure figure("start_ms", [] { return start.reading("returning_ms"); });
+const Figure figure("start_ms", [] { return start.reading("ready_ms"); });
 
 } // namespace
 } // namespace tidelark

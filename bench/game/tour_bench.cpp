@@ -10,7 +10,7 @@ namespace {
 
 /// Often enough for every screen's pictures to reach the renderer.
 constexpr int drawEvery = 20;
-constexpr double notableMs = 8;
+constexpr double notableMs = 8, notableWholeMs = 100;
 
 /// The in-process server is part of it.
 double peakResidentMb() {
@@ -26,13 +26,15 @@ Trial::Readings playTour(const Trial::Arguments&) {
     boot(journey);
 
     std::string place;
-    double worstMs = 0;
+    double worstMs = 0, worstWholeMs = 0;
     const FrameMeter meter(drawEvery, [&](const FrameCost& cost) {
         worstMs = std::max(worstMs, cost.logicMs);
-        if (cost.logicMs > notableMs) fmt::print(stderr, "{:.1f} ms at {}\n", cost.logicMs, place);
+        worstWholeMs = std::max(worstWholeMs, cost.wholeMs);
+        if (cost.logicMs > notableMs || cost.wholeMs > notableWholeMs)
+            fmt::print(stderr, "{:.1f} ms, {:.0f} with drawing, at {}\n", cost.logicMs, cost.wholeMs, place);
     });
     play(journey, "bench/game/tour.journey", [&](const std::string& next) { place = next; });
-    return {{"worst_frame_ms", worstMs}, {"peak_mb", peakResidentMb()}};
+    return {{"worst_frame_ms", worstMs}, {"worst_whole_frame_ms", worstWholeMs}, {"peak_mb", peakResidentMb()}};
 }
 
 const Trial tour("tour", playTour);

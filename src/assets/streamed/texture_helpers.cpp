@@ -1,6 +1,7 @@
 #include "assets/streamed/texture_helpers.h"
 
 #include "engine/async/workers.h"
+#include "engine/render/packed_texture.h"
 #include "engine/render/render_target.h"
 
 namespace tidelark {
@@ -21,7 +22,7 @@ Task<Ref<Texture>> TextureHelpers::LoadPNG(Path filePath) {
 
 Ref<Texture> TextureHelpers::createReadableTexture(const Ref<Texture>& source, int width, int height) {
     if (const auto target = as<RenderTarget>(source)) return makeRef<Texture>(target->read().resized(width, height));
-    return makeRef<Texture>(source->bitmap().resized(width, height));
+    return makeRef<Texture>(pixelsOf(*source).resized(width, height));
 }
 
 } // namespace tidelark

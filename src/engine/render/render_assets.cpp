@@ -2,6 +2,7 @@
 #include "engine/content/resources.h"
 #include "engine/json/codec.h"
 #include "engine/render/mesh.h"
+#include "engine/render/packed_texture.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
@@ -32,7 +33,7 @@ TextureSettings readTextureOptions(std::string_view options) {
 }
 
 Ref<Texture> loadTexture(const AssetSource& source) {
-    return makeRef<Texture>(Bitmap::decode(source.bytes), readTextureOptions(source.part));
+    return textureFromFile(source.bytes, readTextureOptions(source.part));
 }
 
 Ref<Sprite> loadSprite(const AssetSource& source) {

@@ -18,11 +18,11 @@ bool running = false;
 bool quitWanted = false;
 
 /// Screens and locations come and go all the time. Handing their memory back to the system, only to fault it in again
-/// for the next, costs more than building the nodes does.
+/// for the next, costs more than building the nodes does. Large blocks, which are pictures, do go back.
 void keepFreedMemory() {
 #ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
 #endif
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/gpu_texture.h"
 
+#include "engine/render/packed_texture.h"
+
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -87,7 +89,8 @@ void GpuTexture::createTarget(const TargetSettings& settings) {
 }
 
 void GpuTexture::upload(const Texture& texture, int firstRow, int endRow) {
-    Bitmap rows = texture.bitmap().cropped({0, firstRow}, {_size.x, endRow - firstRow});
+    const bool whole = endRow - firstRow == _size.y;
+    Bitmap rows = whole ? pixelsOf(texture) : texture.bitmap().cropped({0, firstRow}, {_size.x, endRow - firstRow});
     rows.flipVertically();
     const bool rgba = rows.format() == PixelFormat::Rgba;
     if (rgba && texture.settings().premultiply) premultiply(rows.bytes());

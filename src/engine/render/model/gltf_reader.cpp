@@ -2,6 +2,7 @@
 // turned round and v is flipped. Every index and range in the file is checked before it is used.
 #include "engine/json/json.h"
 #include "engine/render/model/model.h"
+#include "engine/render/packed_texture.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -277,7 +278,7 @@ private:
         Ref<Texture>& texture = _textures[image];
         if (texture) return texture;
         const auto bytes = viewBytes(itemAt(_file.images, image).bufferView);
-        return texture = makeRef<Texture>(Bitmap::decode({reinterpret_cast<const char*>(bytes.data()), bytes.size()}),
+        return texture = textureFromFile({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
                                           TextureSettings{TextureFilter::Mipmapped, TextureWrap::Repeat, false});
     }
 

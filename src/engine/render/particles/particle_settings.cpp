@@ -2,6 +2,7 @@
 
 #include "engine/json/codec.h"
 #include "engine/math/rotation.h"
+#include "engine/render/packed_texture.h"
 
 namespace tidelark {
 
@@ -56,7 +57,7 @@ Vector3 onBoxEdge(Random& random, Vector3 size) {
 
 Vector3 onSprite(Random& random, const Sprite& sprite) {
     constexpr int Tries = 16;
-    const Bitmap* pixels = sprite.texture ? &sprite.texture->bitmap() : nullptr;
+    const Bitmap* pixels = sprite.texture ? &keepPixels(*sprite.texture) : nullptr;
     Vector2 share;
     for (int attempt = 0; attempt < Tries; ++attempt) {
         share = {random.value(), random.value()};

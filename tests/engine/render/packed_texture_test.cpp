@@ -1,0 +1,30 @@
+#include "engine/async/error_reporting.h"
+#include "engine/render/packed_texture.h"
+
+#include <gtest/gtest.h>
+
+namespace tidelark {
+namespace {
+
+const Color32 orange{240, 90, 60, 255};
+
+TEST(PackedTexture, GivesItsPixelsAsOftenAsAskedAndHoldsThemOnlyOnRequest) {
+    const auto texture = textureFromFile(Bitmap(512, 300, orange).encodePng(), {});
+    EXPECT_EQ(texture->size(), Vector2Int(512, 300));
+    EXPECT_EQ(pixelsOf(*texture).pixel(511, 299), orange);
+    EXPECT_EQ(pixelsOf(*texture).pixel(511, 299), orange);
+    EXPECT_TRUE(texture->bitmap().empty());
+    keepPixels(*texture);
+    EXPECT_EQ(texture->bitmap().pixel(511, 299), orange);
+}
+
+TEST(PackedTexture, ReportsDamageWhenItsPixelsAreWanted) {
+    int reports = 0;
+    const ErrorObserver observer([&](const Error&, ErrorSource) { ++reports; });
+    const auto texture = textureFromFile(Bitmap(1024, 1024, orange).encodePng().substr(0, 100), {});
+    EXPECT_EQ(pixelsOf(*texture).size(), Vector2Int(1024, 1024));
+    EXPECT_EQ(reports, 1);
+}
+
+} // namespace
+} // namespace tidelark
