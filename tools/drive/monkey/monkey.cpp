@@ -12,6 +12,9 @@ namespace tidelark {
 namespace {
 
 constexpr int touchesBetweenComparisons = 20;
+/// Screens that only lead to each other are a dead end too, so after a while the monkey wants to fish.
+constexpr int touchesUntilHomesick = 100;
+constexpr int touchesUntilLost = 400;
 
 std::optional<Vector2> pointOn(const std::string& query) {
     for (const Handle<Node>& node : findNodes(query))
@@ -19,10 +22,25 @@ std::optional<Vector2> pointOn(const std::string& query) {
     return std::nullopt;
 }
 
+/// The control that the tutorial's hand points at: the nearest one that can be touched.
+std::optional<Vector2> pointUnderTheHand() {
+    for (const Handle<Node>& finger : findNodes("Finger")) {
+        if (!isVisible(*finger)) continue;
+        const Vector2 tip = screenRectOf(*finger->parent()).value().center();
+        std::vector<Vector2> points;
+        for (const Handle<Node>& control : liveControls()) points.push_back(pointToTouch(control).value());
+        const auto distance = [&](Vector2 point) { return glm::distance(point, tip); };
+        if (!points.empty()) return std::ranges::min(points, {}, distance);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Monkey::Monkey(Journey& journey, Faults faults)
     : _journey(journey), _finger(journey), _random(journey.options.seed), _watchdog(journey) {
+    // Giving up a download is reported, by design.
+    journey.allowError("Download Ignored");
     if (faults == Faults::Some) _saboteur.emplace(journey, _watchdog);
 }
 
@@ -35,6 +53,7 @@ void Monkey::play(int touches) {
             _watchdog.expectSamePlayer();
     }
     if (_saboteur) _saboteur->mend();
+    _saboteur.reset();
     waitForAControl();
     _watchdog.expectSamePlayer();
 }
@@ -43,10 +62,14 @@ void Monkey::act() {
     const Vector2 control = waitForAControl();
     if (_random.chance(0.05f)) _earnest = _random.chance(0.4f);
 
-    if (_earnest && fishInEarnest()) return;
+    if (Probe::shows("state", "CastState") || Probe::shows("state", "BiteState")) _touchesSinceCast = 0;
+    if (++_touchesSinceCast > touchesUntilLost) fail("{} touches did not lead to a cast", touchesUntilLost);
+    const bool homesick = _touchesSinceCast > touchesUntilHomesick;
+
+    if ((_earnest || (homesick && _random.chance(0.7f))) && fishInEarnest()) return;
     if (TextInput::focused()) type();
     else if (_random.chance(isFighting() ? 0.05f : 0.01f)) wait(6);
-    else if (_random.chance(0.04f)) Input::report(KeyInput{Key::Back});
+    else if (_random.chance(homesick ? 0.25f : 0.04f)) Input::report(KeyInput{Key::Back});
     else if (_random.chance(0.08f)) tapBoth(control, pointOnAControl().value_or(control));
     else touch(_random.chance(0.85f) ? control : anyPoint());
     // Mostly impatient, so that touches land in the middle of transitions.
@@ -128,6 +151,7 @@ bool Monkey::fishInEarnest() {
     if (const auto reel = isFighting() ? pointOn("ReelButton") : std::nullopt) playFight(_journey, *reel, 5);
     else if (const auto strike = pointOn("StrikeButton")) touch(*strike);
     else if (const auto cast = pointOn("CastButton")) touch(*cast);
+    else if (const auto hinted = pointUnderTheHand()) touch(*hinted);
     else if (!Probe::shows("state", "CastState")) return false;
     wait(0.3);
     return true;

@@ -45,6 +45,7 @@ private:
     std::optional<Saboteur> _saboteur;
     /// Random touches never land a fish, so some casts are played well.
     bool _earnest = false;
+    int _touchesSinceCast = 0;
     Probe::Values _place;
     double _arrivedAt = 0;
     std::set<std::string> _screensSeen;
