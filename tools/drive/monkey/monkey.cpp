@@ -47,7 +47,9 @@ Monkey::Monkey(Journey& journey, Faults faults)
 void Monkey::play(int touches) {
     for (int done = 0; done < touches; ++done) {
         act();
-        if (!lookAround() && _journey.seconds() - _arrivedAt > Watchdog::patience) findAWayOut();
+        lookAround();
+        // A scene on its own leads nowhere.
+        if (_journey.options.firstScene == bootSceneName) watchForDeadEnds();
         if (_saboteur) _saboteur->act();
         if (done % touchesBetweenComparisons == 0 && !(_saboteur && _saboteur->isTroubling()))
             _watchdog.expectSamePlayer();
@@ -62,8 +64,6 @@ void Monkey::act() {
     const Vector2 control = waitForAControl();
     if (_random.chance(0.05f)) _earnest = _random.chance(0.4f);
 
-    if (Probe::shows("state", "CastState") || Probe::shows("state", "BiteState")) _touchesSinceCast = 0;
-    if (++_touchesSinceCast > touchesUntilLost) fail("{} touches did not lead to a cast", touchesUntilLost);
     const bool homesick = _touchesSinceCast > touchesUntilHomesick;
 
     if ((_earnest || (homesick && _random.chance(0.7f))) && fishInEarnest()) return;
@@ -165,6 +165,12 @@ bool Monkey::lookAround() {
     _place = std::move(place);
     _arrivedAt = _journey.seconds();
     return true;
+}
+
+void Monkey::watchForDeadEnds() {
+    if (Probe::shows("state", "CastState") || Probe::shows("state", "BiteState")) _touchesSinceCast = 0;
+    if (++_touchesSinceCast > touchesUntilLost) fail("{} touches did not lead to a cast", touchesUntilLost);
+    if (_journey.seconds() - _arrivedAt > Watchdog::patience) findAWayOut();
 }
 
 // Chance may simply have missed the way out, so everything is tried in turn. It may take more than one touch.

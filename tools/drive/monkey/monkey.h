@@ -36,6 +36,7 @@ private:
 
     /// Notes the open screens and the state. True if they have changed.
     bool lookAround();
+    void watchForDeadEnds();
     void findAWayOut();
 
     Journey& _journey;
