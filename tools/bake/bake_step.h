@@ -15,7 +15,7 @@
 namespace tidelark {
 
 struct BakeOutput {
-    enum class Area : char { Resource = 'r', ServerData = 'd', Atlas = 'a' };
+    enum class Area : char { Resource = 'r', ServerData = 'd', Hosted = 'h', Atlas = 'a' };
 
     Area area;
     std::string file;

@@ -84,6 +84,7 @@ private:
         switch (baked.area) {
         case BakeOutput::Area::Resource: return copy(baked, _tree.placeOfResource(baked.file), origin);
         case BakeOutput::Area::ServerData: return copy(baked, "data/" + baked.file, origin);
+        case BakeOutput::Area::Hosted: return copy(baked, "host/" + baked.file, origin);
         case BakeOutput::Area::Atlas:
             if (const auto [other, added] = _spriteOrigins.try_emplace(baked.file, origin); !added)
                 throw SourceError(fmt::format("{}: sprite '{}' is also in {}", origin, baked.file, other->second));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/screens/ui_simple_scene_controller.h"
+#include "core/localization/translate.h"
 
 namespace tidelark {
 
@@ -21,7 +22,7 @@ struct Fish;
 struct UserLocation;
 struct UserRod;
 
-class UIRodsModalController : public UISimpleSceneController {
+class UIRodsModalController : public UISimpleSceneController, public ILocalization {
 public:
     struct SetupData : ISetupData {
         /// When empty, the rod of the lure on the line.
@@ -52,6 +53,7 @@ public:
     Task<> DismissAsync() override;
 
     void refreshUI();
+    void localizeText() override { refreshUI(); }
     void refreshRodLevel() const;
     void refreshRodList();
     void showDefaultState() const;

@@ -2,6 +2,7 @@
 #include "app/dialogs/ui_scene_generic_modal_controller.h"
 #include "app/ftue/ftue_manager.h"
 #include "app/input_lock/input_lock.h"
+#include "app/lure_school/lure_school_modals.h"
 #include "app/navbar/ui_navbar_controller.h"
 #include "app/navigation/game_ui_utils.h"
 #include "app/screens/scene_utils.h"
@@ -69,7 +70,8 @@ Task<> announce(std::string sceneName, Ref<ISetupData> setupData) {
 }
 
 Task<> announceLureSchoolFeature(std::string tierId) {
-    const auto setupData = makeRef<ISetupData>();
+    const auto setupData = makeRef<UILureSchoolUnlockController::SetupData>();
+    setupData->tierID = tierId;
     co_await announce("ui_lureSchool_unlock", setupData);
     if (!loggedInUser()) co_return;
     clientSettings().lureSchoolFeaturesShown.insert(tierId);

@@ -2,6 +2,7 @@
 #include "app/ftue/ftue_manager.h"
 #include "app/ftue/guided_steps_manager.h"
 #include "app/input_lock/input_lock_manager.h"
+#include "app/lure_school/ui_lure_school_main_menu_widget.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "engine/strings/format.h"
@@ -42,6 +43,7 @@ bool isAtDuelGiftStep(const FTUEManager& tutorial) {
 } // namespace
 
 void UIMainMenuController::refreshFtueState() {
+    lureSchoolWidget->updateState();
     if (FTUEManager::instance()->isFTUEComplete()) refreshReadyScreen();
     else if (!GetHasFocus()) refreshLureState();
     else if (loggedInUser()->isH2hFtue) refreshDuelFtue();

@@ -3,6 +3,7 @@
 #include "app/dialogs/generic_popup.h"
 #include "app/dialogs/not_available.h"
 #include "app/ftue/ftue_manager.h"
+#include "app/lure_school/ui_lure_school_main_menu_widget.h"
 #include "app/navigation/game_ui_utils.h"
 #include "app/screens/scene_utils.h"
 #include "app/screens/ui_scene_manager.h"
@@ -59,7 +60,8 @@ DESCRIBE(UIMainMenuController::GrowlEvents) {
 
 DESCRIBE(UIMainMenuController, UISimpleSceneController) {
     FIELDS(showEvents, ftueEvents, h2hFtueEvents, chanceFtueEvents, rewardStateEvents, growlEvents, dismissToolTips);
-    FIELDS(lureButton, lureButtonGeneric, progressNotifications, locationProgressFtueText, chanceFtueText);
+    FIELDS(lureButton, lureButtonGeneric, progressNotifications, lureSchoolWidget, locationProgressFtueText,
+           chanceFtueText);
     METHODS(OnRodButtonPress, OnLureButtonPress, OnStoreButtonPress, goToBoostsStore, OnMessagesButtonPress,
             OnCollectionsButtonPress, onTournamentsButtonPress, onSeasonsButtonPress, OnDuelPress,
             onProgressiveRewards);
