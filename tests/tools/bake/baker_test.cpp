@@ -73,8 +73,9 @@ TEST_F(BakerTest, ReportsEveryBadSourceWithItsLine) {
     write("content/a.join.yaml", "size: 1\ntext: [x]");
     write("content/b.join.yaml", "text: x\ntext: y");
     write("content/c.join.yaml", "text: {x");
-    EXPECT_THAT(bakeInto(), ElementsAre(HasSubstr("a.join.yaml:2: expected text"),
-                                        HasSubstr("b.join.yaml:2: 'text' is written twice"), HasSubstr("c.join.yaml:")));
+    EXPECT_THAT(bakeInto(),
+                ElementsAre(HasSubstr("a.join.yaml:2: expected text"),
+                            HasSubstr("b.join.yaml:2: 'text' is written twice"), HasSubstr("c.join.yaml:")));
 }
 
 TEST_F(BakerTest, PacksADrawingWithItsBorders) {
@@ -82,12 +83,13 @@ TEST_F(BakerTest, PacksADrawingWithItsBorders) {
         data-slice="1 2 3 1"><rect width="8" height="6" fill="red"/></svg>)");
     ASSERT_THAT(bakeInto(), ElementsAre());
     EXPECT_EQ(built("resources/dot.sprite"),
-              R"({"picture":"Atlases/out_0","rect":[4,4,16,12],"border":[2,4,6,2],"pixelsPerUnit":2})");
-    EXPECT_EQ(Raster::fromPng(built("resources/Atlases/out_0.png")).at(3, 3), (Raster::Pixel{255, 0, 0, 255}));
+              R"({"picture":"Atlases/out_0#mipmapped","rect":[8,8,16,12],"border":[2,4,6,2],"pixelsPerUnit":2})");
+    EXPECT_EQ(Raster::fromPng(built("resources/Atlases/out_0.png")).at(7, 7), (Raster::Pixel{255, 0, 0, 255}));
 }
 
 TEST(Yaml, BecomesJsonWithItsKindsAndOrder) {
-    const Yaml yaml = Yaml::parse("b: &base {x: 1, y: '2'}\n7: {<<: *base, x: 0.5}\na: [true, ~, no, 9007199254740993]", "");
+    const Yaml yaml =
+        Yaml::parse("b: &base {x: 1, y: '2'}\n7: {<<: *base, x: 0.5}\na: [true, ~, no, 9007199254740993]", "");
     EXPECT_EQ(yaml.toJson(), R"({"b":{"x":1,"y":"2"},"7":{"x":0.5,"y":"2"},"a":[true,null,"no",9007199254740993]})");
 }
 
