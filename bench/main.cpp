@@ -5,8 +5,9 @@
 namespace {
 
 void printHelp() {
-    fmt::print("tidelark-bench --summary   prints one \"name value\" line for each headline figure\n"
-               "tidelark-bench --trial fight|tour|restarts|start   plays the game for some of them, and tells more\n\n");
+    fmt::print(
+        "tidelark-bench --summary   prints one \"name value\" line for each headline figure\n"
+        "tidelark-bench --trial fight|tour|restarts|start   plays the game for some of them, and tells more\n\n");
     benchmark::PrintDefaultHelp();
 }
 
@@ -16,7 +17,8 @@ int main(int argc, char** argv) try {
     tidelark::setConsoleLogLevel(tidelark::LogLevel::Warning);
     benchmark::Initialize(&argc, argv, printHelp);
     if (argc == 2 && std::string_view(argv[1]) == "--summary") tidelark::Figure::printAll();
-    else if (argc >= 3 && std::string_view(argv[1]) == "--trial") tidelark::Trial::runHere(argv[2], {argv + 3, argv + argc});
+    else if (argc >= 3 && std::string_view(argv[1]) == "--trial")
+        tidelark::Trial::runHere(argv[2], {argv + 3, argv + argc});
     else if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     else benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,9 +3,8 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 
-#include <fmt/format.h>
-
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     app.add_option("--listen", address.host, "Address to listen on")->capture_default_str();
-    app.add_option("--data-dir", options.dataFolder, "Folder for the players and the certificate")->capture_default_str();
+    app.add_option("--data-dir", options.dataFolder, "Folder for the players and the certificate")
+        ->capture_default_str();
     app.add_option("--content-dir", options.contentFolder, "Folder of the built content")->capture_default_str();
     app.add_option("--seed", options.seed, "Seed of the game's luck (default: random)");
     app.add_option("--player", playerFile, "Prepared player that new accounts start as")->check(CLI::ExistingFile);

@@ -42,7 +42,8 @@ Trial::Readings timeStarts(const Trial::Arguments&) {
         {.preparedPlayer = server::loadPreparedPlayer(TIDELARK_SOURCE_FOLDER "/tests/players/angler.json")});
     const TemporaryFolder data;
     const auto timeStart = [&] {
-        return launch.runInNewProcess({server.plainUrl(), server.certificateFile(), data.path(), std::to_string(wallMs())});
+        return launch.runInNewProcess(
+            {server.plainUrl(), server.certificateFile(), data.path(), std::to_string(wallMs())});
     };
     // The first start makes the account and fills the caches.
     timeStart();

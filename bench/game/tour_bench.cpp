@@ -15,7 +15,8 @@ constexpr double notableMs = 8, notableWholeMs = 100;
 /// The in-process server is part of it.
 double peakResidentMb() {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {}
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
     double kilobytes = NAN;
     status >> kilobytes;
     return kilobytes / 1024;

@@ -5,12 +5,12 @@
 #include "server/fronts/certificate.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/detect_ssl.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
-#include <boost/asio/ssl/stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
 #include <deque>
@@ -91,7 +91,9 @@ private:
 
 class WebSocketLink final : public SocketPeer, public std::enable_shared_from_this<WebSocketLink> {
 public:
-    bool admit(Server& server, const HttpCall& upgrade) { return bool(_connection = server.openSocket(upgrade, *this)); }
+    bool admit(Server& server, const HttpCall& upgrade) {
+        return bool(_connection = server.openSocket(upgrade, *this));
+    }
 
     void start(Stream stream, const Request& upgrade) {
         auto& socket = _socket.emplace(std::move(stream));
@@ -185,10 +187,12 @@ private:
 
     HttpCall toCall() const {
         HttpCall call{.method = _request.method() == http::verb::post ? HttpMethod::Post : HttpMethod::Get,
-                      .origin = (_stream.isSecure() ? "https://" : "http://") + std::string(_request[http::field::host]),
+                      .origin =
+                          (_stream.isSecure() ? "https://" : "http://") + std::string(_request[http::field::host]),
                       .target = std::string(_request.target()),
                       .body = _request.body()};
-        for (const auto& field : _request) call.headers.set(std::string(field.name_string()), std::string(field.value()));
+        for (const auto& field : _request)
+            call.headers.set(std::string(field.name_string()), std::string(field.value()));
         return call;
     }
 
@@ -206,7 +210,8 @@ private:
     }
 
     void write(const HttpReply& reply) {
-        if (reply.stalled) return _stream.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](ErrorCode) {});
+        if (reply.stalled)
+            return _stream.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](ErrorCode) {});
 
         const std::string reason(http::obsolete_reason(http::int_to_status(unsigned(reply.status))));
         _response = fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: {}\r\n", reply.status, reason,
@@ -235,7 +240,8 @@ struct SocketServer::State {
         try {
             acceptor = tcp::acceptor(context, {asio::ip::make_address(address.host), std::uint16_t(address.port)});
         } catch (const boost::system::system_error& error) {
-            throw IoError(fmt::format("Cannot listen on {}:{}: {}", address.host, address.port, error.code().message()));
+            throw IoError(
+                fmt::format("Cannot listen on {}:{}: {}", address.host, address.port, error.code().message()));
         }
         endpoint = acceptor.local_endpoint();
         accept();

@@ -15,7 +15,11 @@ std::string_view walletMember(std::string_view currency) {
 } // namespace
 
 Player::Player(World& world, std::string userId)
-    : id(std::move(userId)), tables(world.tables), dice(world.dice), now(world.now()), _accounts(world.accounts),
+    : id(std::move(userId)),
+      tables(world.tables),
+      dice(world.dice),
+      now(world.now()),
+      _accounts(world.accounts),
       _stored(world.accounts.loadPlayer(id)) {
     if (_stored.isNull()) throw Refusal("INVALID_SESSION_ID", "The account no longer exists");
     user = _stored["user"];

@@ -101,5 +101,4 @@ struct Json::Member {
     Json value;
 };
 
-
 } // namespace tidelark::server

@@ -33,7 +33,8 @@ protected:
 private:
     std::unique_ptr<HttpClient> _http = host.makeHttpClient();
     std::unique_ptr<WebSocketClient> _sockets = host.makeWebSocketClient();
-    Platform _platform{{.dataFolder = testPlatform.folder.path(), .language = "en"}, testPlatform.clock, *_http, *_sockets};
+    Platform _platform{
+        {.dataFolder = testPlatform.folder.path(), .language = "en"}, testPlatform.clock, *_http, *_sockets};
 };
 
 } // namespace tidelark

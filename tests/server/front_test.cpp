@@ -71,7 +71,8 @@ TEST_P(FrontTest, ServesRangesAndNothingOutsideTheContentHost) {
         const char* range;
         int status;
         const char* body;
-    } ranges[] = {{"bytes=4-", 206, "456789"}, {"bytes=2-3", 206, "23"}, {"bytes=10-", 416, ""}, {"rows=1-", 200, "0123456789"}};
+    } ranges[] = {
+        {"bytes=4-", 206, "456789"}, {"bytes=2-3", 206, "23"}, {"bytes=10-", 416, ""}, {"rows=1-", 200, "0123456789"}};
     for (const auto& [range, status, body] : ranges) {
         const auto response = get("/content/android/bundle", {{"Range", range}});
         EXPECT_EQ(response.status, status) << range;

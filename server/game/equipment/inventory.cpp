@@ -9,7 +9,8 @@ namespace tidelark::server {
 namespace {
 
 Json newLure(const Json& location, const Json& fish) {
-    return {{"fishId", fish["id"]}, {"level", 1}, {"instances", 0}, {"selectedRodId", bestRodFor(location, fish)["id"]}};
+    return {
+        {"fishId", fish["id"]}, {"level", 1}, {"instances", 0}, {"selectedRodId", bestRodFor(location, fish)["id"]}};
 }
 
 /// The first slot always holds the table's first perk, so that a new rod is good for every fish.

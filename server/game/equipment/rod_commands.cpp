@@ -23,7 +23,8 @@ Json upgradeRod(Call& call) {
 
     const auto& offered = call.params["rodIds"];
     const auto isTradedIn = [&](const Json& other) {
-        return offered.contains(other["id"]) && other["id"] != upgraded["id"] && other["level"] == step["requiredLevel"];
+        return offered.contains(other["id"]) && other["id"] != upgraded["id"] &&
+               other["level"] == step["requiredLevel"];
     };
     changeRods(call.player, location, [&](Json::Array& rods) {
         const auto tradedIn = std::erase_if(rods, isTradedIn);

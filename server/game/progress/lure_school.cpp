@@ -58,7 +58,8 @@ const Command skip{"SkipLureSchoolItemCommand", skipItem};
 } // namespace
 
 bool isLockedByLureSchool(const Player& player, std::string_view feature) {
-    return std::ranges::any_of(openTiers(player), [&](const Json* tier) { return (*tier)["unlocks"].contains(feature); });
+    return std::ranges::any_of(openTiers(player),
+                               [&](const Json* tier) { return (*tier)["unlocks"].contains(feature); });
 }
 
 void recordDeeds(Player& player, std::initializer_list<Deed> deeds) {

@@ -78,7 +78,8 @@ private:
                 const auto& rarity = _player.dice.weightedKey(_player.rules["packRodWeights"]);
                 addRod(_player, _locationId, rods["level"].integer(), rarity);
             }
-            _given["rodPacks"].append({{"locationId", _locationId}, {"level", rods["level"]}, {"count", rods["amount"]}});
+            _given["rodPacks"].append(
+                {{"locationId", _locationId}, {"level", rods["level"]}, {"count", rods["amount"]}});
         }
     }
 };

@@ -94,7 +94,8 @@ void AlertManager::markAlertsSeen() {
     const auto settings = loggedInUser()->clientSettings;
     auto& seen = settings->alertsSeen;
     const Instant now = TimeUtil::now();
-    for (auto entry = seen.begin(); entry != seen.end();) entry = entry->second < now ? seen.erase(entry) : std::next(entry);
+    for (auto entry = seen.begin(); entry != seen.end();)
+        entry = entry->second < now ? seen.erase(entry) : std::next(entry);
     // One without a purge time could never be forgotten again, so it is not marked, and comes back.
     for (const auto& alert : filteredMessages)
         if (alert->purgeTime) seen[alert->id] = *alert->purgeTime;

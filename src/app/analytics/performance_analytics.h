@@ -5,7 +5,6 @@
 
 namespace tidelark::AnalyticsUtils {
 
-
 /// The frames since the last call, unless the game was paused among them.
 void postAnalyticsFPSTracking();
 void sendAnalyticsForLoadTimes(const TimingManager::TimingResults& timingResults);

@@ -25,7 +25,8 @@ static double secondsNow() {
 }
 
 TimingManager::TimingManager()
-    : results{.device = phone<Device>().model(), .os = phone<Device>().operatingSystem()}, _runningSince(secondsNow()) {}
+    : results{.device = phone<Device>().model(), .os = phone<Device>().operatingSystem()},
+      _runningSince(secondsNow()) {}
 
 void TimingManager::reset() {
     dumpMe = instance = makeRef<TimingManager>();

@@ -13,9 +13,9 @@
 #include "platform/log.h"
 #include "platform/phone/phone.h"
 #include "platform/preferences.h"
+#include "screens/menu/header/ui_header_nav_controller.h"
 #include "services/player/client_settings.h"
 #include "services/player/user.h"
-#include "screens/menu/header/ui_header_nav_controller.h"
 #include "services/player/user_events.h"
 
 namespace tidelark {
@@ -32,11 +32,12 @@ void DisplayManager::onCreate() {
 
 void DisplayManager::handleUserLogin(const UserLoginEvent& event) {
     if (const auto chosen = event.user->clientSettings->hdMode) return SetHDMode(*chosen);
-    getService<OstrelServiceApi>()->getFilteredConfigs().then(this, [this, user = event.user](const OstrelConfigs& configs) {
-        const auto* setting = findValue(configs, "defaultHDModeSetting_Android");
-        user->clientSettings->hdMode = !setting || (*setting)->boolVal;
-        SetHDMode(*user->clientSettings->hdMode);
-    });
+    getService<OstrelServiceApi>()->getFilteredConfigs().then(
+        this, [this, user = event.user](const OstrelConfigs& configs) {
+            const auto* setting = findValue(configs, "defaultHDModeSetting_Android");
+            user->clientSettings->hdMode = !setting || (*setting)->boolVal;
+            SetHDMode(*user->clientSettings->hdMode);
+        });
 }
 
 void DisplayManager::SetHDMode(bool isOn) {
@@ -59,9 +60,8 @@ Task<> DisplayManager::CheckFrameRate() {
 
     preferences().setInt(CHECKED_FRAMERATE_PREF, ok);
     logInfo("Frame rate was {} setting {}HD mode.  {}", ok ? "ok" : "low", ok ? "" : "non-", Time::frameCount());
-    postAnalytics(
-            "change-settings", {{"SETTING", "auto_performance_mode"},
-                                {"ACTION", ok ? "performance_mode_not_auto_set" : "performance_mode_auto_set"}});
+    postAnalytics("change-settings", {{"SETTING", "auto_performance_mode"},
+                                      {"ACTION", ok ? "performance_mode_not_auto_set" : "performance_mode_auto_set"}});
     UIHeaderNavController::getInstance()->SetPerformanceMode(ok);
 }
 

@@ -1,15 +1,15 @@
+#include "app/navigation/adventure_seen_marks.h"
 #include "app/navigation/game_ui_utils.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "engine/describe/enums.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "services/player/client_settings.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
-#include "services/player/client_settings.h"
 #include "services/player/user_service_api.h"
 #include "services/player/weight_measurement.h"
-#include "app/navigation/adventure_seen_marks.h"
 
 namespace tidelark {
 namespace {

@@ -95,11 +95,10 @@ Task<> GameUIUtils::downloadLocationAssets(Ref<UserLocation> location, std::vect
     if (travel) co_await travel->dismissTask();
 }
 
-Task<GameUIUtils::PreloadLocationSpriteResults> GameUIUtils::preloadLocationSprites(
-    CancellationToken cancellationToken) {
+Task<GameUIUtils::PreloadLocationSpriteResults>
+GameUIUtils::preloadLocationSprites(CancellationToken cancellationToken) {
     const auto results = makeRef<PreloadLocationSpriteResults>();
-    for (const auto& [id, location] : cachedGameData()->fishingLocations)
-        results->fishingLocations.push_back(location);
+    for (const auto& [id, location] : cachedGameData()->fishingLocations) results->fishingLocations.push_back(location);
     stableSort(results->fishingLocations, {}, [](const auto& location) { return location->locationLevel; });
 
     std::vector<Promise<>> loads;

@@ -104,7 +104,8 @@ Handle<Node> GameUIUtils::loadRodCaseTemplate(const std::string& rodPackId, cons
 Handle<Node> GameUIUtils::loadBoostCaseTemplate(const std::string& boostPackId, const Handle<Node>& parent,
                                                 const std::string& suffix) {
     const auto type = UIRewardUtils::boostPackTypeFromRewardId(boostPackId);
-    return loadCase("TackleBox_Boosts_" + enumName(type.value_or(UIRewardUtils::BoostPackType::bronze)), parent, suffix);
+    return loadCase("TackleBox_Boosts_" + enumName(type.value_or(UIRewardUtils::BoostPackType::bronze)), parent,
+                    suffix);
 }
 
 } // namespace tidelark

@@ -49,8 +49,9 @@ void AppNotificationsManager::startupInitializer() {
 void AppNotificationsManager::handleUserLoginEvent() {
     systemPaused = false;
     if (std::exchange(initialized, true)) return;
-    eventHub().subscribe<TournamentScheduleUpdatedEvent>(
-        this, [this](const TournamentScheduleUpdatedEvent& event) { scheduledTournaments = event.scheduledTournaments; });
+    eventHub().subscribe<TournamentScheduleUpdatedEvent>(this, [this](const TournamentScheduleUpdatedEvent& event) {
+        scheduledTournaments = event.scheduledTournaments;
+    });
     EngineAndUTFNotificationProvider_setDeviceToken();
 }
 

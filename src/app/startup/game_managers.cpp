@@ -1,14 +1,16 @@
 // The game's managers. Each registers its start-up initializer as it is added, before any service exists.
+#include "analytics/consent/personalized_ads_consent_manager.h"
+#include "analytics/game/game_personalized_ads_consent_setup_data.h"
 #include "app/alerts/alert_manager.h"
 #include "app/assets/game_asset_manager.h"
 #include "app/collections/collections_manager.h"
 #include "app/display/fps_manager.h"
 #include "app/ftue/ftue_manager.h"
 #include "app/ftue/guided_steps_manager.h"
-#include "app/navigation/ui_deep_linking_utils.h"
 #include "app/input_lock/input_lock_manager.h"
 #include "app/localization/game_loc_manager.h"
 #include "app/login/login_manager.h"
+#include "app/navigation/ui_deep_linking_utils.h"
 #include "app/notifications/app_notifications_manager.h"
 #include "app/recovery/fatal_message_manager.h"
 #include "app/recovery/reload_manager.h"
@@ -24,8 +26,6 @@
 #include "gameplay/rendering/lighting/lighting_manager.h"
 #include "gameplay/states/game_state_manager.h"
 #include "ui_toolkit/audio/audio_back_ends.h"
-#include "analytics/consent/personalized_ads_consent_manager.h"
-#include "analytics/game/game_personalized_ads_consent_setup_data.h"
 #include "ui_toolkit/game_colors.h"
 
 namespace tidelark {

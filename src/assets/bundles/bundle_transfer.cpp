@@ -93,9 +93,7 @@ void BundleDownloads::onLargeFileDownloadComplete(const Status& status, const Ht
 
 void BundleDownloads::handleOutcome(const Status& status, const HttpResponse& response) {
     switch (response.outcome) {
-    case HttpOutcome::Finished:
-        handleFinished(status, response);
-        return status->downloadCompleteCallback(status);
+    case HttpOutcome::Finished: handleFinished(status, response); return status->downloadCompleteCallback(status);
     case HttpOutcome::Error: return handleRequestError(status, response);
     case HttpOutcome::ConnectionTimedOut: return fail(status, "Connection Timed Out!");
     case HttpOutcome::TimedOut:
@@ -130,9 +128,9 @@ void BundleDownloads::handleFinished(const Status& status, const HttpResponse& r
 void BundleDownloads::keepDownloadedFile(const Status& status) {
     const auto length = std::int64_t(file_size(status->temporaryFile()));
     if (length != status->sizeFromManifest)
-        throw IoError(fmt::format("{}: error downloading dlc . sizes dont match for {}. got {} expected {} retryCount={}",
-                                  _logName, status->destination.string(), length, status->sizeFromManifest,
-                                  status->retryCount));
+        throw IoError(
+            fmt::format("{}: error downloading dlc . sizes dont match for {}. got {} expected {} retryCount={}",
+                        _logName, status->destination.string(), length, status->sizeFromManifest, status->retryCount));
     std::filesystem::rename(status->temporaryFile(), status->destination);
 }
 
@@ -150,8 +148,9 @@ void BundleDownloads::handleUnusableFile(const Status& status, const Error& erro
 
 void BundleDownloads::handleRequestError(const Status& status, const HttpResponse& response) {
     if (++status->retryCount > AssetSettings::maxDLCRetries)
-        return fail(status, fmt::format("Request Finished with Error! resp.StatusCode = {}. - {}",
-                                        statusCodeOf(response), response.error.empty() ? "No Exception" : response.error));
+        return fail(status,
+                    fmt::format("Request Finished with Error! resp.StatusCode = {}. - {}", statusCodeOf(response),
+                                response.error.empty() ? "No Exception" : response.error));
 
     logError("{}: Request Finished with Error! - {} status.retryCount {} processed {} bytes so far. Will retry in a "
              "few seconds. response msg: ",

@@ -101,7 +101,8 @@ std::string ResourceStore::describeSearch(const std::vector<std::string>& files)
 
 void ResourceStore::releaseUnused() {
     // Freeing one asset can leave those that it used unused.
-    while (std::erase_if(_loaded, [](const auto& entry) { return entry.second.asset.lifetime()->strongCount == 1; })) {}
+    while (std::erase_if(_loaded, [](const auto& entry) { return entry.second.asset.lifetime()->strongCount == 1; })) {
+    }
 }
 
 void ResourceStore::clear() {

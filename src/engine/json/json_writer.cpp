@@ -72,7 +72,8 @@ private:
         Json json = Json::array();
         type.container.forEach(value, [&](const void*, const void* held) { json.append(write(*type.element, held)); });
         if (_options.typeNames != JsonTypeNames::All) return json;
-        return Json::object({{std::string(jsonClassMember), type.displayName()}, {std::string(jsonElementsMember), json}});
+        return Json::object(
+            {{std::string(jsonClassMember), type.displayName()}, {std::string(jsonElementsMember), json}});
     }
 
     Json map(const Type& type, const void* value) {

@@ -28,8 +28,8 @@ Quaternion readRotation(const Json& json) {
 
 /// "#RRGGBB" and its kin, or three or four channels from 0 to 1.
 Color readColor(const Json& json) {
-    if (json.isArray()) return Color::fromVector(json.size() == 3 ? Vector4(readVector<Vector3>(json), 1)
-                                                                  : readVector<Vector4>(json));
+    if (json.isArray())
+        return Color::fromVector(json.size() == 3 ? Vector4(readVector<Vector3>(json), 1) : readVector<Vector4>(json));
     const auto color = parseHtmlColor(json.asString());
     if (!color) json.failExpected("a colour");
     return *color;

@@ -26,9 +26,7 @@ Date readDate(const Json& json) {
     return readDateTime(json.asString() + "T00:00:00").date;
 }
 
-Base64Bytes readBytes(const Json& json) try {
-    return {decodeBase64(json.asString())};
-} catch (const Exception&) {
+Base64Bytes readBytes(const Json& json) try { return {decodeBase64(json.asString())}; } catch (const Exception&) {
     json.failExpected("base64");
 }
 

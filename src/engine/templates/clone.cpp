@@ -110,7 +110,8 @@ private:
         const auto found = std::ranges::lower_bound(_counterparts, handle.lifetime(), {}, &Counterpart::original);
         if (found == _counterparts.end() || found->original != handle.lifetime()) return;
         // The copy is of the same class, so the base or interface that the handle points at lies at the same offset.
-        const ptrdiff_t offset = static_cast<char*>(handle.address()) - reinterpret_cast<char*>(found->original->object);
+        const ptrdiff_t offset =
+            static_cast<char*>(handle.address()) - reinterpret_cast<char*>(found->original->object);
         handle = {reinterpret_cast<char*>(found->copy) + offset, found->copy->lifetime()};
     }
 

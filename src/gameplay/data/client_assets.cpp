@@ -11,7 +11,8 @@ namespace tidelark {
 DESCRIBE_ENUM(FishSizeSO::Size, Small, Medium, Large, Jumbo);
 
 DESCRIBE(FishSizeSO, Asset) {
-    FIELDS(size, minWeightPounds, maxWeightPounds, baseReelDifficultyForce, minRandomForce, maxRandomForce, minRandomForceTime, maxRandomForceTime, minRandomDuration, maxRandomDuration);
+    FIELDS(size, minWeightPounds, maxWeightPounds, baseReelDifficultyForce, minRandomForce, maxRandomForce,
+           minRandomForceTime, maxRandomForceTime, minRandomDuration, maxRandomDuration);
 }
 
 DESCRIBE_ENUM(FishRaritySO::Rarity, Common, Uncommon, Rare, Epic, Legendary);

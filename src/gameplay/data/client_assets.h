@@ -65,7 +65,8 @@ struct LocationData : Asset {
 
 /// A list of location scenes.
 struct EnvironmentsSO : Asset {
-    std::vector<std::string> locations = {"Dubrovnik", "Ramnagar", "OkavangoBotswana", "KenaiRiver", "socorro", "CraterLake"};
+    std::vector<std::string> locations = {"Dubrovnik",  "Ramnagar", "OkavangoBotswana",
+                                          "KenaiRiver", "socorro",  "CraterLake"};
 
     std::vector<std::string> getLocations() const { return locations; }
 };

@@ -62,10 +62,10 @@ Ref<Sprite> UISpriteManager::getSpriteFromBoostType(BoostType type, BoostIconVar
 Ref<Sprite> UISpriteManager::getSpriteByMissionType(const std::string& goalType) const {
     using Self = UISpriteManager;
     static constexpr std::pair<std::string_view, Ref<Sprite> Self::*> icons[] = {
-        {"lure", &Self::lureSprite},     {"h2h", &Self::duelSprite},
-        {"trophies", &Self::trophySprite}, {"rod", &Self::rodSprite},
-        {"box", &Self::caseSprite},      {"gift", &Self::giftSprite},
-        {"coins", &Self::coinsSprite},   {"tournament", &Self::tournamentSprite},
+        {"lure", &Self::lureSprite},         {"h2h", &Self::duelSprite},
+        {"trophies", &Self::trophySprite},   {"rod", &Self::rodSprite},
+        {"box", &Self::caseSprite},          {"gift", &Self::giftSprite},
+        {"coins", &Self::coinsSprite},       {"tournament", &Self::tournamentSprite},
         {"calendar", &Self::calendarSprite}, {"social", &Self::socialSprite},
         {"boost", &Self::boostSprite}};
 

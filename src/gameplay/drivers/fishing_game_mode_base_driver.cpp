@@ -73,7 +73,8 @@ Task<> FishingGameModeBaseDriver::Quit() {
 
 std::string FishingGameModeBaseDriver::GetDebuggingInfo() const {
     const auto state = _gameStateMgr->getCurrentState();
-    return fmt::format("currentState: {}\n{}\n", state ? state->ToString() : "", state ? state->GetDebuggingInfo() : "");
+    return fmt::format("currentState: {}\n{}\n", state ? state->ToString() : "",
+                       state ? state->GetDebuggingInfo() : "");
 }
 
 void FishingGameModeBaseDriver::CreateGameStates() {

@@ -1,8 +1,8 @@
 #include "gameplay/fish/fish_behaviour.h"
 
+#include "core/startup/service_locator.h"
 #include "engine/animation/animator.h"
 #include "engine/async/waits.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/math/random.h"
 #include "engine/render/particles/particle_system.h"

@@ -1,8 +1,8 @@
 #include "gameplay/lure/fishing_lure.h"
 
+#include "core/startup/service_locator.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"

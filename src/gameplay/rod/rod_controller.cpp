@@ -97,7 +97,8 @@ void RodController::replaceModel(const RodData& rodData) {
     rod->onRodCast.connect(this, [this] { onRodCast(); });
     rod->onRodHooked.connect(this, [this] { onRodHooked(); });
     onRodTemplateUpdated();
-    if (const auto reflections = GameplayReflectionController::instance()) reflections->setRodRenderer(rod->meshRenderer);
+    if (const auto reflections = GameplayReflectionController::instance())
+        reflections->setRodRenderer(rod->meshRenderer);
 }
 
 } // namespace tidelark

@@ -110,7 +110,8 @@ void FishermanDirection::doRotation(float input) {
     float speed = smoothed(_lastRot, rotationSpeed * rotationDir * input, damping);
     const float next = deltaAngle(0, node()->eulerAngles().y + speed * Time::deltaTime());
     const float beyond = next - clampTo(next, _angleMin, _angleMax);
-    if (beyond * speed > 0 || (_swipeDone && std::abs(beyond) > limitTolerance)) speed = adjustForEdgeSnap(speed, beyond);
+    if (beyond * speed > 0 || (_swipeDone && std::abs(beyond) > limitTolerance))
+        speed = adjustForEdgeSnap(speed, beyond);
     _lastRot = speed;
     if (speed != 0) node()->rotate(worldUp, speed * Time::deltaTime());
 }

@@ -126,7 +126,7 @@ void FishingGameplayController::vibrateForBite() {
     if (loggedInUser()->clientSettings->vibrationOff) return;
     _fishBiteHapticTime -= Time::deltaTime();
     if (_fishBiteHapticTime >= 0) return;
-    constexpr void (IHaptics::*strengths[])() = {&IHaptics::PlayLight, &IHaptics::PlayMedium, &IHaptics::PlayHeavy};
+    constexpr void (IHaptics::* strengths[])() = {&IHaptics::PlayLight, &IHaptics::PlayMedium, &IHaptics::PlayHeavy};
     (HapticsFactory::instance().*strengths[randomRange(0, 3)])();
     _fishBiteHapticTime = randomRange(BITE_HAPTICS_WAIT_MIN, BITE_HAPTICS_WAIT_MAX);
 }

@@ -79,7 +79,8 @@ void TransitionOverlayController::onUpdate() {
     if (!_3dCamera || !_theBrain) return;
     const float level = surfaceLevel();
     if (goingUnderWater && level <= 0) return;
-    if (!std::exchange(transitionStarted, true)) return goingUnderWater ? OnTransitionDownStart() : OnTransitionUpStart();
+    if (!std::exchange(transitionStarted, true))
+        return goingUnderWater ? OnTransitionDownStart() : OnTransitionUpStart();
 
     OnWaterLevelChange(level * levelLead);
     if (_theBrain->isBlending()) return;

@@ -1,4 +1,5 @@
-// The fish is landed. Tells the server to keep it, and shows it once the server has answered. The screen ends the state.
+// The fish is landed. Tells the server to keep it, and shows it once the server has answered. The screen ends the
+// state.
 #pragma once
 
 #include "engine/async/cancellation.h"

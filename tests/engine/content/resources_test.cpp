@@ -33,8 +33,8 @@ struct ResourcesTest : EngineTest {
     TestPlatform outside;
     Path content = outside.folder.path() / "content";
     Path host = content / "host/android";
-    Platform withContent{{.dataFolder = outside.folder.path(), .contentFolder = content},
-                         outside.clock, outside.http, outside.sockets};
+    Platform withContent{
+        {.dataFolder = outside.folder.path(), .contentFolder = content}, outside.clock, outside.http, outside.sockets};
 };
 
 TEST_F(ResourcesTest, AnAssetIsSharedUntilNobodyUsesIt) {

@@ -1,5 +1,4 @@
 #include "gameplay/cameras/fish_caught_cameras.h"
-
 #include "tests/gameplay/gameplay_test.h"
 #include "tests/support/inline_template.h"
 

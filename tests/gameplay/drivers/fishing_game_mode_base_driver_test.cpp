@@ -1,5 +1,4 @@
 #include "gameplay/drivers/fishing_game_mode_base_driver.h"
-
 #include "gameplay/states/bite_state.h"
 #include "gameplay/states/cast_state.h"
 #include "gameplay/states/empty_state.h"

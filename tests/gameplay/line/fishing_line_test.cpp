@@ -1,7 +1,6 @@
-#include "gameplay/line/fishing_line.h"
-
 #include "engine/render/line_renderer.h"
 #include "engine/scene/node.h"
+#include "gameplay/line/fishing_line.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/near.h"
 

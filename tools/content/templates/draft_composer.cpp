@@ -57,7 +57,8 @@ DraftComponent* findCounterpart(DraftNode& node, const Type& type, std::string_v
 void addRectangles(DraftNode& node, bool insideRectangle) {
     const auto own = std::ranges::find(node.components, rectangleType(), &DraftComponent::type);
     const bool isInWorld = node.fromModel || node.settings.find("model") || node.settings.find("position");
-    const bool isCanvas = contains(node.components | std::views::transform(&DraftComponent::type), Type::find("Canvas"));
+    const bool isCanvas =
+        contains(node.components | std::views::transform(&DraftComponent::type), Type::find("Canvas"));
     const bool isRectangle = own != node.components.end() || isCanvas || (insideRectangle && !isInWorld);
     if (own != node.components.end()) std::rotate(node.components.begin(), own, own + 1);
     else if (isRectangle) node.components.insert(node.components.begin(), {.type = rectangleType()});
@@ -74,7 +75,8 @@ Draft DraftComposer::compose(const Yaml& document, std::string name) {
     return std::move(_draft);
 }
 
-void DraftComposer::applyDefinition(DraftNode& node, const Yaml& definition, const Yaml& document, const Yaml& arguments) {
+void DraftComposer::applyDefinition(DraftNode& node, const Yaml& definition, const Yaml& document,
+                                    const Yaml& arguments) {
     if (contains(_definitionsInUse, &definition)) arguments.fail("this template uses itself");
     _definitionsInUse.push_back(&definition);
     const ScopeGuard finished([this] { _definitionsInUse.pop_back(); });

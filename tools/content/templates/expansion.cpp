@@ -33,7 +33,8 @@ bool holds(const Yaml& condition) {
 
 class Expander {
 public:
-    Expander(const Yaml& kitValues, std::shared_ptr<const std::string> origin) : _kitValues(kitValues), _origin(std::move(origin)) {}
+    Expander(const Yaml& kitValues, std::shared_ptr<const std::string> origin)
+        : _kitValues(kitValues), _origin(std::move(origin)) {}
 
     void bindParameters(const Yaml& parameters, const Yaml& arguments) {
         if (parameters && !parameters.isMap()) parameters.fail("params maps each name to its default");
@@ -150,7 +151,8 @@ private:
 
 } // namespace
 
-Yaml expand(const Yaml& definition, const Yaml& arguments, const Yaml& kitValues, const std::shared_ptr<const std::string>& origin) {
+Yaml expand(const Yaml& definition, const Yaml& arguments, const Yaml& kitValues,
+            const std::shared_ptr<const std::string>& origin) {
     Expander expander(kitValues, origin);
     expander.bindParameters(definition["params"], arguments);
     return expander.value(definition);

@@ -32,7 +32,8 @@ std::vector<DraftTarget> targetsOn(const DraftNode& node) {
     return targets;
 }
 
-std::vector<DraftTarget> findTargets(const Draft& draft, std::string_view name, const Yaml& written, DraftNode& reader) {
+std::vector<DraftTarget> findTargets(const Draft& draft, std::string_view name, const Yaml& written,
+                                     DraftNode& reader) {
     const std::string_view label = name.substr(std::min(name.find('#'), name.size()));
     name.remove_suffix(label.size());
     const size_t dot = name.find('.');

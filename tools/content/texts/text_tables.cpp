@@ -21,7 +21,8 @@ void checkEntry(const Yaml& entry) {
     for (const Yaml& text : entry) {
         if (text.isNull()) text.fail(fmt::format("'{}' has no text; a text with a comma needs quotes", text.key));
         if (!text.isScalar()) text.fail("a text that starts with a brace or a bracket needs quotes");
-        if (std::ranges::find(languages, text.key) == languages.end()) text.failUnknown("language", text.key, languages);
+        if (std::ranges::find(languages, text.key) == languages.end())
+            text.failUnknown("language", text.key, languages);
     }
     for (const std::string& language : languages) {
         const Yaml* text = entry.find(language);

@@ -44,8 +44,7 @@ Promise<Ref<AuthCredentials>> GameFacebookServiceSetupData::upgradeAuthCredentia
 }
 
 void GameFacebookServiceSetupData::postSocialFlowAnalytics(const std::vector<std::string>& ids) {
-    postAnalytics(
-            "social-flow", {{"CONTEXT", "invite"}, {"FLOW_DIRECTION", "sent"}, {"ITEM_COUNT", int(ids.size())}});
+    postAnalytics("social-flow", {{"CONTEXT", "invite"}, {"FLOW_DIRECTION", "sent"}, {"ITEM_COUNT", int(ids.size())}});
 }
 
 void GameFacebookServiceSetupData::postClickInviteFriendAnalytics() {
@@ -56,7 +55,8 @@ Promise<> GameFacebookServiceSetupData::serverLog(const std::string& message) {
     return getService<DebugServiceApi>()->serverLog(message);
 }
 
-Promise<Ref<AuthCredentials>> GameAppleSignInServiceSetupData::upgradeAuthCredentials(Ref<AuthCredentials> credentials) {
+Promise<Ref<AuthCredentials>>
+GameAppleSignInServiceSetupData::upgradeAuthCredentials(Ref<AuthCredentials> credentials) {
     return getService<AuthServiceApi>()->upgradeAuthCredentials(std::move(credentials));
 }
 

@@ -279,7 +279,7 @@ private:
         if (texture) return texture;
         const auto bytes = viewBytes(itemAt(_file.images, image).bufferView);
         return texture = textureFromFile({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
-                                          TextureSettings{TextureFilter::Mipmapped, TextureWrap::Repeat, false});
+                                         TextureSettings{TextureFilter::Mipmapped, TextureWrap::Repeat, false});
     }
 
     Ref<AnimationClip> readClip(const gltf::Animation& animation) {

@@ -4,8 +4,8 @@
 #include "engine/runtime/frame_system.h"
 #include "engine/ui/pointer/handlers.h"
 #include "engine/ui/pointer/hit_test.h"
-#include "engine/ui/pointer/ui_event_system.h"
 #include "engine/ui/pointer/pointer_event.h"
+#include "engine/ui/pointer/ui_event_system.h"
 
 namespace tidelark {
 namespace {

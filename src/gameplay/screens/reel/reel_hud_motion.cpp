@@ -75,7 +75,8 @@ void ReelHUDInterface::moveCursor(float seconds) {
                                        : reelTension < rightBracketPosition ? tweenDurationBetweenScale
                                                                             : tweenDurationAboveScale;
     const float push = currIncrease * tensionAdjustForZone;
-    const float rate = enabledNewReel ? push - currDecay : push * currMeterRateVariation - currDecay * currDecayVariation;
+    const float rate =
+        enabledNewReel ? push - currDecay : push * currMeterRateVariation - currDecay * currDecayVariation;
     reelTension = clamp01(reelTension + seconds * rate);
     if (!ftueComplete && needsAssist()) TweenToRandomMinValue();
 }

@@ -61,9 +61,8 @@ Task<> UICollectionsController::SetupAsync(Ref<ISetupData> setupData) {
 Task<> UICollectionsController::ShowAsync() {
     co_await UISimpleSceneController::ShowAsync();
     if (isInvalid()) co_return;
-    co_await waitUntil(this, [this] {
-        return starRoadScrollView->IsInitialized() && fishCollectionScrollView->IsInitialized();
-    });
+    co_await waitUntil(
+        this, [this] { return starRoadScrollView->IsInitialized() && fishCollectionScrollView->IsInitialized(); });
     refreshLocation();
     postAnalytics("enter-menu", {{"MENU", "COLLECTIONS"}});
     isReady = true;

@@ -53,7 +53,8 @@ Task<> UIStarRoadPostGameController::SetupAsync(Ref<ISetupData> setupData) {
 
     const auto collections = CollectionsManager::instance();
     const auto location = FishingGameManager::instance()->currentLocation;
-    _road = {location, CollectionsManager::getStarRoadScrollData(location, collections->getOriginalCollectionSnapshot())};
+    _road = {location,
+             CollectionsManager::getStarRoadScrollData(location, collections->getOriginalCollectionSnapshot())};
     newFish = collections->getNewFishSinceSnapshot();
     localizeText();
     starRoadScrollView->data.ResetItems(_road.starLadderViewData);

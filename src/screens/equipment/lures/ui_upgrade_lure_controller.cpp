@@ -169,8 +169,7 @@ void UIUpgradeLureController::showStats(const UserLure& lure, const LureUpgradeC
 void UIUpgradeLureController::updateLureState() {
     const auto tutorial = FTUEManager::instance();
     const auto lure = ownedLure();
-    const auto& availability =
-        lure && !getAvailableUpgrades(lure).empty() ? onUpgradeAvailable : onUpgradeNotAvailable;
+    const auto& availability = lure && !getAvailableUpgrades(lure).empty() ? onUpgradeAvailable : onUpgradeNotAvailable;
 
     if (!loggedInUser()->isH2hFtue) {
         const bool upgraded = tutorial->isUpgradeLureTutorialComplete();

@@ -49,13 +49,13 @@ void LocationSelectorWidget::initLocationScrollView() {
 void LocationSelectorWidget::refreshLocationSelector(const std::string& locationId) {
     const auto& locations = loggedInUser()->inventory->locations;
     const auto location = valueOr(locations, locationId);
-    if (!location) return logError("location {} not found for user. locations.Count = {}", locationId, locations.size());
+    if (!location)
+        return logError("location {} not found for user. locations.Count = {}", locationId, locations.size());
 
     locationName->setText(location->locationConfig->localizedName());
     updateLocationProgress(*location);
     refreshUILocationProgress();
-    totalUnlockedLocations->setText(
-        formatText("{0}/{1}", locations.size(), cachedGameData()->fishingLocations.size()));
+    totalUnlockedLocations->setText(formatText("{0}/{1}", locations.size(), cachedGameData()->fishingLocations.size()));
     onLocationSelected();
 }
 

@@ -28,8 +28,7 @@ std::optional<StoreSection> sectionSelling(CurrencyType currency) {
 } // namespace
 
 Task<> UIInsufficientFundsController::attemptPurchase(CurrencyPrice currencyPriceNeeded,
-                                                      Callback<Task<>()> purchaseAction,
-                                                      Callback<Task<>()> oocAction) {
+                                                      Callback<Task<>()> purchaseAction, Callback<Task<>()> oocAction) {
     if (!GameUIUtils::isCurrencyInNeed(currencyPriceNeeded)) {
         if (purchaseAction.callable()) co_await purchaseAction();
         co_return;

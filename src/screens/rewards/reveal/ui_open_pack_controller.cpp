@@ -45,7 +45,8 @@ Handle<Node> loadCasePart(const UIRewardDescription& preview, const Handle<Node>
     if (const auto& pack = preview.rodPack)
         return GameUIUtils::loadRodCaseTemplate(pack->rodPackId, pack->getRodPackLevelString(), parent, part,
                                                 pack->visualRewardPackId);
-    return preview.boostPackId.empty() ? nullptr : GameUIUtils::loadBoostCaseTemplate(preview.boostPackId, parent, part);
+    return preview.boostPackId.empty() ? nullptr
+                                       : GameUIUtils::loadBoostCaseTemplate(preview.boostPackId, parent, part);
 }
 
 } // namespace

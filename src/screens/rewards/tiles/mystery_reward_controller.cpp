@@ -51,9 +51,7 @@ void MysteryRewardController::setData(const Ref<UIRewardDescription>& reward) {
     case PREMIUM: return setCurrency(CurrencyType::Premium, reward->premium);
     case VIRTUAL: return setCurrency(CurrencyType::Virtual, reward->virtualCoins);
     case REWARD_SEASON_POINTS: return setCurrency(CurrencyType::RewardSeasonPoints, reward->rewardSeasonPoints);
-    case FISH:
-        showLure(reward->fish.at(0).fishId);
-        return onItemCount(reward->fish.front().amount);
+    case FISH: showLure(reward->fish.at(0).fishId); return onItemCount(reward->fish.front().amount);
     case LURE_PACKS: return showLurePacks(reward->lurePacks);
     case RODS_PACKS: return showRodPack(*reward->rodPack);
     case ROD: return showRod(reward->rods.at(0));
@@ -113,7 +111,8 @@ void MysteryRewardController::showLurePacks(const std::vector<UIRewardDescriptio
 }
 
 void MysteryRewardController::showRodPack(const UIRewardDescription::RodPack& pack) {
-    loadPackImage(showImage(), GameUIUtils::getResourcePathForRodPack(pack.rodPackId, pack.rodLevelAmounts), _picture.token());
+    loadPackImage(showImage(), GameUIUtils::getResourcePathForRodPack(pack.rodPackId, pack.rodLevelAmounts),
+                  _picture.token());
     itemName->setText(placeOf(pack) + "Rod Pack");
     onItemCount(pack.getRodAmounts());
 }

@@ -1,4 +1,5 @@
-// One item out of a case: a lure with its card, a rod, a boost or a currency. The template `case_item` is the usual look.
+// One item out of a case: a lure with its card, a rod, a boost or a currency. The template `case_item` is the usual
+// look.
 #pragma once
 
 #include "engine/async/cancellation.h"
