@@ -34,6 +34,12 @@ protected:
     int64_t coins() const { return user()->wallet->virtualCoins; }
 };
 
+void expectMirrored(const Json& held, const Json& mirrored, const std::string& path) {
+    PlayerComparison comparison;
+    comparison.findMissing(held, mirrored, path);
+    EXPECT_EQ(comparison.differences, std::vector<std::string>());
+}
+
 TEST_F(LocalFishing, TheWholeGameDataIsRead) {
     logIn();
     const auto data = cachedGameData();
