@@ -6,6 +6,8 @@
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/controls/currency/currency_update_manager.h"
 
+#include <algorithm>
+
 namespace tidelark {
 namespace {
 
@@ -102,6 +104,14 @@ bool UIHeaderNavController::isCoinsSynced() const {
 
 bool UIHeaderNavController::isPremiumSynced() const {
     return _currentPremium == int64_t(premiumUpdateManager->currentValue);
+}
+
+int64_t UIHeaderNavController::coinsNotShown() const {
+    return std::max<int64_t>(0, _currentVirtual - int64_t(coinsUpdateManager->currentValue));
+}
+
+int64_t UIHeaderNavController::premiumNotShown() const {
+    return std::max<int64_t>(0, _currentPremium - int64_t(premiumUpdateManager->currentValue));
 }
 
 void UIHeaderNavController::showLevel() {

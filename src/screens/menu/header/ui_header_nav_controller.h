@@ -59,6 +59,9 @@ public:
 
     bool isCoinsSynced() const;
     bool isPremiumSynced() const;
+    /// How far each counter lags behind the wallet; 0 when it shows the wallet or more.
+    int64_t coinsNotShown() const;
+    int64_t premiumNotShown() const;
 
     // Buttons
 
