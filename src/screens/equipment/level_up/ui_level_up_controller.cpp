@@ -13,6 +13,7 @@
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
 #include "gameplay/data/ui_sprite_manager.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/location_rows.h"
@@ -183,15 +184,29 @@ Task<> UILevelUpController::onClaim() {
     if (focusLocation) focusLocation->initiateAnimation(newLocation);
 }
 
-// A flight that a newer update of its counter cuts short has ended all the same.
+// Each screen of several levels gained at once flies in its own level's amounts, never beyond the wallet. One flight
+// a counter, since a newer one would cut the first short. A flight cut short has ended all the same.
 Task<> UILevelUpController::flyRewards() const {
     const auto header = UIHeaderNavController::getInstance();
-    std::vector<Promise<>> flights;
+    if (!header) return Task<>::resolved();
+    int64_t coins = 0, cash = 0;
+    Handle<RectTransform> coinsFrom, cashFrom;
     for (const auto& tile : rewardItems->visibleSceneNodes) {
         const auto& reward = tile->rewardDescription();
-        if (reward->virtualCoins > 0) flights.push_back(outcomeOf(header->updateCoinUI(tile->itemImageRect())));
-        if (reward->premium > 0) flights.push_back(outcomeOf(header->updatePremiumUI(tile->itemImageRect())));
+        if (reward->virtualCoins > 0) {
+            coins += int64_t(reward->virtualCoins) * reward->multiplier;
+            if (!coinsFrom) coinsFrom = tile->itemImageRect();
+        }
+        if (reward->premium >= 1) {
+            cash += int64_t(reward->premium) * reward->multiplier;
+            if (!cashFrom) cashFrom = tile->itemImageRect();
+        }
     }
+    std::vector<Promise<>> flights;
+    if (const auto gain = std::min(coins, header->coinsNotShown()); gain > 0)
+        flights.push_back(outcomeOf(header->updateCoinUI(coinsFrom, int(gain))));
+    if (const auto gain = std::min(cash, header->premiumNotShown()); gain > 0)
+        flights.push_back(outcomeOf(header->updatePremiumUI(cashFrom, int(gain))));
     return whenAll(flights);
 }
 
