@@ -36,6 +36,10 @@ int main(int argc, char** argv) {
     bool verbose = false;
     commandLine.add_option("script", script, "The journey; - reads standard input")->required();
     addLaunchOptions(commandLine, options.launch);
+    // Not the machine's locale: a journey reads the same texts wherever it runs.
+    options.launch.settings.language = "en";
+    commandLine.add_option("--language", options.launch.settings.language, "The device's language, such as de")
+        ->capture_default_str();
     commandLine.add_option("--seed", options.seed, "Seeds the game and the server");
     commandLine.add_flag("--window", options.window, "Shows the game, at its real speed");
     commandLine.add_option("--wire-log", options.wireLog, "Writes a JSON line for each message")
