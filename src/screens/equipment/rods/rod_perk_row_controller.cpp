@@ -44,8 +44,10 @@ void RodPerkRowController::setPerk(RodPerkType type, float perkAmount, RarityTyp
     onRarity(int(rodRarity) - 1);
     onRarityText(int(rodRarity) - 1);
 
-    if (dependsOnRarity(type)) rarityName->setText(translate("rarity." + enumName(rodRarity)));
-    else if (type != RodPerkType::weight_fish) fishName->setText(translate("rods.perk.any-fish"));
+    if (dependsOnRarity(type)) {
+        rarityName->setText(translate("rarity." + enumName(rodRarity)));
+        onRarity(int(rodRarity) - 1);
+    } else if (type != RodPerkType::weight_fish) fishName->setText(translate("rods.perk.any-fish"));
     else fishName->setText(getService<FishServiceApi>()->getFish(rodWeightPerkFishId)->localizedName());
     rarityContainer->setActive(dependsOnRarity(type));
     fishNameContainer->setActive(!dependsOnRarity(type));

@@ -166,10 +166,11 @@ void UIRodsModalController::refreshRodList() {
         const auto model =
             makeRef<RodsScrollViewModel>(rod, RodsScrollViewModel::OnTap(this, &UIRodsModalController::OnRodSelected));
         model->isSelected = rod->id == selectedUserRod->id;
-        rodsScrollData.push_back(model);
         const bool carriesLures = !fishing->getAssignedLuresForRod(selectedUserLocation, rod->id).empty();
         (carriesLures ? activeRods : inactiveRods).push_back(model);
     }
+    std::ranges::copy(activeRods, std::back_inserter(rodsScrollData));
+    std::ranges::copy(inactiveRods, std::back_inserter(rodsScrollData));
     rodsScrollAdapter->data.ResetItems(activeRods);
     unassignedRodsScrollAdapter->data.ResetItems(inactiveRods);
     refreshNewRodMarks();
@@ -196,7 +197,8 @@ void UIRodsModalController::OnRodSelected(const Handle<RodSelectableController>&
     if (thumbnail->userRod->id == selectedUserRod->id) return;
     selectedUserRod = thumbnail->userRod;
     (isAtTopLevel() ? stateEvents.OnRefreshRodNotUpgradeable : stateEvents.OnRefreshRod)();
-    for (const auto& model : rodsScrollData) model->setSelected(model->userRod->id == selectedUserRod->id);
+    // Quietly: the template rebuilds the lists, which shows the new flags.
+    for (const auto& model : rodsScrollData) model->isSelected = model->userRod->id == selectedUserRod->id;
 }
 
 void UIRodsModalController::showDefaultState() const {
