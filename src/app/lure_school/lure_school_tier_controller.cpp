@@ -88,9 +88,9 @@ Task<> LureSchoolTierController::onClaim() {
     const auto claimed = co_await getService<RewardServiceApi>()->claimRewardGrant(grant->grantId, grant->reason);
     // The reveal needs taps.
     lock.release();
-    if (!alive() || !claimed) co_return;
+    if (!alive()) co_return;
 
-    co_await makeRef<MultiRewardClaimer>(claimed->rewardedItems)->run();
+    if (claimed) co_await makeRef<MultiRewardClaimer>(claimed->rewardedItems)->run();
     if (!alive()) co_return;
     if (const auto screen = schoolScreen()) screen->onCheckIfComplete();
 }

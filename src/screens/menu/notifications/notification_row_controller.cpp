@@ -1,9 +1,12 @@
 #include "screens/menu/notifications/notification_row_controller.h"
 
 #include "app/dialogs/not_available.h"
+#include "app/screens/scene_utils.h"
 #include "core/localization/translate.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
+#include "screens/competition/tournaments/ui_tournaments_controller.h"
+#include "screens/store/season/ui_seasons_controller.h"
 #include "ui_toolkit/controls/bel_slider.h"
 
 #include <fmt/format.h>
@@ -22,6 +25,7 @@ void NotificationRowController::SetData(const std::string& desc, int currentValu
     progressValue->setText(fmt::format("{}/{}", currentValue, maxValue));
     progressSlider->setMaxValue(float(maxValue));
     progressSlider->SetValue(float(currentValue));
+    notifType = type;
 
     if (type == ProgressNotificationType::TOURNAMENTS) {
         missionType->setText(translate("mainmenu.modes.tournaments"));
@@ -33,7 +37,15 @@ void NotificationRowController::SetData(const std::string& desc, int currentValu
 }
 
 void NotificationRowController::onPress() const {
-    showNotAvailable();
+    if (notifType == ProgressNotificationType::TOURNAMENTS) {
+        if (!refusesMissingScreen("ui_modalMenu_tournamentsHUB"))
+            SceneUtils::LoadSceneAsyncAndShow<UITournamentsController>("ui_modalMenu_tournamentsHUB");
+    } else {
+        const auto setupData = makeRef<UISeasonsController::SetupData>();
+        setupData->showTab = UISeasonsController::SeasonsScreenTabs::MISSIONS;
+        if (!refusesMissingScreen("ui_seasonPass"))
+            SceneUtils::LoadSceneAsyncAndShow<UISeasonsController>("ui_seasonPass", setupData);
+    }
 }
 
 } // namespace tidelark

@@ -22,6 +22,7 @@ private:
     Event<> missionComplete, missionInProgress, tournamentComplete, tournamentInProgress;
     Handle<Label> missionType, body, progressValue;
     Handle<BelSlider> progressSlider;
+    ProgressNotificationType notifType = ProgressNotificationType::TOURNAMENTS;
 };
 
 } // namespace tidelark

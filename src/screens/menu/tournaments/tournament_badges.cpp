@@ -1,5 +1,6 @@
 #include "screens/menu/tournaments/tournament_badges.h"
 
+#include "app/dialogs/not_available.h"
 #include "app/screens/scene_utils.h"
 #include "engine/describe/describe.h"
 #include "screens/competition/tournaments/ui_tournament_summary_controller.h"
@@ -71,7 +72,7 @@ void TournamentAchievementItemController::updateState() const {
 }
 
 Task<> TournamentAchievementItemController::onPress() {
-    if (!badge) co_return;
+    if (!badge || refusesMissingScreen("ui_modal_tournamentSummary")) co_return;
     const auto setupData = makeRef<UITournamentSummaryController::SetupData>();
     setupData->badge = badge;
     const auto summary = co_await SceneUtils::LoadSceneAsyncAndShow<UITournamentSummaryController>(

@@ -1,5 +1,6 @@
 #include "screens/menu/tournaments/tournament_widget_controller.h"
 
+#include "app/dialogs/not_available.h"
 #include "app/lure_school/ui_lure_school_controller.h"
 #include "app/screens/scene_utils.h"
 #include "core/events/event_bus.h"
@@ -86,6 +87,7 @@ void TournamentWidgetController::updateTimer() {
 }
 
 Task<> TournamentWidgetController::onGoToTournament() {
+    if (refusesMissingScreen("ui_modalMenu_tournamentsHUB")) co_return;
     co_await SceneUtils::LoadSceneAsyncAndShow<UITournamentsController>("ui_modalMenu_tournamentsHUB");
 }
 
