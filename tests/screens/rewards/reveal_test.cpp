@@ -1,0 +1,107 @@
+#include "app/input_lock/input_lock_manager.h"
+#include "app/screens/scene_utils.h"
+#include "core/startup/service_locator.h"
+#include "core/time/time_util.h"
+#include "engine/text/label.h"
+#include "engine/ui/graphics/image.h"
+#include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/rewards/reveal/ui_open_pack_controller.h"
+#include "screens/rewards/slots/ui_speed_up_box_controller.h"
+#include "screens/rewards/tiles/reward_item_controller.h"
+#include "services/player/records/mystery_box_user_data.h"
+#include "services/player/user_service_api.h"
+#include "tests/app/booted_game.h"
+#include "tests/support/inline_template.h"
+
+namespace tidelark {
+namespace {
+
+using enum RewardTypes;
+
+class RewardScreens : public BootedGame {
+protected:
+    void SetUp() override { boot(); }
+
+    static Ref<UIRewardDescription> lures(const std::string& fishId, int amount) {
+        const auto reward = UIRewardDescription::tagged(FISH);
+        reward->fish = {{fishId, amount}};
+        return reward;
+    }
+    static Ref<UIRewardDescription> coins(int amount) {
+        const auto reward = UIRewardDescription::tagged(VIRTUAL);
+        reward->virtualCoins = amount;
+        return reward;
+    }
+    /// As the server's news of the wallet would.
+    void gainCoins(int64_t coins) {
+        const auto wallet = loggedInUser()->wallet->shallowCopy();
+        wallet->virtualCoins += coins;
+        as<UserServiceExtApi>(getService<UserServiceApi>())->handleWalletSidebandData(wallet);
+    }
+    static Handle<Node> find(const Handle<Node>& root, std::string_view name) { return root->findDescendant(name); }
+};
+
+TEST_F(RewardScreens, AReusedTileForgetsTheLureOfTheRewardBefore) {
+    const auto tile = instantiateYaml("use: reward_tile")->getComponent<RewardItemController>();
+    const auto picture = find(tile->node(), "Picture")->getComponent<Image>();
+    const auto lure = find(tile->node(), "Lure");
+
+    tile->setData(lures("fish_1_2", 3));
+    EXPECT_TRUE(lure->activeSelf());
+    EXPECT_FALSE(picture->enabled());
+    EXPECT_EQ(find(tile->node(), "Amount")->getComponentInChildren<Label>()->text(), "3");
+
+    tile->setData(coins(15000));
+    EXPECT_FALSE(lure->activeSelf());
+    EXPECT_TRUE(picture->enabled());
+    EXPECT_EQ(find(tile->node(), "Amount")->getComponentInChildren<Label>()->text(), "15K");
+}
+
+TEST_F(RewardScreens, ACaseClaimWhoseCoinsAreOvertakenStillEnds) {
+    const auto reward = lures("fish_1_2", 3);
+    reward->rewardTypes.push_back(VIRTUAL);
+    reward->virtualCoins = 40;
+    reward->previewDescription = makeRef<UIRewardDescription>();
+    reward->previewDescription->lurePacks.push_back({.totalLures = 1, .fishPackId = "lures.bronze"});
+    const auto data = makeRef<UIOpenPackController::OpenPackUIData>();
+    data->rewardDescriptions = {reward};
+
+    const auto screen = await(SceneUtils::LoadSceneAsyncAndShow<UIOpenPackController>("ui_tackleBox", data));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(runUntil([&] { return bool(find(screen->node(), "OverviewItem")); }));
+    screen->OnSkip();
+    gainCoins(40);
+    screen->OnClaim();
+    runFrames(4);
+    ASSERT_TRUE(InputLockManager::instance()->hasLock("CURRENCY_LOCK"));
+
+    // A newer update of the counter cancels the tile's flight.
+    UIHeaderNavController::getInstance()->RefreshCurrencyInstant();
+    EXPECT_TRUE(runUntil([&] { return !screen; }));
+    EXPECT_FALSE(InputLockManager::instance()->hasLock("CURRENCY_LOCK"));
+}
+
+TEST_F(RewardScreens, ABagWhoseTimerHasRunOutOffersItsClaim) {
+    const auto boxes = loggedInUser()->mysteryBoxUserData;
+    for (const bool otherRunning : {false, true}) {
+        boxes->entries.clear();
+        const auto bag = makeRef<MysteryBoxEntry>(
+            MysteryBoxEntry{.openTime = TimeUtil::now() - Duration::fromMinutes(1), .slotIndex = 0, .lures = true});
+        boxes->entries.push_back(bag);
+        if (otherRunning)
+            boxes->entries.push_back(makeRef<MysteryBoxEntry>(
+                MysteryBoxEntry{.openTime = TimeUtil::now() + Duration::fromMinutes(5), .slotIndex = 1}));
+
+        const auto setup = makeRef<UISpeedUpBoxController::SetupData>(bag);
+        const auto modal =
+            await(SceneUtils::LoadSceneAsyncAndShow<UISpeedUpBoxController>("ui_modal_speedUpBox", setup));
+        ASSERT_TRUE(modal);
+        runFrames(2);
+        EXPECT_TRUE(find(modal->node(), "ClaimBag")->activeInHierarchy()) << otherRunning;
+        modal->Dismiss();
+        ASSERT_TRUE(runUntil([&] { return !modal; }));
+    }
+}
+
+} // namespace
+} // namespace tidelark
