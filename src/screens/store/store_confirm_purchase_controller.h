@@ -2,11 +2,17 @@
 #pragma once
 
 #include "app/screens/ui_simple_scene_controller.h"
+#include "screens/rewards/descriptions/ui_reward_description.h"
 
 namespace tidelark {
 
 class StoreConfirmPurchaseController : public UISimpleSceneController {
 public:
+    /// The purchase of one reward, or its details.
+    struct ConfirmPurchaseSetupData : ISetupData {
+        Ref<UIRewardDescription> rewardDescription;
+    };
+
     void onCreate() override { notBuilt("the store"); }
 };
 
