@@ -8,6 +8,7 @@
 #include "screens/rewards/reveal/ui_open_pack_controller.h"
 #include "screens/rewards/slots/ui_speed_up_box_controller.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/records/mystery_box_user_data.h"
 #include "services/player/user_service_api.h"
 #include "tests/app/booted_game.h"
@@ -41,20 +42,51 @@ protected:
     static Handle<Node> find(const Handle<Node>& root, std::string_view name) { return root->findDescendant(name); }
 };
 
-TEST_F(RewardScreens, AReusedTileForgetsTheLureOfTheRewardBefore) {
+TEST_F(RewardScreens, AReusedTileForgetsTheLureAndTheLocationOfTheRewardBefore) {
     const auto tile = instantiateYaml("use: reward_tile")->getComponent<RewardItemController>();
     const auto picture = find(tile->node(), "Picture")->getComponent<Image>();
     const auto lure = find(tile->node(), "Lure");
+    const auto location = find(tile->node(), "LocationTag");
+    const auto amount = [&] { return find(tile->node(), "Amount")->getComponentInChildren<Label>()->text(); };
 
     tile->setData(lures("fish_1_2", 3));
     EXPECT_TRUE(lure->activeSelf());
     EXPECT_FALSE(picture->enabled());
-    EXPECT_EQ(find(tile->node(), "Amount")->getComponentInChildren<Label>()->text(), "3");
+    EXPECT_EQ(amount(), "3");
 
-    tile->setData(coins(15000));
+    const auto pack = UIRewardDescription::tagged(LURE_PACKS);
+    pack->lurePacks.push_back({.location = getService<FishServiceApi>()->getFishingLocationConfig("location_1"),
+                               .totalLures = 8,
+                               .fishPackId = "lures.bronze"});
+    tile->setData(pack);
     EXPECT_FALSE(lure->activeSelf());
     EXPECT_TRUE(picture->enabled());
-    EXPECT_EQ(find(tile->node(), "Amount")->getComponentInChildren<Label>()->text(), "15K");
+    EXPECT_TRUE(location->activeSelf());
+    EXPECT_EQ(location->getComponent<Label>()->text(), "Heron Lake");
+
+    const auto bought = coins(5000);
+    bought->multiplier = 3;
+    tile->setData(bought);
+    EXPECT_FALSE(location->activeSelf());
+    EXPECT_EQ(amount(), "15K");
+}
+
+TEST_F(RewardScreens, ATileExplainsCashButNotCoinsThatComeFirst) {
+    const auto tile =
+        instantiateYaml("use: reward_tile\nwith: {explained: true}")->getComponent<RewardItemController>();
+    const auto tip = find(tile->node(), "Tip");
+    const auto cash = UIRewardDescription::tagged(PREMIUM);
+    cash->premium = 5;
+    cash->rewardTypes.push_back(VIRTUAL);
+    cash->virtualCoins = 100;
+    tile->setData(cash);
+    tile->onTooltip();
+    EXPECT_EQ(find(tip, "Title")->getComponent<Label>()->text(), "Cash");
+
+    find(tip, "Title")->getComponent<Label>()->setText("");
+    tile->setData(coins(5));
+    tile->onTooltip();
+    EXPECT_EQ(find(tip, "Title")->getComponent<Label>()->text(), "");
 }
 
 TEST_F(RewardScreens, ACaseClaimWhoseCoinsAreOvertakenStillEnds) {

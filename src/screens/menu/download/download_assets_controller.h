@@ -25,7 +25,10 @@ public:
 
     void onCreate() override { emptyBar(); }
     void onUpdate() override;
-    void onDestroy() override { cancelExistingDownload(); }
+    void onDestroy() override {
+        _glide.kill();
+        cancelExistingDownload();
+    }
 
 private:
     Task<> download(BundleNames bundles, Promise<> done, bool lockInput);

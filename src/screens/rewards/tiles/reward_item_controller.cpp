@@ -2,6 +2,7 @@
 
 #include "app/dialogs/not_available.h"
 #include "app/navigation/game_ui_utils.h"
+#include "app/screens/scene_utils.h"
 #include "assets/asset_manager.h"
 #include "core/localization/translate.h"
 #include "core/util/number_extensions.h"
@@ -13,6 +14,8 @@
 #include "screens/equipment/lures/lure_button_controller.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/pack_image.h"
+#include "screens/store/store_confirm_purchase_controller.h"
+#include "screens/store/ui_tackle_box_info.h"
 #include "services/player/gamedata/fish.h"
 #include "ui_toolkit/controls/numbers/tween_glyph_numerical_value.h"
 #include "ui_toolkit/images/web_image.h"
@@ -69,6 +72,8 @@ void RewardItemController::setData(const Ref<UIRewardDescription>& rewardDescrip
 
 void RewardItemController::reset() {
     if (rodLevelContainer) rodLevelContainer->hide();
+    // A reused tile must not keep the location of the reward before.
+    if (locationNameField) locationNameField->node()->hide();
     if (canvasGroup) canvasGroup->setTouchable(true);
     if (_showsLureButton) showLureButton(false);
     cleanup();
@@ -257,8 +262,17 @@ void RewardItemController::showTooltip(const std::string& titleKey, const std::s
 }
 
 void RewardItemController::onPress() {
-    // The details of a case and of a single item are both screens of the store.
-    if (_rewardDescription) showNotAvailable();
+    if (!_rewardDescription) return;
+    if (_rewardDescription->isCase()) {
+        const auto info = makeRef<TackleBoxInfoSetupData>();
+        info->rewardDescription = _rewardDescription;
+        return GameUIUtils::showTackleBoxInfo(info);
+    }
+    constexpr auto singleItem = "ui_modal_store_purchase_singleItem";
+    if (refusesMissingScreen(singleItem)) return;
+    const auto confirmation = makeRef<StoreConfirmPurchaseController::ConfirmPurchaseSetupData>();
+    confirmation->rewardDescription = _rewardDescription;
+    SceneUtils::LoadSceneAsyncAndShow(singleItem, confirmation);
 }
 
 Handle<RectTransform> RewardItemController::itemImageRect() const {
