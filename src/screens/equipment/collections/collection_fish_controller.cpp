@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/data/fish_data_manager.h"
+#include "platform/log.h"
 #include "screens/menu/widgets/ui_star_level_controller.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
@@ -35,7 +36,9 @@ class UICollectionsFishViewHolder : public BelScrollViewItemViewHolderPGO {
 
     void UpdateViews(const Ref<BelScrollViewBaseModelPGO>& model) override {
         BelScrollViewItemViewHolderPGO::UpdateViews(model);
-        root->getComponent<CollectionFishController>()->SetData(as<CollectionFishScrollModel>(model));
+        if (const auto cell = as<CollectionFishScrollModel>(model))
+            root->getComponent<CollectionFishController>()->SetData(cell);
+        else logError("CollectionLureScrollModel: Failed to update view items.");
     }
 };
 

@@ -10,6 +10,11 @@ namespace {
 template <class Model>
 class PlainViewHolder : public SimpleBaseVH {
     bool CanPresentModelType(std::type_index type) const override { return type == typeid(Model); }
+
+    void UpdateViews(const Ref<SimpleBaseModel>& model) override {
+        SimpleBaseVH::UpdateViews(model);
+        if (!is<Model>(model)) logError("{}: Failed to update view items.", readableTypeName(typeid(Model)));
+    }
 };
 using UIEmptyRowViewHolder = PlainViewHolder<EmptyRowScrollModel>;
 using UILocationCapsViewHolder = PlainViewHolder<LocationCapsScrollModel>;
