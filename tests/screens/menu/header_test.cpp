@@ -1,43 +1,13 @@
-#include "core/startup/service_locator.h"
 #include "engine/text/label.h"
 #include "engine/ui/rect_transform.h"
-#include "screens/menu/header/ui_header_nav_controller.h"
-#include "services/player/user_service_api.h"
-#include "tests/app/booted_game.h"
-#include "ui_toolkit/controls/currency/currency_update_manager.h"
+#include "tests/screens/menu/booted_header.h"
 
 namespace tidelark {
 namespace {
 
-class HeaderCounters : public BootedGame {
+class HeaderCounters : public BootedHeader {
 protected:
-    void SetUp() override {
-        boot();
-        header = UIHeaderNavController::getInstance();
-        setWalletCoins(1000);
-        header->RefreshCurrencyInstant();
-        ASSERT_TRUE(runUntil([this] { return shownCoins() == 1000; }, 1));
-    }
-
-    /// As the server would.
-    void setWalletCoins(int64_t coins) {
-        const auto wallet = loggedInUser()->wallet->shallowCopy();
-        wallet->virtualCoins = coins;
-        as<UserServiceExtApi>(getService<UserServiceApi>())->handleWalletSidebandData(wallet);
-        runFrames(3);
-    }
-
-    template <class T>
-    Handle<T> part(std::string_view name) const {
-        return header->node()->findDescendant(name)->getComponentInChildren<T>(Include::Inactive);
-    }
-    float shownCoins() const { return part<CurrencyUpdateManager>("Coins")->currentValue; }
     Handle<RectTransform> origin() const { return part<RectTransform>("Cash"); }
-    bool settles(const Task<>& task) {
-        return runUntil([&] { return !task.isPending(); }, 10);
-    }
-
-    Handle<UIHeaderNavController> header;
 };
 
 TEST_F(HeaderCounters, AGainWaitsForItsFlightAndANewerUpdateCancelsThatFlight) {
