@@ -14,6 +14,7 @@ class LureButtonScrollModel;
 class Slider;
 class WebImage;
 struct Fish;
+struct StoreItemDefn;
 struct UserLure;
 struct UserLuresUpdatedEvent;
 
@@ -36,6 +37,12 @@ public:
     void SetIsOff() const { isNotSelectedEvent(); }
     void setIsNew(bool value) const { isNew(value); }
     void setFtueFishSelected();
+
+    // Store tiles and lists call these on each of their widgets; a lure card has nothing to do for them.
+    void setItemDefn(const Ref<StoreItemDefn>&) const {}
+    void cleanup() const {}
+    void EnableLayouting() const {}
+    void DisableLayouting() const {}
 
     void onCreate() override;
 
