@@ -168,6 +168,9 @@ void LureButtonController::showTutorialState() const {
 }
 
 void LureButtonController::handleHighlighted() {
+    // Centring the row has just taken it off the new lures. The scene's highlight may have moved to this fish before
+    // that, when the row was tapped, and would not tell again.
+    showNewMark();
     const auto tutorial = FTUEManager::instance();
     const bool inClassicTutorial = !loggedInUser()->isH2hFtue && !tutorial->isFTUEComplete();
     const bool isFirstLure = !tutorial->isH2HLure1Complete() && fish->id == FTUEManager::FTUE_LURE1_H2H_TO_UPGRADE;
