@@ -6,6 +6,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 option(TIDELARK_CHECKED "Build with the sanitizers and with warnings as errors" OFF)
+option(TIDELARK_FUZZ "Also build the fuzz targets of tests/fuzz, which need clang's libFuzzer" OFF)
 
 # No fused multiply-add: scores are computed in 32-bit floats and must equal the server's.
 set(base_flags -std=c++20 -pthread -fPIE -ffp-contract=off -DFMT_SHARED -DGLM_FORCE_CTOR_INIT -DGLM_FORCE_LEFT_HANDED)
@@ -18,6 +19,12 @@ if(TIDELARK_CHECKED)
     add_link_options(${sanitizers})
     set(plain_level -O0)
     set(hot_level -O1)
+    if(TIDELARK_FUZZ)
+        list(APPEND base_flags -fsanitize=fuzzer-no-link)
+        add_link_options(-fsanitize=fuzzer-no-link)
+    endif()
+elseif(TIDELARK_FUZZ)
+    message(FATAL_ERROR "TIDELARK_FUZZ needs TIDELARK_CHECKED: use the fuzz preset")
 else()
     set(plain_level -O2)
     set(hot_level -O2)

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# tools/scripts/monkey.sh COUNT [OPTION...]   random play, one seed after another, a few at once
+#   --touches N      touches per seed (2000)
+#   --faults         plays with faults
+#   --player NAME    a prepared account from tests/players (a new player otherwise)
+#   --from SEED      the first seed (1)
+#   --jobs J         seeds at once (2)
+#   --build DIR      the build whose tidelark-drive plays (build/test)
+#   --out DIR        where each seed's log goes (build/monkey)
+# With faults, each seed's wire log is checked with check_wire.py.
+# Prints each failing seed, then the screens that no seed reached. Exits 1 if a seed failed.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+
+count=${1:?COUNT}
+shift
+touches=2000 faults= player= from=1 jobs=2 build=build/test out=build/monkey
+while (($#)); do
+    case $1 in
+    --touches) touches=$2 && shift ;;
+    --faults) faults=' with faults' ;;
+    --player) player=$2 && shift ;;
+    --from) from=$2 && shift ;;
+    --jobs) jobs=$2 && shift ;;
+    --build) build=$2 && shift ;;
+    --out) out=$2 && shift ;;
+    *) echo "unknown option $1" >&2 && exit 2 ;;
+    esac
+    shift
+done
+
+drive=$build/bin/tidelark-drive
+mkdir -p "$out"
+export drive touches faults player out
+
+play_seed() {
+    local seed=$1 log=$out/$1.log start=$SECONDS
+    echo "monkey $touches$faults" |
+        "$drive" - --seed "$seed" ${player:+--player "$player"} ${faults:+--wire-log "$out/$seed.wire"} >"$log" 2>&1
+    local rc=$?
+    # Nothing may be charged or paid twice: a command sent again gets its first answer.
+    if [[ $faults ]] && ! tools/scripts/check_wire.py "$out/$seed.wire" >>"$log"; then ((rc)) || rc=3; fi
+    echo "$seed rc=$rc seconds=$((SECONDS - start))" >>"$log"
+    if ((rc)); then echo "seed $seed failed ($rc): $log"; fi
+}
+export -f play_seed
+
+seq "$from" $((from + count - 1)) | xargs -P "$jobs" -I{} bash -c 'play_seed {}'
+
+failed=$(grep -L ' rc=0 ' "$out"/*.log | wc -l)
+reached=$(sed -n 's/^screens: //p' "$out"/*.log | tr ' ' '\n' | sort -u)
+echo "$(ls "$out"/*.log | wc -l) seeds in $out, $failed failed"
+echo "never reached:"
+find content \( -name 'ui_*.yaml' -o -name '_ui_*.yaml' \) ! -name '*.texts.yaml' -printf '%f\n' | sed 's/\.yaml$//' |
+    sort -u | comm -23 - <(echo "$reached")
+((failed == 0))
