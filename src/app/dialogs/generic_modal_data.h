@@ -35,7 +35,7 @@ struct GenericModalData {
     bool showCloseButton = true;
     bool blurBackground = true;
     std::vector<GenericButtonData> buttonData;
-    /// Stays pending when a newer dialog replaces this one.
+    /// Answers nothing when a newer dialog replaces this one.
     Promise<DialogResult> donePromise;
 
     /// The result can be changed until the next button is added.

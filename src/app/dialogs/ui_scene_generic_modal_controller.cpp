@@ -79,7 +79,17 @@ void UISceneGenericModalController::HandleCloseClicked() {
     if (_closeButton && _closeButton->activeSelf()) finish({});
 }
 
+Task<> UISceneGenericModalController::DismissAsync() {
+    const auto done = _setupData ? _setupData->DonePromise : Promise<DialogResult>();
+    const DialogResult answer = _answer;
+    // Its hide has begun, as a button's answer comes after it.
+    auto dismissal = UISimpleSceneController::DismissAsync();
+    done.tryResolve(answer);
+    return dismissal;
+}
+
 void UISceneGenericModalController::finish(DialogResult result) {
+    _answer = result;
     Dismiss();
     _setupData->DonePromise.tryResolve(std::move(result));
 }

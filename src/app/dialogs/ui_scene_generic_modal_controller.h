@@ -29,6 +29,8 @@ class UISceneGenericModalController : public UISimpleSceneController {
 public:
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
     Task<> ShowAsync() override;
+    /// A dialog that closes without an answer, as one that a newer dialog replaces does, answers nothing.
+    Task<> DismissAsync() override;
 
     void HandleOnButtonClicked(Handle<GenericButtonController> button);
     void HandleCloseClicked();
@@ -54,6 +56,7 @@ private:
     Event<> backgroundUnblurred;
 
     Ref<GenericModalSetupData> _setupData;
+    DialogResult _answer;
     std::vector<Handle<GenericButtonController>> _buttons;
 };
 
