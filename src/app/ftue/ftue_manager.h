@@ -104,6 +104,8 @@ public:
     void onStartUpgradeLurePressed() const { sendUpgradeStep("upgrade_lure_menu", "upgrade_lure_to_level_up"); }
     void onDuelButtonPress() const { sendUnlessComplete("click_play_1v1"); }
     void onH2HFishSelected() const { sendUnlessComplete("select_lure_1v1"); }
+    /// Opening the duel tutorial's first box.
+    void sendFirstBoxStep(const std::string& step) const;
     void enteredTournamentsMenu();
     void sendAnalyticsForFTUEStep(const std::string& step) const;
 

@@ -25,6 +25,10 @@ void FTUEManager::sendUpgradeStep(const std::string& step, const std::string& se
     else if (!isH2HLure2Complete()) sendAnalyticsForFTUEStep(secondH2HLureStep);
 }
 
+void FTUEManager::sendFirstBoxStep(const std::string& step) const {
+    if (!isFTUEComplete() && isH2hFtue() && !isH2HLure1Complete()) sendAnalyticsForFTUEStep(step);
+}
+
 void FTUEManager::onFishCaughtContinue() const {
     const bool isFirstCatch = isH2hFtue() ? !isH2HLure1Complete() : !isUpgradeLureTutorialComplete();
     if (isFirstCatch) sendAnalyticsForFTUEStep("fish_caught_status_continue_click");

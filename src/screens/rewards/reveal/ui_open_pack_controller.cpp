@@ -30,12 +30,6 @@ bool duelTutorialLeads() {
     return tutorial->isH2hFtue() && !tutorial->isPlayH2hMatchComplete();
 }
 
-void postFirstBoxStep(const std::string& step) {
-    const auto tutorial = FTUEManager::instance();
-    if (!tutorial->isFTUEComplete() && tutorial->isH2hFtue() && !tutorial->isH2HLure1Complete())
-        tutorial->sendAnalyticsForFTUEStep(step);
-}
-
 /// Empty when the preview names no pack.
 Handle<Node> loadCasePart(const UIRewardDescription& preview, const Handle<Node>& parent, const std::string& part) {
     if (!preview.lurePacks.empty()) {
@@ -158,7 +152,7 @@ void UIOpenPackController::createSummaryItem(const Ref<UIRewardDescription>& ite
 void UIOpenPackController::OnNext() {
     if (queue.empty()) return gotoOverview();
     if (std::exchange(isFirstItem, false)) {
-        postFirstBoxStep("tap_to_open_lure_box");
+        FTUEManager::instance()->sendFirstBoxStep("tap_to_open_lure_box");
         (duelTutorialLeads() ? OnOpenFTUE : OnOpen)();
     }
     OnRefresh();
@@ -180,7 +174,7 @@ Task<> UIOpenPackController::OnClaim() {
     if (isInvalid()) co_return;
     if (processCaseContents()) OnReveal();
     else Dismiss();
-    postFirstBoxStep("claim_lure_box_prizes");
+    FTUEManager::instance()->sendFirstBoxStep("claim_lure_box_prizes");
 }
 
 Task<> UIOpenPackController::onProcessCurrency() {

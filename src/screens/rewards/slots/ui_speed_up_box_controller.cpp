@@ -62,12 +62,6 @@ std::string priceText(const CurrencyPrice& cost) {
            UISpriteManager::getSpriteFormatString("currencyPremiumColor");
 }
 
-void postTutorialStep(const std::string& step) {
-    const auto tutorial = FTUEManager::instance();
-    if (!tutorial->isFTUEComplete() && tutorial->isH2hFtue() && !tutorial->isH2HLure1Complete())
-        tutorial->sendAnalyticsForFTUEStep(step);
-}
-
 } // namespace
 
 Task<> UISpeedUpBoxController::SetupAsync(Ref<ISetupData> setupData) {
@@ -139,7 +133,7 @@ bool UISpeedUpBoxController::isH2hFtue() const {
 
 Task<> UISpeedUpBoxController::onUnlock() {
     if (!userEntry) co_return;
-    postTutorialStep("start_unlock_lure_box");
+    FTUEManager::instance()->sendFirstBoxStep("start_unlock_lure_box");
     const InputLock lock(lockKey, BusyIndicator::Allowed);
     co_await boxService()->unlockMysteryBox(loggedInUser(), userEntry);
     if (alive()) refreshUI();
@@ -147,7 +141,7 @@ Task<> UISpeedUpBoxController::onUnlock() {
 
 Task<> UISpeedUpBoxController::onOpenNow() {
     if (!userEntry) co_return;
-    postTutorialStep("open_now_lure_box");
+    FTUEManager::instance()->sendFirstBoxStep("open_now_lure_box");
     const auto speedUpCost = boxService()->getSpeedUpCost(userEntry);
     const auto purchase = [this, price = int(speedUpCost.price)] {
         return open(boxService()->speedUpMysteryBox(loggedInUser(), userEntry, price));
@@ -157,7 +151,7 @@ Task<> UISpeedUpBoxController::onOpenNow() {
 
 Task<> UISpeedUpBoxController::onClaim() {
     if (!userEntry) co_return;
-    postTutorialStep("claim_lure_box_timer_done");
+    FTUEManager::instance()->sendFirstBoxStep("claim_lure_box_timer_done");
     co_await open(boxService()->openMysteryBox(loggedInUser(), userEntry));
 }
 
