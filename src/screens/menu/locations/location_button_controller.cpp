@@ -46,6 +46,9 @@ void LocationButtonController::SetData(const Ref<LocationButtonScrollModel>& row
 }
 
 void LocationButtonController::SetData(const Ref<LocationProgressRowScrollModel>& data) {
+    // A progress row has no selection.
+    if (model) model->onSelectionChanged.disconnect(this);
+    model = {};
     updateUI(data->location, data->locationSprite);
 }
 

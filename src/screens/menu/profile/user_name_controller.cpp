@@ -67,9 +67,8 @@ void UserNameController::showHint(bool shown) const {
 }
 
 void UserNameController::onTyped(const std::string& text) {
-    if (text == originalName) {
-        lastValidEdit = text;
-    } else if (std::ranges::all_of(toCodePoints(text), isAllowed)) {
+    if (text == originalName) return;
+    if (std::ranges::all_of(toCodePoints(text), isAllowed)) {
         lastValidEdit = text;
         showHint(false);
     } else {
