@@ -1,6 +1,7 @@
 #include "app/dialogs/not_available.h"
 
 #include "app/dialogs/generic_popup.h"
+#include "app/screens/scene_utils.h"
 #include "core/localization/translate.h"
 #include "engine/content/resources.h"
 #include "engine/describe/describe.h"
@@ -23,6 +24,10 @@ bool refusesMissingScreen(std::string_view sceneName) {
     if (findResource<Template>(sceneName)) return false;
     showNotAvailable();
     return true;
+}
+
+Task<> showIfBuilt(std::string sceneName, Ref<ISetupData> setupData) {
+    if (!refusesMissingScreen(sceneName)) co_await SceneUtils::LoadSceneAsyncAndShow(sceneName, setupData);
 }
 
 } // namespace tidelark

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/dialogs/generic_modal_data.h"
+#include "app/screens/ui_scene_base.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
@@ -10,6 +11,9 @@ Promise<DialogResult> showNotAvailable();
 
 /// True, after showing that dialog, when the game has no such screen. Ask before leaving the present one.
 bool refusesMissingScreen(std::string_view sceneName);
+
+/// Loads and shows the screen, or says that the game has none.
+Task<> showIfBuilt(std::string sceneName, Ref<ISetupData> setupData = {});
 
 /// Lets a template wire a control to it.
 class NotAvailable : public Component {};

@@ -13,7 +13,7 @@
 namespace tidelark {
 
 Task<> GameGoalNavigator::showScreen(std::string sceneName, Ref<ISetupData> setupData) {
-    if (!refusesMissingScreen(sceneName)) co_await SceneUtils::LoadSceneAsyncAndShow(sceneName, setupData);
+    return showIfBuilt(std::move(sceneName), std::move(setupData));
 }
 
 void GameGoalNavigator::showFeatureLockedUI(LureSchoolUnlock feature) {

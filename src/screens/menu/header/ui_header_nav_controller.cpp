@@ -1,6 +1,8 @@
 #include "screens/menu/header/ui_header_nav_controller.h"
 
 #include "app/dialogs/not_available.h"
+#include "app/dialogs/ui_web_view_modal_controller.h"
+#include "app/help/ui_help_controller.h"
 #include "app/input_lock/input_lock.h"
 #include "app/navigation/game_ui_utils.h"
 #include "app/screens/scene_utils.h"
@@ -10,8 +12,13 @@
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
+#include "screens/equipment/collections/ui_collections_controller.h"
+#include "screens/menu/locations/ui_location_select_controller.h"
 #include "screens/menu/profile/profile_pic_controller.h"
 #include "screens/menu/settings/header_nav_settings_controller.h"
+#include "screens/social/profile/ui_user_profile_modal_controller.h"
+#include "screens/social/ui_social_controller.h"
+#include "screens/store/ui_store_scene_controller.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/h2h/h2h_records.h"
 #include "services/player/sideband_data.h"
@@ -38,18 +45,20 @@ DESCRIBE(UIHeaderNavController, UISimpleSceneController) {
 namespace {
 
 constexpr const char* HEADER_NAV_LOCK = "HEADER_NAV_LOCK";
-constexpr const char* collectionsScene = "ui_modalMenu_collections";
-constexpr const char* helpScene = "_ui_modalMenu_help";
 constexpr const char* locationSelectScene = "ui_locationSelect";
-/// Opening one of these from the bar closes the others.
-constexpr const char* menuScenes[] = {"ui_modal_store", "ui_modalMenu_messages", collectionsScene, "ui_modal_webView"};
 
 Handle<UIHeaderNavController> theHeader;
 
-Handle<UISceneBase> openScreen(std::string_view sceneName) {
-    for (const auto& screen : findComponents<UISceneBase>())
-        if (screen->sceneName() == sceneName) return screen;
-    return {};
+/// Opening one of these from the bar closes the others.
+template <class Target, class... MenuScreens>
+std::vector<Task<>> dismissOthers() {
+    std::vector<Task<>> dismissals;
+    const auto dismiss = [&]<class Screen>() {
+        if constexpr (!std::is_same_v<Screen, Target>)
+            if (const auto screen = findComponent<Screen>()) dismissals.push_back(screen->DismissAsync());
+    };
+    (dismiss.template operator()<MenuScreens>(), ...);
+    return dismissals;
 }
 
 } // namespace
@@ -133,35 +142,42 @@ void UIHeaderNavController::registerLocationSelector(const Handle<UISceneBase>& 
     locationSelectController->OnDismissed.connect(this, [this] { toggleLocationButtonOff(); });
 }
 
+template <class Target>
 Task<> UIHeaderNavController::openMenuScreen(std::string sceneName) {
-    if (openScreen(sceneName)) co_return;
+    if (findComponent<Target>()) co_return;
     headerButtonPressed();
-
-    const InputLock lock(HEADER_NAV_LOCK);
-    std::vector<Task<>> dismissals;
-    for (const char* other : menuScenes)
-        if (const auto screen = openScreen(other)) dismissals.push_back(screen->DismissAsync());
-    co_await whenAll(dismissals);
-    SceneUtils::LoadSceneAsyncAndShow(sceneName);
+    if (refusesMissingScreen(sceneName)) co_return;
+    {
+        const InputLock lock(HEADER_NAV_LOCK);
+        co_await whenAll(dismissOthers<Target, UIStoreSceneController, UISocialController, UICollectionsController,
+                                       UIWebViewModalController>());
+    }
+    if (alive()) SceneUtils::LoadSceneAsyncAndShow(sceneName);
 }
 
 void UIHeaderNavController::OnCollectionsButtonPress() {
-    openMenuScreen(collectionsScene);
+    openMenuScreen<UICollectionsController>("ui_modalMenu_collections");
 }
 
 void UIHeaderNavController::OnStoreButtonPress() {
-    headerButtonPressed();
-    showNotAvailable();
+    openMenuScreen<UIStoreSceneController>("ui_modal_store");
 }
 
 void UIHeaderNavController::OnMessagesButtonPress() {
-    headerButtonPressed();
-    showNotAvailable();
+    openMenuScreen<UISocialController>("ui_modalMenu_messages");
 }
 
-void UIHeaderNavController::OpenProfile() {
-    headerButtonPressed();
-    showNotAvailable();
+Task<Handle<UIUserProfileModalController>> UIHeaderNavController::OpenProfile() {
+    constexpr auto scene = "ui_modalMenu_userProfile";
+    auto profile = findComponent<UIUserProfileModalController>();
+    if (!profile && !refusesMissingScreen(scene))
+        profile = co_await SceneUtils::LoadSceneAsyncAndShow<UIUserProfileModalController>(scene);
+    if (alive()) headerButtonPressed();
+    co_return profile;
+}
+
+Task<> UIHeaderNavController::OnProfileTapNoNameEdit() {
+    if (const auto profile = co_await OpenProfile()) profile->onProfileNoNameEdit();
 }
 
 void UIHeaderNavController::OnGoToCoinStore() {
@@ -175,7 +191,7 @@ void UIHeaderNavController::OnGoToCashStore() {
 }
 
 void UIHeaderNavController::OnHelpTap() {
-    if (!openScreen(helpScene)) SceneUtils::LoadSceneAsyncAndShow(helpScene);
+    if (!findComponent<UIHelpController>()) SceneUtils::LoadSceneAsyncAndShow("_ui_modalMenu_help");
 }
 
 void UIHeaderNavController::OnPrivacyPolicyButtonPress() {
@@ -195,7 +211,7 @@ void UIHeaderNavController::onLocationShow() {
 }
 
 void UIHeaderNavController::onLocationHide() {
-    if (const auto screen = openScreen(locationSelectScene)) screen->Dismiss();
+    if (const auto screen = findComponent<UILocationSelectController>()) screen->Dismiss();
 }
 
 } // namespace tidelark

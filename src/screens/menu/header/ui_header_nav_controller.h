@@ -18,6 +18,7 @@ class HeaderNavSettingsController;
 class Label;
 class ProfilePicController;
 class RectTransform;
+class UIUserProfileModalController;
 
 class UIHeaderNavController : public UISimpleSceneController, public ILocalization {
 public:
@@ -66,8 +67,9 @@ public:
     // Buttons
 
     void onProfileTap() { OpenProfile(); }
-    void OnProfileTapNoNameEdit() { OpenProfile(); }
-    void OpenProfile();
+    Task<> OnProfileTapNoNameEdit();
+    /// Empty while the game has no profile screen.
+    Task<Handle<UIUserProfileModalController>> OpenProfile();
     void OnHelpTap();
     void OnStoreButtonPress();
     void OnGoToCoinStore();
@@ -91,6 +93,7 @@ private:
     void showLocationName() const;
     void showProfilePicture() const;
     void showTrophies() const;
+    template <class Target>
     Task<> openMenuScreen(std::string sceneName);
 
     void HandleWalletUpdated();

@@ -198,7 +198,7 @@ void UIMainMenuController::updateFreeRewardGrowl() const {
 }
 
 void UIMainMenuController::OnRodButtonPress() {
-    SceneUtils::LoadSceneAsyncAndShow("ui_rods");
+    showIfBuilt("ui_rods");
 }
 
 void UIMainMenuController::OnLureButtonPress() {
@@ -208,11 +208,11 @@ void UIMainMenuController::OnLureButtonPress() {
 }
 
 void UIMainMenuController::OnCollectionsButtonPress() {
-    SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_collections");
+    showIfBuilt("ui_modalMenu_collections");
 }
 
 void UIMainMenuController::OnStoreButtonPress() {
-    GameUIUtils::gotoStore();
+    showIfBuilt("ui_modal_store");
 }
 
 void UIMainMenuController::goToBoostsStore() {
@@ -221,23 +221,23 @@ void UIMainMenuController::goToBoostsStore() {
 
 void UIMainMenuController::OnDuelPress() {
     FTUEManager::instance()->onDuelButtonPress();
-    showNotAvailable();
+    GameUIUtils::gotoDuel();
 }
 
 void UIMainMenuController::OnMessagesButtonPress() {
-    showNotAvailable();
+    showIfBuilt("ui_modalMenu_messages");
 }
 
 void UIMainMenuController::onTournamentsButtonPress() {
-    showNotAvailable();
+    showIfBuilt("ui_modalMenu_tournamentsHUB");
 }
 
 void UIMainMenuController::onSeasonsButtonPress() {
-    showNotAvailable();
+    showIfBuilt("ui_seasonPass");
 }
 
 void UIMainMenuController::onProgressiveRewards() {
-    showNotAvailable();
+    showIfBuilt("ui_modalMenu_progressiveAds");
 }
 
 } // namespace tidelark

@@ -223,12 +223,12 @@ void Settings::onCustomerSupport() {
 
 void Settings::onManageAccount() {
     reportSettingsPageEntered("ACCOUNT_SECURITY");
-    showNotAvailable();
+    showIfBuilt("ui_modal_secureAccount");
 }
 
 void Settings::onDeleteAccount() {
     reportSettingsPageEntered("DELETE_ACCOUNT");
-    showNotAvailable();
+    showIfBuilt("ui_modal_accountDelete");
 }
 
 void Settings::goToPrivacy() {

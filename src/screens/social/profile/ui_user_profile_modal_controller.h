@@ -1,0 +1,16 @@
+// A player's profile: name, picture, badges and the progress at each location.
+#pragma once
+
+#include "app/screens/ui_simple_scene_controller.h"
+
+namespace tidelark {
+
+class UIUserProfileModalController : public UISimpleSceneController {
+public:
+    /// The profile is shown without the way to change the name.
+    Event<> onProfileNoNameEdit;
+
+    void onCreate() override { notBuilt("the profile screen"); }
+};
+
+} // namespace tidelark
