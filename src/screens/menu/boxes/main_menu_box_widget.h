@@ -9,6 +9,8 @@ namespace tidelark {
 class MainMenuBoxWidget : public Component {
 public:
     void onCreate() override;
+    /// Goes quiet as when the menu is hidden; a medal still flying is dropped.
+    void onDestroy() override { deactivate(); }
 
 protected:
     /// When the menu first gains the focus after being shown. An override may subscribe to more.
