@@ -6,6 +6,7 @@
 #include "engine/application/application.h"
 #include "engine/application/frame_pacer.h"
 #include "engine/async/error_reporting.h"
+#include "engine/render/bitmap.h"
 #include "platform/clock.h"
 #include "tools/drive/script.h"
 
@@ -34,6 +35,8 @@ struct JourneyOptions {
     std::string firstScene{bootSceneName};
     Path wireLog;
     Path shotFolder;
+    /// Where the run's pictures are also tiled into one, smaller; empty for none.
+    Path contactSheet;
 };
 
 class Journey {
@@ -67,6 +70,8 @@ public:
 
     JourneyOptions options;
     double timeLimit = 30;
+    /// The pictures saved so far, made small for the contact sheet.
+    std::vector<Bitmap> sheetPictures;
 
 private:
     struct Game;

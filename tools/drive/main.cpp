@@ -20,9 +20,11 @@ int play(const Path& file, const JourneyOptions& options) {
         }
         journey.quitGame();
         journey.failOnReportedError();
+        writeContactSheet(journey);
         return EXIT_SUCCESS;
     } catch (...) {
         fmt::print(stderr, "{}", failureReport(journey, script.place(), Error::current()));
+        writeContactSheet(journey);
         return EXIT_FAILURE;
     }
 }
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--player", options.player, "A prepared account from tests/players")
         ->excludes("--config-url");
     commandLine.add_option("--shots", options.shotFolder, "The folder for pictures");
+    commandLine.add_option("--sheet", options.contactSheet, "Also tiles the pictures into this one, smaller");
     commandLine.add_flag("-v,--verbose", verbose, "Logs every step, and all that the game logs");
     commandLine
         .add_flag_callback(

@@ -51,6 +51,9 @@ std::string reportLine(const std::string& name, const std::vector<std::string>& 
     return fmt::format("  {:<9} {}\n", name + ":", values.empty() ? "none" : fmt::to_string(fmt::join(values, " | ")));
 }
 
+constexpr int sheetColumnWidth = 360, sheetColumns = 6, sheetGap = 12;
+constexpr Color32 sheetBackground{40, 40, 40, 255};
+
 /// Without a folder for pictures it stays out of the working folder, under a name that no other run has.
 Path failurePicture(const Journey& journey) {
     if (!journey.options.shotFolder.empty()) return "failure.png";
@@ -61,8 +64,26 @@ Path failurePicture(const Journey& journey) {
 
 Path saveShot(Journey& journey, const Path& name) {
     const Path file = journey.options.shotFolder / name;
-    writeFileAtomically(absolute(file), Rendering::captureScreen().encodePng());
+    const Bitmap picture = Rendering::captureScreen();
+    writeFileAtomically(absolute(file), picture.encodePng());
+    if (!journey.options.contactSheet.empty()) {
+        const int height = int(std::lround(double(picture.height()) * sheetColumnWidth / picture.width()));
+        journey.sheetPictures.push_back(picture.resized(sheetColumnWidth, height));
+    }
     return file;
+}
+
+void writeContactSheet(const Journey& journey) {
+    const auto& pictures = journey.sheetPictures;
+    if (journey.options.contactSheet.empty() || pictures.empty()) return;
+    const int columns = std::min(int(pictures.size()), sheetColumns);
+    const int rows = (int(pictures.size()) + columns - 1) / columns;
+    const int rowHeight = std::ranges::max(pictures, {}, &Bitmap::height).height() + sheetGap;
+    Bitmap sheet(columns * (sheetColumnWidth + sheetGap) + sheetGap, rows * rowHeight + sheetGap, sheetBackground);
+    for (int i = 0; i < int(pictures.size()); ++i)
+        sheet.paste(pictures[i],
+                    {sheetGap + i % columns * (sheetColumnWidth + sheetGap), sheetGap + i / columns * rowHeight});
+    writeFileAtomically(absolute(journey.options.contactSheet), sheet.encodePng());
 }
 
 std::string dumpGame() {

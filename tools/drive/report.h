@@ -8,6 +8,8 @@ namespace tidelark {
 
 /// Returns where it was saved.
 Path saveShot(Journey& journey, const Path& name);
+/// Tiles the pictures of `sheetPictures` in rows, in the order they were taken.
+void writeContactSheet(const Journey& journey);
 /// One line of JSON.
 std::string dumpGame();
 /// The active nodes from `node` down, with their components, rectangles and texts.
