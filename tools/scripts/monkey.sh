@@ -2,7 +2,8 @@
 # tools/scripts/monkey.sh COUNT [OPTION...]   random play, one seed after another, a few at once
 #   --touches N      touches per seed (2000)
 #   --faults         plays with faults
-#   --player NAME    a prepared account from tests/players (a new player otherwise)
+#   --player NAME    a prepared account from tests/players (a new player otherwise); of NAME,NAME,... and "new",
+#                    each seed takes one in turn
 #   --from SEED      the first seed (1)
 #   --jobs J         seeds at once (2)
 #   --build DIR      the build whose tidelark-drive plays (build/test)
@@ -31,16 +32,21 @@ done
 
 drive=$build/bin/tidelark-drive
 mkdir -p "$out"
-export drive touches faults player out
+player_list=${player:-new}
+export drive touches faults player_list out
 
 play_seed() {
-    local seed=$1 log=$out/$1.log start=$SECONDS
-    echo "monkey $touches$faults" |
+    local seed=$1 log=$out/$1.log start=$SECONDS players player
+    IFS=, read -ra players <<<"$player_list"
+    player=${players[seed % ${#players[@]}]:-new}
+    [[ $player == new ]] && player=
+    # Something in the gallery, so that a new profile picture can be chosen and cropped, or refused.
+    printf 'gallery picture beach.png\ngallery junk broken.png\nmonkey %s\n' "$touches$faults" |
         "$drive" - --seed "$seed" ${player:+--player "$player"} ${faults:+--wire-log "$out/$seed.wire"} >"$log" 2>&1
     local rc=$?
     # Nothing may be charged or paid twice: a command sent again gets its first answer.
     if [[ $faults ]] && ! tools/scripts/check_wire.py "$out/$seed.wire" >>"$log"; then ((rc)) || rc=3; fi
-    echo "$seed rc=$rc seconds=$((SECONDS - start))" >>"$log"
+    echo "$seed rc=$rc seconds=$((SECONDS - start)) player=${player:-new}" >>"$log"
     if ((rc)); then echo "seed $seed failed ($rc): $log"; fi
 }
 export -f play_seed
