@@ -1,14 +1,16 @@
-// Texts from a hostile game server: each line of the input is one WebSocket frame, sent once the session stands.
+// Texts from a hostile game server: each line of the input is one WebSocket frame, sent once a player has logged in,
+// so that sidebands reach the player's services.
 #include "engine/strings/strings.h"
-#include "tests/connection/scripted_session.h"
+#include "tests/services/player_session.h"
 
 namespace tidelark {
 namespace {
 
-class HostileServer : public EstablishedSession {
+class HostileServer : public PlayerSession {
 public:
     void play(std::string_view input) {
         SetUp();
+        logIn();
         FakeSocketPeer& socket = peer();
         for (const std::string& frame : split(input, '\n', EmptyParts::Skip)) {
             if (socket.closedByClient) break;
@@ -16,7 +18,7 @@ public:
             settle();
         }
         // A bad frame must end in a reported failure at worst; time also lets resends and pings run.
-        runSeconds(20);
+        runSeconds(3);
         takeErrors();
         TearDown();
     }

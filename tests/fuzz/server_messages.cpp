@@ -1,7 +1,9 @@
-// What a hostile client sends the server. After the handshake and the login, each line of the input is one frame:
-// a line that begins with '!' goes as it stands, any other is the payload of the next numbered envelope.
+// What a hostile client sends the server, logged in as a player with everything to spend. After the handshake and the
+// login, each line of the input is one frame: a line that begins with '!' goes as it stands, any other is the payload
+// of the next numbered envelope.
 #include "platform/clock.h"
 #include "server/fronts/in_process_server.h"
+#include "server/game/prepared_player.h"
 
 namespace tidelark::server {
 namespace {
@@ -23,12 +25,14 @@ struct Client {
 };
 
 void play(std::string_view input) {
+    static const Json collector = loadPreparedPlayer(TIDELARK_PLAYERS_FOLDER "/collector.json");
     ManualClock clock;
-    InProcessServer host({}, clock);
+    InProcessServer host({.preparedPlayer = collector}, clock);
+    const std::string token = "token";
     Client client{host.makeWebSocketClient()};
     client.socket = client.sockets->open(
         {.url = "ws://server/ws-api/",
-         .headers = {{"network-id", "ANONYMOUS_DEVICE"}, {"network-user-id", "token"}, {"authorization", "token"}}},
+         .headers = {{"network-id", "ANONYMOUS_DEVICE"}, {"network-user-id", token}, {"authorization", token}}},
         {.onOpen = [&] { client.socket->send(R"({"sessionId":null,"type":"ClientInitMessage"})"); },
          .onMessage = [](std::string) {},
          .onClose = [&](int, std::string) { client.ended = true; },
