@@ -1,6 +1,7 @@
 #include "screens/menu/locations/location_rows.h"
 
 #include "app/collections/collections_manager.h"
+#include "platform/log.h"
 #include "screens/menu/locations/location_button_controller.h"
 #include "screens/menu/locations/location_progress_controllers.h"
 #include "services/player/gamedata/game_data_service_api.h"
@@ -19,8 +20,16 @@ class SetDataViewHolder : public ControllerVH<Model, Controller> {
 
 using LocationButtonScrollViewHolder = SetDataViewHolder<LocationButtonScrollModel, LocationButtonController>;
 using LocationProgressScrollViewHolder = SetDataViewHolder<LocationProgressScrollModel, LocationProgressController>;
-using LocationProgressRowScrollViewHolder =
-    SetDataViewHolder<LocationProgressRowScrollModel, LocationProgressRowController>;
+
+class LocationProgressRowScrollViewHolder
+    : public SetDataViewHolder<LocationProgressRowScrollModel, LocationProgressRowController> {
+    void UpdateViews(const Ref<SimpleBaseModel>& model) override {
+        if (as<LocationProgressRowScrollModel>(model)) return SetDataViewHolder::UpdateViews(model);
+        SimpleBaseVH::UpdateViews(model);
+        // Reports are filed under this name.
+        logError("LocationProgressScrollModel: Failed to update view items.");
+    }
+};
 
 class LocationRowScrollViewHolder : public ControllerVH<LocationRowScrollModel, LocationButtonController> {
     void bind(const Ref<LocationRowScrollModel>& model) override {
