@@ -1,5 +1,11 @@
+#include "app/dialogs/ui_scene_generic_modal_controller.h"
+#include "app/input_lock/input_lock_manager.h"
+#include "core/localization/translate.h"
 #include "engine/text/label.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/fishing_game_manager.h"
+#include "screens/equipment/collections/ui_collections_controller.h"
+#include "screens/social/profile/ui_user_profile_modal_controller.h"
 #include "tests/screens/menu/booted_header.h"
 
 namespace tidelark {
@@ -47,6 +53,64 @@ TEST_F(HeaderCounters, AGainOfSeveralLevelsEndsOnTheLast) {
     EXPECT_EQ(part<Label>("Level")->text(), "6");
     EXPECT_EQ(part<Label>("XpNow")->text(), "12");
     EXPECT_EQ(part<Label>("XpRequired")->text(), "200");
+}
+
+} // namespace
+} // namespace tidelark
+
+namespace tidelark {
+namespace {
+
+class HeaderBar : public BootedHeader {
+protected:
+    void publish(HeaderState state, std::string titleLocKey = "common.title") {
+        FishingGameManager::instance()->RaiseHeaderOptionsUpdated(
+            {.headerState = state, .titleLocKey = std::move(titleLocKey)});
+        runFrames(3);
+    }
+    bool headingShown() const { return header->node()->findDescendant("Heading")->activeSelf(); }
+    std::string title() const { return part<Label>("ScreenTitle")->text(); }
+    static bool navigating() { return InputLockManager::instance()->hasLock("HEADER_NAV_LOCK"); }
+    [[nodiscard]] bool saysNotAvailable() {
+        const auto said = runUntil([] {
+            const auto dialog = findComponent<UISceneGenericModalController>();
+            return dialog && dialog->node()->findDescendant("Message")->getComponent<Label>()->text() ==
+                                 translate("system.notAvailable");
+        });
+        if (const auto dialog = findComponent<UISceneGenericModalController>()) dialog->HandleCloseClicked();
+        return said && runUntil([] { return !findComponent<UISceneGenericModalController>(); });
+    }
+};
+
+TEST_F(HeaderBar, TheLastOptionsDecideAndAStateItDoesNotKnowChangesNothing) {
+    publish(HeaderState::Title_Currency, "no.such-title");
+    EXPECT_TRUE(headingShown());
+    EXPECT_EQ(title(), "no.such-title");
+    publish(HeaderState(42));
+    EXPECT_TRUE(headingShown());
+    publish(HeaderState::Main_Menu);
+    EXPECT_FALSE(headingShown());
+}
+
+TEST_F(HeaderBar, AMenuScreenOpensOnceAndOneTheGameLacksLeavesTheOpenOneAlone) {
+    header->OnCollectionsButtonPress();
+    ASSERT_TRUE(
+        runUntil([] { return findComponent<UICollectionsController>() && !InputLockManager::instance()->isLocked(); }));
+    header->OnCollectionsButtonPress();
+    runSeconds(1);
+    EXPECT_EQ(findComponents<UICollectionsController>().size(), 1u);
+
+    header->OnStoreButtonPress();
+    EXPECT_FALSE(navigating());
+    EXPECT_TRUE(saysNotAvailable());
+    header->OnMessagesButtonPress();
+    EXPECT_FALSE(navigating());
+    EXPECT_TRUE(saysNotAvailable());
+    EXPECT_TRUE(findComponent<UICollectionsController>());
+
+    const auto profile = header->OpenProfile();
+    EXPECT_TRUE(saysNotAvailable());
+    EXPECT_FALSE(await(profile));
 }
 
 } // namespace
