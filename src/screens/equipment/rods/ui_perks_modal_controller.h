@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/screens/ui_simple_scene_controller.h"
+#include "core/localization/translate.h"
 #include "services/player/gamedata/fishing_enums.h"
 
 namespace tidelark {
@@ -9,7 +10,7 @@ namespace tidelark {
 class Image;
 class Sprite;
 
-class UIPerksModalController : public UISimpleSceneController {
+class UIPerksModalController : public UISimpleSceneController, public ILocalization {
 public:
     struct SetupData : ISetupData {
         int rodLevel = 0;
@@ -28,6 +29,10 @@ public:
 
     void setPerkType(RodPerkType type);
     void onSafeToRefreshUI() const;
+    /// The rarity's name is a text, not a key.
+    void localizeText() override {
+        if (IsShowing) onSafeToRefreshUI();
+    }
 
 private:
     DESCRIBED;
