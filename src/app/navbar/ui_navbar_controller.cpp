@@ -1,5 +1,6 @@
 #include "app/navbar/ui_navbar_controller.h"
 
+#include "app/dialogs/not_available.h"
 #include "app/lure_school/ui_lure_school_controller.h"
 #include "app/navigation/game_ui_utils.h"
 #include "app/screens/scene_utils.h"
@@ -116,7 +117,7 @@ void UINavbarController::replace(const Handle<UISceneBase>& previous, const Hand
 
 template <class Screen>
 Task<> UINavbarController::switchTo(std::string sceneName) {
-    if (is<Screen>(_currentScene)) co_return;
+    if (is<Screen>(_currentScene) || refusesMissingScreen(sceneName)) co_return;
     const auto previous = _currentScene;
     replace(previous, co_await SceneUtils::LoadSceneAsyncAndShow<Screen>(sceneName));
 }
