@@ -172,6 +172,18 @@ TEST_F(Bundles, ANameThatLeavesTheFolderTouchesNoFile) {
     EXPECT_THAT(rangesAskedOf("victim"), IsEmpty());
 }
 
+TEST_F(Bundles, AManifestThatPutsAnAssetInNoListedBundleIsRefused) {
+    manifest->assetToBundleMap["trap"] = "unlisted";
+    manifest->saveManifest(AssetPaths::createLocalManifestPath());
+    const auto kept = BundleManifest::loadManifestFile(AssetPaths::createLocalManifestPath());
+    EXPECT_EQ(kept->manifestId, 0);
+    EXPECT_THAT(kept->getDependenciesForAssetPath("trap"), IsEmpty());
+
+    release(2);
+    restart();
+    EXPECT_FALSE(AssetManager::isManifestValid());
+}
+
 TEST_F(Bundles, AStartDeletesWhatANewReleaseDropsAndWhatWasBeingRead) {
     loadNote();
     writeFileAtomically(AssetPaths::bundleFolder() / "old.tmp", "");

@@ -17,6 +17,7 @@ DESCRIBE(BundleEntry) {
 DESCRIBE(BundleManifest) {
     FIELDS(manifestId, gitHash, deployedBundles);
     FIELD_AS(assetToBundleMap, "assetToBundle");
+    AFTER_READ(checkBundlesListed);
 }
 
 namespace {
@@ -50,6 +51,13 @@ Ref<BundleManifest> BundleManifest::loadManifestFile(const Path& path) {
         logDebug("BundleManifest: starting without {}: {}", path.string(), error.what());
     }
     return makeRef<BundleManifest>();
+}
+
+// Every lookup of an asset's bundle relies on it, so a damaged or hostile manifest is refused as unreadable.
+void BundleManifest::checkBundlesListed() const {
+    for (const auto& [asset, bundle] : assetToBundleMap)
+        if (!deployedBundles.contains(bundle))
+            throw JsonError(fmt::format("The asset {} lies in {}, which is no bundle of the manifest", asset, bundle));
 }
 
 void BundleManifest::saveManifest(const Path& path) const {

@@ -34,6 +34,8 @@ struct BundleManifest {
     static Ref<BundleManifest> loadEngineManifest(const Path& file, const Path& directory);
 
     void saveManifest(const Path& path) const;
+    /// After reading: throws JsonError when an asset lies in a bundle that the manifest does not list.
+    void checkBundlesListed() const;
     void clearManifest() { *this = {}; }
 
     bool hasBundleFor(std::string_view assetPath) const { return getBundlePath(assetPath).has_value(); }
