@@ -1,4 +1,7 @@
 #include "engine/text/label.h"
+#include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/menu/locations/fish_location_selector.h"
+#include "screens/menu/locations/location_button_controller.h"
 #include "screens/menu/locations/location_progress_controllers.h"
 #include "screens/menu/locations/location_rows.h"
 #include "services/player/gamedata/game_data_service_api.h"
@@ -6,12 +9,13 @@
 #include "tests/app/booted_game.h"
 #include "tests/support/inline_template.h"
 #include "ui_toolkit/controls/bel_slider.h"
+#include "ui_toolkit/lists/bel_general_scroll_adapter.h"
 
 namespace tidelark {
 namespace {
 
-/// Amber River opens at level 5, after Heron Lake at level 1.
-class LevelUpLocationRow : public BootedGame {
+/// A new player, for whom Amber River opens at level 5, after Heron Lake at level 1.
+class LocationLists : public BootedGame {
 protected:
     void SetUp() override {
         boot();
@@ -37,7 +41,7 @@ protected:
     Handle<LocationProgressRowController> row;
 };
 
-TEST_F(LevelUpLocationRow, TheFocusedRowCountsUpFromTheOldLevelOnceOnly) {
+TEST_F(LocationLists, ALevelUpRowCountsUpFromTheOldLevelOnceOnly) {
     const auto model = amberRiver(3);
     row->SetData(model);
     EXPECT_EQ(bar()->minValue(), 1);
@@ -61,13 +65,40 @@ TEST_F(LevelUpLocationRow, TheFocusedRowCountsUpFromTheOldLevelOnceOnly) {
     EXPECT_EQ(counter(), "3/5");
 }
 
-TEST_F(LevelUpLocationRow, TheLevelThatOpensTheLocationPlaysItsUnlock) {
+TEST_F(LocationLists, ALevelUpRowPlaysTheUnlockOfTheLocationItOpens) {
     const auto model = amberRiver(5);
     row->SetData(model);
     model->initiateAnimation(location("location_2"));
     EXPECT_TRUE(padlockShown());
     EXPECT_TRUE(runUntil([this] { return !padlockShown(); }, 3));
     EXPECT_EQ(counter(), "5/5");
+}
+
+TEST_F(LocationLists, TwoColumnsLeaveOnlyTheLastRowShortAndALockedTapKeepsTheHighlight) {
+    const auto list = instantiateYaml("use: location_list\nwith: {columns: 2, override: true}\nsize: [1000, 1200]",
+                                      UIHeaderNavController::getInstance()->node());
+    const auto selector = list->getComponent<FishLocationSelector>();
+    await(selector->InitializeLocationScrollView());
+    const auto& rows = list->getComponent<BelGeneralScrollAdapter>()->data;
+    ASSERT_EQ(rows.Count(), 2);
+    const auto first = as<LocationRowScrollModel>(rows[0]), last = as<LocationRowScrollModel>(rows[1]);
+    ASSERT_TRUE(first && last);
+    EXPECT_EQ(first->locations[1]->location->id, "location_2");
+    EXPECT_TRUE(last->locations[0] && !last->locations[1]);
+    EXPECT_TRUE(first->locations[0]->isSelected);
+
+    std::vector<std::string> reported;
+    selector->OnLocationSelected.connect(noOwner, [&](const std::string& id) { reported.push_back(id); });
+    runFrames(3);
+    const auto buttons = list->getComponentsInChildren<LocationButtonController>();
+    const auto locked = std::ranges::find_if(buttons, [](const auto& button) {
+        return button->GetLocationData() && button->GetLocationData()->id == "location_2";
+    });
+    ASSERT_NE(locked, buttons.end());
+    await(selector->OnLocationButtonPressed(*locked));
+    EXPECT_EQ(reported, std::vector<std::string>{"location_2"});
+    EXPECT_TRUE(first->locations[0]->isSelected);
+    EXPECT_FALSE(first->locations[1]->isSelected);
 }
 
 } // namespace
