@@ -82,7 +82,7 @@ void UISceneGenericModalController::HandleCloseClicked() {
 Task<> UISceneGenericModalController::DismissAsync() {
     const auto done = _setupData ? _setupData->DonePromise : Promise<DialogResult>();
     const DialogResult answer = _answer;
-    // Its hide has begun, as a button's answer comes after it.
+    // Answered once the hide has begun, at the moment a button's answer would come.
     auto dismissal = UISimpleSceneController::DismissAsync();
     done.tryResolve(answer);
     return dismissal;
