@@ -62,7 +62,7 @@ TEST_F(RewardScreens, AReusedTileForgetsTheLureAndTheLocationOfTheRewardBefore) 
     EXPECT_FALSE(lure->activeSelf());
     EXPECT_TRUE(picture->enabled());
     EXPECT_TRUE(location->activeSelf());
-    EXPECT_EQ(location->getComponent<Label>()->text(), "Heron Lake");
+    EXPECT_EQ(find(location, "Place")->getComponent<Label>()->text(), "Heron Lake");
 
     const auto bought = coins(5000);
     bought->multiplier = 3;

@@ -26,7 +26,7 @@ DESCRIBE(RewardItemController, Component) {
     FIELDS(onToolTipEnabled, onToolTipTitleLoc, onToolTipBodyLoc);
     FIELDS(itemNameField, currencyImage, itemAmountFieldAnimated, itemAmountField, qtyContainer, mainContainer,
            description);
-    FIELDS(locationNameField, locationImage, enableLocationTag, enableLocationImage);
+    FIELDS(locationNameField, locationImage, enableLocationTag, disableLocationTag, enableLocationImage);
     FIELDS(rodLevelContainer, rodLevel, lureButton);
     METHODS(onTooltip, onPress);
 }
@@ -74,6 +74,7 @@ void RewardItemController::reset() {
     if (rodLevelContainer) rodLevelContainer->hide();
     // A reused tile must not keep the location of the reward before.
     if (locationNameField) locationNameField->node()->hide();
+    disableLocationTag();
     if (canvasGroup) canvasGroup->setTouchable(true);
     if (_showsLureButton) showLureButton(false);
     cleanup();

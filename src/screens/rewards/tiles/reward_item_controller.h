@@ -78,7 +78,8 @@ private:
     Handle<Label> description;
     Handle<Label> locationNameField;
     Handle<WebImage> locationImage;
-    Event<> enableLocationTag, enableLocationImage;
+    /// The tag is shown with a location's name, and hidden again when the tile is reused.
+    Event<> enableLocationTag, disableLocationTag, enableLocationImage;
     Handle<Node> rodLevelContainer;
     Handle<Label> rodLevel;
     Handle<LureButtonController> lureButton;
