@@ -21,7 +21,7 @@ namespace tidelark {
 DESCRIBE(BoostTypeButtonController, Component) {
     FIELDS(_boost, useCastResult, valueLabel, percentageLabel, tooltipTitle, tooltipDesc);
     FIELDS(OnIsToggledOn, OnIsToggledOff, OnIsUnavailable, OnIsGenericLureAndChance, OnIsLureSchoolBoostsLocked);
-    FIELDS(turnOffTooltip, OnShowMultiHookDoubleUsage, OnHideMultiHookDoubleUsage);
+    FIELDS(turnOffTooltip, OnShowMultiHookDoubleUsage, OnHideMultiHookDoubleUsage, OnShowPercentage);
     METHODS(populateTooltip, onShowLureSchoolLockedBoostsFeature);
 }
 
@@ -101,6 +101,7 @@ void BoostTypeButtonController::showPercentage(bool inUse) const {
     const auto percent = valueOr(cachedGameData()->defaultBoostPercentages, _boost);
     percentageLabel->node()->setActive(percent && inUse);
     if (percent) percentageLabel->setText(fmt::format("{}%", *percent));
+    OnShowPercentage(percent && inUse);
 }
 
 void BoostTypeButtonController::showLocks(bool selected) const {

@@ -45,6 +45,8 @@ private:
     Event<> OnIsToggledOn, OnIsToggledOff, OnIsUnavailable;
     Event<> OnIsGenericLureAndChance;
     Event<bool> OnIsLureSchoolBoostsLocked;
+    /// Whether the percentage is shown, for a template that puts it on a tag of its own.
+    Event<bool> OnShowPercentage;
     Event<> turnOffTooltip;
     Event<> OnShowMultiHookDoubleUsage, OnHideMultiHookDoubleUsage;
 
