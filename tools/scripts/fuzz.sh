@@ -21,6 +21,6 @@ for target in "${targets[@]}"; do
         echo "fuzz-$target found something: build/fuzz/$target.log, $findings"
         status=1
     fi
-    grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "build/fuzz/$target.log"
+    grep -aE '^stat::(number_of_executed_units|peak_rss_mb)' "build/fuzz/$target.log"
 done
 exit $status
