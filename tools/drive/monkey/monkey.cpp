@@ -62,6 +62,8 @@ void Monkey::play(int touches) {
 
 void Monkey::act() {
     const Vector2 control = waitForAControl();
+    // A screen that one touch closes is seen only before that touch.
+    lookAround();
     if (_random.chance(0.05f)) _earnest = _random.chance(0.4f);
 
     const bool homesick = _touchesSinceCast > touchesUntilHomesick;
