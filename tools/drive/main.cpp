@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
         ->excludes("--config-url");
     commandLine.add_option("--player", options.player, "A prepared account from tests/players")
         ->excludes("--config-url");
-    commandLine.add_option("--shots", options.shotFolder, "The folder for pictures");
+    commandLine.add_option("--shots", options.shotFolder,
+                           "The folder for pictures, else tidelark-shots in the temporary folder");
     commandLine.add_option("--sheet", options.contactSheet, "Also tiles the pictures into this one, smaller");
     commandLine.add_flag("-v,--verbose", verbose, "Logs every step, and all that the game logs");
     commandLine

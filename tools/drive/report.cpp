@@ -63,7 +63,10 @@ Path failurePicture(const Journey& journey) {
 } // namespace
 
 Path saveShot(Journey& journey, const Path& name) {
-    const Path file = journey.options.shotFolder / name;
+    // Never the working folder: a run from the repository's root would leave pictures among the sources.
+    const Path folder = journey.options.shotFolder.empty() ? std::filesystem::temp_directory_path() / "tidelark-shots"
+                                                           : journey.options.shotFolder;
+    const Path file = folder / name;
     const Bitmap picture = Rendering::captureScreen();
     writeFileAtomically(absolute(file), picture.encodePng());
     if (!journey.options.contactSheet.empty()) {
