@@ -1,28 +1,28 @@
 #include "engine/text/line_editor.h"
 
-#include "engine/text/rich_text.h"
+#include "engine/strings/utf8.h"
 
 #include <unicode/uchar.h>
 
 namespace tidelark {
 
 std::string LineEditor::text() const {
-    return encodeCharacters(_text);
+    return toUtf8(_text);
 }
 
 void LineEditor::setText(std::string_view text) {
     const bool atEnd = _caret == _text.size();
-    _text = decodeCharacters(text);
+    _text = toCodePoints(text);
     moveCaret(atEnd ? _text.size() : _caret);
 }
 
 std::string LineEditor::selectedText() const {
-    return encodeCharacters(_text.substr(selectionBegin(), selectionEnd() - selectionBegin()));
+    return toUtf8(_text.substr(selectionBegin(), selectionEnd() - selectionBegin()));
 }
 
 void LineEditor::insert(std::string_view text, int maxLength) {
     eraseSelection();
-    std::u32string typed = decodeCharacters(text);
+    std::u32string typed = toCodePoints(text);
     std::erase_if(typed, [](char32_t character) { return u_iscntrl(UChar32(character)); });
     if (maxLength > 0) typed = typed.substr(0, std::max(maxLength - int(_text.size()), 0));
     _text.insert(_caret, typed);

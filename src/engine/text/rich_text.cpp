@@ -1,6 +1,6 @@
 #include "engine/text/rich_text.h"
 
-#include <unicode/utf8.h>
+#include "engine/strings/utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -63,7 +63,7 @@ public:
 
 private:
     static std::string lowerCase(std::u32string_view tag) {
-        std::string text = encodeCharacters(tag);
+        std::string text = toUtf8(tag);
         for (char& c : text)
             if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
         return text;
@@ -130,11 +130,11 @@ private:
 } // namespace
 
 RichText RichText::parse(std::string_view markup, float fontSize) {
-    return MarkupReader(fontSize).read(decodeCharacters(markup));
+    return MarkupReader(fontSize).read(toCodePoints(markup));
 }
 
 RichText RichText::literal(std::string_view text) {
-    RichText result{.characters = decodeCharacters(text)};
+    RichText result{.characters = toCodePoints(text)};
     result.styles.resize(result.characters.size());
     return result;
 }
@@ -142,27 +142,7 @@ RichText RichText::literal(std::string_view text) {
 std::string RichText::plainText() const {
     std::u32string letters = characters;
     std::erase(letters, pictureCharacter);
-    return encodeCharacters(letters);
-}
-
-std::u32string decodeCharacters(std::string_view utf8) {
-    std::u32string characters;
-    characters.reserve(utf8.size());
-    const auto length = std::int32_t(utf8.size());
-    for (std::int32_t i = 0; i < length;) {
-        UChar32 character = 0;
-        U8_NEXT_OR_FFFD(utf8.data(), i, length, character);
-        characters += char32_t(character);
-    }
-    return characters;
-}
-
-std::string encodeCharacters(std::u32string_view characters) {
-    std::string utf8(characters.size() * U8_MAX_LENGTH, '\0');
-    std::size_t length = 0;
-    for (const char32_t character : characters) U8_APPEND_UNSAFE(utf8.data(), length, character);
-    utf8.resize(length);
-    return utf8;
+    return toUtf8(letters);
 }
 
 } // namespace tidelark

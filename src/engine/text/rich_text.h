@@ -40,8 +40,4 @@ struct RichText {
     std::string plainText() const;
 };
 
-/// Every malformed sequence becomes U+FFFD.
-std::u32string decodeCharacters(std::string_view utf8);
-std::string encodeCharacters(std::u32string_view characters);
-
 } // namespace tidelark
