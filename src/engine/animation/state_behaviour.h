@@ -1,5 +1,5 @@
-// Code that sits on a state of an animator controller, or on a group of states. Describe the subclass; the controller
-// names it under "type" with its field values, and every animator works with a copy of its own.
+// Code that sits on a state of an animator controller, or on a group of states. Describe the subclass; a state lists it
+// as its class's name over its field values, and every animator works with a copy of its own.
 #pragma once
 
 #include "engine/animation/animation_id.h"
