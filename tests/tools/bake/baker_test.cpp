@@ -58,6 +58,31 @@ TEST_F(BakerTest, RunsAStepAgainOnlyWhenAnInputOrItsCodeChanges) {
     EXPECT_EQ(built("resources/a.txt"), "missing");
 }
 
+TEST_F(BakerTest, ForgetsWhatNoBuildHasAskedForInTwoWeeks) {
+    write("content/a.join.yaml", "text: one");
+    bakeInto();
+    write("content/a.join.yaml", "text: two");
+    bakeInto();
+    const auto monthAgo = std::filesystem::file_time_type::clock::now() - std::chrono::days(30);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "cache"))
+        std::filesystem::last_write_time(entry.path(), monthAgo);
+    const auto cached = [&] {
+        std::vector<std::string> texts;
+        for (const auto& entry : std::filesystem::directory_iterator(root / "cache/files"))
+            texts.push_back(readFileIfExists(entry.path()).value_or(""));
+        return texts;
+    };
+    ASSERT_THAT(cached(), testing::Contains("one!"));
+
+    bakeInto();
+    EXPECT_THAT(cached(), testing::AllOf(testing::Contains("two!"), testing::Not(testing::Contains("one!"))));
+    EXPECT_EQ(runs, 2);
+    write("content/a.join.yaml", "text: one");
+    bakeInto();
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(built("resources/a.txt"), "one!");
+}
+
 TEST_F(BakerTest, SendsResourcesToTheirBundleAndRefusesTwoOfOneName) {
     write("content/bundles.yaml", "river: [location_2/]");
     write("content/fish/resources/location_2/Fish/chub.join.yaml", "text: chub");

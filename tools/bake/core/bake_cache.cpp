@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 
 namespace tidelark {
 namespace fs = std::filesystem;
@@ -30,6 +31,33 @@ private:
     int _descriptor;
 };
 
+struct RecordLine {
+    char mark;
+    std::string hash;
+    std::string name;
+};
+
+std::vector<RecordLine> readRecord(const fs::path& record) {
+    std::vector<RecordLine> read;
+    std::ifstream lines(record);
+    char mark = 0;
+    for (std::string hash, name; lines >> mark >> hash >> std::ws && std::getline(lines, name);)
+        read.push_back({mark, hash, name});
+    return read;
+}
+
+/// Marks a result as asked for, which keeps it from being pruned.
+void touch(const fs::path& path) {
+    std::error_code ignored;
+    fs::last_write_time(path, fs::file_time_type::clock::now(), ignored);
+}
+
+bool isOlderThan(const fs::directory_entry& entry, fs::file_time_type time) {
+    std::error_code error;
+    const fs::file_time_type written = entry.last_write_time(error);
+    return !error && written < time;
+}
+
 } // namespace
 
 BakeCache::BakeCache(fs::path folder, fs::path contentFolder)
@@ -41,7 +69,11 @@ std::vector<BakedFile> BakeCache::outputsOf(const std::string& key, const Source
                                             const std::function<void(BakeJob&)>& run) const {
     const fs::path record = _records / contentHash(key);
     const FileLock lock(record.string() + ".lock");
-    if (auto known = recall(record)) return std::move(*known);
+    if (auto known = recall(record)) {
+        touch(record);
+        for (const BakedFile& file : *known) touch(_files / file.hash);
+        return std::move(*known);
+    }
     BakeJob job(source, _contentFolder);
     run(job);
     return remember(record, job);
@@ -51,14 +83,36 @@ std::string BakeCache::bytesOf(const BakedFile& file) const {
     return readWholeFile(_files / file.hash);
 }
 
+void BakeCache::prune(std::chrono::hours unused) const {
+    const fs::file_time_type before = fs::file_time_type::clock::now() - unused;
+    std::set<std::string> held;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(_records)) {
+        const fs::path& record = entry.path();
+        if (record.has_extension() || record.filename().string().starts_with('.')) continue;
+        if (isOlderThan(entry, before)) {
+            fs::remove(record, ignored);
+            fs::remove(record.string() + ".lock", ignored);
+            continue;
+        }
+        for (RecordLine& line : readRecord(record))
+            if (line.mark != inputMark) held.insert(std::move(line.hash));
+    }
+    if (!fs::is_directory(_files)) return;
+    // A file that another checkout has only just written is new, and so survives until its record is written too.
+    for (const fs::directory_entry& entry : fs::directory_iterator(_files)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with('.') && !held.contains(name) && isOlderThan(entry, before)) fs::remove(entry, ignored);
+    }
+}
+
 std::optional<std::vector<BakedFile>> BakeCache::recall(const fs::path& record) const {
-    std::ifstream lines(record);
-    if (!lines) return std::nullopt;
+    if (!fs::exists(record)) return std::nullopt;
     std::vector<BakedFile> outputs;
-    char mark = 0;
-    for (std::string hash, name; lines >> mark >> hash >> std::ws && std::getline(lines, name);) {
-        if (mark == inputMark ? hashOfInput(name) != hash : !fs::exists(_files / hash)) return std::nullopt;
-        if (mark != inputMark) outputs.push_back({BakeOutput::Area(mark), hash, name});
+    for (RecordLine& line : readRecord(record)) {
+        if (line.mark == inputMark ? hashOfInput(line.name) != line.hash : !fs::exists(_files / line.hash))
+            return std::nullopt;
+        if (line.mark != inputMark) outputs.push_back({BakeOutput::Area(line.mark), line.hash, std::move(line.name)});
     }
     return outputs;
 }

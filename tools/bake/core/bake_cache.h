@@ -3,6 +3,7 @@
 
 #include "tools/bake/bake_step.h"
 
+#include <chrono>
 #include <optional>
 
 namespace tidelark {
@@ -22,6 +23,8 @@ public:
     std::vector<BakedFile> outputsOf(const std::string& key, const SourceFile& source,
                                      const std::function<void(BakeJob&)>& run) const;
     std::string bytesOf(const BakedFile& file) const;
+    /// Forgets the results that no checkout has asked for within `unused`, and the files that only they held.
+    void prune(std::chrono::hours unused) const;
 
 private:
     std::optional<std::vector<BakedFile>> recall(const std::filesystem::path& record) const;

@@ -40,7 +40,11 @@ public:
             for (const BakedFile& file : work.outputs) install(file, work.source.name);
         }
         installAtlases();
-        if (errors.empty()) _tree.finish();
+        if (errors.empty()) {
+            _tree.finish();
+            // Other checkouts share the cache, so what this one no longer makes may still be theirs for a while.
+            _cache.prune(std::chrono::days(14));
+        }
         return errors;
     }
 
