@@ -9,6 +9,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/detect_ssl.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/websocket/stream.hpp>
@@ -168,8 +169,10 @@ private:
     Stream _stream;
     asio::steady_timer _deadline;
     beast::flat_buffer _buffer;
+    std::optional<http::request_parser<http::string_body>> _parser;
     Request _request;
     std::string _response;
+    std::array<char, 16 * 1024> _discarded{};
 
     void shakeHands() {
         _stream.startTls(_tls).async_handshake(asio::ssl::stream_base::server, _buffer.data(),
@@ -180,8 +183,12 @@ private:
     }
 
     void read() {
-        http::async_read(_stream, _buffer, _request, [self = shared_from_this()](ErrorCode error, std::size_t) {
-            if (!error) self->answer();
+        _parser.emplace().body_limit(HttpCall::MAX_BODY_SIZE);
+        http::async_read(_stream, _buffer, *_parser, [self = shared_from_this()](ErrorCode error, std::size_t) {
+            if (error == http::error::body_limit) return self->write({.status = 413});
+            if (error) return;
+            self->_request = self->_parser->release();
+            self->answer();
         });
     }
 
@@ -218,7 +225,20 @@ private:
                                 reply.body.size());
         for (const auto& [name, value] : reply.headers) _response += fmt::format("{}: {}\r\n", name, value);
         _response.append("\r\n").append(reply.body, 0, reply.cutAfter.value_or(reply.body.size()));
-        asio::async_write(_stream, asio::buffer(_response), [self = shared_from_this()](ErrorCode, std::size_t) {});
+        asio::async_write(_stream, asio::buffer(_response),
+                          [self = shared_from_this(), refused = reply.status == 413](ErrorCode error, std::size_t) {
+                              if (error || !refused) return;
+                              ErrorCode ignored;
+                              self->_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+                              self->discardTheRest();
+                          });
+    }
+
+    /// Closing with a refused body unread would reset the connection, and with it the client's copy of the answer.
+    void discardTheRest() {
+        _stream.async_read_some(asio::buffer(_discarded), [self = shared_from_this()](ErrorCode error, std::size_t) {
+            if (!error) self->discardTheRest();
+        });
     }
 };
 

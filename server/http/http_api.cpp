@@ -129,6 +129,7 @@ void spoil(HttpReply& reply, const HttpFault& fault) {
 } // namespace
 
 HttpReply answerHttp(World& world, const HttpCall& call) {
+    if (call.body.size() > HttpCall::MAX_BODY_SIZE) return {.status = 413};
     const auto url = boost::urls::parse_origin_form(call.target);
     if (!url) return {.status = 400};
     const std::string path = url->path();

@@ -7,6 +7,9 @@
 namespace tidelark::server {
 
 struct HttpCall {
+    /// A larger body is answered 413, unread. Clients send small documents: credentials and identities.
+    static constexpr std::size_t MAX_BODY_SIZE = 1024 * 1024;
+
     HttpMethod method = HttpMethod::Get;
     /// Scheme and host as the client addressed them: "https://localhost:8471".
     std::string origin;

@@ -64,6 +64,15 @@ TEST_P(FrontTest, ServesTheConfigurationAndGameDataOnlyWhenItIsNew) {
     EXPECT_EQ(gameData.atPath("settings.medalsRequired"), "10");
     EXPECT_EQ(post("/api/gameData/updated", Json{{"shaHash", gameData["shaHash"]}}.dump())["result"], Json::object());
     EXPECT_TRUE(post("/api/gameData/updated", "{").has("exception"));
+
+    const auto sendBody = [&](std::size_t size) {
+        const HttpRequest request{.url = url + "/api/gameData/updated",
+                                  .method = HttpMethod::Post,
+                                  .body = "{" + std::string(size - 2, ' ') + "}"};
+        return fetch(*http, request).status;
+    };
+    EXPECT_EQ(sendBody(HttpCall::MAX_BODY_SIZE), 200);
+    EXPECT_EQ(sendBody(HttpCall::MAX_BODY_SIZE + 1), 413);
 }
 
 TEST_P(FrontTest, ServesRangesAndNothingOutsideTheContentHost) {
