@@ -18,6 +18,9 @@ struct HttpRequest {
     double connectTimeoutSeconds = 20;
     /// For the whole request. Zero is no limit; a transfer that stands still for a minute times out regardless.
     double timeoutSeconds = 0;
+    /// A body held in memory that grows past this ends the request as an Error. Bodies streamed through
+    /// `HttpCallbacks::onFragment` have no limit here: whoever takes them knows the length to expect.
+    std::size_t maxBodySize = 32 * 1024 * 1024;
 
     /// Asks for the bytes from `position` to the end.
     void setRangeFrom(std::int64_t position) { headers.set("Range", "bytes=" + std::to_string(position) + "-"); }

@@ -3,6 +3,7 @@
 #include "platform/net/url.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <charconv>
 #include <map>
@@ -23,7 +24,7 @@ std::string_view trimmed(std::string_view text) {
 class Transfer {
 public:
     Transfer(CURLM* multi, const HttpRequest& request, HttpCallbacks callbacks, const Path& caFile)
-        : _multi(multi), _callbacks(std::move(callbacks)) {
+        : _multi(multi), _callbacks(std::move(callbacks)), _maxBodySize(request.maxBodySize) {
         if (!_handle) throw std::bad_alloc();
         setAddress(request.url, caFile);
         setContent(request);
@@ -43,6 +44,7 @@ public:
 
     void finish(CURLcode code) {
         if (code == CURLE_OK) return end(HttpOutcome::Finished, {});
+        if (_bodyTooLong) return end(HttpOutcome::Error, fmt::format("The response is over {} bytes", _maxBodySize));
         const auto timedOut = _connected ? HttpOutcome::TimedOut : HttpOutcome::ConnectionTimedOut;
         end(code == CURLE_OPERATION_TIMEDOUT ? timedOut : HttpOutcome::Error,
             _errorText[0] ? _errorText : curl_easy_strerror(code));
@@ -159,7 +161,14 @@ private:
         _response.statusMessage = trimmed({message, rest.end()});
     }
 
-    void takeBody(std::string_view bytes) { (isSuccess() ? _undelivered : _response.body) += bytes; }
+    void takeBody(std::string_view bytes) {
+        const bool heldWhole = !isSuccess() || !_callbacks.onFragment;
+        if (heldWhole && _response.body.size() + _undelivered.size() + bytes.size() > _maxBodySize) {
+            _bodyTooLong = true;
+            throw std::length_error("body too long");
+        }
+        (isSuccess() ? _undelivered : _response.body) += bytes;
+    }
     bool isSuccess() const { return _response.status / 100 == 2; }
 
     void reportProgress() const {
@@ -179,6 +188,8 @@ private:
     CURLM* _multi;
     HttpCallbacks _callbacks;
     HttpResponse _response;
+    std::size_t _maxBodySize;
+    bool _bodyTooLong = false;
     std::string _undelivered;
     std::int64_t _delivered = 0;
     bool _beginningUndelivered = false;

@@ -88,6 +88,23 @@ TEST(HttpClient, StreamsWhatArrivedBeforeACutButNeverAnErrorPage) {
     EXPECT_EQ(streamed, "half");
 }
 
+TEST(HttpClient, EndsABodyHeldInMemoryThatGrowsPastItsLimit) {
+    const auto client = makeSystemHttpClient();
+    const LoopbackServer large(answerWith(reply("200 OK", std::string(5000, 'x'))));
+    const LoopbackServer largeError(answerWith(reply("500 Internal Server Error", std::string(5000, 'x'))));
+    for (const LoopbackServer* server : {&large, &largeError}) {
+        const auto response = fetch(*client, {.url = server->url("http"), .maxBodySize = 4999});
+        EXPECT_EQ(response.outcome, HttpOutcome::Error);
+        EXPECT_THAT(response.error, HasSubstr("over 4999 bytes"));
+    }
+    EXPECT_EQ(fetch(*client, {.url = large.url("http"), .maxBodySize = 5000}).body.size(), 5000);
+
+    std::size_t streamed = 0;
+    const HttpCallbacks callbacks{.onFragment = [&](std::string_view fragment) { streamed += fragment.size(); }};
+    EXPECT_TRUE(fetch(*client, {.url = large.url("http"), .maxBodySize = 10}, callbacks).succeeded());
+    EXPECT_EQ(streamed, 5000);
+}
+
 TEST(HttpClient, TellsFailuresApart) {
     const auto client = makeSystemHttpClient();
     const LoopbackServer silent([](Peer& peer) { peer.waitUntilGone(); });
