@@ -65,7 +65,7 @@ void AnimatorController::finishLoading() {
     }
 }
 
-const Ref<AnimationClip>& AnimatorController::replacementOf(const Ref<AnimationClip>& clip) const {
+Ref<AnimationClip> AnimatorController::replacementOf(const Ref<AnimationClip>& clip) const {
     if (!base || !clip) return clip;
     // A model's clip may be named with its model or without.
     const std::string_view shortName = std::string_view(clip->name).substr(clip->name.find('#') + 1);

@@ -79,7 +79,7 @@ public:
 
     /// The controller that holds the layers and parameters.
     const AnimatorController& graph() const { return base ? base->graph() : *this; }
-    const Ref<AnimationClip>& replacementOf(const Ref<AnimationClip>& clip) const;
+    Ref<AnimationClip> replacementOf(const Ref<AnimationClip>& clip) const;
     AnimatorParameters startingParameters() const;
 };
 

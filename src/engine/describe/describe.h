@@ -68,8 +68,8 @@ struct Describing {
         type.size = sizeof(Self);
         if constexpr (std::is_default_constructible_v<Self>) type.create = &createValue<Self>;
         if constexpr (!std::is_void_v<Base>) {
-            // Never read: converting its address is the portable way to learn where the base lies.
-            auto* const base = reinterpret_cast<Base*>(uintptr_t(1) << 20);
+            // Never read: converting its address is the portable way to learn where the base lies. Once per type.
+            auto* const base = reinterpret_cast<Base*>(uintptr_t(1) << 20); // NOLINT(performance-no-int-to-ptr)
             type.base = &Type::of(typeid(Base));
             type.baseOffset = reinterpret_cast<uintptr_t>(base) - reinterpret_cast<uintptr_t>(static_cast<Self*>(base));
         }

@@ -46,6 +46,8 @@ struct Color32 {
 
 private:
     static constexpr std::uint8_t toByte(float channel) {
+        // Adding a half rounds correctly here, where the channel is positive; std::lround is not constexpr.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return channel > 0 ? std::uint8_t(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
     }
 };

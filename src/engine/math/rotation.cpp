@@ -99,7 +99,7 @@ Quaternion fromEuler(Vector3 degrees) {
 
 Vector3 toEuler(Quaternion rotation) {
     const glm::mat3 basis = glm::mat3_cast(glm::normalize(rotation));
-    const Vector3 right = basis[0], up = basis[1], forward = basis[2];
+    const Vector3 &right = basis[0], &up = basis[1], &forward = basis[2];
     const float level = std::hypot(forward.x, forward.z);
     const float pitch = wrappedDegrees(std::atan2(-forward.y, level));
     // Looking straight up or down, roll and yaw are the same turn: call it yaw.

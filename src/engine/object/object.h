@@ -26,7 +26,8 @@ class Object {
 public:
     Object();
     Object(const Object&) : Object() {}
-    Object& operator=(const Object&) { return *this; }
+    /// Copies nothing: each object keeps its own lifetime, so assigning one to itself is harmless too.
+    Object& operator=(const Object&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object();
 
     /// False after destruction. Only a coroutine or a retained reference can see that.
@@ -52,7 +53,8 @@ class Ref : public RefBase {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* pointer, Lifetime* lifetime) : RefBase(const_cast<std::remove_const_t<T>*>(pointer), lifetime) {}
+    Ref(T* pointer, Lifetime* lifetime)
+        : RefBase(static_cast<void*>(const_cast<std::remove_const_t<T>*>(pointer)), lifetime) {}
     template <PointerTo<T> U>
     Ref(const Ref<U>& other) : Ref(other.get(), other.lifetime()) {}
     template <PointerTo<T> U>

@@ -10,7 +10,7 @@ namespace {
 /// Negative for an invalid sequence.
 UChar32 decode(std::string_view text, std::size_t& offset) {
     UChar32 codePoint = 0;
-    U8_NEXT(text.data(), offset, text.size(), codePoint);
+    U8_NEXT(text.data(), offset, text.size(), codePoint); // NOLINT(bugprone-inc-dec-in-conditions): ICU's own macro
     return codePoint;
 }
 

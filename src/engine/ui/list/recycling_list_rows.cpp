@@ -85,7 +85,7 @@ template <class Test>
 void RecyclingList::retireRows(Test test) {
     for (auto found = std::ranges::find_if(_rows, test, indexOf); found != _rows.end();
          found = std::ranges::find_if(_rows, test, indexOf)) {
-        const Ref<ListRow> row = *found;
+        Ref<ListRow> row = std::move(*found);
         _rows.erase(found);
         _spareRows.push_back(row);
         runGuarded([&] { onRowRetired(*row); });
@@ -131,7 +131,7 @@ Ref<ListRow> RecyclingList::takeRow(int index) {
         if (row) prepare(*row);
         return row;
     }
-    const Ref<ListRow> row = *spare;
+    Ref<ListRow> row = std::move(*spare);
     _spareRows.erase(spare);
     row->itemIndex = index;
     row->root->node()->show();
