@@ -4,6 +4,7 @@
 #include "engine/describe/describe.h"
 #include "engine/runtime/frame_time.h"
 #include "engine/scene/scenes.h"
+#include "platform/log.h"
 
 #include <fmt/format.h>
 
@@ -62,8 +63,9 @@ void DelayedActionDispatcher::onUpdate() {
     for (const DelayedAction& due : executingActions) {
         try {
             due.action();
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             // A late effect often finds what it works on gone. That is no news, and the others must still run.
+            logDebug("A delayed action failed: {}", error.what());
         }
     }
     executingActions.clear();

@@ -59,7 +59,8 @@ public:
     Vector2 padding{}, offset{};
     bool updateConstantly = false;
 
-    void OnUpdate();
+    /// Templates call it by this name. It is no frame hook.
+    void OnUpdate(); // NOLINT(bugprone-virtual-near-miss)
 
     void onEnable() override { OnUpdate(); }
     void onLateUpdate() override;
