@@ -62,7 +62,7 @@ bool PersonalizedAdsConsentManager::canShowPersonalizedAds() const {
 std::optional<PersonalizedAdsConsentUpdatedEvent>
 PersonalizedAdsConsentManager::decide(std::string_view occasion) const {
     if (!googleConsentGiven || !targetedAdsConsentGiven) return {};
-    const PersonalizedAdsConsentUpdatedEvent event(getGeoConsentPolicy(), canShowPersonalizedAds());
+    PersonalizedAdsConsentUpdatedEvent event(getGeoConsentPolicy(), canShowPersonalizedAds());
     logInfo(
         "PersonalizedAdsConsentManager: {} PersonalizedAdsConsentUpdatedEvent geoPolicy={} canShowPersonalizedAds={}",
         occasion, enumName(event.policy), consentText(event.consent));

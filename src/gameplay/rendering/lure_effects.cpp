@@ -46,7 +46,9 @@ void LureEffects::onDisable() {
 void LureEffects::onUpdate() {
     if (!isFishInWater || !gameplayInfo()) return;
     rippleEffect->node()->setPosition(calculateLineWaterIntersection() + worldUp * rippleVerticalOffset);
-    if (rippleFrameDelay > 0 && --rippleFrameDelay == 0) rippleEffect->play();
+    if (rippleFrameDelay <= 0) return;
+    --rippleFrameDelay;
+    if (rippleFrameDelay == 0) rippleEffect->play();
 }
 
 void LureEffects::onCastTargetHit(Vector3 position, bool isSonar) {

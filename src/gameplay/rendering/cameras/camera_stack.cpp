@@ -87,6 +87,7 @@ Handle<Camera> CameraStack::currentBase() const {
 
 std::vector<Handle<Camera>> CameraStack::allBases() const {
     std::vector<Handle<Camera>> cameras;
+    cameras.reserve(baseCameras.size() + 1);
     for (const auto& data : baseCameras) cameras.push_back(data->camera());
     if (baseCameraFallback) cameras.push_back(baseCameraFallback->camera());
     return cameras;

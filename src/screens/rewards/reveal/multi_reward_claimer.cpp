@@ -33,7 +33,7 @@ Ref<UIRewardDescription> caseOf(const UIRewardDescription& reward) {
         return ids.empty() || ids.front().empty() ? fallback : ids.front();
     };
 
-    const auto preview = makeRef<UIRewardDescription>(id);
+    auto preview = makeRef<UIRewardDescription>(id);
     if (const auto boostPack = firstPack(&RewardItem::boostPackIds, ""); !reward.boosts.empty() && !boostPack.empty()) {
         preview->boostPackId = boostPack;
     } else if (!reward.rods.empty()) {

@@ -40,7 +40,8 @@ constexpr auto namePrefix = "reward";
 constexpr bool condensed = true;
 
 std::string pictureOf(const UIRewardDescription& reward, std::string packImage) {
-    return reward.metaData.image.empty() ? std::move(packImage) : reward.metaData.image;
+    if (!reward.metaData.image.empty()) return reward.metaData.image;
+    return packImage;
 }
 
 Ref<Sprite> iconOf(CurrencyType type) {
