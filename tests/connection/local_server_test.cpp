@@ -76,6 +76,13 @@ protected:
         startGame();
     }
 
+    /// The game starts anew against the same server.
+    void startAgain() {
+        runtime.emplace();
+        ConnectionRig::SetUp();
+        startGame();
+    }
+
     void startGame() {
         const auto config = makeRef<RuntimeConfigService>(RuntimeConfigSetupData::forThisBuild());
         ServiceLocator::instance()->register_<RuntimeConfigServiceApi>(config);
@@ -167,9 +174,7 @@ TEST_P(LocalServer, ANewGuestLogsInAndASecondStartIsTheSameGuest) {
     EXPECT_TRUE(logIn());
     EXPECT_THAT(waitFor(ostrel->getFilteredConfigs()), testing::Not(IsEmpty()));
 
-    runtime.emplace();
-    ConnectionRig::SetUp();
-    startGame();
+    startAgain();
     EXPECT_FALSE(logIn());
 }
 

@@ -131,6 +131,7 @@ bool Yaml::boolean() const {
 std::vector<float> Yaml::numbers() const {
     if (!isList()) failExpected(*this, "a list of numbers");
     std::vector<float> values;
+    values.reserve(items.size());
     for (const Yaml& item : items) values.push_back(item.number());
     return values;
 }

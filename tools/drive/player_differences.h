@@ -18,7 +18,8 @@ public:
     /// Every value that the server holds must have reached the client, under the same name.
     void findMissing(const Json& held, const Json& mirrored, const std::string& path) {
         if (held.isObject()) {
-            for (const auto& [name, value] : held.members()) findMissing(value, mirrored[name], path + "." + name);
+            for (const auto& [name, value] : held.members())
+                findMissing(value, mirrored[name], fmt::format("{}.{}", path, name));
         } else if (held.isArray() && held.size() == mirrored.size()) {
             for (size_t index = 0; index < held.size(); ++index)
                 findMissing(held[index], counterpart(held[index], mirrored, index), path + "[]");
@@ -32,7 +33,8 @@ public:
         if (held.isNull()) {
             if (!isBlank(mirrored)) note(held, mirrored, path);
         } else if (mirrored.isObject()) {
-            for (const auto& [name, value] : mirrored.members()) findExtra(held[name], value, path + "." + name);
+            for (const auto& [name, value] : mirrored.members())
+                findExtra(held[name], value, fmt::format("{}.{}", path, name));
         }
     }
 
