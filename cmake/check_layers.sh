@@ -6,7 +6,7 @@ layers=(platform engine core 'connection assets ui_toolkit core_extras' 'service
 status=0
 forbid() { # FOLDER FORBIDDEN...
     local pattern="${*:2}"
-    [ -d "$1" ] && grep -rnE "^#include \"(${pattern// /|})/" "$1" | sed 's/$/  <- error: breaks the layering/' | grep . && status=1
+    [ -d "$1" ] && grep -rnE "^\s*#\s*include\s*[<\"](${pattern// /|})/" "$1" | sed 's/$/  <- error: breaks the layering/' | grep . && status=1
 }
 for index in "${!layers[@]}"; do
     for folder in ${layers[index]}; do forbid "src/$folder" ${layers[@]:index+1} server tools tests; done
