@@ -90,7 +90,7 @@ AssetList GameAssetManager::getDLCAssetsForLocation(const std::string& locationI
 }
 
 Promise<> GameAssetManager::downloadInitialBootAssets(const std::string& selectedLocationId) {
-    const Promise<> ready;
+    Promise<> ready;
     if (runningFromDLC && !isManifestValid()) {
         onDLCFailedToDownload(Exception("Aborting because we never loaded the manifest"));
         return ready;
