@@ -190,7 +190,7 @@ Task<> Settings::onToggleTargetedAds(bool isOn) {
     if (!isOn) {
         GenericModalData dialog{.title = translate("settings.privacy.targeted-advertising-off-confirm-title"),
                                 .message = translate("settings.privacy.targeted-advertising-off-confirm-body")};
-        dialog.addButton("keep", translate("common.keep"));
+        dialog.addButton("keep", translate("common.keep")).actionType = GenericButtonData::ActionType::REJECT;
         dialog.addButton("revoke", translate("common.revoke"));
         const DialogResult answer = co_await GenericPopup::show(dialog);
         if (!alive()) co_return;
