@@ -38,7 +38,7 @@ DESCRIBE(UIMainMenuController::ShowEvents) {
 }
 
 DESCRIBE(UIMainMenuController::FTUEEvents) {
-    FIELDS(onFTUEGoToLuresState, onFTUEEquipWeightState, onFTUECastWithWeightState, onFTUEHideState);
+    FIELDS(onFTUEGoToLuresState, onFTUEEquipWeightState, onFTUECastWithWeightState, onFTUEHideState, onFTUEOutOfFocus);
 }
 
 DESCRIBE(UIMainMenuController::H2HFTUEEvents) {
@@ -138,6 +138,8 @@ Task<> UIMainMenuController::ShowAsync() {
 Task<> UIMainMenuController::LostFocusAsync() {
     processModalsDelay.kill();
     dismissToolTips();
+    // A tutorial's hand should not point through the dialog that covers it.
+    if (!FTUEManager::instance()->isFTUEComplete() && !loggedInUser()->isH2hFtue) ftueEvents.onFTUEOutOfFocus();
     return UISimpleSceneController::LostFocusAsync();
 }
 

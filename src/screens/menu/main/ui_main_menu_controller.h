@@ -22,6 +22,8 @@ public:
     };
     struct FTUEEvents {
         Event<> onFTUEGoToLuresState, onFTUEEquipWeightState, onFTUECastWithWeightState, onFTUEHideState;
+        /// Another screen has come on top: its step shows again when the focus is back.
+        Event<> onFTUEOutOfFocus;
     };
     struct H2HFTUEEvents {
         Event<> onReceivedReward, onLocation, onRewardBox, onLureUpgrade, onH2h, onLureUpgrade2, onPlayAnotherMatch,
