@@ -31,6 +31,8 @@ Task<Handle<UIWelcomeSceneController>> openTutorialModal(std::string sceneName) 
 
 void ReadyState::OnEnterState() {
     GameState::OnEnterState();
+    // Until the first catch every rest begins with the welcome, and the screen under it waits for it.
+    _welcoming = !isCatchFishTutorialComplete();
     FishingGameManager::instance()->OnCastButtonPressed.connect(this, &ReadyState::HandleCastButtonPressed);
     _preparing = prepareScreen();
 }
@@ -115,12 +117,17 @@ Task<> ReadyState::handleUnderwaterTransitionDone() {
 
 Task<> ReadyState::showWelcome() {
     if (welcomeSceneController) co_return;
+    _welcoming = true;
     welcomeSceneController = co_await openTutorialModal("ui_modalMenu_FTUE_welcome");
     if (welcomeSceneController) co_await welcomeSceneController->dismissTask();
     welcomeSceneController = {};
+    _welcoming = false;
 
     if (isInvalid() || isCatchFishTutorialComplete()) co_return;
     _dummyMainMenu = co_await SceneUtils::LoadSceneAsyncAndShow<UISimpleSceneController>("ui_dummy_main_menu");
+    // The cast button's hint waited for the welcome to go.
+    if (const auto screen = _readyStateUI.get(); isValid() && screen && screen->IsShowing)
+        screen->refreshFtueState(false);
 }
 
 Task<> ReadyState::processFtue() {

@@ -17,6 +17,8 @@ public:
     void Done() { RaiseDoneEvent(); }
     /// In either flavour of the tutorial.
     bool isCatchFishTutorialComplete() const;
+    /// From the moment the tutorial's welcome is asked for until it has gone.
+    bool isWelcoming() const { return _welcoming; }
 
     /// These two only start their work.
     Task<> ShowUI() override;
@@ -43,6 +45,7 @@ private:
     /// Stands in for the main menu until the tutorial's first catch.
     Handle<UISimpleSceneController> _dummyMainMenu;
     Handle<UIWelcomeSceneController> welcomeSceneController;
+    bool _welcoming = false;
 };
 
 } // namespace tidelark

@@ -15,6 +15,7 @@
 #include "gameplay/rendering/cameras/stacked_camera_data.h"
 #include "gameplay/screens/cast_request.h"
 #include "gameplay/states/game_state_manager.h"
+#include "gameplay/states/ready_state.h"
 #include "services/player/h2h/h2h_records.h"
 #include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/tutorial/ftue_service_api.h"
@@ -85,6 +86,12 @@ void UIReadyController::unsubscribe() {
     if (EventHub::instanceValid()) eventHub().unsubscribe(this);
 }
 
+// The welcome covers the cast button, so the hint waits for it: a hand should not point through a dialog.
+void UIReadyController::showCastHint() const {
+    const auto ready = as<ReadyState>(_readyState);
+    if (!ready || !ready->isWelcoming()) onFTUEShowState();
+}
+
 bool UIReadyController::isReadyStateCurrent() const {
     return _readyState && _readyState == GameStateManager::currentGameState();
 }
@@ -153,10 +160,10 @@ void UIReadyController::OnReadyToCast() const {
 
     const auto tutorial = FTUEManager::instance();
     if (!loggedInUser()->isH2hFtue) {
-        if (classicTutorialWantsCast(*tutorial)) onFTUEShowState();
+        if (classicTutorialWantsCast(*tutorial)) showCastHint();
         if (needsDuelHint()) onDuelTutorialShowState();
     } else if (!tutorial->isCatchFishTutorialH2hComplete()) {
-        onFTUEShowState();
+        showCastHint();
     } else if (!isInDuel() && !tutorial->isFTUEComplete()) {
         onLureSchoolCastLocked();
     }
@@ -176,8 +183,7 @@ void UIReadyController::refreshFtueState(bool h2hBoostFtueComplete) {
 void UIReadyController::refreshDuelTutorial(bool h2hBoostFtueComplete) const {
     const auto tutorial = FTUEManager::instance();
     const bool running = !tutorial->isFTUEComplete();
-    if (!tutorial->isCatchFishTutorialH2hComplete() || (isInDuel() && h2hBoostFtueComplete && running))
-        onFTUEShowState();
+    if (!tutorial->isCatchFishTutorialH2hComplete() || (isInDuel() && h2hBoostFtueComplete && running)) showCastHint();
     else if (needsDuelHint()) onDuelTutorialShowState();
     else if (running) _readyState->HideUI();
 }
@@ -187,7 +193,7 @@ void UIReadyController::refreshClassicTutorial() const {
     if (classicTutorialWantsCast(*tutorial)) {
         // The steps between the two casts have put the button away.
         if (!IsShowing && isReadyStateCurrent()) _readyState->ShowUI();
-        onFTUEShowState();
+        showCastHint();
     } else if (!tutorial->isFtueFinishedStepComplete()) {
         _readyState->HideUI();
     } else if (needsDuelHint()) {

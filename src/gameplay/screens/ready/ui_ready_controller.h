@@ -35,6 +35,7 @@ public:
 private:
     DESCRIBED;
 
+    void showCastHint() const;
     bool isReadyStateCurrent() const;
     void endWindUp();
     void shieldMenus(bool shielded);
