@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <set>
@@ -29,6 +30,19 @@ struct Bundle {
     Json assets = Json::object();
     Json scenes = Json::array();
 };
+
+constexpr int compressionLevel = 3;
+
+/// Models barely shrink, and the game would inflate them at every location load, on the main thread.
+bool worthDeflating(const std::string& name, const std::string& bytes) {
+    if (name.ends_with(".png")) return false;
+    uLongf size = compressBound(bytes.size());
+    std::string deflated(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                  bytes.size(), compressionLevel) != Z_OK)
+        return true;
+    return double(size) < 0.6 * double(bytes.size());
+}
 
 Bundle gather(const Path& folder) {
     Bundle bundle;
@@ -52,7 +66,8 @@ void writeZip(const Path& file, Bundle bundle) {
     for (const auto& [name, bytes] : bundle.entries) {
         zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
         const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
-        zip_set_file_compression(archive, index, name.ends_with(".png") ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 3);
+        const bool deflate = worthDeflating(name, bytes);
+        zip_set_file_compression(archive, index, deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, compressionLevel);
     }
     if (zip_close(archive) != 0) throw IoError("cannot write " + file.string());
 }
