@@ -163,8 +163,10 @@ public:
     Ref<FishingLocation> currentLocation;
     LayerMask aboveWaterLayers, belowWaterLayers;
 
-    /// Downloads it first when it has to. Calls must not overlap.
-    Task<> LoadLocation(std::string locationId, CancellationToken cancellationToken = {});
+    /// Downloads it first when it has to. Calls must not overlap. Behind the loading screen it reads the location's
+    /// fish and rods at once, since no screen needs the frames.
+    Task<> LoadLocation(std::string locationId, CancellationToken cancellationToken = {},
+                        bool behindLoadingScreen = false);
     Task<> LoadLocationScenes(std::string sceneName, std::string underwaterSceneName,
                               CancellationToken cancellationToken = {});
     Task<> unloadLocationScenes();

@@ -150,7 +150,7 @@ Task<> UILoadSceneController::openFishingScreen(Ref<User> user, std::string loca
     if (inDuel) co_await guarded(SceneUtils::LoadSceneAsyncAndShow("ui_h2h_fishing"));
     // The duel may have ended meanwhile.
     if (!hasMatchSession && !hasActiveMatch(*user))
-        co_await guarded(present(FishingGameManager::instance())->LoadLocation(locationId, _destruction.token()));
+        co_await guarded(present(FishingGameManager::instance())->LoadLocation(locationId, _destruction.token(), true));
     co_await guarded(DismissAsync());
     if (!inDuel) co_await guarded(SceneUtils::LoadSceneAsyncAndShow("ui_fishing_default"));
 }

@@ -3,6 +3,7 @@
 #include "app/recovery/fatal_message_manager.h"
 #include "assets/asset_manager.h"
 #include "core/util/asset_util.h"
+#include "engine/async/waits.h"
 #include "engine/render/sprite.h"
 #include "platform/log.h"
 #include "services/player/gamedata/fish.h"
@@ -59,15 +60,19 @@ std::string FishDataManager::getLocationAssetName(const std::string& locationId)
 Ref<FishData> FishDataManager::GetFishFromAssetName(const Fish& fish) const {
     if (fish.asset.empty()) return {};
     if (fish.asset == unknownAssetName) return load<FishData>("base/Fish/fish_default");
-    const auto data = loadOfLocation<FishData>(fish.locationId, fishPath(fish));
+    const std::string path = fishPath(fish);
+    if (const auto cached = fishDataByPath.find(path); cached != fishDataByPath.end()) return cached->second;
+    const auto data = loadOfLocation<FishData>(fish.locationId, path);
     if (!data) throw Exception("Unable to load fish " + fish.id);
-    return data;
+    return fishDataByPath[path] = data;
 }
 
 Ref<RodData> FishDataManager::GetRodFromLocationLevel(const std::string& locationId, int level) const {
-    const auto data = loadOfLocation<RodData>(locationId, rodPath(locationId, level));
+    const std::string path = rodPath(locationId, level);
+    if (const auto cached = rodDataByPath.find(path); cached != rodDataByPath.end()) return cached->second;
+    const auto data = loadOfLocation<RodData>(locationId, path);
     if (!data) throw Exception(fmt::format("Unable to load rod data {} rodlevel={}", locationId, level));
-    return data;
+    return rodDataByPath[path] = data;
 }
 
 Ref<LocationData> FishDataManager::GetLocationData(const std::string& locationId) {
@@ -91,20 +96,26 @@ Ref<Sprite> FishDataManager::GetRodSpriteFromLocationLevel(const std::string& lo
     return rodSpriteByAssetId[id] = GetRodFromLocationLevel(locationId, level)->rodImage;
 }
 
-void FishDataManager::preloadCache(const FishingLocation& location) {
+Task<> FishDataManager::preloadCache(Ref<FishingLocation> location, bool spread) {
     try {
         resetCache();
-        GetLocationData(location.id);
+        GetLocationData(location->id);
         const auto gameData = cachedGameData();
         for (const auto& [id, fish] : gameData->fish) {
-            if (fish->locationId != location.id) continue;
+            if (fish->locationId != location->id) continue;
+            if (spread) co_await nextFrame();
+            if (!alive()) throw Cancelled();
             logDebug("preloading fish ui sprite for {}", fish->id);
             GetFishSpriteFromFish(*fish);
         }
         for (int level = 1; level <= GlobalGameData::maxRodLevels; ++level) {
-            logDebug("preloading rod ui sprite for {} rod {}", location.id, level);
-            GetRodSpriteFromLocationLevel(location.id, level);
+            if (spread) co_await nextFrame();
+            if (!alive()) throw Cancelled();
+            logDebug("preloading rod ui sprite for {} rod {}", location->id, level);
+            GetRodSpriteFromLocationLevel(location->id, level);
         }
+    } catch (const Cancelled&) {
+        throw;
     } catch (const std::exception& exception) {
         logError("error in preloadCache. ex={}", exception.what());
         FatalMessageManager::instance()->showFatalDLCMessage(Error::current());
@@ -112,6 +123,8 @@ void FishDataManager::preloadCache(const FishingLocation& location) {
 }
 
 void FishDataManager::resetCache() {
+    fishDataByPath.clear();
+    rodDataByPath.clear();
     fishSpriteByAssetId.clear();
     rodSpriteByAssetId.clear();
     cachedLocationData = {};

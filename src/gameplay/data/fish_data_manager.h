@@ -1,5 +1,6 @@
-// Finds the client's data assets for the fish, rods and locations that the server names, and keeps the pictures that
-// lists show by the dozen. The caches are emptied whenever a location is loaded.
+// Finds the client's data assets for the fish, rods and locations that the server names, and keeps them with the
+// pictures that lists show by the dozen, so that a model is read once. The caches are emptied whenever a location is
+// loaded.
 #pragma once
 
 #include "core/startup/scene_object_singleton.h"
@@ -31,13 +32,17 @@ public:
     Ref<Sprite> GetFishSpriteFromFish(const Fish& fish);
     Ref<Sprite> GetRodSpriteFromLocationLevel(const std::string& locationId, int level);
 
-    /// A failure is not thrown: it ends in the download error and a soft restart.
-    void preloadCache(const FishingLocation& location);
+    /// With `spread`, one asset a frame, because a fish's model takes a good part of one. A failure is not thrown: it
+    /// ends in the download error and a soft restart. Cancelled when the manager goes first.
+    Task<> preloadCache(Ref<FishingLocation> location, bool spread);
     void resetCache();
 
     void onDestroy() override;
 
 private:
+    /// By path. Holding them keeps their models from being freed and read again.
+    mutable std::map<std::string, Ref<FishData>> fishDataByPath;
+    mutable std::map<std::string, Ref<RodData>> rodDataByPath;
     std::map<std::string, Ref<Sprite>> fishSpriteByAssetId;
     std::map<std::string, Ref<Sprite>> rodSpriteByAssetId;
     Ref<LocationData> cachedLocationData;

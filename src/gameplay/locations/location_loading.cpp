@@ -89,7 +89,8 @@ void logLoadFailure(std::string_view step, const Error& error) {
 
 } // namespace
 
-Task<> FishingGameManager::LoadLocation(std::string locationId, CancellationToken cancellationToken) {
+Task<> FishingGameManager::LoadLocation(std::string locationId, CancellationToken cancellationToken,
+                                        bool behindLoadingScreen) {
     try {
         co_await runTask(downloadIfNeeded(locationId), cancellationToken);
 
@@ -100,7 +101,7 @@ Task<> FishingGameManager::LoadLocation(std::string locationId, CancellationToke
         if (instanceInvalid()) throw Cancelled();
 
         const auto assets = FishDataManager::instance();
-        assets->preloadCache(*location);
+        co_await runTask(assets->preloadCache(location, !behindLoadingScreen), cancellationToken);
         const auto locationData = assets->GetLocationData(locationId);
         if (locationData && locationData->shaders && isDrawing()) locationData->shaders->warmUp();
     } catch (...) {

@@ -1,7 +1,12 @@
 #include "app/input_lock/input_lock_manager.h"
 #include "app/loading/ui_download_dlc_controller.h"
+#include "engine/content/resources.h"
+#include "engine/templates/template.h"
 #include "gameplay/data/fish_data_manager.h"
 #include "gameplay/fishing_game_manager.h"
+#include "services/player/gamedata/fish.h"
+#include "services/player/gamedata/game_data_service_api.h"
+#include "services/player/gamedata/global_game_data.h"
 #include "tests/app/assets/game_assets_test.h"
 
 namespace tidelark {
@@ -37,6 +42,28 @@ TEST_F(LocationLoading, EveryLocationLoadsWithAllItsFishAndRods) {
         const auto shaders = FishDataManager::instance()->GetLocationData(id)->shaders;
         EXPECT_NO_THROW(shaders->warmUp());
     }
+}
+
+// The aquarium and the bite would otherwise read each model again.
+TEST_F(LocationLoading, TheModelsOfTheLoadedLocationStayUntilTheNext) {
+    const auto game = FishingGameManager::instance();
+    const auto modelsOf = [](const std::string& locationId) {
+        std::vector<Handle<Template>> models;
+        for (const auto& [id, fish] : cachedGameData()->fish)
+            if (fish->locationId == locationId && !fish->asset.empty())
+                models.push_back(FishDataManager::instance()->GetFishFromAssetName(*fish)->fishTemplate);
+        return models;
+    };
+    waitFor(GameAssetManager::instance()->downloadInitialBootAssets("location_2"));
+    waitFor(game->LoadLocation("location_2"));
+    const auto models = modelsOf("location_2");
+    releaseUnusedResources();
+    ASSERT_GT(models.size(), 1u);
+    for (const auto& model : models) EXPECT_TRUE(model);
+
+    waitFor(game->LoadLocation("location_1"));
+    releaseUnusedResources();
+    for (const auto& model : models) EXPECT_FALSE(model);
 }
 
 TEST_F(LocationLoading, AFailedDownloadFailsTheLoad) {
