@@ -1,4 +1,5 @@
-// One run of the game through its screens and locations: its worst frame, and the most memory that it held.
+// Runs of the game through every screen that a player can open, and every location: their worst frame, and the most
+// memory that one of them held.
 #include "bench/figure.h"
 #include "bench/game/measured_play.h"
 #include "bench/trial.h"
@@ -12,6 +13,25 @@ namespace {
 constexpr int drawEvery = 20;
 constexpr double notableMs = 8, notableWholeMs = 100;
 
+/// Each in a process of its own, as the player that it names.
+struct Session {
+    std::string journey;
+    std::string player;
+    /// Played before the timing starts: from the launch to where the session begins.
+    std::string opening;
+};
+
+/// The first is one long session of a returning player, through the main screens and all three locations. The others
+/// open what only other players see.
+const std::vector<Session> sessions = {
+    {"bench/game/tour.journey", "angler", "tests/journeys/steps/boot.journey"},
+    {"bench/game/first_session.journey", "", "tests/journeys/steps/boot.journey"},
+    {"bench/game/lure_school.journey", "graduate", "tests/journeys/steps/menu.journey"},
+    {"bench/game/consent.journey", "european", "bench/game/accept_terms.journey"},
+    {"bench/game/picture.journey", "angler", "tests/journeys/steps/menu.journey"},
+    {"bench/game/rate_us.journey", "regular", "tests/journeys/steps/menu.journey"},
+};
+
 /// The in-process server is part of it.
 double peakResidentMb() {
     std::ifstream status("/proc/self/status");
@@ -22,9 +42,13 @@ double peakResidentMb() {
     return kilobytes / 1024;
 }
 
-Trial::Readings playTour(const Trial::Arguments&) {
-    Journey journey(measuredOptions());
-    boot(journey);
+/// Takes the number of the session, the first by default.
+Trial::Readings playTour(const Trial::Arguments& arguments) {
+    const Session& session = sessions.at(arguments.empty() ? 0 : std::stoul(arguments.at(0)));
+    JourneyOptions options = measuredOptions();
+    options.player = session.player;
+    Journey journey(options);
+    play(journey, session.opening);
 
     std::string place;
     double worstMs = 0, worstWholeMs = 0;
@@ -34,13 +58,25 @@ Trial::Readings playTour(const Trial::Arguments&) {
         if (cost.logicMs > notableMs || cost.wholeMs > notableWholeMs)
             fmt::print(stderr, "{:.1f} ms, {:.0f} with drawing, at {}\n", cost.logicMs, cost.wholeMs, place);
     });
-    play(journey, "bench/game/tour.journey", [&](const std::string& next) { place = next; });
+    play(journey, session.journey, [&](const std::string& next) { place = next; });
     return {{"worst_frame_ms", worstMs}, {"worst_whole_frame_ms", worstWholeMs}, {"peak_mb", peakResidentMb()}};
 }
 
 const Trial tour("tour", playTour);
-const Figure screenOpen("screen_open_ms", [] { return tour.reading("worst_frame_ms"); });
-const Figure peak("peak_mb", [] { return tour.reading("peak_mb"); });
+
+/// The most of a reading over all sessions.
+double mostOf(const std::string& reading) {
+    static std::vector<Trial::Readings> all;
+    if (all.empty())
+        for (std::size_t index = 0; index < sessions.size(); ++index)
+            all.push_back(tour.runInNewProcess({std::to_string(index)}));
+    double most = 0;
+    for (const Trial::Readings& readings : all) most = std::max(most, readings.at(reading));
+    return most;
+}
+
+const Figure screenOpen("screen_open_ms", [] { return mostOf("worst_frame_ms"); });
+const Figure peak("peak_mb", [] { return mostOf("peak_mb"); });
 
 } // namespace
 } // namespace tidelark
