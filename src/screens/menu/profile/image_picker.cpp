@@ -8,6 +8,7 @@
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/render/texture.h"
+#include "engine/strings/strings.h"
 #include "platform/phone/gallery.h"
 #include "platform/platform.h"
 #include "screens/menu/profile/ui_picture_chooser_controller.h"
@@ -64,9 +65,9 @@ Task<> ImagePicker::changeImage() {
                             .message = translate("settings.change-image.default")};
     if (hasCustomImage()) {
         *dialog.message += "\n\n" + translate("settings.change-image.custom");
-        dialog.addButton("remove", translate("settings.button.restore-default"));
+        dialog.addButton("remove", toUpper(translate("settings.button.restore-default")));
     }
-    dialog.addButton("continue", translate("common.continue"));
+    dialog.addButton("continue", toUpper(translate("common.continue")));
     reportSettingsPageEntered("change-profile-image");
 
     const DialogResult answer = co_await GenericPopup::show(dialog);
