@@ -95,6 +95,8 @@ Task<> UILevelUpController::showPlayer() {
     profilePic->setImageUrl(socialUserInfo->imageUrl);
 
     levelField->setText(formatNumber(levelUpReward->newLevel - 1));
+    // Of several levels gained at once, the header shows this screen's, as it shows only this screen's coins.
+    if (const auto header = UIHeaderNavController::getInstance()) header->showLevelBadge(levelUpReward->newLevel);
     levelFieldTween->TargetValue = levelUpReward->newLevel;
     currentXPField->setText(formatNumber(user->level->xp));
     requiredXPField->setText(formatNumber(user->level->xpRequired));

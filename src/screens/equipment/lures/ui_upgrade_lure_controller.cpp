@@ -57,6 +57,7 @@ Task<> showLevelUps(std::vector<Ref<LevelUpReward>> rewards, CancellationToken t
             co_await SceneUtils::LoadSceneAsyncAndShow<UILevelUpController>("ui_modalMenu_LevelUp", setupData);
         if (screen) co_await screen->dismissTask();
     }
+    if (const auto header = UIHeaderNavController::getInstance()) header->showLevelBadge(loggedInUser()->level->level);
 }
 
 } // namespace

@@ -123,6 +123,10 @@ void UIHeaderNavController::showLevel() {
     xpSlider->setMaxValue(float(level.xpRequired));
 }
 
+void UIHeaderNavController::showLevelBadge(int level) const {
+    levelField->setText(formatNumber(level, "N0"));
+}
+
 void UIHeaderNavController::RefreshUserLevelInstant() {
     showLevel();
     _currentXp = float(loggedInUser()->level->xp);

@@ -52,6 +52,8 @@ public:
     Task<> RefreshCurrencyInstant(CancellationToken ct = {});
     Task<> RefreshXpInstant(CancellationToken ct = {});
     void RefreshUserLevelInstant();
+    /// The badge alone, for a level-up screen that celebrates a level the player has already passed.
+    void showLevelBadge(int level) const;
 
     /// For a screen that lowers the counter itself, before the server has answered.
     void freezeAutoDecrementCoins() { autoDecrementCoins = false; }
