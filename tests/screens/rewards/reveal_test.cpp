@@ -7,6 +7,7 @@
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/rewards/reveal/ui_open_pack_controller.h"
 #include "screens/rewards/slots/ui_speed_up_box_controller.h"
+#include "screens/rewards/tiles/mystery_reward_controller.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/records/mystery_box_user_data.h"
@@ -69,6 +70,22 @@ TEST_F(RewardScreens, AReusedTileForgetsTheLureAndTheLocationOfTheRewardBefore) 
     tile->setData(bought);
     EXPECT_FALSE(location->activeSelf());
     EXPECT_EQ(amount(), "15K");
+}
+
+TEST_F(RewardScreens, LuresOfAFishTheGameDataLacksShowWithoutTheLureButton) {
+    const auto tile = instantiateYaml("use: reward_tile")->getComponent<RewardItemController>();
+    tile->setData(lures("fish_from_a_newer_server", 3));
+    EXPECT_FALSE(find(tile->node(), "Lure")->activeSelf());
+    EXPECT_TRUE(find(tile->node(), "Picture")->getComponent<Image>()->enabled());
+    EXPECT_EQ(find(tile->node(), "Amount")->getComponentInChildren<Label>()->text(), "3");
+
+    const auto caseTile = instantiateYaml("use: case_item")->getComponent<MysteryRewardController>();
+    caseTile->setData(lures("fish_from_a_newer_server", 3));
+    EXPECT_FALSE(find(caseTile->node(), "Lure")->activeSelf());
+    EXPECT_TRUE(find(caseTile->node(), "Picture")->activeSelf());
+    EXPECT_EQ(find(caseTile->node(), "Name")->getComponent<Label>()->text(), "Lures");
+    caseTile->setData(MysteryRewardController::Item{FishRewardPack{.fishId = "fish_1_2"}});
+    EXPECT_TRUE(find(caseTile->node(), "Lure")->activeSelf());
 }
 
 TEST_F(RewardScreens, ATileExplainsCashButNotCoinsThatComeFirst) {

@@ -11,6 +11,7 @@
 #include "engine/text/label.h"
 #include "gameplay/data/fish_data_manager.h"
 #include "gameplay/data/ui_sprite_manager.h"
+#include "platform/log.h"
 #include "screens/equipment/lures/lure_button_controller.h"
 #include "screens/menu/download/download_assets_controller.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
@@ -97,6 +98,13 @@ void MysteryRewardController::setCurrency(CurrencyType currencyType, int64_t amo
 
 void MysteryRewardController::showLure(const std::string& fishId) {
     fish = getService<FishServiceApi>()->getFish(fishId);
+    if (!fish) {
+        // Game data older than the server's may lack the fish: the tile still shows that lures came.
+        logWarning("A reward names the fish {}, which the game data lacks", fishId);
+        loadPackImage(showImage(), GameUIUtils::getResourcePathForLurePack("lures.small"), _picture.token());
+        itemName->setText(translate("common.lures"));
+        return;
+    }
     itemImage->node()->hide();
     lureItem->node()->show();
     lureItem->setData(fishId);

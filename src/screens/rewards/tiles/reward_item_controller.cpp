@@ -5,17 +5,20 @@
 #include "app/screens/scene_utils.h"
 #include "assets/asset_manager.h"
 #include "core/localization/translate.h"
+#include "core/startup/service_locator.h"
 #include "core/util/number_extensions.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "gameplay/data/ui_sprite_manager.h"
+#include "platform/log.h"
 #include "screens/equipment/lures/lure_button_controller.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/pack_image.h"
 #include "screens/store/store_confirm_purchase_controller.h"
 #include "screens/store/ui_tackle_box_info.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"
 #include "ui_toolkit/controls/numbers/tween_glyph_numerical_value.h"
 #include "ui_toolkit/images/web_image.h"
@@ -122,11 +125,16 @@ RewardItemController::Caption RewardItemController::showLures(const UIRewardDesc
         loadPackImage(pictureOf(reward, GameUIUtils::getResourcePathForLurePack(reward.rewardId)));
         return {GameUIUtils::getlocalizedLurePackName(namePrefix, reward.rewardId, condensed), 1};
     }
-    if (lureButton) {
+    const auto& lures = reward.fish.front();
+    if (!getService<FishServiceApi>()->getFish(lures.fishId)) {
+        // Game data older than the server's may lack the fish: the tile still shows that lures came.
+        logWarning("A reward names the fish {}, which the game data lacks", lures.fishId);
+        loadPackImage(GameUIUtils::getResourcePathForLurePack("lures.small"));
+    } else if (lureButton) {
         showLureButton(true);
-        lureButton->setData(reward.fish.front().fishId);
+        lureButton->setData(lures.fishId);
     }
-    return {translate("common.lures"), reward.fish.front().amount};
+    return {translate("common.lures"), lures.amount};
 }
 
 void RewardItemController::showLureButton(bool shown) {
