@@ -22,7 +22,16 @@ void UIRodsModalController::OnUpgradeRodButtonPressed() {
 void UIRodsModalController::resetUpgradeUI(bool setCardStates) {
     assignedRods.clear();
     refreshAssignedRodsUI();
+    showUpgradeCards(setCardStates);
+}
+
+void UIRodsModalController::showUpgradeCards(bool setCardStates) const {
     currentRodUpgradeDetails->setRodAndConfig(selectedUserRod, selectedUserRod->level, setCardStates, false);
+    const auto& candidates = eligibleRodsForTradeInScrollData;
+    if (currentUpgradePreviewIndex < std::ssize(candidates)) {
+        const auto& rod = candidates[currentUpgradePreviewIndex]->userRod;
+        previewRodDetails->setRodAndConfig(rod, rod->level, false, false);
+    }
 
     const auto step = selectedUserRod->rodUpgradeConfig;
     if (!step) return;

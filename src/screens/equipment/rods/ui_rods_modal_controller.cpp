@@ -128,6 +128,14 @@ void UIRodsModalController::handleRodsOrLuresUpdated() {
     refreshAssignedRodsUI();
 }
 
+// The views that the player is busy in keep their choices: the trade-in slots and the lures picked for the rod.
+void UIRodsModalController::localizeText() {
+    refreshUI();
+    if (!selectedUserLocation) return;
+    showUpgradeCards(false);
+    assignLuresGridScrollAdapter->rebindVisibleRows();
+}
+
 void UIRodsModalController::refreshUI() {
     if (!selectedUserLocation) return;
     if (locationTitle)

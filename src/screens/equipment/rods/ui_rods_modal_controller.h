@@ -53,7 +53,7 @@ public:
     Task<> DismissAsync() override;
 
     void refreshUI();
-    void localizeText() override { refreshUI(); }
+    void localizeText() override;
     void refreshRodLevel() const;
     void refreshRodList();
     void showDefaultState() const;
@@ -115,6 +115,8 @@ private:
     void handleSceneLoaded(const Handle<Scene>& scene);
 
     void resetUpgradeUI(bool setCardStates);
+    /// Writes the cards again, keeping the slots that the player has filled.
+    void showUpgradeCards(bool setCardStates) const;
     void refreshAssignedRodsUI();
     void populateRodPreview(int index);
     bool hasFreeSlot() const;
