@@ -1,5 +1,6 @@
 #include "app/lure_school/lure_school_display.h"
 
+#include "core/localization/translate.h"
 #include "engine/describe/enums.h"
 #include "engine/scene/node.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
@@ -14,6 +15,10 @@ std::string featureKey(LureSchoolUnlock feature) {
     std::string name = enumName(feature);
     for (char& letter : name) letter = char(std::tolower(letter));
     return name;
+}
+
+std::string featureName(LureSchoolUnlock feature) {
+    return translate("lureSchool.unlocked.tier.title." + featureKey(feature));
 }
 
 LureSchoolUnlock mainUnlockOf(const LureSchoolItem& tier) {

@@ -12,6 +12,8 @@ using RewardTiles = std::vector<Handle<RewardItemController>>;
 
 /// As text keys and picture names spell it: "prizewheel".
 std::string featureKey(LureSchoolUnlock feature);
+/// In the player's language.
+std::string featureName(LureSchoolUnlock feature);
 /// The feature that a tier is named after.
 LureSchoolUnlock mainUnlockOf(const LureSchoolItem& tier);
 /// As many of the tier's rewards as there are tiles. The tiles left over are hidden.

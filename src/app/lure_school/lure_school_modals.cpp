@@ -45,7 +45,7 @@ DESCRIBE(UILureSchoolUnlockController, UISimpleSceneController) {
 Task<> UILureSchoolFeatureInfoController::SetupAsync(Ref<ISetupData> setupData) {
     if (const auto data = as<SetupData>(setupData)) {
         feature = data->feature;
-        featureName(translate("lureSchool.unlocked.tier.title." + featureKey(feature)));
+        featureName(tidelark::featureName(feature));
     }
     refreshUI();
     return UISimpleSceneController::SetupAsync(setupData);

@@ -1,6 +1,7 @@
 #include "app/lure_school/lure_school_tier_controller.h"
 
 #include "app/input_lock/input_lock.h"
+#include "app/lure_school/lure_school_display.h"
 #include "app/lure_school/lure_school_modals.h"
 #include "app/lure_school/ui_lure_school_controller.h"
 #include "app/navigation/game_ui_utils.h"
@@ -45,7 +46,7 @@ void LureSchoolTierController::setData(Ref<LureSchoolItem> tierItem) {
     title(tier->getLocalizedName());
     body(tier->getlocalizedMission());
     std::string unlocks;
-    for (const auto feature : tier->unlocks) unlocks += (unlocks.empty() ? "" : ", ") + enumName(feature);
+    for (const auto feature : tier->unlocks) unlocks += (unlocks.empty() ? "" : ", ") + featureName(feature);
     tierUnlocks(unlocks);
 
     const auto school = loggedInUser()->lureSchool;
