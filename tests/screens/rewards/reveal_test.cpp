@@ -1,10 +1,15 @@
 #include "app/input_lock/input_lock_manager.h"
+#include "app/recovery/fatal_message_manager.h"
 #include "app/screens/scene_utils.h"
+#include "connection/connection_events.h"
+#include "core/events/event_hub.h"
 #include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
+#include "screens/menu/boxes/h2h_mystery_box_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/menu/main/ui_main_menu_controller.h"
 #include "screens/rewards/reveal/ui_open_pack_controller.h"
 #include "screens/rewards/slots/ui_speed_up_box_controller.h"
 #include "screens/rewards/tiles/mystery_reward_controller.h"
@@ -128,6 +133,26 @@ TEST_F(RewardScreens, ACaseClaimWhoseCoinsAreOvertakenStillEnds) {
     UIHeaderNavController::getInstance()->RefreshCurrencyInstant();
     EXPECT_TRUE(runUntil([&] { return !screen; }));
     EXPECT_FALSE(InputLockManager::instance()->hasLock("CURRENCY_LOCK"));
+}
+
+TEST_F(RewardScreens, ASlotWhoseOpenCommandFailsLetsGoOfItsLock) {
+    // The slots work for the menu around them.
+    const auto menu = Node::create("Menu")->addComponent<UIMainMenuController>();
+    const auto slot =
+        find(instantiateYaml("use: menu_box_slots", menu->node()), "Slot1")->getComponent<H2HMysteryBoxController>();
+    slot->userEntry = makeRef<MysteryBoxEntry>(MysteryBoxEntry{.openTime = TimeUtil::now() - Duration::fromMinutes(1)});
+    slot->refreshState();
+    ASSERT_EQ(slot->getCurrentState(), H2HMysteryBoxController::MysteryBoxSlotState::READY);
+
+    // The game's answer to a failed command lifts every lock; without it, only the slot can lift its own.
+    eventHub().unsubscribe<ServiceExceptionEvent>(FatalMessageManager::instance());
+    host->faults().failCommands["ClaimMysteryBoxRewardCommand"] = "SERVICE_ERROR";
+    const auto locks = InputLockManager::instance();
+    slot->onButtonPress();
+    EXPECT_TRUE(locks->hasLock("MYSTERY_BOX_SLOT_INPUT_LOCK"));
+    runSeconds(2);
+    EXPECT_FALSE(locks->hasLock("MYSTERY_BOX_SLOT_INPUT_LOCK"));
+    EXPECT_FALSE(FatalMessageManager::instance()->busy);
 }
 
 TEST_F(RewardScreens, ABagWhoseTimerHasRunOutOffersItsClaim) {
