@@ -44,7 +44,7 @@ std::string TimeUtilFormatter::timeRemainingFormat(Duration duration, bool clipT
 
 std::string TimeUtilFormatter::timeRemainingFormatDaysWithHours(Duration duration, bool clipToZero) {
     const auto span = clipped(duration, clipToZero);
-    return counted("common.time.days", span.days()) + " " + counted("common.time.hours", span.hours());
+    return daysText(span.days()) + " " + hoursText(span.hours());
 }
 
 std::string TimeUtilFormatter::timeRemainingFormatMMS(Duration duration, bool clipToZero) {

@@ -46,6 +46,12 @@ protected:
         as<UserServiceExtApi>(getService<UserServiceApi>())->handleWalletSidebandData(wallet);
     }
     static Handle<Node> find(const Handle<Node>& root, std::string_view name) { return root->findDescendant(name); }
+    /// The slots work for the menu around them.
+    static Handle<H2HMysteryBoxController> bagSlot() {
+        const auto menu = Node::create("Menu")->addComponent<UIMainMenuController>();
+        return find(instantiateYaml("use: menu_box_slots", menu->node()), "Slot1")
+            ->getComponent<H2HMysteryBoxController>();
+    }
 };
 
 TEST_F(RewardScreens, AReusedTileForgetsTheLureAndTheLocationOfTheRewardBefore) {
@@ -135,11 +141,17 @@ TEST_F(RewardScreens, ACaseClaimWhoseCoinsAreOvertakenStillEnds) {
     EXPECT_FALSE(InputLockManager::instance()->hasLock("CURRENCY_LOCK"));
 }
 
+TEST_F(RewardScreens, ALockedSlotSaysHowLongItsBagTakes) {
+    const auto slot = bagSlot();
+    for (const auto& [days, shown] : {std::pair(1, "1 day"), {3, "3 days"}}) {
+        slot->userEntry = makeRef<MysteryBoxEntry>(MysteryBoxEntry{.locked = true, .durationToOpen = {.days = days}});
+        slot->refreshState();
+        EXPECT_EQ(find(slot->node(), "Duration")->getComponentInChildren<Label>()->text(), shown);
+    }
+}
+
 TEST_F(RewardScreens, ASlotWhoseOpenCommandFailsLetsGoOfItsLock) {
-    // The slots work for the menu around them.
-    const auto menu = Node::create("Menu")->addComponent<UIMainMenuController>();
-    const auto slot =
-        find(instantiateYaml("use: menu_box_slots", menu->node()), "Slot1")->getComponent<H2HMysteryBoxController>();
+    const auto slot = bagSlot();
     slot->userEntry = makeRef<MysteryBoxEntry>(MysteryBoxEntry{.openTime = TimeUtil::now() - Duration::fromMinutes(1)});
     slot->refreshState();
     ASSERT_EQ(slot->getCurrentState(), H2HMysteryBoxController::MysteryBoxSlotState::READY);

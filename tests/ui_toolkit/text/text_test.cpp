@@ -18,6 +18,8 @@ TEST_F(ToolkitTextTest, DurationsChooseTheirUnit) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {Formatter::timeRemainingFormat(hours(245)), "common.time.days"},
         {Formatter::timeRemainingFormat(hours(49)), "common.time.days, common.time.hour"},
+        {Formatter::timeRemainingFormatDaysWithHours(hours(25)), "common.time.day common.time.hour"},
+        {Formatter::timeRemainingFormatDaysWithHours(hours(50)), "common.time.days common.time.hours"},
         {Formatter::timeRemainingFormat(hours(24) - Duration::fromSeconds(1)), "23:59:59"},
         {Formatter::timeRemainingFormat(Duration::fromMinutes(-5)), "00:00:00"},
         {Formatter::timeRemainingFormat(Duration::fromMinutes(-5), false), "00:-05:00"},

@@ -35,6 +35,7 @@ namespace {
 using State = H2HMysteryBoxController::MysteryBoxSlotState;
 
 std::string largestUnitOf(Duration duration) {
+    if (duration.days() == 1) return translate("common.time.day");
     const std::pair<int, const char*> units[] = {{duration.days(), "common.time.days"},
                                                  {duration.hours(), "common.short-time-hours"},
                                                  {duration.minutes(), "common.short-time-minutes"},
