@@ -32,7 +32,7 @@ Task<Handle<UIWelcomeSceneController>> openTutorialModal(std::string sceneName) 
 void ReadyState::OnEnterState() {
     GameState::OnEnterState();
     // Until the first catch every rest begins with the welcome, and the screen under it waits for it.
-    _welcoming = !isCatchFishTutorialComplete();
+    _welcoming = FTUEManager::instanceValid() && !isCatchFishTutorialComplete();
     FishingGameManager::instance()->OnCastButtonPressed.connect(this, &ReadyState::HandleCastButtonPressed);
     _preparing = prepareScreen();
 }
