@@ -13,8 +13,9 @@ Vector2Int parseScreenSize(std::string_view text) {
     constexpr int largestSide = 8192;
     const auto side = [&](std::string_view digits) {
         int pixels = 0;
-        const char* end = digits.data() + digits.size();
-        if (std::from_chars(digits.data(), end, pixels).ptr != end || pixels < smallestSide || pixels > largestSide)
+        const char* const first = digits.data();
+        const char* const end = first + digits.size();
+        if (std::from_chars(first, end, pixels).ptr != end || pixels < smallestSide || pixels > largestSide)
             throw InvalidArgument(fmt::format("'{}' is not a size such as 540x1170", text));
         return pixels;
     };

@@ -47,6 +47,7 @@ bool InputLockManager::hasLock(const std::string& key) const {
 
 std::vector<std::string> InputLockManager::locks() const {
     std::vector<std::string> keys;
+    keys.reserve(locksList.size());
     for (const auto& lock : locksList) keys.push_back(lock.key);
     return keys;
 }

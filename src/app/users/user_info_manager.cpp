@@ -32,7 +32,7 @@ Ref<SocialUserInfo> infoOf(const std::string& userId, const UserInfoManager::Per
 
 InfoPromise readyForDisplay(const Ref<SocialUserInfo>& profile) {
     // A copy, since the service's record is shared.
-    const auto info = makeRef<SocialUserInfo>(*profile);
+    auto info = makeRef<SocialUserInfo>(*profile);
     info->name = NameUtil::trimToLength(info->name);
     if (!info->imageUrl.empty())
         return AssetManager::instance()->loadTexture(info->imageUrl).continueWith(noOwner, [info] { return info; });
