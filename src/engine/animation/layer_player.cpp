@@ -31,6 +31,7 @@ LayerPlayer::LayerPlayer(const AnimatorLayer& layer, int index) : weight(layer.w
 
 std::vector<Ref<StateBehaviour>> LayerPlayer::behaviours() const {
     std::vector<Ref<StateBehaviour>> all;
+    all.reserve(_behaviours.size());
     for (const Attached& attached : _behaviours) all.push_back(attached.behaviour);
     return all;
 }
