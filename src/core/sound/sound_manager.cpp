@@ -175,8 +175,8 @@ std::vector<SoundManager::Source> SoundManager::allSfxSources() const {
 }
 
 SoundManager::Source SoundManager::takeFreeSource(const Source& like) {
-    const auto free = firstOrDefault(
-        sfxSources, [](const Source& source) { return source && !(source->isPlaying() && source->clip()); });
+    auto free = firstOrDefault(sfxSources,
+                               [](const Source& source) { return source && !(source->isPlaying() && source->clip()); });
     if (!free) return {};
     free->settings = like ? like->settings : AudioSourceSettings();
     resetPlacement(*free->node());

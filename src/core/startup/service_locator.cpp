@@ -38,6 +38,7 @@ const RefBase& ServiceLocator::require(const std::type_info& api) const {
 
 std::vector<Ref<Object>> ServiceLocator::getAllServices() const {
     std::vector<Ref<Object>> all;
+    all.reserve(services.size());
     for (const auto& [type, service] : services) all.emplace_back(service.lifetime()->object);
     return all;
 }

@@ -23,6 +23,7 @@ void StartupInitializerManager::add(const std::type_info& declarer, InitializerR
         throw InvalidOperation("StartupInitializerManager has already begun PerformStartupSequence.  Consider using an "
                                "InitializerGraph instance if you need it.");
     std::vector<std::string> names;
+    names.reserve(dependencies.size());
     for (const auto* dependency : dependencies) names.push_back(pointeeName(*dependency));
     startupDAG.insert(pointeeName(declarer), std::move(routine), names);
 }

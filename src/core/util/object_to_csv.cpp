@@ -10,7 +10,7 @@ namespace tidelark {
 namespace {
 
 std::string cellOf(const Json& value) {
-    const auto text = value.isNull() ? "" : value.isString() ? value.asString() : value.toString();
+    auto text = value.isNull() ? "" : value.isString() ? value.asString() : value.toString();
     if (text.find_first_of(",\"\r\n") == text.npos) return text;
     return fmt::format("\"{}\"", replaceAll(text, "\"", "\"\""));
 }
