@@ -86,7 +86,7 @@ Promise<> AuthService::login(SNID network, std::string networkUserId) {
 
 Promise<> AuthService::logout(bool autoReload) {
     const auto provider = currentProvider();
-    const auto loggedOut = provider ? provider->logout() : Promise<>::resolved();
+    auto loggedOut = provider ? provider->logout() : Promise<>::resolved();
     clearSelectedNetwork();
     if (!autoReload) return loggedOut;
     return loggedOut.then(this, [this] {

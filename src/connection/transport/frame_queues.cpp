@@ -9,7 +9,7 @@
 namespace tidelark {
 
 static std::string toFrame(Json message) {
-    const std::string plain = message.toString();
+    std::string plain = message.toString();
     if (!message.contains("payload") || utf16Length(plain) <= SendQueue::MAX_OUTGOING_MESSAGE_LENGTH) return plain;
     message.set("payload", encodeBase64(compress(message["payload"].toString())));
     message.set("format", toJson(PayloadFormat::BASE64_GZIP));
@@ -33,6 +33,7 @@ Task<> SendQueue::drain() {
         try {
             const auto frames = co_await runOnWorker([messages = std::exchange(_waiting, {})]() mutable {
                 std::vector<std::string> frames;
+                frames.reserve(messages.size());
                 for (Json& message : messages) frames.push_back(toFrame(std::move(message)));
                 return frames;
             });
@@ -65,7 +66,7 @@ void ReceiveQueue::clear() {
 
 ReceiveQueue::Parsed ReceiveQueue::parse(const std::string& frame) {
     try {
-        const auto message = fromJsonText<Ref<TransportLayerMessage>>(frame);
+        auto message = fromJsonText<Ref<TransportLayerMessage>>(frame);
         if (!message) throw JsonError("The frame holds no message");
         if (const auto envelope = as<EncapsulatedMessage>(message))
             envelope->applicationMessage = fromJson<Ref<ApplicationMessage>>(envelope->payload);
@@ -81,6 +82,7 @@ Task<> ReceiveQueue::drain() {
         const int clearCount = _clearCount;
         const auto batch = co_await runOnWorker([frames = std::exchange(_waiting, {})] {
             std::vector<Parsed> batch;
+            batch.reserve(frames.size());
             for (const auto& frame : frames) batch.push_back(parse(frame));
             return batch;
         });
