@@ -16,7 +16,7 @@ namespace tidelark {
 
 DESCRIBE(UISimpleSceneController, UISceneBase) {
     FIELDS(_visibilityManager, _enableBackButton, _isFullScreen, _setHighestStackDepth, _useTransition, _onShow,
-           _onHide);
+           _onHide, _onFocusLost, _onFocusGained);
     METHOD(onShowComplete);
 }
 
@@ -77,6 +77,7 @@ Task<> UISimpleSceneController::GainFocusAsync() {
     if (GetHasFocus() || getFullScreenUiOverlayActive()) co_return;
     co_await UISceneBase::GainFocusAsync();
     _internalGainFocusAsync();
+    _onFocusGained();
 }
 
 void UISimpleSceneController::_internalGainFocusAsync() {
@@ -92,6 +93,7 @@ Task<> UISimpleSceneController::LostFocusAsync() {
     if (!GetHasFocus()) co_return;
     killDelayedCalls();
     co_await UISceneBase::LostFocusAsync();
+    _onFocusLost();
 }
 
 // The show ends here too: whoever waits for it may be holding an input lock.

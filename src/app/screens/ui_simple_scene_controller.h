@@ -47,6 +47,8 @@ protected:
     void setHighestStackDepth();
 
     Event<> _onShow;
+    /// A screen on top has taken the focus, or given it back.
+    Event<> _onFocusLost, _onFocusGained;
 
 private:
     DESCRIBED;
