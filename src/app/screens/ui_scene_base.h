@@ -45,6 +45,10 @@ public:
     /// Empty when there is none.
     Action<> PopBackAction();
     void RemoveAllOutstandingBackActions() { _backActions.clear(); }
+    /// Drops those of a view that has closed by other means, so that the next press is not spent on it.
+    void RemoveBackActions(const Owner& owner) {
+        std::erase_if(_backActions, [&](const Action<>& action) { return action.owner() == owner; });
+    }
     void ClearOnDismissedEvents() { OnDismissed.disconnectAll(); }
 
     bool IsShowing = false;
