@@ -63,7 +63,9 @@ Task<> DownloadAssetsController::finish(Promise<> done) {
 
 Task<> DownloadAssetsController::showErrorModal(Promise<> done) {
     if (done.isPending()) onDownloadFailed();
-    co_await GenericPopup::show(translate("common.alert"), translate("system.fatal-dlc-message"));
+    GenericModalData dialog{.title = translate("common.alert"), .message = translate("system.fatal-dlc-message")};
+    dialog.addButton("ok", translate("common.ok"));
+    co_await GenericPopup::show(std::move(dialog));
     done.tryReject(NonFatalException("Failed to download asset bundles"));
 }
 
