@@ -22,7 +22,8 @@ std::optional<Vector2> pointOn(const std::string& query) {
     return std::nullopt;
 }
 
-/// The control that the tutorial's hand points at: the nearest one that can be touched.
+/// The control that the tutorial's hand points at: the nearest one that can be touched. None when that is far from
+/// the hand, as when something covers its target: the nearest control then only leads astray.
 std::optional<Vector2> pointUnderTheHand() {
     for (const Handle<Node>& finger : findNodes("Finger")) {
         if (!isVisible(*finger)) continue;
@@ -30,7 +31,9 @@ std::optional<Vector2> pointUnderTheHand() {
         std::vector<Vector2> points;
         for (const Handle<Node>& control : liveControls()) points.push_back(pointToTouch(control).value());
         const auto distance = [&](Vector2 point) { return glm::distance(point, tip); };
-        if (!points.empty()) return std::ranges::min(points, {}, distance);
+        if (points.empty()) continue;
+        const Vector2 nearest = std::ranges::min(points, {}, distance);
+        if (distance(nearest) < 0.2f * float(Screen::size().x)) return nearest;
     }
     return std::nullopt;
 }
