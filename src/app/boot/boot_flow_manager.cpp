@@ -1,6 +1,7 @@
 #include "app/boot/boot_flow_manager.h"
 
 #include "app/boot/timing_manager.h"
+#include "app/localization/game_loc_manager.h"
 #include "app/startup/game_startup_manager.h"
 #include "connection/config/runtime_config_service.h"
 #include "core/time/time_util.h"
@@ -11,7 +12,7 @@
 namespace tidelark {
 
 DESCRIBE(BootFlowManager, Component) {
-    FIELDS(onNoWifi, onFoundWifi);
+    FIELDS(onNoWifi, noWifiLocKey, onNoWifiText, onFoundWifi);
 }
 
 void BootFlowManager::onCreate() {
@@ -49,6 +50,10 @@ void BootFlowManager::onUpdate() {
     if (!noWifiTriggerTime || TimeUtil::now() <= *noWifiTriggerTime) return;
     noWifiTriggerTime.reset();
     logError("triggering to show no wifi");
+    if (!noWifiLocKey.empty()) {
+        const auto& languages = GameLocManager::languages();
+        onNoWifiText(LocManager::builtInText(LocManager::chosenLanguage(languages), noWifiLocKey));
+    }
     onNoWifi();
 }
 

@@ -14,6 +14,9 @@ public:
     static constexpr int noWifiTriggerShowTime = 5;
 
     Event<> onNoWifi;
+    /// Said while the connection is sought, from the built-in texts: no table is loaded yet.
+    std::string noWifiLocKey;
+    Event<std::string> onNoWifiText;
     Event<> onFoundWifi;
     /// The start-up manager takes it over.
     Ref<RuntimeConfigService> runtimeConfigService;

@@ -10,7 +10,7 @@ namespace tidelark {
 
 DESCRIBE(GameLocManager, LocManager) {}
 
-const std::vector<LocManager::Language>& GameLocManager::supportedLanguages() const {
+const std::vector<LocManager::Language>& GameLocManager::languages() {
     static const std::vector<Language> languages{{"en", "en"}, {"fr", "fr"}, {"it", "it"}, {"de", "de"},
                                                  {"es", "es"}, {"pt", "br"}, {"uk", "uk"}, {"pl", "pl"}};
     return languages;

@@ -10,7 +10,8 @@ public:
     static Handle<GameLocManager> instance() { return as<GameLocManager>(LocManager::instance()); }
 
     /// In the order in which the settings list them.
-    const std::vector<Language>& supportedLanguages() const override;
+    static const std::vector<Language>& languages();
+    const std::vector<Language>& supportedLanguages() const override { return languages(); }
     /// The device's code for the current language: "pt" for "br".
     std::string currentSystemLanguage() const;
 

@@ -48,12 +48,37 @@ void LocManager::onCreate() {
         this, &LocManager::startupInitializer);
 }
 
+namespace {
+
+std::string deviceLanguage(const std::vector<LocManager::Language>& languages) {
+    const auto found = std::ranges::find(languages, phone<Device>().language(), &LocManager::Language::systemLanguage);
+    return found == languages.end() ? "en" : found->code;
+}
+
+std::string builtInTablePath(const std::string& language) {
+    return "Data/Localization/" + language + locFileExtension;
+}
+
+} // namespace
+
+std::string LocManager::chosenLanguage(const std::vector<Language>& languages) {
+    return preferences().getString(languagePreference, deviceLanguage(languages));
+}
+
+std::string LocManager::builtInText(const std::string& language, std::string_view locKey) {
+    try {
+        const auto texts = fromJsonText<LocFileData::Texts>(readResourceFile(builtInTablePath(language)));
+        if (const auto* found = findValue(texts, std::string(locKey))) return *found;
+    } catch (const Exception& error) {
+        logWarning("LocManager: no built-in '{}' for '{}': {}", locKey, language, error.what());
+    }
+    return std::string(locKey);
+}
+
 void LocManager::startupInitializer() {
-    const auto& languages = supportedLanguages();
-    const auto ofDevice = std::ranges::find(languages, phone<Device>().language(), &Language::systemLanguage);
-    if (ofDevice != languages.end()) defaultLanguage = ofDevice->code;
+    defaultLanguage = deviceLanguage(supportedLanguages());
     _deviceCultureInfo = Culture::find(defaultLanguage) ? Culture::find(defaultLanguage) : &Culture::invariant();
-    setLanguage(preferences().getString(languagePreference, defaultLanguage));
+    setLanguage(chosenLanguage(supportedLanguages()));
     onStartupComplete();
 }
 
@@ -92,7 +117,7 @@ bool LocManager::loadPersistedTable() {
 
 void LocManager::loadBuiltInTable() {
     try {
-        const auto text = readResourceFile("Data/Localization/" + _currentLanguage + locFileExtension);
+        const auto text = readResourceFile(builtInTablePath(_currentLanguage));
         localizationFile = {fromJsonText<LocFileData::Texts>(text)};
         persistLocalizationFile();
     } catch (const Exception& error) {

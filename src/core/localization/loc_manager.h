@@ -47,6 +47,10 @@ public:
     std::string localizeNumber(int number) const;
 
     static std::filesystem::path persistedFolder();
+    /// The one that the player chose, or else the device's when it is among these, or else English.
+    static std::string chosenLanguage(const std::vector<Language>& languages);
+    /// From the built-in table, for what is shown before any table is loaded. The key itself when it lacks one.
+    static std::string builtInText(const std::string& language, std::string_view locKey);
 
     void onCreate() override;
 

@@ -79,6 +79,16 @@ TEST_F(LocalizationTest, ADamagedPersistedTableGivesWayToTheBuiltInOne) {
     EXPECT_TRUE(readFile(file).ends_with(R"("hashCode":0})"));
 }
 
+TEST_F(LocalizationTest, TextsBeforeTheManagerComeFromTheChosenLanguagesBuiltInTable) {
+    const std::vector<LocManager::Language> languages{{"en", "en"}, {"de", "de"}};
+    LocManager::instance()->setLanguage("de");
+    EXPECT_EQ(LocManager::chosenLanguage(languages), "de");
+    EXPECT_EQ(LocManager::builtInText("de", "system.poor-connection"), "Langsame Verbindung…");
+    EXPECT_EQ(LocManager::builtInText("tlh", "common.ok"), "common.ok");
+    EXPECT_EQ(LocManager::builtInText("de", "no.such-key"), "no.such-key");
+    LocManager::instance()->setLanguage("en");
+}
+
 TEST_F(LocalizationTest, InlineTranslationsFallBackToEnglishAndThenToTheText) {
     const auto loc = LocManager::instance();
     EXPECT_EQ(loc->getStringFromJson(R"( {"fr": "Salut", "en": "Hello"})"), "Hello");
