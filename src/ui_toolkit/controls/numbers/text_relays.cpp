@@ -4,6 +4,7 @@
 #include "engine/describe/describe.h"
 #include "engine/math/rotation.h"
 #include "engine/strings/strings.h"
+#include "engine/ui/layout/layout.h"
 #include "platform/log.h"
 
 namespace tidelark {
@@ -110,6 +111,8 @@ void GlyphValueSizeFitter::onLateUpdate() {
 void GlyphBalancedWrap::WrapText() {
     if (!label) label = getComponent<Label>();
     if (!label) return;
+    // A label just shown may not have its width from its layout group yet, and the count of lines depends on it.
+    Layout::update();
 
     std::string wrapped;
     std::string_view separator;
