@@ -2,8 +2,8 @@
 
 #include "platform/errors.h"
 
+#include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace tidelark {
 namespace {
@@ -22,7 +22,7 @@ template <class T>
 T read(std::string_view bytes) {
     if (bytes.size() < sizeof(T)) throw IoError("The sound file is cut short.");
     T value;
-    std::memcpy(&value, bytes.data(), sizeof(T));
+    std::copy_n(bytes.begin(), sizeof(T), reinterpret_cast<char*>(&value));
     return value;
 }
 
@@ -59,7 +59,7 @@ Waveform decodeWav(std::string_view bytes) {
     const std::string_view data = findChunk(body.substr(4), "data");
     Waveform waveform{format.channels, int(format.sampleRate)};
     waveform.samples.resize(data.size() / 2 / format.channels * format.channels);
-    std::copy_n(data.data(), waveform.samples.size() * 2, reinterpret_cast<char*>(waveform.samples.data()));
+    std::copy_n(data.begin(), waveform.samples.size() * 2, reinterpret_cast<char*>(waveform.samples.data()));
     return waveform;
 }
 

@@ -93,7 +93,7 @@ const CameraBlend& CameraRig::blendBetween(const VirtualCamera& from, const Virt
 }
 
 Shot CameraRig::blendedShot() {
-    const Shot target = _active->shot();
+    Shot target = _active->shot();
     if (!isBlending()) return target;
     if (_outgoing) _blendStart = _outgoing->shot();
     const float t = evaluateEase(_blendEase, _blendElapsed / _blendSeconds);

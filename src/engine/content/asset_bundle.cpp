@@ -32,6 +32,7 @@ AssetBundle::~AssetBundle() {
 
 std::vector<std::string> AssetBundle::assetKeys() const {
     std::vector<std::string> keys;
+    keys.reserve(_pathByKey.size());
     for (const auto& [key, path] : _pathByKey) keys.push_back(key);
     return keys;
 }

@@ -166,7 +166,7 @@ void JsonReader::readReference(const Json& json, const Type& type, void* value) 
     const Type& declared = *type.element;
     if (reference && !type.targetInstance) return read(json, declared, reference.address());
 
-    const Type& actual = classOf(json, declared);
+    const Type& actual = *classOf(json, &declared);
     if (actual.kind == TypeKind::Opaque) throw JsonError(actual.name + " has no description");
     if (!actual.create) throw JsonError(actual.name + " is abstract or has no default constructor");
     const RefBase object = actual.create();
@@ -174,14 +174,14 @@ void JsonReader::readReference(const Json& json, const Type& type, void* value) 
     reference = {actual.upcast(object.address(), declared), object.lifetime()};
 }
 
-const Type& JsonReader::classOf(const Json& json, const Type& declared) const {
+const Type* JsonReader::classOf(const Json& json, const Type* declared) const {
     const bool hasTypeName = isTypeName(jsonClassMember) && json.contains(jsonClassMember);
-    const std::string_view member = hasTypeName ? jsonClassMember : discriminatorOf(declared);
+    const std::string_view member = hasTypeName ? jsonClassMember : discriminatorOf(*declared);
     if (member.empty() || json[member].isNull()) return declared;
     const std::string& name = json[member].asString();
-    const Type* named = hasTypeName ? Type::find(name) : findFamilyMember(declared, name);
-    if (named && named->derivesFrom(declared)) return *named;
-    throw JsonError(fmt::format("\"{}\" is not a kind of {}", name, declared.name));
+    const Type* named = hasTypeName ? Type::find(name) : findFamilyMember(*declared, name);
+    if (named && named->derivesFrom(*declared)) return named;
+    throw JsonError(fmt::format("\"{}\" is not a kind of {}", name, declared->name));
 }
 
 bool JsonReader::isTypeName(std::string_view member) const {

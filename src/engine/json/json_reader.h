@@ -27,7 +27,7 @@ private:
     };
 
     void readNull(const Type& type, void* value) const;
-    const Type& classOf(const Json& json, const Type& declared) const;
+    const Type* classOf(const Json& json, const Type* declared) const;
     bool isTypeName(std::string_view member) const;
     void readRecord(const Json& json, const Type& type, void* value);
     void readElements(const Json& json, const Type& type, void* value);
