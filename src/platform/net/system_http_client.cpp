@@ -99,7 +99,8 @@ private:
             _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
         };
         // "Name;" is how libcurl spells an empty value, and "Name:" a header that it must not add.
-        for (const auto& [name, value] : request.headers) addHeader(value.empty() ? name + ";" : name + ": " + value);
+        for (const auto& [name, value] : request.headers)
+            addHeader(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
         addHeader("Expect:");
         set(CURLOPT_HTTPHEADER, _headers.get());
         if (!request.headers.get("Accept-Encoding") && !request.headers.get("Range")) set(CURLOPT_ACCEPT_ENCODING, "");
@@ -203,8 +204,8 @@ private:
 class SystemHttpClient final : public HttpClient {
 public:
     explicit SystemHttpClient(Path caFile) : _caFile(std::move(caFile)) {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK || !(_multi = curl_multi_init()))
-            throw IoError("The HTTP client cannot start");
+        _multi = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr;
+        if (!_multi) throw IoError("The HTTP client cannot start");
     }
 
     ~SystemHttpClient() override {

@@ -58,7 +58,7 @@ public:
 
     friend void beast_close_socket(Wire& wire) {
         error_code ignored;
-        wire.socket.close(ignored);
+        std::ignore = wire.socket.close(ignored);
     }
 
     tcp::socket socket;
@@ -175,7 +175,7 @@ private:
 
     void secure(const tcp::endpoint&) {
         error_code ignored;
-        wire().socket.set_option(tcp::no_delay(true), ignored);
+        std::ignore = wire().socket.set_option(tcp::no_delay(true), ignored);
         if (wire().tls) wire().tls->async_handshake(asio::ssl::stream_base::client, then(&Connection::upgrade));
         else upgrade();
     }
@@ -330,8 +330,8 @@ public:
         SSL_CTX_set_min_proto_version(_tlsSettings.native_handle(), TLS1_2_VERSION);
         _tlsSettings.set_default_verify_paths();
         error_code error;
-        if (!caFile.empty()) _tlsSettings.load_verify_file(caFile, error);
-        if (error) throw IoError(fmt::format("Cannot read the certificates in {}", caFile.string()));
+        if (!caFile.empty() && _tlsSettings.load_verify_file(caFile, error))
+            throw IoError(fmt::format("Cannot read the certificates in {}", caFile.string()));
         _thread = std::jthread([this] { _context.run(); });
     }
 

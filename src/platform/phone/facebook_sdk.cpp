@@ -44,7 +44,7 @@ void FacebookSdk::logOut() {
 
 void FacebookSdk::graphRequest(const std::string& pathAndQuery, const Fields& formFields, OnAnswer onAnswer) {
     std::vector<std::string> arguments{pathAndQuery};
-    for (const auto& [name, value] : formFields) arguments.push_back(name + "=" + value);
+    for (const auto& [name, value] : formFields) arguments.push_back(fmt::format("{}={}", name, value));
     recordPhoneCall("FacebookSdk.graphRequest", std::move(arguments));
     onAnswer({.error = UNAVAILABLE});
 }
