@@ -118,7 +118,7 @@ void UICollectionsController::refreshFishCollectionView() {
                                         .onFishTap = {this, &UICollectionsController::OnFishSelected}}));
     }
     const int total = int(cells.size());
-    fishCollectionScrollView->Data.ResetItems(std::move(cells));
+    fishCollectionScrollView->Data.ResetItems(cells);
     totalFishField->setText(formatNumber(total, "N0"));
     fishCaughtField->setText(formatNumber(caught, "N0"));
     glideTo(*fishCaughtSlider, caught, total);
