@@ -101,6 +101,9 @@ Task<> ReadyState::showMainMenu() {
         eventHub().unsubscribe<UnderwaterTransitionDoneEvent>(this);
         eventHub().subscribe<UnderwaterTransitionDoneEvent>(this, &ReadyState::handleUnderwaterTransitionDone);
     } else {
+        // A screen that left the underwater view without a transition (after a change of location, say) added the
+        // lock for a transition that will never end.
+        UIChangeLureController::removeLock();
         co_await menu->ShowAsync();
     }
 
