@@ -56,7 +56,18 @@ seq "$from" $((from + count - 1)) | xargs -P "$jobs" -I{} bash -c 'play_seed {}'
 failed=$(grep -L ' rc=0 ' "$out"/*.log | wc -l)
 reached=$(sed -n 's/^screens: //p' "$out"/*.log | tr ' ' '\n' | sort -u)
 echo "$(ls "$out"/*.log | wc -l) seeds in $out, $failed failed"
+# Only screens count: a part (it takes parameters, or another template uses it) and a scene that draws nothing itself
+# are never seen on their own.
+screens() {
+    local used file
+    used=$(grep -rhoE 'use: *_?ui_[A-Za-z_]+' content | sed 's/use: *//' | sort -u)
+    find content \( -name 'ui_*.yaml' -o -name '_ui_*.yaml' \) ! -name '*.texts.yaml' | while read -r file; do
+        grep -qx "$(basename "$file" .yaml)" <<<"$used" && continue
+        grep -q '^params:' "$file" && continue
+        grep -qE '^(use|children|roots):' "$file" || continue
+        basename "$file" .yaml
+    done | sort -u
+}
 echo "never reached:"
-find content \( -name 'ui_*.yaml' -o -name '_ui_*.yaml' \) ! -name '*.texts.yaml' -printf '%f\n' | sed 's/\.yaml$//' |
-    sort -u | comm -23 - <(echo "$reached")
+screens | comm -23 - <(echo "$reached")
 ((failed == 0))
