@@ -88,6 +88,12 @@ void Monkey::wait(double seconds) {
         _journey.runFrame();
     }
     _watchdog.check();
+    // Loading, the busy spinner and a slow link show while nothing can be touched, and are over by the next touch.
+    noteScreens();
+}
+
+void Monkey::noteScreens() {
+    for (std::string& screen : Probe::read("screens")) _screensSeen.insert(std::move(screen));
 }
 
 Vector2 Monkey::waitForAControl() {

@@ -34,6 +34,7 @@ private:
     /// False when the game offers nothing of the kind just now.
     bool fishInEarnest();
 
+    void noteScreens();
     /// Notes the open screens and the state. True if they have changed.
     bool lookAround();
     void watchForDeadEnds();
