@@ -11,6 +11,11 @@ forbid() { # FOLDER FORBIDDEN...
 for index in "${!layers[@]}"; do
     for folder in ${layers[index]}; do forbid "src/$folder" ${layers[@]:index+1} server tools tests; done
 done
+# A folder that no layer names would escape the check, and the build, unnoticed.
+for folder in src/*/; do
+    folder=${folder#src/} folder=${folder%/}
+    [[ " ${layers[*]} " == *" $folder "* ]] || { echo "src/$folder  <- error: belongs to no layer"; status=1; }
+done
 # The server shares no record with the client, so that a misspelt member cannot agree with itself.
 forbid server ${layers[@]:1}
 exit $status
