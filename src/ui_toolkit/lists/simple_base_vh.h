@@ -58,11 +58,13 @@ public:
     void UpdateViews(const Ref<SimpleBaseModel>& model) override {
         SimpleBaseVH::UpdateViews(model);
         if (const auto own = as<Model>(model)) bind(own);
-        else logError("{}: Failed to update view items.", readableTypeName(typeid(Model)));
+        else logError("{}: Failed to update view items.", reportedName());
     }
 
 protected:
     virtual void bind(const Ref<Model>& model) = 0;
+    /// The name that a model of the wrong class is reported under.
+    virtual std::string reportedName() const { return readableTypeName(typeid(Model)); }
 };
 
 } // namespace tidelark

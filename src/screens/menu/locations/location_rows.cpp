@@ -1,7 +1,6 @@
 #include "screens/menu/locations/location_rows.h"
 
 #include "app/collections/collections_manager.h"
-#include "platform/log.h"
 #include "screens/menu/locations/location_button_controller.h"
 #include "screens/menu/locations/location_progress_controllers.h"
 #include "services/player/gamedata/game_data_service_api.h"
@@ -23,12 +22,8 @@ using LocationProgressScrollViewHolder = SetDataViewHolder<LocationProgressScrol
 
 class LocationProgressRowScrollViewHolder
     : public SetDataViewHolder<LocationProgressRowScrollModel, LocationProgressRowController> {
-    void UpdateViews(const Ref<SimpleBaseModel>& model) override {
-        if (as<LocationProgressRowScrollModel>(model)) return SetDataViewHolder::UpdateViews(model);
-        SimpleBaseVH::UpdateViews(model);
-        // Reports are filed under this name.
-        logError("LocationProgressScrollModel: Failed to update view items.");
-    }
+    // Reports are filed under this name.
+    std::string reportedName() const override { return "LocationProgressScrollModel"; }
 };
 
 class LocationRowScrollViewHolder : public ControllerVH<LocationRowScrollModel, LocationButtonController> {
