@@ -1,25 +1,9 @@
-#include "core/sound/sound_manager.h"
-#include "engine/audio/audio_clip.h"
-#include "tests/core/core_test.h"
+#include "tests/core/sound/sound_test.h"
 
 namespace tidelark {
 namespace {
 
-struct SoundTest : CoreTest {
-    void addManagers() override {
-        sound = Node::create("Sound")->addComponent<SoundManager>();
-        sound->sfxSourceTemplate = Node::create("Sfx")->addComponent<AudioSource>();
-        sound->musicSourceTemplate = Node::create("Music")->addComponent<AudioSource>();
-    }
-    static Ref<AudioClip> makeClip() {
-        Waveform waveform;
-        waveform.sampleRate = 100;
-        waveform.samples.resize(1000);
-        return makeRef<AudioClip>(waveform);
-    }
-    Handle<AudioSource> music() const { return sound->node()->findChild("Music")->getComponent<AudioSource>(); }
-
-    Handle<SoundManager> sound;
+struct SoundTest : SoundFixture {
     Ref<AudioClip> first = makeClip();
     Ref<AudioClip> second = makeClip();
 };

@@ -1,33 +1,15 @@
-#include "core/sound/sound_manager.h"
-#include "engine/audio/audio_clip.h"
 #include "gameplay/ambience/location_scene_audio.h"
 #include "gameplay/fishing_game_manager.h"
-#include "tests/core/core_test.h"
+#include "tests/core/sound/sound_test.h"
 
 namespace tidelark {
 namespace {
 
-struct LocationSceneAudioTest : CoreTest {
-    void addManagers() override {
-        sound = Node::create("Sound")->addComponent<SoundManager>();
-        sound->sfxSourceTemplate = Node::create("Sfx")->addComponent<AudioSource>();
-        sound->musicSourceTemplate = Node::create("Music")->addComponent<AudioSource>();
-    }
-
-    static Ref<AudioClip> makeClip() {
-        Waveform waveform;
-        waveform.sampleRate = 100;
-        waveform.samples.resize(1000);
-        return makeRef<AudioClip>(waveform);
-    }
-
+struct LocationSceneAudioTest : SoundFixture {
     Ref<AudioClip> musicAfterFades() {
         runSeconds(2);
-        const auto music = sound->node()->findChild("Music")->getComponent<AudioSource>();
-        return music->isPlaying() ? music->clip() : nullptr;
+        return music()->isPlaying() ? music()->clip() : nullptr;
     }
-
-    Handle<SoundManager> sound;
 };
 
 TEST_F(LocationSceneAudioTest, MusicFollowsTheFishingLoopAndAmbienceTheView) {
