@@ -127,7 +127,8 @@ TEST_F(TweenTest, AThrowingSetterEndsOnlyItsOwnTween) {
 TEST_F(TweenTest, ARepeatingCallRunsUntilItKillsItself) {
     Tween calls;
     calls = repeatingCall(node, 0.5f, 1, [&] {
-        if ((notes += 'r').size() == 3) calls.kill();
+        notes += 'r';
+        if (notes.size() == 3) calls.kill();
     });
     runFrames(89);
     EXPECT_EQ(notes, "r");

@@ -82,7 +82,8 @@ T through(const std::vector<T>& values, float t) {
     const float place = saturate(t) * static_cast<float>(last);
     const int i = std::clamp(static_cast<int>(place), 0, std::max(last - 1, 0));
     const float f = place - static_cast<float>(i);
-    const T b = values.at(i), c = values[std::min(i + 1, last)];
+    const T& b = values.at(i);
+    const T& c = values[std::min(i + 1, last)];
     const T a = i > 0 ? values[i - 1] : b + (b - c), d = i + 2 <= last ? values[i + 2] : c + (c - b);
     return b + 0.5f * f * (c - a + f * (2.f * a - 5.f * b + 4.f * c - d + f * (3.f * (b - c) + d - a)));
 }

@@ -148,10 +148,10 @@ Json ValueCompiler::fields(const Yaml& written, const Type& type) const {
 }
 
 Json ValueCompiler::shorthand(const Yaml& written, const Type& type) const {
-    const Json plain = Json::parse(written.toJson());
+    Json plain = Json::parse(written.toJson());
     if (&type == &typeOf<Json>() || &type == &typeOf<RawJson>()) return plain;
     // Only the type's reader knows whether a word in its shorthand is a colour.
-    const Json colored = Json::parse(withColorsResolved(written).toJson());
+    Json colored = Json::parse(withColorsResolved(written).toJson());
     if (objectionTo(colored, type).empty()) return colored;
     if (written.isScalar() && (&type == &typeOf<Color>() || &type == &typeOf<Color32>())) {
         std::vector<std::string> known;

@@ -48,6 +48,7 @@ void TextTables::add(const Yaml& file, ContentProblems& problems) {
 
 std::vector<std::string> TextTables::keys() const {
     std::vector<std::string> keys;
+    keys.reserve(_entries.size());
     for (const auto& [key, entry] : _entries) keys.push_back(key);
     return keys;
 }

@@ -30,6 +30,8 @@ const Step full("disk full ON/OFF", "Leaves no room for the game's files.", fill
 } // namespace
 } // namespace tidelark
 
+// The linker's --wrap=write gives these two their names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" ssize_t __real_write(int descriptor, const void* bytes, size_t count);
 
 extern "C" ssize_t __wrap_write(int descriptor, const void* bytes, size_t count) {
@@ -37,3 +39,4 @@ extern "C" ssize_t __wrap_write(int descriptor, const void* bytes, size_t count)
     errno = ENOSPC;
     return -1;
 }
+// NOLINTEND(bugprone-reserved-identifier)

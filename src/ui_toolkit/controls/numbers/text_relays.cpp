@@ -91,7 +91,7 @@ void GlyphValueChangedParameterSetter::onUpdate() {
     eventMessages();
 }
 
-void GlyphValueSizeFitter::OnUpdate() {
+void GlyphValueSizeFitter::OnUpdate() { // NOLINT(bugprone-virtual-near-miss): templates call it by this name
     previousPadding = padding;
     previousOffset = offset;
     if (!rectTransform) rectTransform = getComponent<RectTransform>();
