@@ -1,9 +1,21 @@
 #include "engine/scene/component_queries.h"
 
+#include "engine/object/cached_cast.h"
 #include "engine/scene/scenes.h"
 
 namespace tidelark {
 namespace {
+
+/// What `match` finds, kept for each class of component as cachedCast does.
+void* cachedMatch(void* (*match)(Component*), Component* component) {
+    if (!component) return nullptr;
+    auto* const whole = static_cast<char*>(dynamic_cast<void*>(component));
+    const std::ptrdiff_t offset = castAnswers.offset(reinterpret_cast<const void*>(match), typeid(*component), [&] {
+        void* const found = match(component);
+        return found ? static_cast<char*>(found) - whole : CastAnswers::none;
+    });
+    return offset == CastAnswers::none ? nullptr : whole + offset;
+}
 
 /// Walks the search's scope and hands over each match; `found` returns true to end the walk.
 template <class Found>
@@ -15,7 +27,8 @@ struct Walk {
 
     bool visit(const Node& node) {
         for (const auto& component : node.components())
-            if (void* match = search.match(component.get()); match && found(HandleBase(match, component.lifetime())))
+            if (void* match = cachedMatch(search.match, component.get());
+                match && found(HandleBase(match, component.lifetime())))
                 return true;
         return false;
     }

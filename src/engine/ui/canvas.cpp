@@ -25,6 +25,16 @@ constexpr float depthRange = 2000;
 
 std::vector<Handle<Canvas>> enabledCanvases;
 
+/// The canvas on `node` or nearest above it. In an active tree each canvas has entered itself in its rectangle's parts,
+/// which spares a look at every component above: hit tests and screen points ask for it many times a frame.
+const Canvas* nearestCanvas(const Node& node) {
+    if (!node.activeInHierarchy()) return node.getComponentInParent<Canvas>().get();
+    for (const Node* at = &node; at; at = at->parentPointer())
+        if (const RectTransform* const rect = RectTransform::of(*at); rect && rect->parts.canvas)
+            return rect->parts.canvas.get();
+    return nullptr;
+}
+
 } // namespace
 
 Canvas::Canvas() = default;
@@ -41,7 +51,7 @@ bool Canvas::cutsOff(const RectTransform& rect) {
 
 const Canvas* Canvas::enclosing() const {
     const Node* const parent = node()->parentPointer();
-    return parent && mode == CanvasMode::Screen ? parent->getComponentInParent<Canvas>().get() : nullptr;
+    return parent && mode == CanvasMode::Screen ? nearestCanvas(*parent) : nullptr;
 }
 
 Handle<Canvas> Canvas::root() const {

@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/describe/describe.h"
+#include "engine/object/cached_cast.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout.h"
 
@@ -34,7 +35,7 @@ bool hasRectAbove(const Node& node) {
 
 RectTransform* RectTransform::of(const Node& node) {
     for (const auto& component : node.components())
-        if (auto* const rect = dynamic_cast<RectTransform*>(component.get())) return rect;
+        if (auto* const rect = cachedCast<RectTransform>(component.get())) return rect;
     return nullptr;
 }
 

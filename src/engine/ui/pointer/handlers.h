@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/async/error_reporting.h"
+#include "engine/object/cached_cast.h"
 #include "engine/scene/node.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace tidelark {
 template <class Handler, class Test>
 Handle<Node> nearestWith(const Handle<Node>& node, Test test) {
     const auto passes = [&](const Ref<Component>& component) {
-        auto* const handler = dynamic_cast<Handler*>(component.get());
+        auto* const handler = cachedCast<Handler>(component.get());
         return handler && component->isActiveAndEnabled() && test(*handler);
     };
     for (Node* at = node.get(); at; at = at->parentPointer())
@@ -30,7 +31,7 @@ template <class Handler, class Event>
 void sendTo(const Handle<Node>& node, void (Handler::*method)(const Event&), const Event& event) {
     for (std::size_t index = 0; node && index < node->components().size(); ++index) {
         const Ref<Component> component = node->components()[index];
-        if (auto* const handler = dynamic_cast<Handler*>(component.get()); handler && component->isActiveAndEnabled())
+        if (auto* const handler = cachedCast<Handler>(component.get()); handler && component->isActiveAndEnabled())
             runGuarded([&] { (handler->*method)(event); });
     }
 }
