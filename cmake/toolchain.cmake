@@ -7,6 +7,8 @@ endif()
 
 option(TIDELARK_CHECKED "Build with the sanitizers and with warnings as errors" OFF)
 option(TIDELARK_FUZZ "Also build the fuzz targets of tests/fuzz, which need clang's libFuzzer" OFF)
+# Long random runs need the same checks, sooner: the soak preset optimises all code as the hot libraries are.
+set(TIDELARK_CHECKED_LEVEL -O0 CACHE STRING "How far code that is not hot is optimised under the sanitizers")
 
 # No fused multiply-add: scores are computed in 32-bit floats and must equal the server's.
 set(base_flags -std=c++20 -pthread -fPIE -ffp-contract=off -DFMT_SHARED -DGLM_FORCE_CTOR_INIT -DGLM_FORCE_LEFT_HANDED)
@@ -17,7 +19,7 @@ if(TIDELARK_CHECKED)
     # Instrumented code is several times larger; calls in place of inline checks keep it quick to compile.
     add_compile_options(-Werror -fsanitize-address-outline-instrumentation)
     add_link_options(${sanitizers})
-    set(plain_level -O0)
+    set(plain_level ${TIDELARK_CHECKED_LEVEL})
     set(hot_level -O1)
     if(TIDELARK_FUZZ)
         list(APPEND base_flags -fsanitize=fuzzer-no-link)
