@@ -32,7 +32,7 @@ std::optional<Vector2> pointUnderTheHand() {
         for (const Handle<Node>& control : liveControls()) points.push_back(pointToTouch(control).value());
         const auto distance = [&](Vector2 point) { return glm::distance(point, tip); };
         if (points.empty()) continue;
-        const Vector2 nearest = std::ranges::min(points, {}, distance);
+        Vector2 nearest = std::ranges::min(points, {}, distance);
         if (distance(nearest) < 0.2f * float(Screen::size().x)) return nearest;
     }
     return std::nullopt;

@@ -17,7 +17,7 @@ public:
 
     /// Without waiting for the asset manager, of which there is none.
     void onCreate() override {
-        SceneObjectSingleton::onCreate();
+        SceneObjectSingleton::onCreate(); // NOLINT(bugprone-parent-virtual-call): skipping that wait is the point
         setLanguage("en");
     }
 
