@@ -91,11 +91,15 @@ void UISceneManager::DismissMostRecentlyOpenedScene() const {
     if (const auto top = lastSceneInHistory()) top->Dismiss();
 }
 
-Task<> UISceneManager::Back() {
-    if (!alive() || InputLockManager::instanceInvalid() || InputLockManager::instance()->isLocked()) co_return;
-    const auto target = lastOrDefault(_sceneHistory, [](const Screen& screen) {
+UISceneManager::Screen UISceneManager::backTarget() const {
+    return lastOrDefault(_sceneHistory, [](const Screen& screen) {
         return is<UISimpleSceneController>(screen) && screen->GetHasFocus();
     });
+}
+
+Task<> UISceneManager::Back() {
+    if (!alive() || InputLockManager::instanceInvalid() || InputLockManager::instance()->isLocked()) co_return;
+    const auto target = backTarget();
     if (!target) co_return;
 
     const InputLock lock("BACK_BUTTON_LOCK", BusyIndicator::Allowed);

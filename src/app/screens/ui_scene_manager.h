@@ -37,6 +37,8 @@ public:
     int GetCountOfSceneType(const std::string& scenePath) const;
 
     void DismissMostRecentlyOpenedScene() const;
+    /// The screen that the back key goes to: the focused one on top.
+    Screen backTarget() const;
     /// Does nothing while input is locked.
     Task<> Back();
 

@@ -6,6 +6,7 @@
 #include "app/display/display_manager.h"
 #include "app/input_lock/input_lock.h"
 #include "app/localization/game_loc_manager.h"
+#include "app/screens/ui_scene_manager.h"
 #include "connection/accounts/auth_events.h"
 #include "connection/accounts/auth_service_api.h"
 #include "connection/accounts/current_user_social_info_updated_event.h"
@@ -89,7 +90,18 @@ void Settings::refreshSettings() {
 void Settings::showSettings() {
     eventHub().unsubscribe(this);
     InitSettings();
+    // The header bar is no screen of the scene manager's, so the back key reaches the screen beneath the drawer.
+    if (_backScreen) _backScreen->RemoveBackActions(this);
+    const auto screens = UISceneManager::instance();
+    _backScreen = screens ? screens->backTarget() : Handle<UISceneBase>();
+    if (_backScreen) _backScreen->PushBackAction({this, &Settings::hideSettings});
     onShowSettings();
+}
+
+void Settings::hideSettings() {
+    if (_backScreen) _backScreen->RemoveBackActions(this);
+    _backScreen = {};
+    onHideSettings();
 }
 
 void Settings::listLanguages() {

@@ -11,6 +11,7 @@ class Label;
 class LanguageSettingsController;
 class SettingsLanguageItems;
 class SocialAccountManagementController;
+class UISceneBase;
 class UserNameController;
 struct CurrentUserSocialInfoUpdatedEvent;
 
@@ -19,7 +20,7 @@ public:
     void InitSettings();
     void refreshSettings();
     void showSettings();
-    void hideSettings() { onHideSettings(); }
+    void hideSettings();
 
     void onToggleMusic(bool isOn);
     void onToggleSfx(bool isOn);
@@ -63,6 +64,8 @@ private:
     Event<> onShowSettings, onHideSettings;
 
     std::string currentUserName;
+    /// Where the back key closes the drawer while it is open.
+    Handle<UISceneBase> _backScreen;
 };
 
 } // namespace tidelark
