@@ -90,7 +90,7 @@ std::vector<ContentCatalog::Unit> ContentCatalog::addList(const SourceFile& sour
     for (Yaml entry : expand(document, {}, _values, document.file)) {
         const std::string name = document.isMap() ? entry.key : entry.at("name").text();
         entry.take("name");
-        units.push_back({folder + name + extension, &_assets.emplace_back(std::move(entry))});
+        units.push_back({fmt::format("{}{}{}", folder, name, extension), &_assets.emplace_back(std::move(entry))});
     }
     return units;
 }

@@ -13,6 +13,7 @@ public:
     template <class T>
     static void dump(const std::vector<T>& objectlist, const std::filesystem::path& outputFilename) {
         std::vector<const void*> objects;
+        objects.reserve(objectlist.size());
         for (const T& object : objectlist) objects.push_back(&object);
         write(typeOf<T>(), objects, outputFilename);
     }

@@ -21,6 +21,7 @@ Promise<std::vector<T>> whenAll(const std::vector<Promise<T>>& promises) {
     // Each value is copied as it comes: a handler that held the promises would keep their waiters for ever.
     const auto values = makeRef<std::vector<T>>(promises.size());
     std::vector<Promise<>> copied;
+    copied.reserve(promises.size());
     for (size_t index = 0; index < promises.size(); ++index)
         copied.push_back(promises[index].then(noOwner, [values, index](const T& value) { (*values)[index] = value; }));
     return whenAll(copied).then(noOwner, [values] { return std::move(*values); });

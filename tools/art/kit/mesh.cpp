@@ -145,7 +145,7 @@ Mesh wire(const std::vector<Vector3>& points, float radius, int segments) {
 Mesh lathe(int sides, const std::vector<Vector2>& outline) {
     const int rows = static_cast<int>(outline.size()) - 1;
     return surface(sides, rows, [&](float u, float v) {
-        const Vector2 point = outline[std::lround(v * static_cast<float>(rows))];
+        const Vector2& point = outline[std::lround(v * static_cast<float>(rows))];
         const float along = (point.y - outline.front().y) / (outline.back().y - outline.front().y);
         return Vertex{{point.x * std::cos(u * tau), point.x * std::sin(u * tau), point.y}, {u, saturate(along)}};
     });
@@ -171,7 +171,8 @@ Mesh roundedBox(Vector3 size, float cornerRadius) {
     constexpr int perQuarter = 4;
     const Vector3 core = size / 2.f - cornerRadius;
     const auto angleOf = [](int step) {
-        return (static_cast<float>(step / perQuarter) + share(step % perQuarter, perQuarter - 1)) * pi / 2;
+        const int quarter = step / perQuarter;
+        return (static_cast<float>(quarter) + share(step % perQuarter, perQuarter - 1)) * pi / 2;
     };
     Mesh box = surface(4 * perQuarter, 2 * perQuarter + 1, [&](float u, float v) {
         const int column = static_cast<int>(std::lround(u * 4 * perQuarter)) % (4 * perQuarter);

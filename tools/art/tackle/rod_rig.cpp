@@ -43,6 +43,7 @@ NodePose poseOf(const Hold& hold, int joint) {
 Hold holdThrough(const std::vector<Hold>& keys, float phase) {
     const auto curveOf = [&](auto member) {
         std::vector<std::remove_cvref_t<decltype(ready.*member)>> values;
+        values.reserve(keys.size());
         for (const Hold& key : keys) values.push_back(key.*member);
         return through(values, phase);
     };

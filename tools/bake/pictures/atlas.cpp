@@ -62,6 +62,7 @@ void addPicture(BakeJob& job, const std::string& path, const Raster& raster, con
 
 void packAtlases(BakeJob& job, const std::string& name, std::vector<AtlasSprite> sprites) {
     std::vector<stbrp_rect> cells;
+    cells.reserve(sprites.size());
     for (const AtlasSprite& sprite : sprites)
         cells.push_back({int(cells.size()), sprite.raster.width + 2 * margin, sprite.raster.height + 2 * margin});
 

@@ -96,6 +96,7 @@ Task<> TournamentProcessor::claimTournamentReward(Grant grant) {
 
 Task<> TournamentProcessor::claimTournamentRewards(std::vector<Grant> grants) {
     std::vector<int64_t> grantIds;
+    grantIds.reserve(grants.size());
     for (const auto& grant : grants) grantIds.push_back(grant->grantId);
 
     InputLock lock(rewardLock, BusyIndicator::Allowed);
