@@ -7,6 +7,7 @@
 #include "tools/drive/step.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ctime>
 
@@ -29,10 +30,16 @@ struct {
     double threadStart = 0;
     double drawingMs = 0;
     int drawCalls = 0;
+    std::array<double, phaseCount> phaseStart{};
 } frame;
 
 void beginFrame() {
     if (meter) frame = {.wallStart = wallMs(), .threadStart = threadMs()};
+}
+
+template <FramePhase phase>
+void beginPhase() {
+    if (meter) frame.phaseStart[std::size_t(phase)] = threadMs();
 }
 
 void drawFrame() {
@@ -45,15 +52,26 @@ void drawFrame() {
 
 void endFrame() {
     if (!meter) return;
-    meter->onFrame({.logicMs = threadMs() - frame.threadStart - frame.drawingMs,
-                    .wholeMs = wallMs() - frame.wallStart,
-                    .drawCalls = frame.drawCalls});
+    const double end = threadMs();
+    FrameCost cost{.logicMs = end - frame.threadStart - frame.drawingMs,
+                   .wholeMs = wallMs() - frame.wallStart,
+                   .drawCalls = frame.drawCalls};
+    for (std::size_t phase = 0; phase < phaseCount; ++phase)
+        cost.phaseMs[phase] = (phase + 1 < phaseCount ? frame.phaseStart[phase + 1] : end) - frame.phaseStart[phase];
+    cost.phaseMs[std::size_t(FramePhase::Render)] -= frame.drawingMs;
+    meter->onFrame(cost);
 }
 
 constexpr int first = -1000, last = 1000;
-const FrameSystem beginSystem(FramePhase::Input, beginFrame, nullptr, first);
+const FrameSystem beginSystem(FramePhase::Input, beginFrame, nullptr, first - 1);
 const FrameSystem drawSystem(FramePhase::Render, drawFrame, nullptr, last);
 const FrameSystem endSystem(FramePhase::Destruction, endFrame, nullptr, last);
+
+template <std::size_t... phases>
+auto phaseSystems(std::index_sequence<phases...>) {
+    return std::array{FrameSystem(FramePhase(phases), beginPhase<FramePhase(phases)>, nullptr, first)...};
+}
+const auto phaseSystem = phaseSystems(std::make_index_sequence<phaseCount>());
 
 } // namespace
 
@@ -94,6 +112,17 @@ FrameMeter::~FrameMeter() {
 double percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return values.at(std::size_t(std::ceil(share * double(values.size()))) - 1);
+}
+
+std::string phaseBreakdown(const FrameCost& cost, double atLeastMs) {
+    static constexpr std::array<std::string_view, phaseCount> names = {
+        "input", "network", "starts",  "updates", "tweens", "tasks",        "animators",
+        "late",  "rig",     "effects", "layout",  "render", "end of frame", "destruction"};
+    std::string text;
+    for (std::size_t phase = 0; phase < phaseCount; ++phase)
+        if (cost.phaseMs[phase] >= atLeastMs)
+            text += fmt::format("{}{} {:.1f}", text.empty() ? "" : ", ", names[phase], cost.phaseMs[phase]);
+    return text;
 }
 
 double wallMs() {

@@ -1,7 +1,10 @@
 // Playing the real game by a journey, and timing its frames meanwhile.
 #pragma once
 
+#include "engine/runtime/frame_system.h"
 #include "tools/drive/journey.h"
+
+#include <array>
 
 namespace tidelark {
 
@@ -13,12 +16,16 @@ void play(Journey& journey, const Path& file, const std::function<void(const std
 /// From the launch to the ready screen.
 void boot(Journey& journey);
 
+inline constexpr std::size_t phaseCount = std::size_t(FramePhase::Destruction) + 1;
+
 struct FrameCost {
     /// The main thread's processor time, without drawing. In a journey that includes the server and the workers.
     double logicMs = 0;
     /// By the wall clock and with drawing, because a software renderer works on threads of its own.
     double wholeMs = 0;
     int drawCalls = 0;
+    /// The logic time of each phase, in the order of a frame.
+    std::array<double, phaseCount> phaseMs{};
 };
 
 /// Times every frame for as long as it exists. One at a time.
@@ -34,6 +41,8 @@ struct FrameMeter {
 
 /// The value that `share` of them do not exceed.
 double percentile(std::vector<double> values, double share);
+/// "tasks 12.3, layout 4.1": the phases that took at least that long.
+std::string phaseBreakdown(const FrameCost& cost, double atLeastMs);
 /// The same in every process.
 double wallMs();
 

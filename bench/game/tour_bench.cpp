@@ -56,7 +56,8 @@ Trial::Readings playTour(const Trial::Arguments& arguments) {
         worstMs = std::max(worstMs, cost.logicMs);
         worstWholeMs = std::max(worstWholeMs, cost.wholeMs);
         if (cost.logicMs > notableMs || cost.wholeMs > notableWholeMs)
-            fmt::print(stderr, "{:.1f} ms, {:.0f} with drawing, at {}\n", cost.logicMs, cost.wholeMs, place);
+            fmt::print(stderr, "{:.1f} ms ({}), {:.0f} with drawing, at {}\n", cost.logicMs, phaseBreakdown(cost, 1),
+                       cost.wholeMs, place);
     });
     play(journey, session.journey, [&](const std::string& next) { place = next; });
     return {{"worst_frame_ms", worstMs}, {"worst_whole_frame_ms", worstWholeMs}, {"peak_mb", peakResidentMb()}};
