@@ -89,13 +89,19 @@ private:
 
     void receiveFragment(Transfer& transfer) {
         const auto& reply = *transfer.reply;
-        const auto arriving = std::string_view(reply.body).substr(0, reply.cutAfter.value_or(reply.body.size()));
-        const auto fragment = arriving.substr(transfer.received, HttpCallbacks::MAX_FRAGMENT_SIZE);
+        const auto arriving = std::min(reply.cutAfter.value_or(reply.bodySize()), reply.bodySize());
+        std::string fragment;
+        try {
+            fragment = reply.bodyPart(transfer.received,
+                                      std::min(HttpCallbacks::MAX_FRAGMENT_SIZE, arriving - transfer.received));
+        } catch (const IoError& error) {
+            return finish(transfer, HttpOutcome::Error, error.what());
+        }
         transfer.received += fragment.size();
         if (!fragment.empty()) deliver(transfer, fragment);
 
-        if (transfer.aborted || transfer.received < arriving.size()) return;
-        if (arriving.size() < reply.body.size()) finish(transfer, HttpOutcome::Error, "The response was cut short");
+        if (transfer.aborted || transfer.received < arriving) return;
+        if (arriving < reply.bodySize()) finish(transfer, HttpOutcome::Error, "The response was cut short");
         else finish(transfer, HttpOutcome::Finished, {});
     }
 
@@ -108,7 +114,7 @@ private:
 
     static void reportProgress(const Transfer& transfer) {
         if (transfer.response.succeeded() && transfer.callbacks.onProgress)
-            transfer.callbacks.onProgress(std::int64_t(transfer.received), std::int64_t(transfer.reply->body.size()));
+            transfer.callbacks.onProgress(std::int64_t(transfer.received), std::int64_t(transfer.reply->bodySize()));
     }
 
     void finish(Transfer& transfer, HttpOutcome outcome, std::string error) {

@@ -216,7 +216,9 @@ private:
         link->start(std::move(_stream), _request);
     }
 
-    void write(const HttpReply& reply) {
+    // This front runs on a thread of its own, where reading a file whole keeps no frame waiting.
+    void write(HttpReply reply) {
+        reply.loadBody();
         if (reply.stalled)
             return _stream.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](ErrorCode) {});
 

@@ -44,17 +44,19 @@ HttpReply serveFile(const Path& folder, std::string_view name, const std::option
     const auto file = safeJoin(folder, name);
     if (!file || !isFileInside(*file, folder)) return {.status = 404};
 
+    std::error_code error;
+    const std::size_t size = file_size(*file, error);
+    if (error) return {.status = 404};
     HttpReply reply{.headers = {{"Content-Type", "application/octet-stream"}, {"Accept-Ranges", "bytes"}},
-                    .body = readFile(*file)};
+                    .bodyFile = FilePart{.file = *file, .size = size}};
     const auto part = range ? parseRange(*range) : std::nullopt;
     if (!part) return reply;
 
-    const auto size = reply.body.size();
     if (part->first >= size) return {.status = 416, .headers = {{"Content-Range", fmt::format("bytes */{}", size)}}};
     const auto last = std::min(part->last, size - 1);
     reply.status = 206;
     reply.headers.set("Content-Range", fmt::format("bytes {}-{}/{}", part->first, last, size));
-    reply.body = reply.body.substr(part->first, last - part->first + 1);
+    reply.bodyFile = FilePart{.file = *file, .offset = part->first, .size = last - part->first + 1};
     return reply;
 }
 

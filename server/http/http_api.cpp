@@ -113,14 +113,18 @@ std::optional<HttpFault> takeFault(Faults& faults, std::string_view path) {
 }
 
 void spoil(HttpReply& reply, const HttpFault& fault) {
-    const auto bytes = std::min(std::size_t(fault.amount), reply.body.size());
+    const auto bytes = std::min(std::size_t(fault.amount), reply.bodySize());
     switch (fault.kind) {
     case HttpFault::Kind::Status: reply = {.status = fault.amount}; break;
     case HttpFault::Kind::Cut: reply.cutAfter = bytes; break;
-    case HttpFault::Kind::Short: reply.body.resize(reply.body.size() - bytes); break;
+    case HttpFault::Kind::Short:
+        if (reply.bodyFile) reply.bodyFile->size -= bytes;
+        else reply.body.resize(reply.body.size() - bytes);
+        break;
     case HttpFault::Kind::Stall: reply.stalled = true; break;
     case HttpFault::Kind::IgnoreRange: break;
     case HttpFault::Kind::Corrupt:
+        reply.loadBody();
         for (char& byte : reply.body) byte = char(~byte);
         break;
     }

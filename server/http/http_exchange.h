@@ -1,6 +1,8 @@
 // An HTTP request and its reply, free of any transport.
 #pragma once
 
+#include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/net/http_client.h"
 #include "server/support/json.h"
 
@@ -19,10 +21,19 @@ struct HttpCall {
     std::string body;
 };
 
+/// Bytes of a file that stay on disk until they are sent, so that a large download is never held whole.
+struct FilePart {
+    Path file;
+    std::size_t offset = 0;
+    std::size_t size = 0;
+};
+
 struct HttpReply {
     int status = 200;
     HttpHeaders headers;
     std::string body;
+    /// In place of `body`.
+    std::optional<FilePart> bodyFile;
     /// The front drops the connection after this many bytes of the body.
     std::optional<std::size_t> cutAfter;
     /// The front sends nothing and keeps the connection open.
@@ -31,6 +42,12 @@ struct HttpReply {
     static HttpReply json(const Json& document) {
         return {.headers = {{"Content-Type", "application/json"}}, .body = document.dump()};
     }
+
+    std::size_t bodySize() const { return bodyFile ? bodyFile->size : body.size(); }
+    /// Up to `count` bytes from `from`. Throws IoError when the file cannot be read.
+    std::string bodyPart(std::size_t from, std::size_t count) const;
+    /// Moves a file's bytes into `body`.
+    void loadBody();
 };
 
 } // namespace tidelark::server

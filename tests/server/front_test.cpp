@@ -8,12 +8,20 @@ namespace {
 
 enum class Front { InProcess, Plain, Tls };
 
+/// Longer than two fragments, and not the same byte over and over, so that a misplaced fragment shows.
+std::string largeFile() {
+    std::string bytes(2 * HttpCallbacks::MAX_FRAGMENT_SIZE + 3, '\0');
+    for (std::size_t index = 0; index < bytes.size(); ++index) bytes[index] = char(index * 7 / 5);
+    return bytes;
+}
+
 class FrontTest : public testing::TestWithParam<Front> {
 protected:
     FrontTest() {
         ServerOptions options;
         copy(options.contentFolder / "data", _content.path() / "data");
         writeFileAtomically(_content.path() / "host/android/bundle", "0123456789");
+        writeFileAtomically(_content.path() / "host/android/large", largeFile());
         create_symlink(_content.path() / "data/world.json", _content.path() / "host/link");
         options.contentFolder = _content.path();
 
@@ -90,6 +98,14 @@ TEST_P(FrontTest, ServesRangesAndNothingOutsideTheContentHost) {
     for (const auto* path : {"/content/../data/world.json", "/content/%2e%2e%2fdata/world.json", "/content//etc/passwd",
                              "/content/link", "/content/android", "/content/android/bundle%00"})
         EXPECT_EQ(get(path).status, 404) << path;
+}
+
+TEST_P(FrontTest, SendsAFileOfManyFragmentsWhole) {
+    const std::string bytes = largeFile();
+    EXPECT_EQ(get("/content/android/large").body, bytes);
+    const auto tail = get("/content/android/large", {{"Range", "bytes=300000-"}});
+    EXPECT_EQ(tail.status, 206);
+    EXPECT_EQ(tail.body, bytes.substr(300000));
 }
 
 TEST_P(FrontTest, SpoilsDownloadsOnRequest) {
