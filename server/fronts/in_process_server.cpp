@@ -34,7 +34,7 @@ void InProcessServer::logWireTo(Path file) {
     writeFileAtomically(_wireLog, "");
 }
 
-void InProcessServer::recordFrame(std::string_view from, std::string_view frame) {
+void InProcessServer::recordFrame(int socket, std::string_view from, std::string_view frame) {
     if (_wireLog.empty()) return;
     Json message;
     try {
@@ -42,7 +42,8 @@ void InProcessServer::recordFrame(std::string_view from, std::string_view frame)
     } catch (const JsonError&) {
         message = "(not JSON)";
     }
-    const Json line{{"time", _clock.monotonicSeconds()}, {"from", from}, {"message", std::move(message)}};
+    const Json line{
+        {"time", _clock.monotonicSeconds()}, {"socket", socket}, {"from", from}, {"message", std::move(message)}};
     appendToFile(_wireLog, line.dump() + '\n');
 }
 

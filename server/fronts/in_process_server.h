@@ -29,9 +29,11 @@ public:
     void kill();
     void restart();
 
-    /// Appends a line for each WebSocket frame: {"time", "from": "client" or "server", "message"}.
+    /// Appends a line for each WebSocket frame: {"time", "socket", "from": "client" or "server", "message"}. Sockets
+    /// are numbered from 1 in the order they are opened.
     void logWireTo(Path file);
-    void recordFrame(std::string_view from, std::string_view frame);
+    int numberASocket() { return ++_socketsOpened; }
+    void recordFrame(int socket, std::string_view from, std::string_view frame);
 
     /// How long a message is under way, in each direction.
     double latencySeconds = 0;
@@ -42,6 +44,7 @@ private:
     const Clock& _clock;
     std::optional<Server> _server;
     Path _wireLog;
+    int _socketsOpened = 0;
 };
 
 /// What the server sees of a request for `url`.

@@ -9,7 +9,7 @@ namespace {
 class Line final : public SocketPeer {
 public:
     Line(InProcessServer& host, WebSocketRequest request, WebSocketCallbacks callbacks)
-        : _host(host), _request(std::move(request)), _callbacks(std::move(callbacks)) {
+        : _host(host), _number(host.numberASocket()), _request(std::move(request)), _callbacks(std::move(callbacks)) {
         post(_toServer, Kind::Open);
     }
 
@@ -51,6 +51,7 @@ private:
     };
 
     InProcessServer& _host;
+    int _number;
     WebSocketRequest _request;
     WebSocketCallbacks _callbacks;
     State _state = State::Connecting;
@@ -76,7 +77,7 @@ private:
             _connection.reset();
             close();
         } else if (_connection) {
-            _host.recordFrame("client", event.text);
+            _host.recordFrame(_number, "client", event.text);
             _connection->receive(event.text);
         }
     }
@@ -95,7 +96,7 @@ private:
             _state = State::Open;
             if (_callbacks.onOpen) _callbacks.onOpen();
         } else if (event.kind == Kind::Text && isOpen()) {
-            _host.recordFrame("server", event.text);
+            _host.recordFrame(_number, "server", event.text);
             if (_callbacks.onMessage) _callbacks.onMessage(event.text);
         } else if (event.kind == Kind::Close) {
             _state = State::Ended;

@@ -1,38 +1,69 @@
 #!/usr/bin/env python3
-"""check_wire.py WIRE_LOG...   fails when the server answered one command twice, differently.
+"""check_wire.py WIRE_LOG...   fails when a command may have been charged or paid twice.
 
-A command that the client sent again (after a cut, a kill or a resume) must get the answer it got the first time,
-or the player would be charged or paid twice. Prints a line per log: commands, those sent more than once, faults.
+A command that the client sent again (after a cut, a kill or a resume) must get the answer it got the first time. The
+server remembers answers only within a session, so a command must never reach it in two sessions, and one id must
+never stand for two commands. Prints a line per log: commands, those sent more than once, faults.
 """
+import base64
+import gzip
 import json
 import sys
 
 
-def check(path):
-    sent, answers, faults = {}, {}, []
+def payload_of(message):
+    payload = message.get("payload")
+    if message.get("format") in ("BASE64_GZIP", 1) and isinstance(payload, str):
+        payload = json.loads(gzip.decompress(base64.b64decode(payload)))
+    return payload if isinstance(payload, dict) else None
+
+
+def frames(path):
     with open(path) as log:
         for line in log:
             try:
                 frame = json.loads(line)
             except ValueError:
                 continue  # the last line of a killed run may be cut short
-            message = frame["message"]
-            if message.get("type") != "EncapsulatedMessage":
-                continue
-            payload = message.get("payload")
-            if not isinstance(payload, dict):
-                continue
-            if frame["from"] == "client" and payload.get("type") == "ClientCommandRequest":
-                sent[payload["id"]] = sent.get(payload["id"], 0) + 1
-            elif frame["from"] == "server" and payload.get("type") == "ClientCommandResponse":
-                answer = {key: payload.get(key) for key in ("result", "sideband", "exception", "OOSCode")}
-                first = answers.setdefault(payload["commandMessageId"], answer)
-                if first != answer:
-                    faults.append(payload["commandMessageId"])
-    resent = sum(1 for count in sent.values() if count > 1)
-    print(f"{path}: {len(sent)} commands, {resent} sent again, {len(faults)} answered twice differently")
-    for command in faults:
-        print(f"  {command}")
+            if isinstance(frame.get("message"), dict):
+                yield frame
+
+
+def check(path):
+    commands, received_on, answers, faults = {}, {}, {}, []
+    session_of = {}
+    for frame in frames(path):
+        message, socket = frame["message"], frame.get("socket")
+        if frame["from"] == "server" and message.get("type") == "ServerInitMessage":
+            if message.get("sessionStatus") in ("CREATED", "RESUMED"):
+                session_of[socket] = message.get("sessionId")
+        if message.get("type") != "EncapsulatedMessage":
+            continue
+        payload = payload_of(message)
+        if payload is None:
+            continue
+        if frame["from"] == "client" and payload.get("type") == "ClientCommandRequest":
+            command_id = payload["id"]
+            first = commands.setdefault(command_id, payload.get("command"))
+            if first != payload.get("command"):
+                faults.append(f"{command_id}: one id for two commands")
+            received_on.setdefault(command_id, []).append(socket)
+        elif frame["from"] == "server" and payload.get("type") == "ClientCommandResponse":
+            answer = {key: payload.get(key) for key in ("result", "sideband", "exception", "OOSCode")}
+            command_id = payload["commandMessageId"]
+            if answers.setdefault(command_id, answer) != answer:
+                faults.append(f"{command_id}: answered twice, differently")
+
+    for command_id, sockets in received_on.items():
+        # A socket whose handshake never reached the client carried nothing that the server ran.
+        sessions = {session_of[socket] for socket in sockets if socket in session_of}
+        if len(sessions) > 1:
+            kind = commands[command_id].get("type") if isinstance(commands[command_id], dict) else "?"
+            faults.append(f"{command_id}: {kind} reached the server in {len(sessions)} sessions")
+    resent = sum(1 for sockets in received_on.values() if len(sockets) > 1)
+    print(f"{path}: {len(commands)} commands, {resent} sent again, {len(faults)} faults")
+    for fault in faults:
+        print(f"  {fault}")
     return not faults
 
 
