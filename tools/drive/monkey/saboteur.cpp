@@ -17,7 +17,22 @@ enum class Trouble {
     Background,
     Download
 };
+constexpr std::array troubleNames{"cut",         "cut soon",      "offline",     "stall",      "delay",
+                                  "no sessions", "server killed", "game killed", "background", "download"};
 constexpr int troubleCount = int(Trouble::Download) + 1;
+static_assert(troubleNames.size() == troubleCount);
+
+/// The downloads that a trip to a new place starts.
+constexpr std::string_view downloadPath = "location_";
+
+/// Everything in `from` but the server's folder.
+void copyTheGamesFiles(const Path& from, const Path& to) {
+    namespace fs = std::filesystem;
+    fs::create_directories(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from))
+        if (entry.path().filename() != "server")
+            fs::copy(entry.path(), to / entry.path().filename(), fs::copy_options::recursive);
+}
 
 } // namespace
 
@@ -34,6 +49,7 @@ void Saboteur::mend() {
     logInfo("Monkey: the trouble is over");
     server::InProcessServer& host = _journey.server();
     if (std::exchange(_serverKilled, false)) host.restart();
+    mendTheDownloads();
     host.latencySeconds = 0;
     host->faults().refuseConnections = host->faults().stallSockets = false;
     // A request may have waited through all of the trouble, and a retry is still to come.
@@ -44,7 +60,10 @@ void Saboteur::strike() {
     server::InProcessServer& host = _journey.server();
     const int trouble = _random.range(0, troubleCount);
     _mendAt = _journey.seconds() + (_random.chance(0.8f) ? _random.range(0.5f, 8.0f) : _random.range(8.0f, 25.0f));
-    logInfo("Monkey: trouble {} at {:.1f} s, until {:.1f} s", trouble, _journey.seconds(), *_mendAt);
+    // Long enough for a game that starts again to reach its downloads.
+    if (Trouble(trouble) == Trouble::Download) _mendAt = std::max(*_mendAt, _journey.seconds() + 20);
+    fmt::print(stderr, "trouble: {} at {:.1f} s, until {:.1f} s\n", troubleNames.at(trouble), _journey.seconds(),
+               *_mendAt);
     switch (Trouble(trouble)) {
     case Trouble::Cut: host->cutSockets(); break;
     case Trouble::CutSoon: host->faults().cutAfterFrames = _random.range(0, 6); break;
@@ -59,10 +78,7 @@ void Saboteur::strike() {
         host.kill();
         _serverKilled = true;
         break;
-    case Trouble::KillClient:
-        _journey.quitGame();
-        _journey.runFrame();
-        break;
+    case Trouble::KillClient: killTheGame(false); break;
     case Trouble::Background: leaveForAWhile(); break;
     case Trouble::Download: spoilADownload(); break;
     }
@@ -72,15 +88,49 @@ void Saboteur::leaveForAWhile() {
     static constexpr std::array absences{0.1, 5.0, 120.0, 3600.0, 90000.0};
     _journey.game().enterBackground();
     _journey.skipTime(_random.pick(absences));
-    _journey.game().enterForeground();
+    // The system may end a game that is away for long.
+    if (_random.chance(0.3f)) {
+        fmt::print(stderr, "trouble: game killed while away\n");
+        killTheGame(false);
+    } else {
+        _journey.game().enterForeground();
+    }
     _watchdog.forgetLocks();
+}
+
+void Saboteur::killTheGame(bool loseDownloads) {
+    const Path& dataFolder = _journey.options.launch.settings.dataFolder;
+    const TemporaryFolder onDisk;
+    copyTheGamesFiles(dataFolder, onDisk.path());
+    _journey.quitGame();
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
+        if (entry.path().filename() != "server") std::filesystem::remove_all(entry.path());
+    copyTheGamesFiles(onDisk.path(), dataFolder);
+    if (loseDownloads) std::filesystem::remove_all(dataFolder / "DownloadedAssets");
+    _journey.runFrame();
 }
 
 void Saboteur::spoilADownload() {
     using enum server::HttpFault::Kind;
     static constexpr std::array kinds{Status, Cut, Short};
     _journey.allowError("Failed to download asset bundles");
-    _journey.server()->faults().http.emplace_back("location_", _random.pick(kinds));
+    _downloadsToSpoil = _random.range(1, 4);
+    _journey.server()->faults().http.push_back(
+        {.path = std::string(downloadPath), .kind = _random.pick(kinds), .times = _downloadsToSpoil});
+    // Trips to new places are few, so the game is made to download again: killed, and its downloads cleared away as
+    // a phone short of space does.
+    if (_random.chance(0.7f)) {
+        fmt::print(stderr, "trouble: game killed and its downloads lost\n");
+        killTheGame(true);
+    }
+}
+
+void Saboteur::mendTheDownloads() {
+    const int meant = std::exchange(_downloadsToSpoil, 0);
+    auto& faults = _journey.server()->faults().http;
+    if (!meant || faults.empty()) return;
+    fmt::print(stderr, "trouble: {} of {} downloads spoilt\n", meant - faults.front().times, meant);
+    faults.clear();
 }
 
 } // namespace tidelark

@@ -1,4 +1,5 @@
-// Seeded trouble for the link, the server and the phone, one kind at a time, each passing after a while.
+// Seeded trouble for the link, the server and the phone, one kind at a time, each passing after a while. Each trouble
+// is printed as it starts, so a seed's log tells what its game went through.
 #pragma once
 
 #include "engine/math/random.h"
@@ -18,13 +19,18 @@ public:
 private:
     void strike();
     void leaveForAWhile();
+    /// As the system kills a process: what the game would have written on its way out never reaches the disk.
+    void killTheGame(bool loseDownloads);
     void spoilADownload();
+    /// Takes back a download fault that found no download to spoil.
+    void mendTheDownloads();
 
     Journey& _journey;
     Watchdog& _watchdog;
     Random _random;
     std::optional<double> _mendAt;
     bool _serverKilled = false;
+    int _downloadsToSpoil = 0;
 };
 
 } // namespace tidelark
