@@ -57,8 +57,14 @@ void Monkey::play(int touches) {
         if (done % touchesBetweenComparisons == 0 && !(_saboteur && _saboteur->isTroubling()))
             _watchdog.expectSamePlayer();
     }
+    const bool troubled = _saboteur.has_value();
     if (_saboteur) _saboteur->mend();
     _saboteur.reset();
+    // However the trouble ended, the game must come back to the player, and hold what the server holds.
+    for (const double end = _journey.seconds() + Watchdog::patience; troubled && !_watchdog.holdsAPlayer(); wait(1)) {
+        if (_journey.seconds() > end) fail("the game did not come back to the player in {} s", Watchdog::patience);
+        touch(waitForAControl());
+    }
     waitForAControl();
     _watchdog.expectSamePlayer();
 }

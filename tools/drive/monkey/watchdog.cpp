@@ -32,8 +32,12 @@ void Watchdog::expectSamePlayer() {
     }
 }
 
+bool Watchdog::holdsAPlayer() const {
+    return FatalMessageManager::instanceValid() && !FatalMessageManager::instance()->busy && loggedInUser();
+}
+
 std::vector<std::string> Watchdog::differences() {
-    if (!FatalMessageManager::instanceValid() || FatalMessageManager::instance()->busy || !loggedInUser()) return {};
+    if (!holdsAPlayer()) return {};
     const Json mirrored = toJson(loggedInUser());
     Json held = Json::parse(_journey.server()->playerValue("").dump());
     const auto excuse = [&](const char* record, const char* member) {

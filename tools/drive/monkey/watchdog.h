@@ -22,6 +22,8 @@ public:
     void forgetLocks() { _lockedSince.clear(); }
     /// Waits until the client's player equals the server's. A client that has to log in again is excused.
     void expectSamePlayer();
+    /// Logged in, with no fatal error on screen.
+    bool holdsAPlayer() const;
 
 private:
     std::vector<std::string> differences();
