@@ -8,6 +8,9 @@ uniform sampler2D _MainTex;
 uniform vec4 _ClipRect;
 uniform vec4 _RoundedRect;
 uniform float _RoundedRadius;
+uniform vec4 _FadeRect;
+// How far in from the left, bottom, right and top edges of that rectangle a clip fades in; zero for not at all.
+uniform vec4 _FadeWidths;
 
 varying vec2 vUv;
 varying vec4 vColor;
@@ -41,7 +44,9 @@ float clipCoverage() {
     vec2 inside = min(vCanvas - _ClipRect.xy, _ClipRect.zw - vCanvas);
     vec2 corner = max(max(_RoundedRect.xy - vCanvas, vCanvas - _RoundedRect.zw) + _RoundedRadius, 0.0);
     float depth = min(min(inside.x, inside.y), _RoundedRadius > 0.0 ? _RoundedRadius - length(corner) : 1e6);
-    return clamp(depth / fwidth(vCanvas.x) + 0.5, 0.0, 1.0);
+    vec4 faded = clamp(vec4(vCanvas - _FadeRect.xy, _FadeRect.zw - vCanvas) / max(_FadeWidths, 1e-4), 0.0, 1.0);
+    faded = mix(vec4(1.0), faded * faded * (3.0 - 2.0 * faded), step(1e-4, _FadeWidths));
+    return clamp(depth / fwidth(vCanvas.x) + 0.5, 0.0, 1.0) * faded.x * faded.y * faded.z * faded.w;
 #endif
 }
 #endif

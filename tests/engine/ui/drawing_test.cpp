@@ -1,4 +1,5 @@
 #include "engine/render/material.h"
+#include "engine/render/rendering.h"
 #include "engine/ui/drawing/batcher.h"
 #include "engine/ui/graphics/image.h"
 #include "tests/engine/ui/ui_test.h"
@@ -55,6 +56,20 @@ TEST_F(DrawingTest, MeshesShareADrawCallUnlessSomethingLiesBetweenThem) {
     EXPECT_EQ(drawCalls({{pictures, 0}, {glyphs, 0}, {pictures, 20}, {glyphs, 20}}), 2u);
     EXPECT_EQ(drawCalls({{pictures, 0}, {glyphs, 0}, {pictures, 5}}), 3u);
     EXPECT_EQ(drawCalls({{pictures, 0}, {glyphs, 500}}), 1u);
+}
+
+TEST_F(DrawingTest, AClipFadesInFromTheEdgesItIsGivenAndCutsTheOthersSharply) {
+    show("{name: List, size: 1000, Clip: {fade: {top: 400}}, children: [{anchor: fill, Image: }]}");
+    const Bitmap picture = Rendering::captureScreen();
+    const Rect area = get("List")->screenRect();
+    const auto seenBelowTop = [&](float depth) {
+        return int(picture.pixel(int(area.center().x), int(float(picture.height()) - area.yMax() + depth)).r);
+    };
+    EXPECT_LT(seenBelowTop(2), 8);
+    EXPECT_NEAR(seenBelowTop(200), 128, 12);
+    EXPECT_EQ(seenBelowTop(500), 255);
+    EXPECT_EQ(seenBelowTop(998), 255);
+    EXPECT_EQ(int(picture.pixel(int(area.x) + 1, int(float(picture.height()) - area.center().y)).r), 255);
 }
 
 } // namespace

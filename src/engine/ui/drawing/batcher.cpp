@@ -10,10 +10,13 @@ Vector4 corners(const Rect& rect) {
 }
 
 void describeClip(const ClipState& clip, PropertyBlock& properties) {
-    static const ShaderProperty rect("_ClipRect"), roundedRect("_RoundedRect"), radius("_RoundedRadius");
+    static const ShaderProperty rect("_ClipRect"), roundedRect("_RoundedRect"), radius("_RoundedRadius"),
+        fadeRect("_FadeRect"), fade("_FadeWidths");
     properties.setVector(rect, corners(clip.rect));
     properties.setVector(roundedRect, corners(clip.roundedRect));
     properties.setFloat(radius, clip.radius);
+    properties.setVector(fadeRect, corners(clip.fadeRect));
+    properties.setVector(fade, clip.fade);
 }
 
 std::optional<StencilState> stencilFor(const PaintState& state) {

@@ -14,6 +14,9 @@ struct ClipState {
     /// The innermost clip that has round corners, uncut by the others.
     Rect roundedRect = rect;
     float radius = 0;
+    /// The innermost clip whose edges fade, uncut by the others, and how far in: left, bottom, right and top.
+    Rect fadeRect = rect;
+    Vector4 fade{0};
 
     bool operator==(const ClipState&) const = default;
 };

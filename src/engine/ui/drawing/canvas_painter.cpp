@@ -79,6 +79,11 @@ ClipState CanvasPainter::narrowed(ClipState state, const Clip& clip) const {
         state.roundedRect = area;
         state.radius = std::min({clip.radius * glm::length(Vector3(transform[0])), area.width / 2, area.height / 2});
     }
+    if (clip.fade != Edges{}) {
+        const float across = glm::length(Vector3(transform[0])), up = glm::length(Vector3(transform[1]));
+        state.fadeRect = area;
+        state.fade = {clip.fade.left * across, clip.fade.bottom * up, clip.fade.right * across, clip.fade.top * up};
+    }
     return state;
 }
 

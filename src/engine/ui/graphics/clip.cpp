@@ -5,7 +5,7 @@
 namespace tidelark {
 
 DESCRIBE(Clip, UiComponent) {
-    FIELDS(padding, radius);
+    FIELDS(padding, radius, fade);
 }
 
 DESCRIBE(Mask, UiComponent) {

@@ -11,6 +11,8 @@ public:
     Edges padding;
     /// Of the corners. Half the size or more gives a circle or a capsule.
     float radius = 0;
+    /// How far in from each edge what it lets through fades in, so that a list scrolls out softly.
+    Edges fade;
 
     Rect area() const { return padding.inset(rect()); }
 
