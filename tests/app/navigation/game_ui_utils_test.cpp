@@ -1,4 +1,5 @@
 #include "app/boot/timing_manager.h"
+#include "app/ftue/ftue_manager.h"
 #include "app/input_lock/input_lock_manager.h"
 #include "app/navigation/game_ui_utils.h"
 #include "core/startup/service_locator.h"
@@ -87,6 +88,30 @@ TEST_F(Navigation, TheLuresOpenWithoutAGameModeOrAMenu) {
     GameUIUtils::loadMainMenu();
     await(GameUIUtils::goToLureScreen());
     EXPECT_TRUE(UIChangeLureController::Instance()->IsShowing);
+}
+
+// The lures screen, hidden, takes the lock for its way up through the surface, and the menu lets it go when that way
+// ends. Here the menu comes only once that way has ended, as it may after a change of location.
+TEST_F(Navigation, TheMenuLetsGoOfTheLuresLockWhenNoTransitionIsLeftToWaitFor) {
+    boot();
+    loggedInUser()->ftueStages = {"castAndLureTutorialComplete", "upgradeAndEquipLureTutorialComplete"};
+    FTUEManager::instance()->restoreProgress();
+    await(GameUIUtils::goToLureScreen());
+    const auto locks = InputLockManager::instance();
+    const auto held = [&] { return locks->hasLock(UIChangeLureController::LURE_TRANSITION_LOCK); };
+    ASSERT_TRUE(runUntil([&] { return !held(); }));
+
+    UIChangeLureController::Instance()->DismissAsync();
+    ASSERT_TRUE(held());
+    ASSERT_TRUE(runUntil([] { return !FishingGameManager::instance()->waterTransitionActive; }));
+    runSeconds(1);
+
+    GameUIUtils::loadMainMenu();
+    ASSERT_TRUE(runUntil([] {
+        const auto menu = UIMainMenuController::Instance();
+        return menu && menu->IsShowing;
+    }));
+    EXPECT_FALSE(held());
 }
 
 } // namespace
