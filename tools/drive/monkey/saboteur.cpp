@@ -1,6 +1,7 @@
 #include "tools/drive/monkey/saboteur.h"
 
 #include "server/fronts/in_process_server.h"
+#include "server/game/player.h"
 
 namespace tidelark {
 namespace {
@@ -39,7 +40,12 @@ void copyTheGamesFiles(const Path& from, const Path& to) {
 Saboteur::Saboteur(Journey& journey, Watchdog& watchdog)
     : _journey(journey), _watchdog(watchdog), _random(~journey.options.seed) {}
 
+Saboteur::~Saboteur() {
+    if (_spoiling && !_serverKilled) _journey.server()->faults().http.clear();
+}
+
 void Saboteur::act() {
+    watchTheDownloads();
     if (_mendAt && _journey.seconds() >= *_mendAt) mend();
     else if (!_mendAt && _random.chance(0.06f)) strike();
 }
@@ -48,8 +54,10 @@ void Saboteur::mend() {
     if (!std::exchange(_mendAt, std::nullopt)) return;
     logInfo("Monkey: the trouble is over");
     server::InProcessServer& host = _journey.server();
-    if (std::exchange(_serverKilled, false)) host.restart();
-    mendTheDownloads();
+    if (std::exchange(_serverKilled, false)) {
+        host.restart();
+        if (_spoiling) host->faults().http.push_back(*_spoiling);
+    }
     host.latencySeconds = 0;
     host->faults().refuseConnections = host->faults().stallSockets = false;
     // A request may have waited through all of the trouble, and a retry is still to come.
@@ -60,8 +68,6 @@ void Saboteur::strike() {
     server::InProcessServer& host = _journey.server();
     const int trouble = _random.range(0, troubleCount);
     _mendAt = _journey.seconds() + (_random.chance(0.8f) ? _random.range(0.5f, 8.0f) : _random.range(8.0f, 25.0f));
-    // Long enough for a game that starts again to reach its downloads.
-    if (Trouble(trouble) == Trouble::Download) _mendAt = std::max(*_mendAt, _journey.seconds() + 20);
     fmt::print(stderr, "trouble: {} at {:.1f} s, until {:.1f} s\n", troubleNames.at(trouble), _journey.seconds(),
                *_mendAt);
     switch (Trouble(trouble)) {
@@ -106,7 +112,10 @@ void Saboteur::killTheGame(bool loseDownloads) {
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
         if (entry.path().filename() != "server") std::filesystem::remove_all(entry.path());
     copyTheGamesFiles(onDisk.path(), dataFolder);
-    if (loseDownloads) std::filesystem::remove_all(dataFolder / "DownloadedAssets");
+    if (loseDownloads) {
+        std::filesystem::remove_all(dataFolder / "DownloadedAssets");
+        goFar();
+    }
     _journey.runFrame();
 }
 
@@ -114,23 +123,47 @@ void Saboteur::spoilADownload() {
     using enum server::HttpFault::Kind;
     static constexpr std::array kinds{Status, Cut, Short};
     _journey.allowError("Failed to download asset bundles");
-    _downloadsToSpoil = _random.range(1, 4);
-    _journey.server()->faults().http.push_back(
-        {.path = std::string(downloadPath), .kind = _random.pick(kinds), .times = _downloadsToSpoil});
-    // Trips to new places are few, so the game is made to download again: killed, and its downloads cleared away as
-    // a phone short of space does.
+    if (!_spoiling) {
+        _spoiling = {.path = std::string(downloadPath), .kind = _random.pick(kinds), .times = _random.range(1, 4)};
+        _journey.server()->faults().http.push_back(*_spoiling);
+    }
+    // Trips to new places are few, so the game is made to download again: killed, its downloads cleared away as a
+    // phone short of space does, and the player sent elsewhere as by another phone.
     if (_random.chance(0.7f)) {
         fmt::print(stderr, "trouble: game killed and its downloads lost\n");
         killTheGame(true);
     }
 }
 
-void Saboteur::mendTheDownloads() {
-    const int meant = std::exchange(_downloadsToSpoil, 0);
+void Saboteur::goFar() {
+    try {
+        _journey.server()->changePlayer([this](server::Player& player) { sendElsewhere(player); });
+    } catch (const InvalidOperation&) {
+        // Before the first connection there is no player to move.
+    }
+}
+
+void Saboteur::sendElsewhere(server::Player& player) {
+    server::Json& inventory = player.user["Inventory"];
+    std::vector<std::string> elsewhere;
+    for (const auto& [id, location] : inventory["locations"].members())
+        if (inventory["selectedLocationId"] != id) elsewhere.push_back(id);
+    if (elsewhere.empty()) return;
+    const std::string place = _random.pick(elsewhere);
+    inventory["selectedLocationId"] = place;
+    player.user["tournament"]["rodPackAutoLocation"] = place;
+}
+
+void Saboteur::watchTheDownloads() {
+    if (!_spoiling || _serverKilled) return;
     auto& faults = _journey.server()->faults().http;
-    if (!meant || faults.empty()) return;
-    fmt::print(stderr, "trouble: {} of {} downloads spoilt\n", meant - faults.front().times, meant);
+    const int left = faults.empty() ? 0 : faults.front().times;
+    if (left == _spoiling->times) return;
+    fmt::print(stderr, "trouble: a download spoilt at {:.1f} s, {} more to come\n", _journey.seconds(), left);
+    _spoiling->times = left;
+    if (left > 0) return;
     faults.clear();
+    _spoiling.reset();
 }
 
 } // namespace tidelark

@@ -3,13 +3,20 @@
 #pragma once
 
 #include "engine/math/random.h"
+#include "server/faults.h"
 #include "tools/drive/monkey/watchdog.h"
 
 namespace tidelark {
+namespace server {
+class Player;
+}
 
 class Saboteur {
 public:
     Saboteur(Journey& journey, Watchdog& watchdog);
+    ~Saboteur();
+    Saboteur(const Saboteur&) = delete;
+    Saboteur& operator=(const Saboteur&) = delete;
 
     /// Ends the present trouble when its time is up, and now and then starts another.
     void act();
@@ -21,16 +28,20 @@ private:
     void leaveForAWhile();
     /// As the system kills a process: what the game would have written on its way out never reaches the disk.
     void killTheGame(bool loseDownloads);
+    /// Spoils the next few downloads, whenever the game starts them: through other troubles, and a killed server.
     void spoilADownload();
-    /// Takes back a download fault that found no download to spoil.
-    void mendTheDownloads();
+    void watchTheDownloads();
+    /// Moves the player, in the server, to another of its places.
+    void goFar();
+    void sendElsewhere(server::Player& player);
 
     Journey& _journey;
     Watchdog& _watchdog;
     Random _random;
     std::optional<double> _mendAt;
     bool _serverKilled = false;
-    int _downloadsToSpoil = 0;
+    /// What is left of the spoilt downloads.
+    std::optional<server::HttpFault> _spoiling;
 };
 
 } // namespace tidelark
