@@ -21,6 +21,7 @@ std::map<std::string, Trial::Function>& trials() {
 
 bool runProgram(std::vector<std::string> words, const Path& output, const Path& errors) {
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 

@@ -66,7 +66,7 @@ protected:
     static void useTexts(LocFileData::Texts texts) {
         struct EnglishOnly : LocManager {
             const std::vector<Language>& supportedLanguages() const override { return languages; }
-            void onCreate() override { SceneObjectSingleton::onCreate(); }
+            void addInitializer() override {}
             std::vector<Language> languages{{"en", "en"}};
         };
         const auto manager = Node::create("Texts")->addComponent<EnglishOnly>();

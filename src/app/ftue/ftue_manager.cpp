@@ -64,6 +64,10 @@ ClientSettings::FTUESteps stepsAtStage(int stage, bool headToHead) {
 
 void FTUEManager::onCreate() {
     SceneObjectSingleton::onCreate();
+    addInitializer();
+}
+
+void FTUEManager::addInitializer() {
     StartupInitializerManager::instance()->addInitializer<LoginManager>(this, &FTUEManager::startupInitializer);
 }
 

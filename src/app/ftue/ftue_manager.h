@@ -114,6 +114,10 @@ public:
 
     void onCreate() override;
 
+protected:
+    /// Restores the stored steps once the player has logged in. Without it the tutorial stays at its first step.
+    virtual void addInitializer();
+
 private:
     bool isPast(CastStep step) const { return currentCastAndLureTutorialStep > step; }
     bool isPast(UpgradeStep step) const { return currentUpgradeAndEquipLureTutorialSteps > step; }

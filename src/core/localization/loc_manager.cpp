@@ -44,6 +44,10 @@ bool hasTranslation(std::string_view locKey) {
 // After the asset manager, which clears the tables that an earlier build left.
 void LocManager::onCreate() {
     SceneObjectSingleton::onCreate();
+    addInitializer();
+}
+
+void LocManager::addInitializer() {
     StartupInitializerManager::instance()->addInitializer<ServiceLocator, AssetManager>(
         this, &LocManager::startupInitializer);
 }

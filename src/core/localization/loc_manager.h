@@ -55,6 +55,8 @@ public:
     void onCreate() override;
 
 protected:
+    /// Loads the table once the asset manager has started. Without it the manager starts with no table.
+    virtual void addInitializer();
     virtual void onStartupComplete() {}
 
 private:

@@ -78,7 +78,7 @@ TEST_F(Accounts, LinkingANetworkReplacesTheGuestUntilItIsRevoked) {
 
 struct EnglishOnly : LocManager {
     const std::vector<Language>& supportedLanguages() const override { return languages; }
-    void onCreate() override { SceneObjectSingleton::onCreate(); }
+    void addInitializer() override {}
     std::vector<Language> languages{{"en", "en"}};
 };
 

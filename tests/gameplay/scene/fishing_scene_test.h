@@ -37,7 +37,7 @@ protected:
 
     /// It stays at its first step.
     struct IdleTutorial : FTUEManager {
-        void onCreate() override { SceneObjectSingleton::onCreate(); }
+        void addInitializer() override {}
     };
 
     void addManagers() override {

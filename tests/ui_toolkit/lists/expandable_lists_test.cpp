@@ -24,6 +24,7 @@ children:
 )");
         const auto list = root->template addComponent<List>();
         std::vector<Ref<Model>> models;
+        models.reserve(50);
         for (int index = 0; index < 50; ++index) models.push_back(makeRef<Model>(get("Row")));
         list->Data.ResetItems(models);
         runFrames();

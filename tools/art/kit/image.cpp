@@ -45,6 +45,8 @@ Raster Image::raster() const {
     Raster raster(_width, _height);
     for (size_t i = 0; i < _pixels.size(); ++i)
         for (int channel = 0; channel < 4; ++channel)
+            // Saturated, so never below zero, where adding a half would round wrongly.
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings)
             raster.pixels[i][channel] = static_cast<uint8_t>(saturate(_pixels[i][channel]) * 255 + 0.5f);
     return raster;
 }

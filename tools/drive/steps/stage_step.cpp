@@ -16,10 +16,7 @@ public:
     const std::vector<Language>& supportedLanguages() const override { return _languages; }
 
     /// Without waiting for the asset manager, of which there is none.
-    void onCreate() override {
-        SceneObjectSingleton::onCreate(); // NOLINT(bugprone-parent-virtual-call): skipping that wait is the point
-        setLanguage("en");
-    }
+    void addInitializer() override { setLanguage("en"); }
 
 private:
     std::vector<Language> _languages{{"en", "en"}, {"fr", "fr"}, {"it", "it"}, {"de", "de"},
