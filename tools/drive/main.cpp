@@ -31,6 +31,12 @@ int play(const Path& file, const JourneyOptions& options) {
 
 } // namespace
 
+// Now and then Mesa's software renderer leaves one block of its own behind as the process ends, which no code of
+// ours allocates or can free; the leak check would otherwise fail a journey for it.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:swrast_dri.so\n";
+}
+
 int main(int argc, char** argv) {
     CLI::App commandLine("Plays Tidelark by a script.");
     Path script;
