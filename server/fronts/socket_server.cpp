@@ -17,6 +17,7 @@
 #include <deque>
 #include <future>
 #include <thread>
+#include <tuple>
 
 namespace tidelark::server {
 namespace {
@@ -60,8 +61,8 @@ public:
 
     void close() {
         ErrorCode ignored;
-        _socket->shutdown(tcp::socket::shutdown_both, ignored);
-        _socket->close(ignored);
+        std::ignore = _socket->shutdown(tcp::socket::shutdown_both, ignored);
+        std::ignore = _socket->close(ignored);
     }
 
     friend void beast_close_socket(Stream& stream) { stream.close(); }
@@ -231,7 +232,7 @@ private:
                           [self = shared_from_this(), refused = reply.status == 413](ErrorCode error, std::size_t) {
                               if (error || !refused) return;
                               ErrorCode ignored;
-                              self->_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+                              std::ignore = self->_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
                               self->discardTheRest();
                           });
     }
@@ -273,7 +274,7 @@ struct SocketServer::State {
         acceptor.async_accept([this](ErrorCode error, tcp::socket socket) {
             accept();
             if (error || server->faults().refuseConnections) return;
-            socket.set_option(tcp::no_delay(true), error);
+            std::ignore = socket.set_option(tcp::no_delay(true), error);
             std::make_shared<HttpLink>(*server, tls, std::move(socket))->start();
         });
     }

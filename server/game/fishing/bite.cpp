@@ -25,6 +25,7 @@ double roundToHundredths(double value) {
 const Json& drawAnySpecies(Player& player, const Json& location) {
     const auto species = player.tables.speciesAt(location["locationId"].text());
     std::vector<double> weights;
+    weights.reserve(species.size());
     for (const auto* fish : species) weights.push_back(player.rules["biteWeights"][(*fish)["rarity"].text()].number());
     return *species[player.dice.weighted(weights)];
 }

@@ -1,6 +1,8 @@
 #include "engine/ui/layout/linear_layout.h"
 #include "tests/engine/ui/ui_test.h"
 
+#include <fmt/format.h>
+
 namespace tidelark {
 namespace {
 
@@ -88,8 +90,9 @@ TEST_F(LayoutTest, ARowSharesOutItsLength) {
         {"", "size: 100", "LayoutElement: {preferredWidth: 900}", {110, 0, 390, 100}},
     };
     for (const auto& [row, first, second, expected] : cases) {
-        const auto root = show("{size: [500, 100], Row: {gap: 10, " + row + "}, children: [{" + first +
-                               "}, {name: Second, " + second + "}]}");
+        const auto root =
+            show(fmt::format("{{size: [500, 100], Row: {{gap: 10, {}}}, children: [{{{}}}, {{name: Second, {}}}]}}",
+                             row, first, second));
         EXPECT_EQ(placeOf("Second"), expected) << row << second;
         root->destroyNow();
     }

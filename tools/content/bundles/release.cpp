@@ -108,6 +108,7 @@ std::vector<Bundle> gatherAll(const Path& folder) {
     std::set<Path> folders;
     for (const Path& file : filesBelow(folder)) folders.insert(folder / *file.lexically_relative(folder).begin());
     std::vector<Bundle> bundles;
+    bundles.reserve(folders.size());
     for (const Path& bundleFolder : folders) bundles.push_back(gather(bundleFolder));
     return bundles;
 }
