@@ -84,6 +84,7 @@ private:
     template <typename Pick>
     static auto column(const Mesh& mesh, Pick pick) {
         std::vector<decltype(pick(Vertex{}))> values;
+        values.reserve(mesh.vertices.size());
         for (const Vertex& vertex : mesh.vertices) values.push_back(pick(vertex));
         return values;
     }

@@ -107,6 +107,7 @@ private:
         for (const BakedFile& sprite : _sprites) key += sprite.hash + sprite.file;
         const auto pack = [&](BakeJob& job) {
             std::vector<AtlasSprite> sprites;
+            sprites.reserve(_sprites.size());
             for (const BakedFile& sprite : _sprites)
                 sprites.push_back(AtlasSprite::decode(sprite.file, _cache.bytesOf(sprite)));
             packAtlases(job, name, std::move(sprites));
