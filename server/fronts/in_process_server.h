@@ -29,8 +29,8 @@ public:
     void kill();
     void restart();
 
-    /// Appends a line for each WebSocket frame: {"time", "socket", "from": "client" or "server", "message"}. Sockets
-    /// are numbered from 1 in the order they are opened.
+    /// Appends a line for each WebSocket frame, as the server receives or sends it: {"time", "socket", "from": "client"
+    /// or "server", "message"}. Sockets are numbered from 1 in the order they are opened.
     void logWireTo(Path file);
     int numberASocket() { return ++_socketsOpened; }
     void recordFrame(int socket, std::string_view from, std::string_view frame);

@@ -13,7 +13,11 @@ public:
         post(_toServer, Kind::Open);
     }
 
-    void send(std::string text) override { post(_toClient, Kind::Text, std::move(text)); }
+    // Recorded as the server sends it, so that an answer that the link then loses still shows what the server did.
+    void send(std::string text) override {
+        _host.recordFrame(_number, "server", text);
+        post(_toClient, Kind::Text, std::move(text));
+    }
     void close() override { post(_toClient, Kind::Close); }
     void cut() override { post(_toClient, Kind::Error, "Connection reset"); }
 
@@ -96,7 +100,6 @@ private:
             _state = State::Open;
             if (_callbacks.onOpen) _callbacks.onOpen();
         } else if (event.kind == Kind::Text && isOpen()) {
-            _host.recordFrame(_number, "server", event.text);
             if (_callbacks.onMessage) _callbacks.onMessage(event.text);
         } else if (event.kind == Kind::Close) {
             _state = State::Ended;

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """check_wire.py WIRE_LOG...   fails when a command may have been charged or paid twice.
 
-A command that the client sent again (after a cut, a kill or a resume) must get the answer it got the first time. The
-server remembers answers only within a session, so a command must never reach it in two sessions, and one id must
-never stand for two commands. Prints a line per log: commands, those sent more than once, faults.
+A command that the client sent again (after a cut, a kill or a resume) must be answered as it was the first time, also
+when that answer was lost on the way. The server remembers answers only within a session, so a command must never
+reach it in two sessions, and one id must never stand for two commands. Prints a line per log: commands, those sent
+more than once, faults.
 """
 import base64
 import gzip
