@@ -21,9 +21,15 @@ struct SceneState {
 
 SceneState state;
 constinit Scenes::Builder templateBuilder = nullptr;
+constinit Scenes::Reader templateReader = nullptr;
 
+/// One step of one load a frame: reading or building a scene can each take most of a frame, and a location asks for
+/// two scenes at once.
 void beginLoads() {
-    for (const auto& start : std::exchange(state.awaitingFrameStart, {})) start.resolve();
+    if (state.awaitingFrameStart.empty()) return;
+    const Promise<> first = state.awaitingFrameStart.front();
+    state.awaitingFrameStart.erase(state.awaitingFrameStart.begin());
+    first.resolve();
 }
 
 const FrameSystem sceneSystem(
@@ -75,6 +81,12 @@ Handle<Scene> Scenes::load(const std::string& name, LoadMode mode) {
 
 Promise<Handle<Scene>> Scenes::loadAsync(std::string name, LoadMode mode) {
     co_await Promise<>(state.awaitingFrameStart.emplace_back());
+    RefBase read;
+    if (templateReader && !state.definitions.contains(name)) {
+        read = templateReader(name);
+        // Ahead of every other load, so that one load is over before the next begins.
+        co_await Promise<>(*state.awaitingFrameStart.emplace(state.awaitingFrameStart.begin()));
+    }
     const auto scene = load(name, mode);
     co_await waitFrames(0);
     co_return scene;
@@ -137,8 +149,9 @@ Signal<std::string>& Scenes::onUnloaded() {
     return state.onUnloaded;
 }
 
-void Scenes::setBuilder(Builder builder) {
+void Scenes::setBuilder(Builder builder, Reader reader) {
     templateBuilder = builder;
+    templateReader = reader;
 }
 
 void Scenes::define(std::string name, Definition definition) {

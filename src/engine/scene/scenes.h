@@ -48,10 +48,13 @@ public:
     /// Gives a scene's dormant roots, or throws when there is no such scene.
     using Builder = std::vector<Ref<Node>> (*)(const std::string& name);
     using Definition = Callback<std::vector<Ref<Node>>()>;
+    /// Reads what a scene is built from, which is kept for the builder while the result is held.
+    using Reader = RefBase (*)(const std::string& name);
 
     /// The creation and enable hooks of the whole scene have run when it returns.
     static Handle<Scene> load(const std::string& name, LoadMode mode = LoadMode::Additive);
-    /// Loads at the start of the next frame, and resolves after that frame's starts and updates.
+    /// Reads the scene's template at the start of the next frame and builds it at the start of the one after, and
+    /// resolves after that frame's starts and updates. Loads asked for together take their turns.
     static Promise<Handle<Scene>> loadAsync(std::string name, LoadMode mode = LoadMode::Additive);
     static Handle<Scene> createEmpty(std::string name);
     static void unload(const Handle<Scene>& scene);
@@ -76,7 +79,7 @@ public:
     static Signal<std::string>& onUnloaded();
 
     /// Set once, by the templates.
-    static void setBuilder(Builder builder);
+    static void setBuilder(Builder builder, Reader reader = nullptr);
     /// A scene made by code, which takes the place of any template of that name until the runtime ends.
     static void define(std::string name, Definition definition);
 

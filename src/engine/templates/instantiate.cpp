@@ -23,8 +23,12 @@ std::vector<Ref<Node>> buildScene(const std::string& name) {
     return roots;
 }
 
+RefBase readScene(const std::string& name) {
+    return loadResource<Template>(name);
+}
+
 const struct SceneBuilder {
-    SceneBuilder() { Scenes::setBuilder(buildScene); }
+    SceneBuilder() { Scenes::setBuilder(buildScene, readScene); }
 } sceneBuilder;
 
 } // namespace
