@@ -27,6 +27,35 @@ Tween wobbleScale(const Handle<Node>& node, Wobble wobble, float seconds) {
     return tweenWobble({node, &Node::localScale}, {node, &Node::setLocalScale}, std::move(wobble), seconds);
 }
 
+/// A tween of any value keeps its owner alive through each call of its setter, which may destroy it. A node's own
+/// transform setters run no hooks, so these spare each step of the commonest tweens that pair of atomic counts.
+template <auto get, auto set>
+class TransformTween final : public TweenState {
+public:
+    using Value = std::decay_t<decltype((std::declval<const Node&>().*get)())>;
+
+    TransformTween(const Handle<Node>& node, Value to, float seconds)
+        : TweenState(node, seconds), _node(node), _to(to) {}
+
+private:
+    void begin() override { _from = ((*_node).*get)(); }
+    void show(Moment moment, Notify) override {
+        Value value = blendValues(_from, _to, progressAt(moment));
+        if constexpr (std::is_same_v<Value, Vector3>) {
+            if (snapping) value = glm::round(value);
+        }
+        if (Node* const node = _node.get()) (node->*set)(value);
+    }
+
+    Handle<Node> _node;
+    Value _from{}, _to;
+};
+
+template <auto get, auto set>
+Tween tweenTransform(const Handle<Node>& node, typename TransformTween<get, set>::Value to, float seconds) {
+    return Tween(makeRef<TransformTween<get, set>>(node, to, seconds));
+}
+
 class PathTween final : public TweenState {
 public:
     PathTween(const Handle<Node>& node, std::vector<Vector3> waypoints, float seconds)
@@ -67,7 +96,7 @@ private:
 } // namespace
 
 Tween tweenPosition(const Handle<Node>& node, Vector3 to, float seconds) {
-    return tweenTo(node, &Node::position, &Node::setPosition, to, seconds);
+    return tweenTransform<&Node::position, &Node::setPosition>(node, to, seconds);
 }
 
 Tween tweenPositionX(const Handle<Node>& node, float to, float seconds) {
@@ -83,7 +112,7 @@ Tween tweenPositionZ(const Handle<Node>& node, float to, float seconds) {
 }
 
 Tween tweenLocalPosition(const Handle<Node>& node, Vector3 to, float seconds) {
-    return tweenTo(node, &Node::localPosition, &Node::setLocalPosition, to, seconds);
+    return tweenTransform<&Node::localPosition, &Node::setLocalPosition>(node, to, seconds);
 }
 
 Tween tweenLocalPath(const Handle<Node>& node, std::vector<Vector3> waypoints, float seconds) {
@@ -91,7 +120,7 @@ Tween tweenLocalPath(const Handle<Node>& node, std::vector<Vector3> waypoints, f
 }
 
 Tween tweenScale(const Handle<Node>& node, Vector3 to, float seconds) {
-    return tweenTo(node, &Node::localScale, &Node::setLocalScale, to, seconds);
+    return tweenTransform<&Node::localScale, &Node::setLocalScale>(node, to, seconds);
 }
 
 Tween tweenScale(const Handle<Node>& node, float to, float seconds) {
@@ -99,19 +128,19 @@ Tween tweenScale(const Handle<Node>& node, float to, float seconds) {
 }
 
 Tween tweenRotation(const Handle<Node>& node, Quaternion to, float seconds) {
-    return tweenTo(node, &Node::rotation, &Node::setRotation, to, seconds);
+    return tweenTransform<&Node::rotation, &Node::setRotation>(node, to, seconds);
 }
 
 Tween tweenLocalRotation(const Handle<Node>& node, Quaternion to, float seconds) {
-    return tweenTo(node, &Node::localRotation, &Node::setLocalRotation, to, seconds);
+    return tweenTransform<&Node::localRotation, &Node::setLocalRotation>(node, to, seconds);
 }
 
 Tween tweenEulerAngles(const Handle<Node>& node, Vector3 to, float seconds) {
-    return tweenTo(node, &Node::eulerAngles, &Node::setEulerAngles, to, seconds);
+    return tweenTransform<&Node::eulerAngles, &Node::setEulerAngles>(node, to, seconds);
 }
 
 Tween tweenLocalEulerAngles(const Handle<Node>& node, Vector3 to, float seconds) {
-    return tweenTo(node, &Node::localEulerAngles, &Node::setLocalEulerAngles, to, seconds);
+    return tweenTransform<&Node::localEulerAngles, &Node::setLocalEulerAngles>(node, to, seconds);
 }
 
 Tween tweenMoveBy(const Handle<Node>& node, Vector3 offset, float seconds) {

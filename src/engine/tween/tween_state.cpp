@@ -57,7 +57,13 @@ void TweenState::moveTo(double newTime, Notify notify) {
 TweenState::Moment TweenState::momentAt(double playedSeconds, bool atEnd) const {
     if (atEnd) return {duration, passes - 1};
     if (passes == 1 || duration == 0) return {std::min(playedSeconds, duration), 0};
-    const double pass = std::min(std::floor((playedSeconds + timeTolerance) / duration), 1e15);
+    // Dividing is the slowest part of a step. Well inside the pass of the last step, further from its edges than any
+    // rounding reaches, the quotient would name that pass again, so only a step near an edge divides.
+    const double shifted = playedSeconds + timeTolerance;
+    double pass = double(_pass);
+    const double margin = 1e-9 * (pass + 1) * duration;
+    if (!(shifted > pass * duration + margin && shifted < (pass + 1) * duration - margin))
+        pass = double(std::int64_t(std::min(shifted / duration, 1e15))); // nothing is negative, so this floors
     return {std::max(playedSeconds - pass * duration, 0.0), std::int64_t(pass)};
 }
 
