@@ -56,7 +56,7 @@ def check(path):
                 faults.append(f"{command_id}: answered twice, differently")
 
     for command_id, sockets in received_on.items():
-        # A socket whose handshake never reached the client carried nothing that the server ran.
+        # The server runs nothing on a socket until it has created or resumed a session there.
         sessions = {session_of[socket] for socket in sockets if socket in session_of}
         if len(sessions) > 1:
             kind = commands[command_id].get("type") if isinstance(commands[command_id], dict) else "?"
