@@ -143,7 +143,8 @@ TEST(CommandQueue, SendsTheLastRunsCommandsAgainAndDropsAnUnreadableList) {
     for (const auto& [stored, expected] : cases) {
         preferences().setString("RESEND_COMMANDS", stored);
         std::vector<std::string> sent;
-        CommandQueue({noOwner, [&](const Ref<ApplicationMessage>& request) { sent.push_back(request->toString()); }});
+        const CommandQueue queue(
+            {noOwner, [&](const Ref<ApplicationMessage>& request) { sent.push_back(request->toString()); }});
         EXPECT_EQ(sent, expected);
         EXPECT_EQ(preferences().has("RESEND_COMMANDS"), !expected.empty());
     }

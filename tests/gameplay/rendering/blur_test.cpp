@@ -41,7 +41,7 @@ TEST_F(BlurTest, TheEnvironmentBlurWaitsThenFadesInAndSparesTheForeground) {
     const int halfway = spill();
     runSeconds(1.1);
     EXPECT_GT(spill(), 80);
-    EXPECT_NEAR(halfway, spill() / 2, 5);
+    EXPECT_NEAR(halfway, spill() / 2.0, 5);
     EXPECT_EQ(seenAt(0.55f, -0.5f), Red);
 
     controller.transitionFromBlur();
