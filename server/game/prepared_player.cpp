@@ -15,7 +15,7 @@ constexpr int MAX_EXTENDS_DEPTH = 16;
 
 Json loadWithBases(const Path& file, int depth) {
     if (depth > MAX_EXTENDS_DEPTH) throw InvalidArgument(file.string() + " extends itself");
-    const auto prepared = Json::parse(readFile(file));
+    auto prepared = Json::parse(readFile(file));
     if (!prepared.has("extends")) return prepared;
     auto base = loadWithBases(file.parent_path() / (prepared["extends"].text() + ".json"), depth + 1);
     base.merge(prepared);

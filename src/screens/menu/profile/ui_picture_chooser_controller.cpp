@@ -77,7 +77,7 @@ void UIPictureChooserController::showFolder(Path folder) {
     for (const auto& entry : phone<Gallery>().browse(_folder))
         rows.emplace_back(makeRef<GalleryRowModel>(entry, Action<>(this, [this, entry] { open(entry); })));
     onEmpty(rows.empty());
-    list->data.ResetItems(std::move(rows));
+    list->data.ResetItems(rows);
     list->ScrollToStartingIndexInstantly();
 }
 
