@@ -12,8 +12,13 @@ public:
     PackedTexture(std::string_view file, Vector2Int size, TextureSettings settings)
         : Texture(size, settings), _file(file) {}
 
-    void startUnpacking() {
+    void startUnpacking() const {
         _unpacked = std::async(std::launch::async, [this] { return Bitmap::decode(_file); });
+    }
+
+    bool unpackedAhead() const {
+        if (!_unpacked.valid()) startUnpacking();
+        return _unpacked.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
 
     Bitmap unpack() const {
@@ -66,6 +71,11 @@ Ref<Texture> textureFromFile(std::string_view file, TextureSettings settings) {
 Bitmap pixelsOf(const Texture& texture) {
     if (const auto* packed = stillPacked(texture)) return packed->unpack();
     return texture.bitmap();
+}
+
+bool unpackAhead(const Texture& texture) {
+    const auto* packed = stillPacked(texture);
+    return !packed || packed->unpackedAhead();
 }
 
 const Bitmap& keepPixels(Texture& texture) {

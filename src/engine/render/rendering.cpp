@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/material.h"
+#include "engine/render/packed_texture.h"
 #include "engine/render/passes/camera_pipeline.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/frame_system.h"
@@ -81,6 +82,16 @@ RenderStats Rendering::drawFrame() {
 void Rendering::drawCamera(const Camera& camera) {
     CameraPipeline pipeline(state.settings, state.targets);
     drawStack(pipeline, camera);
+}
+
+bool Rendering::prepare(const Texture& texture) {
+    GraphicsContext::require();
+    if (GpuTexture::isCurrent(texture)) return true;
+    if (!unpackAhead(texture)) return false;
+    // As drawing would first: what the last scenes dropped makes room for this.
+    GlObject::deleteDropped();
+    GpuTexture::of(texture);
+    return true;
 }
 
 void Rendering::present(Window& window) {

@@ -8,6 +8,7 @@ namespace tidelark {
 
 class Camera;
 class Material;
+class Texture;
 class Window;
 
 /// Reset when the runtime ends.
@@ -44,6 +45,9 @@ void finishDrawing();
 RenderStats lastFrameStats();
 
 void drawCamera(const Camera& camera);
+/// Brings a picture to the device ahead of its first draw, so that no frame that draws it has to. A packed one is
+/// first unpacked on a thread: false until then, which a caller polls once a frame. True once it is there.
+bool prepare(const Texture& texture);
 
 } // namespace Rendering
 

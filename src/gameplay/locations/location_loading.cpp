@@ -10,6 +10,9 @@
 #include "engine/async/waits.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/rendering.h"
 #include "gameplay/data/fish_data_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "platform/display/graphics_context.h"
@@ -63,6 +66,34 @@ std::vector<Handle<Node>> findLightsAndProbes(const Handle<Scene>& scene) {
         for (const auto& probe : root->getComponentsInChildren<ReflectionProbe>()) nodes.push_back(probe->node());
     }
     return nodes;
+}
+
+/// Every picture that the scene's renderers draw, once each.
+std::vector<Ref<Texture>> picturesOf(const Handle<Scene>& scene) {
+    std::vector<Ref<Texture>> pictures;
+    const auto addFrom = [&](const PropertyBlock& block) {
+        for (const auto& [property, value] : block) {
+            const auto* texture = std::get_if<Ref<Texture>>(&value);
+            if (texture && *texture && std::ranges::find(pictures, *texture) == pictures.end())
+                pictures.push_back(*texture);
+        }
+    };
+    for (const auto& root : scene->roots()) {
+        for (const auto& renderer : root->getComponentsInChildren<Renderer>()) {
+            addFrom(renderer->properties);
+            for (const auto& material : renderer->materials)
+                if (material) addFrom(material->properties);
+        }
+    }
+    return pictures;
+}
+
+/// One a frame, each once it is unpacked, so that the warm-up draw finds them there and no frame does all of it.
+Task<> preparePictures(std::vector<Ref<Texture>> pictures) {
+    for (const auto& picture : pictures) {
+        while (!Rendering::prepare(*picture)) co_await nextFrame();
+        co_await nextFrame();
+    }
 }
 
 /// Settles as the download does.
@@ -125,7 +156,10 @@ Task<> FishingGameManager::LoadLocationScenes(std::string sceneName, std::string
         aboveWaterLights = findLightsAndProbes(_environmentScene);
         belowWaterLights = findLightsAndProbes(_locationUnderwaterScene);
         SetLighting();
-        if (isDrawing()) precompileUnderwaterShaders();
+        if (isDrawing()) {
+            co_await runTask(preparePictures(picturesOf(_locationUnderwaterScene)), cancellationToken);
+            precompileUnderwaterShaders();
+        }
         if (const auto display = DisplayManager::instance()) EnableFX(display->isHDModeSet());
     } catch (...) {
         const Error error = Error::current();

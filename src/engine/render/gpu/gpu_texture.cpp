@@ -55,6 +55,10 @@ GpuTexture& GpuTexture::of(const Texture& texture) {
     return copy;
 }
 
+bool GpuTexture::isCurrent(const Texture& texture) {
+    return texture._gpu.isCurrent() && texture._firstStaleRow >= texture._endStaleRow;
+}
+
 GpuTexture::GpuTexture(const Texture& texture) : _size(texture.size()) {
     glBindTexture(GL_TEXTURE_2D, _texture);
     applySampling(texture.settings());

@@ -10,6 +10,8 @@ class GpuTexture : public GpuCache::Entry {
 public:
     /// Made or brought up to date first, which may change what is bound.
     static GpuTexture& of(const Texture& texture);
+    /// On the card of the current context, and up to date.
+    static bool isCurrent(const Texture& texture);
     explicit GpuTexture(const Texture& texture);
 
     /// The texture object, holding all that was drawn. Resolving it may change the bound framebuffers.
