@@ -14,8 +14,14 @@ bool showsSomething(const Handle<Node>& root) {
 
 Probe::Values shownScenes() {
     Probe::Values names;
-    for (const Handle<Scene>& scene : Scenes::loaded())
+    const std::vector<Handle<Scene>> loaded = Scenes::loaded();
+    for (const Handle<Scene>& scene : loaded)
         if (std::ranges::any_of(scene->roots(), showsSomething)) names.push_back(scene->name);
+    // A screen kept across loads, as the input blocker is, has left its scene and goes by its top node's name.
+    for (const Handle<Scene>& scene : Scenes::all())
+        if (std::ranges::find(loaded, scene) == loaded.end())
+            for (const Handle<Node>& root : scene->roots())
+                if (showsSomething(root)) names.push_back(root->name);
     return names;
 }
 
