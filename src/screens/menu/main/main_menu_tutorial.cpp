@@ -153,6 +153,7 @@ Task<> UIMainMenuController::showChanceFtueStep() {
     case Activate: co_return chanceFtueEvents.onActivateChance();
     case Equipped: co_return chanceFtueEvents.onChanceEquipped();
     case Done: GuidedStepsManager::instance()->setChanceGuideComplete(); co_return chanceFtueEvents.onHideChanceFtue();
+    default: break; // Past the last step there is nothing to show.
     }
 }
 
