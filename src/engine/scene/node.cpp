@@ -214,6 +214,8 @@ void Node::attach(const Ref<Component>& component) {
     if (component->_node.lifetime()) throw InvalidOperation("The component already has a node");
     if (_dying) throw InvalidOperation("The node is being destroyed: " + path());
     component->_node = this;
+    // Most nodes hold a transform and one thing more: room for both at once spares a copy of the first.
+    if (_components.empty()) _components.reserve(2);
     _components.push_back(component);
     LifeCycle::create(*component);
     LifeCycle::refreshEnabled(*component);
