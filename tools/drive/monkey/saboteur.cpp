@@ -38,7 +38,11 @@ void copyTheGamesFiles(const Path& from, const Path& to) {
 } // namespace
 
 Saboteur::Saboteur(Journey& journey, Watchdog& watchdog)
-    : _journey(journey), _watchdog(watchdog), _random(~journey.options.seed) {}
+    : _journey(journey), _watchdog(watchdog), _random(~journey.options.seed) {
+    // A download that the trouble fails is reported once the player has closed its message, by design. Being offline
+    // for long fails one as well as a spoilt answer does.
+    journey.allowError("Failed to download asset bundles");
+}
 
 Saboteur::~Saboteur() {
     if (_spoiling && !_serverKilled) _journey.server()->faults().http.clear();
@@ -122,7 +126,6 @@ void Saboteur::killTheGame(bool loseDownloads) {
 void Saboteur::spoilADownload() {
     using enum server::HttpFault::Kind;
     static constexpr std::array kinds{Status, Cut, Short};
-    _journey.allowError("Failed to download asset bundles");
     if (!_spoiling) {
         _spoiling = {.path = std::string(downloadPath), .kind = _random.pick(kinds), .times = _random.range(1, 4)};
         _journey.server()->faults().http.push_back(*_spoiling);
