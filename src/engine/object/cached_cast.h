@@ -41,6 +41,8 @@ template <class T, class From>
 T* cachedCast(From* object) {
     if (!object) return nullptr;
     static constexpr char kind = 0;
+    // Casting through void finds the whole object, whose bytes the offset counts in.
+    // NOLINTNEXTLINE(bugprone-casting-through-void)
     const auto* const whole = static_cast<const char*>(dynamic_cast<const void*>(object));
     const std::ptrdiff_t offset = castAnswers.offset(&kind, typeid(*object), [&] {
         T* const cast = dynamic_cast<T*>(object);

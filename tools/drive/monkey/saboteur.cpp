@@ -141,8 +141,8 @@ void Saboteur::spoilADownload() {
 void Saboteur::goFar() {
     try {
         _journey.server()->changePlayer([this](server::Player& player) { sendElsewhere(player); });
-    } catch (const InvalidOperation&) {
-        // Before the first connection there is no player to move.
+    } catch (const InvalidOperation&) { // NOLINT(bugprone-empty-catch)
+        // Before the first connection there is no player to move, and nothing to do.
     }
 }
 
