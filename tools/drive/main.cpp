@@ -31,13 +31,6 @@ int play(const Path& file, const JourneyOptions& options) {
 
 } // namespace
 
-// Now and then Mesa's software renderer leaves one block of its own behind as the process ends, and the leak check
-// would fail a journey for it. The check cannot tell that block from memory the renderer holds for a GL object of
-// ours, so no leak under the renderer is reported by journeys.
-extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
-    return "leak:swrast_dri.so\n";
-}
-
 int main(int argc, char** argv) {
     CLI::App commandLine("Plays Tidelark by a script.");
     Path script;
