@@ -53,6 +53,8 @@ struct Faults {
     std::vector<HttpFault> http;
     /// conf.json declares maintenance, and logins are refused.
     bool maintenance = false;
+    /// Time passes, but the players are not caught up with it: no new day, and a closed wheel stays closed.
+    bool holdUpkeep = false;
 };
 
 } // namespace tidelark::server

@@ -16,7 +16,7 @@ Json logIn(Call& call) {
     auto& player = call.player;
     const auto previousLogin = std::exchange(player.notes["loginTime"], formatTime(player.now));
     player.user.merge({{"activeSessionId", call.caller.sessionId}, {"lastLoggedIn", previousLogin}});
-    runUpkeep(player);
+    if (!call.world.faults.holdUpkeep) runUpkeep(player);
 
     call.pushes = LoginTopic::messagesFor(player);
     return {{"user", player.user},

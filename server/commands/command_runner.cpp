@@ -27,7 +27,7 @@ CommandOutcome runTransaction(World& world, Caller& caller, const Command& comma
     if (!active && command.access != Access::Connected)
         throw Refusal("INVALID_SESSION_ID", "The player is not logged in on this session");
 
-    if (active) runUpkeep(player);
+    if (active && !world.faults.holdUpkeep) runUpkeep(player);
     Call call{world, caller, player, params};
     auto result = command.handler(call);
     // A login's result holds the whole player, so there is nothing to add to it.

@@ -55,13 +55,14 @@ void setFault(Journey& journey, const Arguments& arguments) {
     static const std::map<std::string, bool server::Faults::*> switches{
         {"offline", &server::Faults::refuseConnections}, {"no-sockets", &server::Faults::refuseSockets},
         {"stall", &server::Faults::stallSockets},        {"no-pongs", &server::Faults::dropPongs},
-        {"maintenance", &server::Faults::maintenance},
+        {"maintenance", &server::Faults::maintenance},   {"no-upkeep", &server::Faults::holdUpkeep},
     };
     const auto found = switches.find(arguments[0]);
     if (found == switches.end()) fail("the faults are {}", fmt::join(std::views::keys(switches), ", "));
     faults(journey).*found->second = arguments.flag(1);
 }
-const Step fault("server fault NAME ON/OFF", "offline, no-sockets, stall, no-pongs or maintenance.", setFault);
+const Step fault("server fault NAME ON/OFF", "offline, no-sockets, stall, no-pongs, maintenance or no-upkeep.",
+                 setFault);
 
 void addHttpFault(Journey& journey, const Arguments& arguments) {
     using enum HttpFault::Kind;
