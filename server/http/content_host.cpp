@@ -44,11 +44,11 @@ HttpReply serveFile(const Path& folder, std::string_view name, const std::option
     const auto file = safeJoin(folder, name);
     if (!file || !isFileInside(*file, folder)) return {.status = 404};
 
-    std::error_code error;
-    const std::size_t size = file_size(*file, error);
-    if (error) return {.status = 404};
+    // The size and the bytes come from one open file, so that a file replaced meanwhile goes out whole, as it was.
+    const auto open = std::make_shared<const OpenFile>(*file);
+    const std::size_t size = open->size();
     HttpReply reply{.headers = {{"Content-Type", "application/octet-stream"}, {"Accept-Ranges", "bytes"}},
-                    .bodyFile = FilePart{.file = *file, .size = size}};
+                    .bodyFile = FilePart{.file = open, .size = size}};
     const auto part = range ? parseRange(*range) : std::nullopt;
     if (!part) return reply;
 
@@ -56,7 +56,7 @@ HttpReply serveFile(const Path& folder, std::string_view name, const std::option
     const auto last = std::min(part->last, size - 1);
     reply.status = 206;
     reply.headers.set("Content-Range", fmt::format("bytes {}-{}/{}", part->first, last, size));
-    reply.bodyFile = FilePart{.file = *file, .offset = part->first, .size = last - part->first + 1};
+    reply.bodyFile = FilePart{.file = open, .offset = part->first, .size = last - part->first + 1};
     return reply;
 }
 

@@ -21,9 +21,28 @@ struct HttpCall {
     std::string body;
 };
 
+/// A file held open, so that its size and its bytes are those of one version even when it is replaced meanwhile.
+class OpenFile {
+public:
+    /// Throws IoError when the file cannot be opened.
+    explicit OpenFile(const Path& path);
+    ~OpenFile();
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::size_t size() const { return _size; }
+    /// Exactly `count` bytes from `from`. Throws IoError when they cannot be read, as when the file has shrunk.
+    std::string read(std::size_t from, std::size_t count) const;
+
+private:
+    Path _path;
+    int _descriptor = -1;
+    std::size_t _size = 0;
+};
+
 /// Bytes of a file that stay on disk until they are sent, so that a large download is never held whole.
 struct FilePart {
-    Path file;
+    std::shared_ptr<const OpenFile> file;
     std::size_t offset = 0;
     std::size_t size = 0;
 };

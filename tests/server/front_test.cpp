@@ -45,11 +45,20 @@ protected:
         return fetch(*http, {.url = url + path, .headers = std::move(headers)});
     }
 
+    /// Runs `meddle` on the content host once the answer to `path` has begun.
+    HttpResponse getMeddling(const std::string& path, const std::function<void(const Path& host)>& meddle) {
+        bool begun = false;
+        return fetch(*http, {.url = url + path}, {.onProgress = [&](std::int64_t, std::int64_t) {
+            if (!std::exchange(begun, true)) meddle(host());
+        }});
+    }
+
     Json post(const std::string& path, const std::string& body) {
         return Json::parse(fetch(*http, {.url = url + path, .method = HttpMethod::Post, .body = body}).body);
     }
 
     std::string socketUrl() const { return "ws" + url.substr(4) + "/ws-api/"; }
+    Path host() const { return _content.path() / "host"; }
 
 private:
     TemporaryFolder _content;
@@ -106,6 +115,13 @@ TEST_P(FrontTest, SendsAFileOfManyFragmentsWhole) {
     const auto tail = get("/content/android/large", {{"Range", "bytes=300000-"}});
     EXPECT_EQ(tail.status, 206);
     EXPECT_EQ(tail.body, bytes.substr(300000));
+}
+
+TEST_P(FrontTest, SendsAFileReplacedDuringItsAnswerAsItWas) {
+    const auto response = getMeddling("/content/android/large",
+                                      [](const Path& host) { writeFileAtomically(host / "android/large", "new"); });
+    EXPECT_TRUE(response.succeeded());
+    EXPECT_EQ(response.body, largeFile());
 }
 
 TEST_P(FrontTest, SpoilsDownloadsOnRequest) {

@@ -98,9 +98,10 @@ Json TestClient::run(std::string_view type, Json params) {
     return responseTo(id);
 }
 
-HttpResponse fetch(HttpClient& http, HttpRequest request) {
+HttpResponse fetch(HttpClient& http, HttpRequest request, HttpCallbacks callbacks) {
     std::optional<HttpResponse> response;
-    http.send(std::move(request), {.onComplete = [&](const HttpResponse& arrived) { response = arrived; }});
+    callbacks.onComplete = [&](const HttpResponse& arrived) { response = arrived; };
+    http.send(std::move(request), std::move(callbacks));
     pumpUntil([&] { http.pump(); }, [&] { return response.has_value(); });
     return response.value();
 }

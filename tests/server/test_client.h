@@ -50,7 +50,7 @@ private:
     void forgetUpTo(const Json& number);
 };
 
-HttpResponse fetch(HttpClient& http, HttpRequest request);
+HttpResponse fetch(HttpClient& http, HttpRequest request, HttpCallbacks callbacks = {});
 
 /// A server in this process, and a client for it.
 class ServerTest : public testing::Test {
