@@ -217,17 +217,10 @@ private:
         link->start(std::move(_stream), _request);
     }
 
-    // This front runs on a thread of its own, where reading a file whole keeps no frame waiting.
     void write(HttpReply reply) {
-        reply.loadBody();
         if (reply.stalled)
             return _stream.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](ErrorCode) {});
-
-        const std::string reason(http::obsolete_reason(http::int_to_status(unsigned(reply.status))));
-        _response = fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: {}\r\n", reply.status, reason,
-                                reply.body.size());
-        for (const auto& [name, value] : reply.headers) _response += fmt::format("{}: {}\r\n", name, value);
-        _response.append("\r\n").append(reply.body, 0, reply.cutAfter.value_or(reply.body.size()));
+        _response = httpAnswerText(reply);
         asio::async_write(_stream, asio::buffer(_response),
                           [self = shared_from_this(), refused = reply.status == 413](ErrorCode error, std::size_t) {
                               if (error || !refused) return;
@@ -246,6 +239,24 @@ private:
 };
 
 } // namespace
+
+// This front runs on a thread of its own, where reading a file whole keeps no frame waiting.
+std::string httpAnswerText(HttpReply reply) {
+    const auto size = reply.bodySize();
+    try {
+        reply.loadBody();
+    } catch (const IoError& error) {
+        // As in process: the head announces the whole body, and the connection ends where the bytes do.
+        logError("Server: a download failed: {}", error.what());
+        reply.body.clear();
+        reply.cutAfter = 0;
+    }
+    const std::string reason(http::obsolete_reason(http::int_to_status(unsigned(reply.status))));
+    auto text =
+        fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: {}\r\n", reply.status, reason, size);
+    for (const auto& [name, value] : reply.headers) text += fmt::format("{}: {}\r\n", name, value);
+    return text.append("\r\n").append(reply.body, 0, reply.cutAfter.value_or(reply.body.size()));
+}
 
 struct SocketServer::State {
     std::optional<TemporaryFolder> temporaryFolder;

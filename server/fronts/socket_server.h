@@ -33,4 +33,8 @@ private:
     std::unique_ptr<State> _state;
 };
 
+/// The bytes that answer `reply` on a socket. A file that cannot be read cuts the answer after its head, so that the
+/// client sees a failed download, as through the in-process front.
+std::string httpAnswerText(HttpReply reply);
+
 } // namespace tidelark::server

@@ -1,6 +1,7 @@
 // The same HTTP and WebSocket behaviour through each front: in process, over plain sockets, and over TLS.
 #include "platform/net/system_network.h"
 #include "server/fronts/socket_server.h"
+#include "server/http/content_host.h"
 #include "tests/server/test_client.h"
 
 namespace tidelark::server {
@@ -122,6 +123,25 @@ TEST_P(FrontTest, SendsAFileReplacedDuringItsAnswerAsItWas) {
                                       [](const Path& host) { writeFileAtomically(host / "android/large", "new"); });
     EXPECT_TRUE(response.succeeded());
     EXPECT_EQ(response.body, largeFile());
+}
+
+// The in-process front reads a body fragment by fragment, the socket front whole before its head goes out. Either ends
+// the download as a failure, after a head that promised the whole length, when the file shrinks under it.
+TEST_P(FrontTest, FailsTheDownloadOfAFileThatCannotBeReadWhole) {
+    if (GetParam() == Front::InProcess) {
+        const auto response =
+            getMeddling("/content/android/large", [](const Path& host) { resize_file(host / "android/large", 5); });
+        EXPECT_EQ(response.status, 200);
+        EXPECT_EQ(response.outcome, HttpOutcome::Error);
+        return;
+    }
+    // Over a socket it can strike only between finding the file and reading it, within one call of the front's.
+    const auto reply = serveFile(host(), "android/bundle", std::nullopt);
+    resize_file(host() / "android/bundle", 5);
+    const auto text = httpAnswerText(reply);
+    EXPECT_TRUE(text.starts_with("HTTP/1.1 200 OK\r\n")) << text;
+    EXPECT_NE(text.find("Content-Length: 10\r\n"), text.npos) << text;
+    EXPECT_TRUE(text.ends_with("\r\n\r\n")) << text;
 }
 
 TEST_P(FrontTest, SpoilsDownloadsOnRequest) {
