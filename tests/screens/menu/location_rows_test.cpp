@@ -1,9 +1,12 @@
+#include "app/dialogs/ui_scene_generic_modal_controller.h"
 #include "engine/text/label.h"
+#include "platform/log.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/fish_location_selector.h"
 #include "screens/menu/locations/location_button_controller.h"
 #include "screens/menu/locations/location_progress_controllers.h"
 #include "screens/menu/locations/location_rows.h"
+#include "screens/menu/locations/location_selector_widget.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
 #include "tests/app/booted_game.h"
@@ -37,6 +40,14 @@ protected:
         return row->node()->findDescendant("Way")->findDescendant("Text")->getComponent<Label>()->text();
     }
     bool padlockShown() const { return row->node()->findDescendant("Padlock")->activeSelf(); }
+
+    static Handle<LocationButtonController> buttonFor(const Handle<Node>& list, const std::string& locationId) {
+        const auto buttons = list->getComponentsInChildren<LocationButtonController>();
+        const auto found = std::ranges::find_if(buttons, [&](const auto& button) {
+            return button->GetLocationData() && button->GetLocationData()->id == locationId;
+        });
+        return found == buttons.end() ? Handle<LocationButtonController>() : *found;
+    }
 
     Handle<LocationProgressRowController> row;
 };
@@ -90,15 +101,32 @@ TEST_F(LocationLists, TwoColumnsLeaveOnlyTheLastRowShortAndALockedTapKeepsTheHig
     std::vector<std::string> reported;
     selector->OnLocationSelected.connect(noOwner, [&](const std::string& id) { reported.push_back(id); });
     runFrames(3);
-    const auto buttons = list->getComponentsInChildren<LocationButtonController>();
-    const auto locked = std::ranges::find_if(buttons, [](const auto& button) {
-        return button->GetLocationData() && button->GetLocationData()->id == "location_2";
-    });
-    ASSERT_NE(locked, buttons.end());
-    await(selector->OnLocationButtonPressed(*locked));
+    const auto locked = buttonFor(list, "location_2");
+    ASSERT_TRUE(locked);
+    await(selector->OnLocationButtonPressed(locked));
     EXPECT_EQ(reported, std::vector<std::string>{"location_2"});
     EXPECT_TRUE(first->locations[0]->isSelected);
     EXPECT_FALSE(first->locations[1]->isSelected);
+}
+
+TEST_F(LocationLists, ALockedTapInTheMenuSaysWhatOpensItAndLeavesThePresentLocationShown) {
+    const auto widget = instantiateYaml("use: menu_location_widget", UIHeaderNavController::getInstance()->node());
+    const auto list = widget->findDescendant("Locations");
+    list->setActive(true);
+    runFrames(3);
+    const auto locked = buttonFor(list, "location_2");
+    ASSERT_TRUE(locked);
+
+    std::vector<std::string> errors;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    await(widget->findDescendant("List")->getComponent<FishLocationSelector>()->OnLocationButtonPressed(locked));
+    EXPECT_TRUE(runUntil([] { return bool(findComponent<UISceneGenericModalController>()); }));
+    EXPECT_EQ(errors, std::vector<std::string>());
+    EXPECT_EQ(widget->findDescendant("Summary")->findDescendant("Name")->getComponent<Label>()->text(),
+              location("location_1")->localizedName());
+    EXPECT_TRUE(list->activeSelf());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/fish_location_selector.h"
+#include "screens/menu/locations/location_button_controller.h"
 #include "screens/menu/locations/location_rows.h"
 #include "screens/menu/locations/ui_location_select_controller.h"
 #include "services/player/fishing/fish_events.h"
@@ -28,7 +29,10 @@ DESCRIBE(LocationSelectorWidget, Component) {
 void LocationSelectorWidget::onCreate() {
     eventHub().subscribe<UserFishCollectionUpdatedEvent>(this, &LocationSelectorWidget::handleCollectionUpdated);
     eventHub().subscribe<UserLocationsUpdatedEvent>(this, &LocationSelectorWidget::initLocationScrollView);
-    selector->OnLocationSelected.connect(this, &LocationSelectorWidget::refreshLocationSelector);
+    // A tap on a locked location has shown it locked already, and there is nothing of the player's to show.
+    selector->OnLocationSelected.connect(this, [this](const std::string& locationId) {
+        if (playerHasLocation(locationId)) refreshLocationSelector(locationId);
+    });
     // A tap shows its location at once, but the player may never get there.
     UISceneManager::instance()->OnSceneDismissed.connect(this, [this](const Handle<UISceneBase>& screen) {
         if (is<UILocationSelectController>(screen)) initLocationScrollView();
