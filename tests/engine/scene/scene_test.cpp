@@ -1,7 +1,10 @@
 #include "engine/async/waits.h"
+#include "engine/content/resources.h"
 #include "engine/math/rotation.h"
+#include "engine/runtime/frame_time.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/test_platform.h"
 
 namespace tidelark {
 namespace {
@@ -137,6 +140,52 @@ TEST_F(SceneTest, ASingleLoadUnloadsAllButKeptNodesAndResolvesAfterStarts) {
     EXPECT_EQ(takeLog(), (Log{"water create", "water enable", "water start", "water update", "loaded"}));
     EXPECT_TRUE(kept && !lost);
     EXPECT_ANY_THROW(await(Scenes::loadAsync("no such scene")));
+}
+
+/// Scenes from templates on disk, which a load reads in one frame and builds in the next.
+struct SceneTurnsTest : SceneTest {
+    SceneTurnsTest() {
+        for (const auto* name : {"pond", "bay"})
+            writeFileAtomically(content / fmt::format("resources/{}.template", name),
+                                fmt::format(R"({{"name":"{}","children":[{{"name":"shore"}}]}})", name));
+    }
+    ~SceneTurnsTest() override { runtime.reset(); }
+
+    /// What happened in each frame, counted from the one in which the loads are asked for.
+    void note(const std::string& what) { log.push_back(fmt::format("{} {}", Time::frameCount() - firstFrame, what)); }
+
+    TestPlatform outside;
+    Path content = outside.folder.path() / "content";
+    Platform withContent{
+        {.dataFolder = outside.folder.path(), .contentFolder = content}, outside.clock, outside.http, outside.sockets};
+    std::int64_t firstFrame = Time::frameCount();
+};
+
+TEST_F(SceneTurnsTest, ScenesAskedForTogetherTakeTurnsOneStepAFrame) {
+    Scenes::define("cove", {noOwner, [] { return std::vector{Node::createDormant("cove")}; }});
+    Scenes::onLoaded().connect(noOwner, [&](const Handle<Scene>& scene, LoadMode) { note(scene->name + " built"); });
+    const auto ask = [&](const std::string& name) {
+        return Scenes::loadAsync(name).then(noOwner, [this, name](const Handle<Scene>& scene) {
+            EXPECT_EQ(scene->name, name);
+            note(name + " ready");
+            return scene;
+        });
+    };
+
+    // A template is read a frame before it is built, and a scene made by code has nothing to read. A template that
+    // cannot be read takes its frame and fails alone. A load asked for while others wait goes after them.
+    const auto pond = ask("pond");
+    const auto cove = ask("cove");
+    const auto missing = ask("no such scene");
+    const auto bay = ask("bay");
+    Promise<Handle<Scene>> late;
+    std::ignore = pond.then(noOwner, [&](const Handle<Scene>&) { late = ask("pond"); });
+    await(bay);
+    await(late);
+    EXPECT_EQ(log, (Log{"2 pond built", "2 pond ready", "3 cove built", "3 cove ready", "6 bay built", "6 bay ready",
+                        "8 pond built", "8 pond ready"}));
+    EXPECT_THROW(std::ignore = missing.result(), ContentNotFound);
+    EXPECT_EQ(Scenes::loaded().size(), 4u);
 }
 
 } // namespace
