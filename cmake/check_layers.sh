@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
-# Fails when a file includes from a layer that is not its own or one it stands on.
+# check_layers.sh FOLDER=NAME,NAME... ...
+# Fails when a file includes from a folder that its layer does not stand on. The build passes each layer's folders
+# with what they may include, from the layers declared in CMakeLists.txt.
 cd "$(dirname "$0")/.."
-layers=(platform engine core 'connection assets ui_toolkit core_extras' 'services social analytics' 'app gameplay screens')
+(($#)) || { echo "$0: the build names the layers" >&2; exit 2; }
+
+declare -A reach
+for layer in "$@"; do reach[${layer%%=*}]=" ${layer#*=} " reach[${layer%%=*}]=${reach[${layer%%=*}]//,/ }; done
+# What may be included at all: every layer's folder, and the tools and tests that no layer may include.
+names=(tools tests)
+for folder in "${!reach[@]}"; do names+=("${folder##*/}"); done
 
 status=0
-forbid() { # FOLDER FORBIDDEN...
-    local pattern="${*:2}"
-    [ -d "$1" ] && grep -rnE "^\s*#\s*include\s*[<\"](${pattern// /|})/" "$1" | sed 's/$/  <- error: breaks the layering/' | grep . && status=1
-}
-for index in "${!layers[@]}"; do
-    for folder in ${layers[index]}; do forbid "src/$folder" ${layers[@]:index+1} server tools tests; done
+for folder in "${!reach[@]}"; do
+    forbidden=()
+    for name in "${names[@]}"; do [[ ${reach[$folder]} == *" $name "* ]] || forbidden+=("$name"); done
+    pattern=$(IFS='|' && echo "${forbidden[*]}")
+    grep -rnE "^\s*#\s*include\s*[<\"](${pattern})/" "$folder" | sed 's/$/  <- error: breaks the layering/' | grep . && status=1
 done
 # A folder that no layer names would escape the check, and the build, unnoticed.
 for folder in src/*/; do
-    folder=${folder#src/} folder=${folder%/}
-    [[ " ${layers[*]} " == *" $folder "* ]] || { echo "src/$folder  <- error: belongs to no layer"; status=1; }
+    folder=${folder%/}
+    [[ -v reach[$folder] ]] || { echo "$folder  <- error: belongs to no layer"; status=1; }
 done
-# The server shares no record with the client, so that a misspelt member cannot agree with itself.
-forbid server ${layers[@]:1}
 exit $status

@@ -15,11 +15,15 @@ function(apply_common_options target hot)
     endif()
 endfunction()
 
-# tidelark_library(name [HOT] FOLDERS folder... [USES library...] [WRAPS third-party library...])
+# tidelark_library(name [HOT] [LAYER] FOLDERS folder... [USES library...] [WRAPS third-party library...])
 # Its objects are linked whole, so that types which register themselves are never dropped. HOT code is optimised in
-# the test build too. The headers of what it WRAPS are not visible to its users.
+# the test build too. The headers of what it WRAPS are not visible to its users. The files of a LAYER may include only
+# from its own folders and those of the layers it USES, however deep; layer-check fails the build otherwise.
 function(tidelark_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "HOT" "" "FOLDERS;USES;WRAPS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "HOT;LAYER" "" "FOLDERS;USES;WRAPS")
+    if(arg_LAYER)
+        declare_layer(${name} "${arg_FOLDERS}" "${arg_USES}")
+    endif()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${arg_USES})
     glob_sources(sources ${arg_FOLDERS})
@@ -33,6 +37,22 @@ function(tidelark_library name)
     list(TRANSFORM arg_WRAPS REPLACE ".+" "$<LINK_ONLY:\\0>")
     target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}-objects> ${arg_WRAPS})
     add_dependencies(${name} ${name}-objects)
+endfunction()
+
+# Hands cmake/check_layers.sh one argument a folder: "src/core=core,engine,platform", the folder and what its files
+# may include.
+function(declare_layer name folders uses)
+    list(TRANSFORM folders REPLACE ".*/" "" OUTPUT_VARIABLE reach)
+    foreach(used IN LISTS uses)
+        get_property(below GLOBAL PROPERTY TIDELARK_REACH_${used})
+        list(APPEND reach ${below})
+    endforeach()
+    list(REMOVE_DUPLICATES reach)
+    set_property(GLOBAL PROPERTY TIDELARK_REACH_${name} ${reach})
+    list(JOIN reach "," reach)
+    foreach(folder IN LISTS folders)
+        set_property(TARGET layer-check APPEND PROPERTY LAYERS "${folder}=${reach}")
+    endforeach()
 endfunction()
 
 # tidelark_program(name main.cpp... USES library...)
