@@ -108,6 +108,12 @@ void FishingGameManager::clearHighlightFishDelay() {
     applyPendingHighlight();
 }
 
+void FishingGameManager::dropHighlightFishDelay() {
+    cooldownResetCall.kill();
+    highlightCooldown = false;
+    targetFishHighlight = {};
+}
+
 void FishingGameManager::registerFullScreenUI(const Handle<UISimpleSceneController>& screen) {
     if (std::ranges::count(_fullScreenUiScenes, screen) == 0) _fullScreenUiScenes.push_back(screen);
     OnEnableCamera(false);

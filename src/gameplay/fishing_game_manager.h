@@ -156,6 +156,8 @@ public:
     void SetHighlightedFish(const Ref<Fish>& lure);
     /// Announces a waiting lure now.
     void clearHighlightFishDelay();
+    /// Forgets a waiting lure, unannounced.
+    void dropHighlightFishDelay();
 
     // The location (locations/location_loading.cpp)
 

@@ -105,6 +105,22 @@ TEST_F(FishingSceneTest, TheDiveIsReportedOnceEachWayAndShowsTheLuresFish) {
     EXPECT_FALSE(game()->waterTransitionActive);
 }
 
+// The view waits a few frames before it fills with fish. If the scene goes meanwhile, nothing may be put into it.
+TEST_F(FishingSceneTest, AnAquariumThatWaitsWhenTheSceneGoesFillsNothing) {
+    game()->OnGoUnderWater();
+    for (const int frames : {1, 3, 10}) {
+        game()->OnLureHilite(fishService->getFish("fish_1_3"));
+        runFrames(2);
+        game()->OnLureHilite(fishService->getFish("fish_1_1"));
+        runFrames(frames);
+        ASSERT_TRUE(findComponent<LureChangeFish>()) << frames;
+        Scenes::unload(Scenes::find("fishing_gameplay"));
+        runSeconds(2);
+        await(Scenes::loadAsync("fishing_gameplay"));
+        game()->OnGoUnderWater();
+    }
+}
+
 TEST_F(FishingSceneTest, ASwipeAimsWithinTheCastTargetsAndSpringsBack) {
     const auto screen = Node::createDormant("Screen");
     const auto swipes = screen->addComponent<SwipeInputManager>();

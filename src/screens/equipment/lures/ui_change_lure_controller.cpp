@@ -172,6 +172,8 @@ Task<> UIChangeLureController::DismissAsync() {
 }
 
 void UIChangeLureController::onDestroy() {
+    // A lure that waits for its turn would be shown in the underwater view, which may be going with this screen.
+    if (const auto game = FishingGameManager::instance()) game->dropHighlightFishDelay();
     cleanUp();
     UISimpleSceneController::onDestroy();
 }
