@@ -98,14 +98,25 @@ UISceneManager::Screen UISceneManager::backTarget() const {
 }
 
 Task<> UISceneManager::Back() {
+    // A press while the last one is still under way, such as one in the frame after a list closed, goes back from
+    // whatever is on screen once that one ends, rather than being lost to its lock.
+    if (_backUnderWay) {
+        _backPressedMeanwhile = true;
+        co_return;
+    }
     if (!alive() || InputLockManager::instanceInvalid() || InputLockManager::instance()->isLocked()) co_return;
     const auto target = backTarget();
     if (!target) co_return;
 
-    const InputLock lock("BACK_BUTTON_LOCK", BusyIndicator::Allowed);
+    _backUnderWay = true;
+    InputLock lock("BACK_BUTTON_LOCK", BusyIndicator::Allowed);
     if (const Error error = co_await outcomeOf(target->BackAsync()))
         CrashManager::logNonFatalHandledException(
             Exception(fmt::format("OnBack: _sceneHistory==null {0}   ex={1}", "False", error.message()), error));
+    if (!alive()) co_return;
+    lock.release();
+    _backUnderWay = false;
+    if (std::exchange(_backPressedMeanwhile, false)) co_await Back();
 }
 
 Task<> UISceneManager::preload(const std::vector<SceneReference>& scenes) {
