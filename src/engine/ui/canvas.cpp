@@ -25,8 +25,9 @@ constexpr float depthRange = 2000;
 
 std::vector<Handle<Canvas>> enabledCanvases;
 
-/// The canvas on `node` or nearest above it. In an active tree each canvas has entered itself in its rectangle's parts,
-/// which spares a look at every component above: hit tests and screen points ask for it many times a frame.
+/// The canvas on `node` or nearest above it. In an active tree each canvas is entered in its rectangle's parts, by the
+/// rectangle or else by itself as either is created, which spares a look at every component above: hit tests and
+/// screen points ask for it many times a frame.
 const Canvas* nearestCanvas(const Node& node) {
     if (!node.activeInHierarchy()) return node.getComponentInParent<Canvas>().get();
     for (const Node* at = &node; at; at = at->parentPointer())

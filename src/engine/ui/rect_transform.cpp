@@ -203,6 +203,13 @@ bool RectTransform::containsScreenPoint(Vector2 screenPoint) const {
     return local && rect().contains(*local);
 }
 
+void RectTransform::onCreate() {
+    // Ahead of its canvas's own hook: a template gives the rectangle first, so what lies beside the canvas finds it
+    // even when it asks before the canvas is created.
+    if (!parts.canvas) parts.canvas = getComponent<Canvas>();
+    refresh();
+}
+
 void RectTransform::onEnable() {
     changed();
 }

@@ -104,7 +104,7 @@ public:
         Handle<ContentFitter> fitter;
     } parts;
 
-    void onCreate() override { refresh(); }
+    void onCreate() override;
     void onEnable() override;
     void onParentChanged() override;
     void onFieldsAnimated() override { changed(); }
