@@ -15,13 +15,19 @@ class CastAnswers {
 public:
     static constexpr std::ptrdiff_t none = PTRDIFF_MIN;
 
-    /// The offset kept for the pair, or else the one that `cast` gives, kept from now on.
-    template <class Cast>
-    std::ptrdiff_t offset(const void* kind, const std::type_info& type, Cast cast) {
-        const std::uint64_t key = reinterpret_cast<std::uintptr_t>(kind) * 31 + reinterpret_cast<std::uintptr_t>(&type);
-        Entry& entry = _entries[(key * 0x9E3779B97F4A7C15) >> (64 - slotBits)];
-        if (entry.kind != kind || entry.type != &type) entry = {kind, &type, cast()};
-        return entry.offset;
+    /// What `cast` makes of `object`, a pointer into it or null, kept as an offset for the object's class. `kind`
+    /// tells one cast from another.
+    template <class From, class Cast>
+    void* apply(const void* kind, From* object, Cast cast) {
+        if (!object) return nullptr;
+        // Casting through void finds the whole object, whose bytes the offset counts in.
+        // NOLINTNEXTLINE(bugprone-casting-through-void)
+        const auto* const whole = static_cast<const char*>(dynamic_cast<const void*>(object));
+        const std::ptrdiff_t found = offset(kind, typeid(*object), [&] {
+            const void* const result = cast(object);
+            return result ? static_cast<const char*>(result) - whole : none;
+        });
+        return found == none ? nullptr : const_cast<char*>(whole + found);
     }
 
 private:
@@ -32,6 +38,15 @@ private:
         std::ptrdiff_t offset = none;
     };
     std::array<Entry, std::size_t(1) << slotBits> _entries{};
+
+    /// The offset kept for the pair, or else the one that `cast` gives, kept from now on.
+    template <class Cast>
+    std::ptrdiff_t offset(const void* kind, const std::type_info& type, Cast cast) {
+        const std::uint64_t key = reinterpret_cast<std::uintptr_t>(kind) * 31 + reinterpret_cast<std::uintptr_t>(&type);
+        Entry& entry = _entries[(key * 0x9E3779B97F4A7C15) >> (64 - slotBits)];
+        if (entry.kind != kind || entry.type != &type) entry = {kind, &type, cast()};
+        return entry.offset;
+    }
 };
 
 /// Per thread, so that workers need no lock.
@@ -39,16 +54,8 @@ inline thread_local CastAnswers castAnswers;
 
 template <class T, class From>
 T* cachedCast(From* object) {
-    if (!object) return nullptr;
     static constexpr char kind = 0;
-    // Casting through void finds the whole object, whose bytes the offset counts in.
-    // NOLINTNEXTLINE(bugprone-casting-through-void)
-    const auto* const whole = static_cast<const char*>(dynamic_cast<const void*>(object));
-    const std::ptrdiff_t offset = castAnswers.offset(&kind, typeid(*object), [&] {
-        T* const cast = dynamic_cast<T*>(object);
-        return cast ? reinterpret_cast<const char*>(cast) - whole : CastAnswers::none;
-    });
-    return offset == CastAnswers::none ? nullptr : reinterpret_cast<T*>(const_cast<char*>(whole + offset));
+    return static_cast<T*>(castAnswers.apply(&kind, object, [](From* from) { return dynamic_cast<T*>(from); }));
 }
 
 } // namespace tidelark

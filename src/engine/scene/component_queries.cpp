@@ -8,14 +8,7 @@ namespace {
 
 /// What `match` finds, kept for each class of component as cachedCast does.
 void* cachedMatch(void* (*match)(Component*), Component* component) {
-    if (!component) return nullptr;
-    // NOLINTNEXTLINE(bugprone-casting-through-void): the whole object, as in cachedCast
-    auto* const whole = static_cast<char*>(dynamic_cast<void*>(component));
-    const std::ptrdiff_t offset = castAnswers.offset(reinterpret_cast<const void*>(match), typeid(*component), [&] {
-        void* const found = match(component);
-        return found ? static_cast<char*>(found) - whole : CastAnswers::none;
-    });
-    return offset == CastAnswers::none ? nullptr : whole + offset;
+    return castAnswers.apply(reinterpret_cast<const void*>(match), component, match);
 }
 
 /// Walks the search's scope and hands over each match; `found` returns true to end the walk.
