@@ -23,6 +23,8 @@ struct HttpFault {
         IgnoreRange,
         /// Never answers.
         Stall,
+        /// Announces the whole body, sends `amount` bytes of it and then nothing more, keeping the connection open.
+        StallMidway,
     };
 
     /// Strikes requests whose path contains this text.

@@ -5,8 +5,6 @@
 namespace tidelark::server {
 namespace {
 
-constexpr double STANDSTILL_TIMEOUT_SECONDS = 60;
-
 /// Each pump moves a request on by one step: the answer's head, or one fragment of its body.
 class InProcessHttpClient final : public HttpClient {
 public:
@@ -41,6 +39,8 @@ private:
         HttpRequest request;
         HttpCallbacks callbacks;
         double sentAt;
+        /// When the last bytes arrived, or the request was sent.
+        double movedAt = sentAt;
         std::optional<HttpReply> reply;
         HttpResponse response;
         std::size_t received = 0;
@@ -67,11 +67,17 @@ private:
         if (age < 2 * _host.latencySeconds) return;
         if (!transfer.reply) return ask(transfer);
         if (!_host.reachableServer()) return finish(transfer, HttpOutcome::Error, "Connection reset");
-        if (!transfer.reply->stalled) return receiveFragment(transfer);
+        if (!standsStill(transfer)) return receiveFragment(transfer);
 
         const double limit = transfer.request.timeoutSeconds;
-        if (age >= (limit > 0 ? limit : STANDSTILL_TIMEOUT_SECONDS))
+        if ((limit > 0 && age >= limit) || now() - transfer.movedAt >= transfer.request.standstillSeconds)
             finish(transfer, HttpOutcome::TimedOut, "Timed out");
+    }
+
+    static bool standsStill(const Transfer& transfer) {
+        const auto& reply = *transfer.reply;
+        return reply.stalled ||
+               (reply.stallAfter && transfer.received >= *reply.stallAfter && transfer.received < reply.bodySize());
     }
 
     void ask(Transfer& transfer) {
@@ -89,7 +95,8 @@ private:
 
     void receiveFragment(Transfer& transfer) {
         const auto& reply = *transfer.reply;
-        const auto arriving = std::min(reply.cutAfter.value_or(reply.bodySize()), reply.bodySize());
+        const auto arriving = std::min(
+            {reply.cutAfter.value_or(reply.bodySize()), reply.stallAfter.value_or(reply.bodySize()), reply.bodySize()});
         std::string fragment;
         try {
             fragment = reply.bodyPart(transfer.received,
@@ -98,9 +105,12 @@ private:
             return finish(transfer, HttpOutcome::Error, error.what());
         }
         transfer.received += fragment.size();
-        if (!fragment.empty()) deliver(transfer, fragment);
+        if (!fragment.empty()) {
+            transfer.movedAt = now();
+            deliver(transfer, fragment);
+        }
 
-        if (transfer.aborted || transfer.received < arriving) return;
+        if (transfer.aborted || transfer.received < arriving || standsStill(transfer)) return;
         if (arriving < reply.bodySize()) finish(transfer, HttpOutcome::Error, "The response was cut short");
         else finish(transfer, HttpOutcome::Finished, {});
     }

@@ -218,16 +218,24 @@ private:
     }
 
     void write(HttpReply reply) {
-        if (reply.stalled)
-            return _stream.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](ErrorCode) {});
+        if (reply.stalled) return waitUntilGone();
         _response = httpAnswerText(reply);
-        asio::async_write(_stream, asio::buffer(_response),
-                          [self = shared_from_this(), refused = reply.status == 413](ErrorCode error, std::size_t) {
-                              if (error || !refused) return;
-                              ErrorCode ignored;
-                              std::ignore = self->_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-                              self->discardTheRest();
-                          });
+        asio::async_write(
+            _stream, asio::buffer(_response),
+            [self = shared_from_this(), refused = reply.status == 413,
+             stalls = reply.stallAfter && *reply.stallAfter < reply.bodySize()](ErrorCode error, std::size_t) {
+                if (error) return;
+                if (stalls) return self->waitUntilGone();
+                if (!refused) return;
+                ErrorCode ignored;
+                std::ignore = self->_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+                self->discardTheRest();
+            });
+    }
+
+    /// Holds the connection open, and silent, until the client lets it go.
+    void waitUntilGone() {
+        _stream.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](ErrorCode) {});
     }
 
     /// Closing with a refused body unread would reset the connection, and with it the client's copy of the answer.
@@ -255,7 +263,9 @@ std::string httpAnswerText(HttpReply reply) {
     auto text =
         fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: {}\r\n", reply.status, reason, size);
     for (const auto& [name, value] : reply.headers) text += fmt::format("{}: {}\r\n", name, value);
-    return text.append("\r\n").append(reply.body, 0, reply.cutAfter.value_or(reply.body.size()));
+    const std::size_t whole = reply.body.size();
+    return text.append("\r\n").append(reply.body, 0,
+                                      std::min(reply.cutAfter.value_or(whole), reply.stallAfter.value_or(whole)));
 }
 
 struct SocketServer::State {

@@ -122,6 +122,7 @@ void spoil(HttpReply& reply, const HttpFault& fault) {
         else reply.body.resize(reply.body.size() - bytes);
         break;
     case HttpFault::Kind::Stall: reply.stalled = true; break;
+    case HttpFault::Kind::StallMidway: reply.stallAfter = bytes; break;
     case HttpFault::Kind::IgnoreRange: break;
     case HttpFault::Kind::Corrupt:
         reply.loadBody();

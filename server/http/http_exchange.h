@@ -57,6 +57,8 @@ struct HttpReply {
     std::optional<std::size_t> cutAfter;
     /// The front sends nothing and keeps the connection open.
     bool stalled = false;
+    /// The front sends the head and this many bytes of the body, then nothing, and keeps the connection open.
+    std::optional<std::size_t> stallAfter;
 
     static HttpReply json(const Json& document) {
         return {.headers = {{"Content-Type", "application/json"}}, .body = document.dump()};

@@ -22,6 +22,8 @@ struct AssetSettings {
     static inline bool runningFromDLCButLoadInEditor = false;
     /// A synchronous load may hold up the game until its bundles have arrived.
     static inline bool allowBlockingDownloading = false;
+    /// A bundle's transfer that receives nothing for this long fails as timed out, so that the game can offer it again.
+    static inline double downloadStandstillSeconds = 20;
 
     static constexpr int MAX_CONCURRENT_BUNDLES = 3;
     static constexpr int DOWNLOAD_TASK_COUNT = 2;

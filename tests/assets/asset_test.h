@@ -30,6 +30,8 @@ protected:
         release(1);
     }
 
+    ~AssetTest() override { AssetSettings::downloadStandstillSeconds = usualStandstillSeconds; }
+
     void SetUp() override {
         LoopbackTest::SetUp();
         waitForStartUp();
@@ -39,6 +41,8 @@ protected:
         AssetSettings::assetUrlBase = AssetSettings::assetUrlManifestBase = platform().settings.contentUrl + "/";
         AssetSettings::bundleName = "release";
         AssetSettings::allowBlockingDownloading = true;
+        // A transfer that stands still costs a test a second of real time.
+        AssetSettings::downloadStandstillSeconds = 1;
         assets = Node::create("Assets")->addComponent<AssetManager>();
         assets->onDLCFailedToDownload.connect(assets, [this](const Error& error) { failures.push_back(error); });
     }
@@ -73,6 +77,7 @@ protected:
     Ref<TextAsset> loadNote() { return waitFor(assets->loadAsync<TextAsset>(noteKey)); }
     static bool isOnDevice(const std::string& bundle) { return exists(AssetPaths::bundleFolder() / bundle); }
 
+    const double usualStandstillSeconds = AssetSettings::downloadStandstillSeconds;
     Path content = testPlatform.folder.path() / "content";
     Path hosted = content / "host/android";
     Ref<BundleManifest> manifest;

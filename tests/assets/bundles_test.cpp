@@ -54,7 +54,7 @@ TEST_P(BundleTransfers, ACutDownloadResumesByRangeOrStartsOverWhenTheServerIgnor
         EXPECT_EQ(readFile(AssetPaths::getDownloadedBundlePath(bundle)), readFile(hosted / bundle));
 }
 
-TEST_P(BundleTransfers, ADownloadThatKeepsFailingIsGivenUpAndLeavesNoBundle) {
+TEST_P(BundleTransfers, ADownloadThatKeepsFailingOrStandsStillIsGivenUpAndLeavesNoBundle) {
     const struct {
         Fault fault;
         int amount;
@@ -62,7 +62,8 @@ TEST_P(BundleTransfers, ADownloadThatKeepsFailingIsGivenUpAndLeavesNoBundle) {
         const char* reason;
     } cases[] = {{Fault::Short, 1, 4, "sizes dont match"},
                  {Fault::Cut, 1, 5, "Request Finished with Error!"},
-                 {Fault::Status, 503, 1, "Status Code: 503"}};
+                 {Fault::Status, 503, 1, "Status Code: 503"},
+                 {Fault::StallMidway, 100, 1, "Timed Out"}};
     for (const auto& [fault, amount, requests, reason] : cases) {
         http.requests.clear();
         spoil({river, fault, amount, requests});

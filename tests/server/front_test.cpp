@@ -4,6 +4,8 @@
 #include "server/http/content_host.h"
 #include "tests/server/test_client.h"
 
+#include <thread>
+
 namespace tidelark::server {
 namespace {
 
@@ -60,6 +62,20 @@ protected:
 
     std::string socketUrl() const { return "ws" + url.substr(4) + "/ws-api/"; }
     Path host() const { return _content.path() / "host"; }
+
+    /// The in-process front's clock moves a tenth of a second with each pump; the others' is real.
+    HttpResponse fetchOnTheClock(HttpRequest request, std::size_t& received) {
+        std::optional<HttpResponse> response;
+        http->send(std::move(request), {.onComplete = [&](const HttpResponse& arrived) { response = arrived; },
+                                        .onFragment = [&](std::string_view bytes) { received += bytes.size(); }});
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!response && std::chrono::steady_clock::now() < giveUp) {
+            http->pump();
+            _clock.advance(0.1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return response.value();
+    }
 
 private:
     TemporaryFolder _content;
@@ -156,6 +172,15 @@ TEST_P(FrontTest, SpoilsDownloadsOnRequest) {
 
     with([](Server& server) { server.faults().refuseConnections = true; });
     EXPECT_EQ(get("/content/android/bundle").outcome, HttpOutcome::Error);
+}
+
+TEST_P(FrontTest, ADownloadThatStopsMidwayTimesOutOnceNothingHasComeForItsStandstill) {
+    with([](Server& server) { server.faults().http = {{"large", HttpFault::Kind::StallMidway, 300'000}}; });
+    std::size_t received = 0;
+    const auto response = fetchOnTheClock({.url = url + "/content/android/large", .standstillSeconds = 1}, received);
+    EXPECT_EQ(response.outcome, HttpOutcome::TimedOut);
+    EXPECT_EQ(received, 300'000);
+    EXPECT_EQ(get("/content/android/large").body, largeFile());
 }
 
 TEST_P(FrontTest, HoldsASessionAcrossACutAndATakeover) {

@@ -28,7 +28,9 @@ void BundleDownloads::doLargeFileDownload(const Status& status) {
 }
 
 void BundleDownloads::sendRequest(const Status& status) {
-    HttpRequest request{.url = status->url, .headers = {{"Accept-Encoding", "identity"}}};
+    HttpRequest request{.url = status->url,
+                        .headers = {{"Accept-Encoding", "identity"}},
+                        .standstillSeconds = AssetSettings::downloadStandstillSeconds};
     if (status->currentlyProcessedBytes > 0) request.setRangeFrom(status->currentlyProcessedBytes);
 
     const auto whileCurrent = [self = Handle(this), status, attempt = ++status->attempt](auto handler) {

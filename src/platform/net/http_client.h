@@ -16,8 +16,10 @@ struct HttpRequest {
     HttpHeaders headers;
     std::string body;
     double connectTimeoutSeconds = 20;
-    /// For the whole request. Zero is no limit; a transfer that stands still for a minute times out regardless.
+    /// For the whole request. Zero is no limit.
     double timeoutSeconds = 0;
+    /// A transfer that receives nothing for this long times out, however long it may take as a whole. Whole seconds.
+    double standstillSeconds = 60;
     /// A body held in memory that grows past this ends the request as an Error. Bodies streamed through
     /// `HttpCallbacks::onFragment` have no limit here: whoever takes them knows the length to expect.
     std::size_t maxBodySize = 32 * 1024 * 1024;

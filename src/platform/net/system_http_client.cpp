@@ -12,7 +12,6 @@ namespace tidelark {
 namespace {
 
 constexpr long MAX_REDIRECTS = 10;
-constexpr long MAX_STALL_SECONDS = 60;
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -115,7 +114,7 @@ private:
         set(CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeoutSeconds * 1000));
         set(CURLOPT_TIMEOUT_MS, long(request.timeoutSeconds * 1000));
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(CURLOPT_LOW_SPEED_TIME, MAX_STALL_SECONDS);
+        set(CURLOPT_LOW_SPEED_TIME, std::max(long(request.standstillSeconds), 1L));
     }
 
     void setCollectors() {

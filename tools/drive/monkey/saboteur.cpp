@@ -125,7 +125,7 @@ void Saboteur::killTheGame(bool loseDownloads) {
 
 void Saboteur::spoilADownload() {
     using enum server::HttpFault::Kind;
-    static constexpr std::array kinds{Status, Cut, Short};
+    static constexpr std::array kinds{Status, Cut, Short, StallMidway};
     if (!_spoiling) {
         _spoiling = {.path = std::string(downloadPath), .kind = _random.pick(kinds), .times = _random.range(1, 4)};
         _journey.server()->faults().http.push_back(*_spoiling);

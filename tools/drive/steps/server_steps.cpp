@@ -67,8 +67,13 @@ const Step fault("server fault NAME ON/OFF", "offline, no-sockets, stall, no-pon
 void addHttpFault(Journey& journey, const Arguments& arguments) {
     using enum HttpFault::Kind;
     static const std::map<std::string, HttpFault::Kind> kinds{
-        {"status", Status}, {"cut", Cut}, {"short", Short}, {"corrupt", Corrupt}, {"ignore-range", IgnoreRange},
+        {"status", Status},
+        {"cut", Cut},
+        {"short", Short},
+        {"corrupt", Corrupt},
+        {"ignore-range", IgnoreRange},
         {"stall", Stall},
+        {"stall-midway", StallMidway},
     };
     const auto found = kinds.find(arguments[1]);
     if (found == kinds.end()) fail("the faults are {}", fmt::join(std::views::keys(kinds), ", "));
@@ -76,7 +81,7 @@ void addHttpFault(Journey& journey, const Arguments& arguments) {
     if (arguments.size() > 2) added.amount = arguments.integer(2);
 }
 const Step http("server http PATH FAULT [AMOUNT]",
-                "Spoils one answer: status, cut, short, corrupt, ignore-range, stall.", addHttpFault);
+                "Spoils one answer: status, cut, short, corrupt, ignore-range, stall, stall-midway.", addHttpFault);
 
 void cutSockets(Journey& journey, const Arguments& arguments) {
     if (arguments.size()) faults(journey).cutAfterFrames = arguments.integer(0);
