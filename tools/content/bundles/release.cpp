@@ -32,10 +32,14 @@ struct Bundle {
 };
 
 constexpr int compressionLevel = 3;
+/// Part of every bundle's name, so that a change of what is deflated writes the bundles anew and players fetch them.
+constexpr std::string_view packing = "models stored";
 
-/// Models barely shrink, and the game would inflate them at every location load, on the main thread.
+/// Pictures do not shrink, and models would be inflated at every location load, on the main thread, in the frame that
+/// reads the scene or the fish that holds them: a location's scenery costs some 2 ms of inflating for 40% less
+/// download.
 bool worthDeflating(const std::string& name, const std::string& bytes) {
-    if (name.ends_with(".png")) return false;
+    if (name.ends_with(".png") || name.ends_with(".glb")) return false;
     uLongf size = compressBound(bytes.size());
     std::string deflated(size, '\0');
     if (compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
@@ -46,7 +50,7 @@ bool worthDeflating(const std::string& name, const std::string& bytes) {
 
 Bundle gather(const Path& folder) {
     Bundle bundle;
-    std::string fingerprint;
+    std::string fingerprint(packing);
     for (const Path& file : filesBelow(folder)) {
         const Path name = file.lexically_relative(folder);
         fingerprint += name.string() + contentHash(bundle.entries[name] = readFile(file));
