@@ -5,14 +5,19 @@
 #include "app/recovery/fatal_message_manager.h"
 #include "app/recovery/reload_manager.h"
 #include "app/screens/scene_utils.h"
+#include "assets/asset_manager.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
+#include "engine/content/resources.h"
+#include "engine/json/json.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/render/model/model.h"
 #include "engine/render/renderer.h"
 #include "engine/render/rendering.h"
+#include "engine/templates/template.h"
 #include "gameplay/data/fish_data_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "platform/display/graphics_context.h"
@@ -96,6 +101,39 @@ Task<> preparePictures(std::vector<Ref<Texture>> pictures) {
     }
 }
 
+/// The texts of a compiled template that may name an asset: not the names of its nodes and classes.
+void collectNames(const Json& json, std::vector<std::string>& found) {
+    if (json.isString() && std::ranges::find(found, json.asString()) == found.end()) found.push_back(json.asString());
+    if (json.kind() == Json::Kind::Array)
+        for (const Json& element : json.elements()) collectNames(element, found);
+    if (json.kind() == Json::Kind::Object)
+        for (const auto& [name, value] : json.members())
+            if (name != "name" && name != "class") collectNames(value, found);
+}
+
+/// The models and pictures that the scenes' templates name, one a frame, so that reading a scene, which loads them
+/// all in its frame, finds them loaded: a location's scenery took that frame to 12 ms. The loads are held until the
+/// scenes hold them.
+Task<std::vector<Ref<Asset>>> loadScenery(std::vector<std::string> sceneNames) {
+    std::vector<std::string> names;
+    for (const std::string& scene : sceneNames) {
+        if (const auto assets = AssetManager::instance()) co_await assets->loadBundleForScene(scene);
+        const auto text = findResourceFile(scene + ".template");
+        // As reading the scene would. A bundle that did not open is deleted by now, and the next try fetches it anew.
+        if (!text) throwContentNotFound(typeid(Template), scene);
+        collectNames(Json::parse(*text), names);
+    }
+    std::vector<Ref<Asset>> loaded;
+    for (const std::string& name : names) {
+        Ref<Asset> asset = findResource<Model>(name);
+        if (!asset) asset = findResource<Texture>(name);
+        if (!asset) continue;
+        loaded.push_back(std::move(asset));
+        co_await nextFrame();
+    }
+    co_return loaded;
+}
+
 /// Settles as the download does.
 Task<> downloadIfNeeded(const std::string& locationId) {
     const auto assetManager = GameAssetManager::instance();
@@ -146,6 +184,8 @@ Task<> FishingGameManager::LoadLocationScenes(std::string sceneName, std::string
     try {
         co_await runTask(whenAll({unloadIfLoaded(_environmentScene), unloadIfLoaded(_locationUnderwaterScene)}),
                          cancellationToken);
+        const auto scenery = co_await loadScenery({sceneName, underwaterSceneName});
+        throwIfLoadCancelled(cancellationToken);
         co_await runTask(
             whenAll({loadEnvironmentScene(sceneName), loadUnderwaterScene(underwaterSceneName, sceneName)}),
             cancellationToken);
