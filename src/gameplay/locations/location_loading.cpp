@@ -15,6 +15,7 @@
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/model/model.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/rendering.h"
 #include "engine/templates/template.h"
@@ -73,15 +74,15 @@ std::vector<Handle<Node>> findLightsAndProbes(const Handle<Scene>& scene) {
     return nodes;
 }
 
-/// Every picture that the scene's renderers draw, once each.
+/// Every picture that the scene's renderers, particles and sky draw, once each.
 std::vector<Ref<Texture>> picturesOf(const Handle<Scene>& scene) {
     std::vector<Ref<Texture>> pictures;
+    const auto add = [&](const Ref<Texture>& texture) {
+        if (texture && std::ranges::find(pictures, texture) == pictures.end()) pictures.push_back(texture);
+    };
     const auto addFrom = [&](const PropertyBlock& block) {
-        for (const auto& [property, value] : block) {
-            const auto* texture = std::get_if<Ref<Texture>>(&value);
-            if (texture && *texture && std::ranges::find(pictures, *texture) == pictures.end())
-                pictures.push_back(*texture);
-        }
+        for (const auto& [property, value] : block)
+            if (const auto* texture = std::get_if<Ref<Texture>>(&value)) add(*texture);
     };
     for (const auto& root : scene->roots()) {
         for (const auto& renderer : root->getComponentsInChildren<Renderer>()) {
@@ -89,6 +90,9 @@ std::vector<Ref<Texture>> picturesOf(const Handle<Scene>& scene) {
             for (const auto& material : renderer->materials)
                 if (material) addFrom(material->properties);
         }
+        for (const auto& particles : root->getComponentsInChildren<ParticleSystem>()) add(particles->texture());
+        for (const auto& sky : root->getComponentsInChildren<Skybox>())
+            if (sky->material) addFrom(sky->material->properties);
     }
     return pictures;
 }
