@@ -22,6 +22,8 @@ DESCRIBE(UISceneManager, Component) {
 
 namespace {
 
+constexpr const char* BACK_BUTTON_LOCK = "BACK_BUTTON_LOCK";
+
 std::vector<UISceneManager::Screen> living(std::vector<UISceneManager::Screen> screens) {
     std::erase(screens, nullptr);
     return screens;
@@ -98,25 +100,25 @@ UISceneManager::Screen UISceneManager::backTarget() const {
 }
 
 Task<> UISceneManager::Back() {
+    if (!alive() || InputLockManager::instanceInvalid()) co_return;
+    const auto locks = InputLockManager::instance();
     // A press while the last one is still under way, such as one in the frame after a list closed, goes back from
     // whatever is on screen once that one ends, rather than being lost to its lock.
-    if (_backUnderWay) {
+    if (locks->hasLock(BACK_BUTTON_LOCK)) {
         _backPressedMeanwhile = true;
         co_return;
     }
-    if (!alive() || InputLockManager::instanceInvalid() || InputLockManager::instance()->isLocked()) co_return;
+    if (locks->isLocked()) co_return;
     const auto target = backTarget();
     if (!target) co_return;
 
-    _backUnderWay = true;
-    InputLock lock("BACK_BUTTON_LOCK", BusyIndicator::Allowed);
+    _backPressedMeanwhile = false;
+    InputLock lock(BACK_BUTTON_LOCK, BusyIndicator::Allowed);
     if (const Error error = co_await outcomeOf(target->BackAsync()))
         CrashManager::logNonFatalHandledException(
             Exception(fmt::format("OnBack: _sceneHistory==null {0}   ex={1}", "False", error.message()), error));
-    if (!alive()) co_return;
     lock.release();
-    _backUnderWay = false;
-    if (std::exchange(_backPressedMeanwhile, false)) co_await Back();
+    if (alive() && std::exchange(_backPressedMeanwhile, false)) co_await Back();
 }
 
 Task<> UISceneManager::preload(const std::vector<SceneReference>& scenes) {

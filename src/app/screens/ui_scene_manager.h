@@ -68,7 +68,6 @@ private:
     std::vector<Screen> _loadedScenes;
     std::vector<Screen> _sceneHistory;
     std::map<std::string, int> _sceneCount;
-    bool _backUnderWay = false;
     bool _backPressedMeanwhile = false;
 };
 
