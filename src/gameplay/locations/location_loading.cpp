@@ -121,11 +121,14 @@ void collectNames(const Json& json, std::vector<std::string>& found) {
 Task<std::vector<Ref<Asset>>> loadScenery(std::vector<std::string> sceneNames) {
     std::vector<std::string> names;
     for (const std::string& scene : sceneNames) {
-        if (const auto assets = AssetManager::instance()) co_await assets->loadBundleForScene(scene);
+        const auto assets = AssetManager::instance();
+        const bool downloaded = assets && assets->shouldPullFromBundles(scene);
+        if (downloaded) co_await assets->loadBundleForScene(scene);
         const auto text = findResourceFile(scene + ".template");
-        // As reading the scene would. A bundle that did not open is deleted by now, and the next try fetches it anew.
-        if (!text) throwContentNotFound(typeid(Template), scene);
-        collectNames(Json::parse(*text), names);
+        // As reading the scene would. A bundle that did not open is deleted by now, and another try would fetch it
+        // anew. A scene without a file is made by code.
+        if (!text && downloaded) throwContentNotFound(typeid(Template), scene);
+        if (text) collectNames(Json::parse(*text), names);
     }
     std::vector<Ref<Asset>> loaded;
     for (const std::string& name : names) {
