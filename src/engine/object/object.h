@@ -124,6 +124,8 @@ Ref<T> makeRef(Args&&... args) {
     static_assert(alignof(T) <= alignof(Lifetime));
     Allocation allocation(sizeof(T), std::is_base_of_v<Object, T>);
     T* const value = new (allocation.storage()) T(static_cast<Args&&>(args)...);
+    // A base that has to know the whole class, such as Component, learns it here.
+    if constexpr (requires { T::template madeAs<T>(*value); }) T::template madeAs<T>(*value);
     return {value, allocation.constructed(&destructValue<T>)};
 }
 

@@ -5,6 +5,10 @@
 #include "engine/describe/event.h"
 #include "engine/scene/component_queries.h"
 
+#include <array>
+#include <concepts>
+#include <cstdint>
+
 namespace tidelark {
 
 class Node;
@@ -20,7 +24,7 @@ public:
     void enable() { setEnabled(true); }
     void disable() { setEnabled(false); }
     /// Between onEnable and onDisable.
-    bool isActiveAndEnabled() const { return _updateIndex >= 0; }
+    bool isActiveAndEnabled() const { return _listIndex[Enabled] >= 0; }
 
     /// Removes this component, not its node, at the end of the frame.
     void destroy();
@@ -49,6 +53,22 @@ public:
     /// An animation has written described fields directly.
     virtual void onFieldsAnimated() {}
 
+    /// The lists of enabled components that LifeCycle keeps: all of them, and those whose class overrides a hook.
+    enum List { Enabled, Updating, LateUpdating, listCount };
+
+    /// makeRef calls it with the whole class of each component it makes, to learn which per-frame hooks that class
+    /// overrides: a frame calls only those.
+    template <class T>
+    static void madeAs(T& component) {
+        // Only Component's own hook has this type as seen from T. An override that T keeps private is not seen at all.
+        using Plain = void (Component::*)();
+        constexpr bool start = !requires { requires std::same_as<decltype(&T::onStart), Plain>; };
+        constexpr bool update = !requires { requires std::same_as<decltype(&T::onUpdate), Plain>; };
+        constexpr bool lateUpdate = !requires { requires std::same_as<decltype(&T::onLateUpdate), Plain>; };
+        static_cast<Component&>(component)._hooks =
+            (start ? startHook : 0) | (update ? updateHook : 0) | (lateUpdate ? lateUpdateHook : 0);
+    }
+
 private:
     DESCRIBED;
     friend class Node;
@@ -57,8 +77,13 @@ private:
 
     const Node& queryRoot() const { return *_node; }
 
+    enum : std::uint8_t { startHook = 1, updateHook = 2, lateUpdateHook = 4 };
+
     Handle<Node> _node;
-    int _updateIndex = -1;
+    /// Its place in each list, or -1.
+    std::array<int, listCount> _listIndex{-1, -1, -1};
+    /// Those of its class, or all when makeRef did not tell.
+    std::uint8_t _hooks = startHook | updateHook | lateUpdateHook;
     bool _enabled = true;
     bool _created = false;
     bool _started = false;

@@ -2,12 +2,18 @@
 
 #include "engine/runtime/frame_system.h"
 
+#include <array>
+
 namespace tidelark {
 namespace {
 
-// Enabled components, in the order they were enabled. One that is disabled leaves a gap until the frame ends.
-std::vector<Component*> updateList;
-bool updateListHasGaps = false;
+// Enabled components in the order they were enabled: all of them, and those whose class overrides each per-frame
+// hook, so that a frame touches no component with an empty one. One that is disabled leaves a gap until the frame ends.
+struct ComponentList {
+    std::vector<Component*> members;
+    bool hasGaps = false;
+};
+std::array<ComponentList, Component::listCount> lists;
 std::vector<Handle<Component>> awaitingStart;
 std::vector<Handle<Object>> awaitingDestruction;
 
@@ -16,17 +22,18 @@ void callHook(Component& component, void (Component::*hook)()) {
 }
 
 void forgetRun() {
-    updateList = {};
+    lists = {};
     awaitingStart = {};
     awaitingDestruction = {};
 }
 
 // Starts also run before the late updates and before layout, so that nothing is drawn unstarted.
 const FrameSystem starts(FramePhase::Starts, LifeCycle::runStarts);
-const FrameSystem updates(FramePhase::Updates, [] { LifeCycle::runUpdates(&Component::onUpdate); });
+const FrameSystem updates(FramePhase::Updates,
+                          [] { LifeCycle::runUpdates(Component::Updating, &Component::onUpdate); });
 const FrameSystem lateUpdates(FramePhase::LateUpdates, [] {
     LifeCycle::runStarts();
-    LifeCycle::runUpdates(&Component::onLateUpdate);
+    LifeCycle::runUpdates(Component::LateUpdating, &Component::onLateUpdate);
     LifeCycle::runStarts();
 });
 const FrameSystem destruction(FramePhase::Destruction, LifeCycle::runDestruction, forgetRun);
@@ -46,15 +53,32 @@ void LifeCycle::refreshEnabled(Component& component) {
 
     const Ref<Component> held = &component;
     if (wanted) {
-        component._updateIndex = int(updateList.size());
-        updateList.push_back(&component);
-        if (!component._started) awaitingStart.emplace_back(held);
+        join(component, Component::Enabled);
+        if (component._hooks & Component::updateHook) join(component, Component::Updating);
+        if (component._hooks & Component::lateUpdateHook) join(component, Component::LateUpdating);
+        // With no onStart to wait for, it is started already.
+        if (!component._started) {
+            if (component._hooks & Component::startHook) awaitingStart.emplace_back(held);
+            else component._started = true;
+        }
         callHook(component, &Component::onEnable);
     } else {
-        updateList[std::exchange(component._updateIndex, -1)] = nullptr;
-        updateListHasGaps = true;
+        for (int list = 0; list < Component::listCount; ++list) leave(component, Component::List(list));
         callHook(component, &Component::onDisable);
     }
+}
+
+void LifeCycle::join(Component& component, Component::List list) {
+    auto& members = lists[list].members;
+    component._listIndex[list] = int(members.size());
+    members.push_back(&component);
+}
+
+void LifeCycle::leave(Component& component, Component::List list) {
+    const int index = std::exchange(component._listIndex[list], -1);
+    if (index < 0) return;
+    lists[list].members[index] = nullptr;
+    lists[list].hasGaps = true;
 }
 
 void LifeCycle::markActive(Node& node, Components& affected) {
@@ -159,8 +183,9 @@ void LifeCycle::destroy(Component& component) {
 }
 
 void LifeCycle::broadcast(const std::function<void(Component&)>& call) {
-    for (size_t index = 0, count = updateList.size(); index < count; ++index)
-        if (const Ref<Component> component = updateList[index]) runGuarded([&] { call(*component); });
+    const auto& members = lists[Component::Enabled].members;
+    for (size_t index = 0, count = members.size(); index < count; ++index)
+        if (const Ref<Component> component = members[index]) runGuarded([&] { call(*component); });
 }
 
 void LifeCycle::runStarts() {
@@ -172,10 +197,11 @@ void LifeCycle::runStarts() {
     awaitingStart.clear();
 }
 
-void LifeCycle::runUpdates(void (Component::*hook)()) {
-    for (size_t index = 0, count = updateList.size(); index < count; ++index) {
-        if (!updateList[index] || !updateList[index]->_started) continue;
-        const Ref<Component> component = updateList[index]; // Its hook may destroy it at once.
+void LifeCycle::runUpdates(Component::List list, void (Component::*hook)()) {
+    const auto& members = lists[list].members;
+    for (size_t index = 0, count = members.size(); index < count; ++index) {
+        if (!members[index] || !members[index]->_started) continue;
+        const Ref<Component> component = members[index]; // Its hook may destroy it at once.
         callHook(*component, hook);
     }
 }
@@ -190,13 +216,16 @@ void LifeCycle::runDestruction() {
         }
         destroyTogether(nodes);
     }
-    compactUpdateList();
+    compactLists();
 }
 
-void LifeCycle::compactUpdateList() {
-    if (!std::exchange(updateListHasGaps, false)) return;
-    std::erase(updateList, nullptr);
-    for (int index = 0; index < int(updateList.size()); ++index) updateList[index]->_updateIndex = index;
+void LifeCycle::compactLists() {
+    for (int list = 0; list < Component::listCount; ++list) {
+        auto& [members, hasGaps] = lists[list];
+        if (!std::exchange(hasGaps, false)) continue;
+        std::erase(members, nullptr);
+        for (int index = 0; index < int(members.size()); ++index) members[index]->_listIndex[list] = index;
+    }
 }
 
 } // namespace tidelark

@@ -27,18 +27,20 @@ public:
     static void broadcast(const std::function<void(Component&)>& call);
 
     static void runStarts();
-    static void runUpdates(void (Component::*hook)());
+    static void runUpdates(Component::List list, void (Component::*hook)());
     static void runDestruction();
 
 private:
     using Components = std::vector<Ref<Component>>;
 
+    static void join(Component& component, Component::List list);
+    static void leave(Component& component, Component::List list);
     static void markActive(Node& node, Components& affected);
     static void markDying(Node& node, Components& affected);
     static void runActivationHooks(const Components& affected);
     static void runDestructionHooks(const Components& affected);
     static void release(Node& node);
-    static void compactUpdateList();
+    static void compactLists();
 };
 
 } // namespace tidelark

@@ -49,6 +49,24 @@ struct SelfHiding : Component {
     void onDisable() override { ++disables; }
 };
 
+struct LateOnly : Component {
+    Log* log = nullptr;
+    void onLateUpdate() override { log->push_back(node()->name + " late"); }
+};
+
+class HiddenUpdate : public Component {
+public:
+    explicit HiddenUpdate(Log& log) : _log(log) {}
+
+private:
+    void onUpdate() override { _log.push_back(node()->name + " update"); }
+    Log& _log;
+};
+
+struct InheritedUpdate : HiddenUpdate {
+    using HiddenUpdate::HiddenUpdate;
+};
+
 struct SceneTest : EngineTest {
     ~SceneTest() override { runtime.reset(); }
     Log takeLog() { return std::exchange(log, {}); }
@@ -70,6 +88,24 @@ TEST_F(SceneTest, HooksRunInOrderAndOneThatThrowsEndsOnlyItself) {
               (Log{"a start", "b start", "a update", "b update", "a disable", "b disable", "a destroy", "b destroy"}));
     EXPECT_EQ(takeErrors().size(), 1u);
     EXPECT_FALSE(child);
+}
+
+// A frame calls only the hooks that a class overrides, but it finds them declared in private or in a base too.
+TEST_F(SceneTest, EachFrameHookReachesEveryOverrideInTheOrderOfEnabling) {
+    Node::create("late")->addComponent<LateOnly>()->log = &log;
+    Node::create("hidden")->addComponent<HiddenUpdate>(log);
+    const auto inherited = Node::create("inherited")->addComponent<InheritedUpdate>(log);
+    Node::create("probe")->addComponent<Probe>(log);
+    takeLog();
+    runFrames();
+    EXPECT_EQ(takeLog(), (Log{"probe start", "hidden update", "inherited update", "probe update", "late late"}));
+
+    inherited->disable();
+    runFrames();
+    EXPECT_EQ(takeLog(), (Log{"hidden update", "probe update", "late late"}));
+    inherited->enable();
+    runFrames();
+    EXPECT_EQ(takeLog(), (Log{"hidden update", "probe update", "inherited update", "late late"}));
 }
 
 TEST_F(SceneTest, AComponentMaySwitchItselfOffWhileBeingEnabled) {
