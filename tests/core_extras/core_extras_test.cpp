@@ -1,11 +1,13 @@
 #include "core_extras/event_dispatcher.h"
 #include "core_extras/json_writer.h"
+#include "core_extras/percent_text.h"
 #include "core_extras/utilities.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 namespace tidelark::Tarsel {
 namespace {
@@ -22,6 +24,22 @@ TEST(JsonWriter, WritesPureAsciiAndNumbersThatReadBack) {
         {Json::Serialize(1e15), "1E+15"},
         {Json::Serialize(1e-5), "1E-05"}};
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+}
+
+TEST(PercentText, WritesTheSignAsTheLanguageDoes) {
+    const std::tuple<const char*, FormatArgument, const char*, std::string> cases[] = {
+        {"en", 38, "", "38%"},
+        {"en", 37.5f, "", "37.5%"},
+        {"en", 2.5f, "F1", "2.5%"},
+        {"de", 38, "", "38\u00A0%"},
+        {"de", 1.25, "N1", "1,3\u00A0%"},
+        {"uk", 0, "N1", "0,0%"},
+        {"fr", 1234.5, "N1", "1\u00A0234,5\u00A0%"}};
+    for (const auto& [language, percent, format, expected] : cases) {
+        Culture::setCurrent(*Culture::find(language));
+        EXPECT_EQ(percentText(percent, format), expected) << language << " " << format;
+    }
+    Culture::setCurrent(*Culture::find("en"));
 }
 
 TEST(EventDispatcher, CallsThoseSubscribedWhenThePublishBegan) {

@@ -3,6 +3,7 @@
 #include "app/lure_school/ui_lure_school_controller.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
+#include "core_extras/percent_text.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls/button.h"
@@ -100,7 +101,7 @@ void BoostTypeButtonController::showSelection(bool selected) const {
 void BoostTypeButtonController::showPercentage(bool inUse) const {
     const auto percent = valueOr(cachedGameData()->defaultBoostPercentages, _boost);
     percentageLabel->node()->setActive(percent && inUse);
-    if (percent) percentageLabel->setText(fmt::format("{}%", *percent));
+    if (percent) percentageLabel->setText(percentText(*percent));
     OnShowPercentage(percent && inUse);
 }
 

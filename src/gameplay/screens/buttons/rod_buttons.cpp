@@ -3,6 +3,7 @@
 #include "app/navigation/game_ui_utils.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
+#include "core_extras/percent_text.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
@@ -67,8 +68,8 @@ void RodButtonController::refresh() const {
     showRod(rodImage, rod->locationId, rod->level);
     rodLevelField->setText(std::to_string(rod->level));
     OnRodRarity(int(rod->rarity) - 1);
-    if (instantBonusAmountField) instantBonusAmountField->setText(formatText("{0} %", rod->instantCatchPct()));
-    if (comboBonusAmountField) comboBonusAmountField->setText(formatText("{0:F1} %", rod->comboBonusBoostPct));
+    if (instantBonusAmountField) instantBonusAmountField->setText(percentText(rod->instantCatchPct()));
+    if (comboBonusAmountField) comboBonusAmountField->setText(percentText(rod->comboBonusBoostPct, "F1"));
 }
 
 void RodListButtonController::SetData(Ref<UserRod> rod, const Ref<User>&) {
@@ -79,7 +80,7 @@ void RodListButtonController::SetData(Ref<UserRod> rod, const Ref<User>&) {
 
 void RodPerkTypeController::setup(RodPerkType rodPerk, float perkValue, bool appliedDuringCast) const {
     icon->setSprite(UISpriteManager::instance()->getSpriteByPerkType(rodPerk));
-    percentageLabel->setText(appliedDuringCast ? formatText("{0:F1}%", perkValue) : "");
+    percentageLabel->setText(appliedDuringCast ? percentText(perkValue, "F1") : "");
     (appliedDuringCast ? OnIsToggledOn : OnIsUnavailable)();
 }
 

@@ -3,6 +3,7 @@
 #include "app/ftue/ftue_manager.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
+#include "core_extras/percent_text.h"
 #include "engine/describe/describe.h"
 #include "engine/math/rotation.h"
 #include "engine/runtime/frame_time.h"
@@ -180,7 +181,7 @@ void UIReelController::runLineBreakCountdown(float seconds) {
 
 void UIReelController::showHealth() const {
     fishHealthMeter->setValue(_fishHealth);
-    fishHealthText->setText(fmt::format("{}%", roundToInt(_fishHealth * 100)));
+    fishHealthText->setText(percentText(roundToInt(_fishHealth * 100)));
 
     // It grows with its distance, and so keeps its size on the screen.
     const float distance = glm::distance(fishStaminaMeterTransform->position(), _camera->position());

@@ -3,6 +3,7 @@
 #include "app/ftue/guided_steps_manager.h"
 #include "app/navigation/game_ui_utils.h"
 #include "core/startup/service_locator.h"
+#include "core_extras/percent_text.h"
 #include "engine/text/label.h"
 #include "gameplay/screens/buttons/rod_buttons.h"
 #include "screens/competition/tournament_ui_util.h"
@@ -61,7 +62,7 @@ void UIChangeLureController::showFish(const Fish& fish) const {
 void UIChangeLureController::showLure(const UserLure& lure) const {
     const auto fishService = getService<FishServiceApi>();
     level->setText(formatNumber(lure.level));
-    chance->setText(formatText("{0}%", lure.lureUpgradeConfig->currentChance));
+    chance->setText(percentText(lure.lureUpgradeConfig->currentChance));
     weight->setText(
         GameUIUtils::getLocalizedWeightMeasurement(fishService->getAverageFishWeight(lure.fishId, lure.level)));
 

@@ -4,6 +4,7 @@
 #include "app/navigation/game_ui_utils.h"
 #include "assets/asset_manager.h"
 #include "core/startup/service_locator.h"
+#include "core_extras/percent_text.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
@@ -131,7 +132,7 @@ void LureButtonController::showNewMark() const {
 void LureButtonController::showChance() const {
     const auto game = FishingGameManager::instance();
     (game->Boosts().contains(BoostType::chance) ? onChanceEnabled : onChanceDisabled)();
-    if (userLure) fill(chanceLabel, formatText("{0}%", game->getChancePercentForLure(userLure)));
+    if (userLure) fill(chanceLabel, percentText(game->getChancePercentForLure(userLure)));
 }
 
 void LureButtonController::showCopies() {

@@ -6,6 +6,7 @@
 #include "app/screens/scene_utils.h"
 #include "core/events/event_bus.h"
 #include "core/startup/service_locator.h"
+#include "core_extras/percent_text.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
@@ -159,8 +160,7 @@ void UIUpgradeLureController::showStats(const UserLure& lure, const LureUpgradeC
                     GameUIUtils::getLocalizedWeightMeasurement(nextAverage), average < nextAverage);
 
     const float percent = lure.lureUpgradeConfig->currentChance;
-    chance->setData(formatText("{0} %", percent), formatText("{0} %", next.currentChance),
-                    percent < next.currentChance);
+    chance->setData(percentText(percent), percentText(next.currentChance), percent < next.currentChance);
 
     const int xp = loggedInUser()->level->xp;
     const std::string unit = translate("common.xp");

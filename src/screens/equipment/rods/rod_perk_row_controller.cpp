@@ -2,6 +2,7 @@
 
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
+#include "core_extras/percent_text.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
@@ -64,7 +65,7 @@ void RodPerkRowController::checkNewValue(float perkAmount) {
 }
 
 void RodPerkRowController::showAmount(float amount) const {
-    perkQty->setText(formatText("{0:N1} %", amount));
+    perkQty->setText(percentText(amount, "N1"));
 }
 
 void RodPerkRowController::setTooltipData() const {

@@ -1,5 +1,6 @@
 #include "screens/equipment/rods/rod_upgrade_details_controller.h"
 
+#include "core_extras/percent_text.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
@@ -22,8 +23,8 @@ DESCRIBE(AssignedRodsSlotController, Component) {
 void RodUpgradeDetailsController::setRodAndConfig(const Ref<UserRod>& rod, int level, bool setRodDetailsState,
                                                   bool setPerkRowState) const {
     rodThumbnail->setRod(rod, level);
-    instantCatchChance->setText(formatText("{0} %", level - 1));
-    rodBonus->setText(formatText("{0:F1} %", cachedGameData()->rodLevelReelBonuses.at(level)));
+    instantCatchChance->setText(percentText(level - 1));
+    rodBonus->setText(percentText(cachedGameData()->rodLevelReelBonuses.at(level), "F1"));
     if (stateManager && setRodDetailsState) stateManager->GoToState(level);
 
     for (int slot = 0; slot < std::ssize(perkRows); ++slot) {

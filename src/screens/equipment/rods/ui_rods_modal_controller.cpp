@@ -5,6 +5,7 @@
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "core/util/number_extensions.h"
+#include "core_extras/percent_text.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
@@ -151,8 +152,8 @@ void UIRodsModalController::refreshRodLevel() const {
 
 void UIRodsModalController::refreshRodStats() const {
     const UserRod& rod = *selectedUserRod;
-    instantCatchChance->setText(formatText("{0} %", rod.instantCatchPct()));
-    rodBonus->setText(formatText("{0:F1} %", rod.comboBonusBoostPct));
+    instantCatchChance->setText(percentText(rod.instantCatchPct()));
+    rodBonus->setText(percentText(rod.comboBonusBoostPct, "F1"));
     contentEvents.OnRodRarity(int(rod.rarity) - 1);
     perksStateManager->GoToState(rod.level - 1);
     for (int slot = 0; slot < int(std::min(perkRows.size(), rod.perksPerSlot.size())); ++slot)

@@ -2,6 +2,7 @@
 
 #include "app/collections/collections_manager.h"
 #include "app/screens/ui_scene_manager.h"
+#include "core_extras/percent_text.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
@@ -84,13 +85,13 @@ void LocationSelectorWidget::updateLocationProgress(const UserLocation& userLoca
 void LocationSelectorWidget::refreshUILocationProgress() {
     progressSlider->setMaxValue(float(locMaxStars));
     progressSlider->SetValue(float(locCurrentStars));
-    locationPercentage->setText(formatText("{0:N1}%", locCurrentPercentage));
+    locationPercentage->setText(percentText(locCurrentPercentage, "N1"));
     progressUpdated = false;
     locPrevPercentage = locCurrentPercentage;
 }
 
 void LocationSelectorWidget::onNewProgress() {
-    onProgressUpdated(formatText("{0:N2}%", newPercentageDifference));
+    onProgressUpdated(percentText(newPercentageDifference, "N2"));
     progressUpdated = false;
 }
 
