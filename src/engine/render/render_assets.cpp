@@ -27,7 +27,9 @@ TextureSettings readTextureOptions(std::string_view options) {
         else if (option == "mipmapped") settings.filter = TextureFilter::Mipmapped;
         else if (option == "nearest") settings.filter = TextureFilter::Nearest;
         else if (option == "straight") settings.premultiply = false;
-        else throw InvalidArgument(fmt::format("'{}' is not repeat, mipmapped, nearest or straight", option));
+        else if (option == "interface") settings.interface = true;
+        else
+            throw InvalidArgument(fmt::format("'{}' is not repeat, mipmapped, nearest, straight or interface", option));
     }
     return settings;
 }

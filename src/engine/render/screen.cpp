@@ -2,6 +2,7 @@
 
 #include "engine/render/bitmap.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tidelark::Screen {
@@ -24,6 +25,11 @@ int height() {
 
 void setSize(Vector2Int size) {
     chosenSize = glm::clamp(size, 1, Bitmap::MaxSide);
+}
+
+float designScale() {
+    const Vector2 scale = Vector2(size()) / DesignSize;
+    return std::min(scale.x, scale.y);
 }
 
 } // namespace tidelark::Screen

@@ -16,6 +16,9 @@ struct TextureSettings {
     TextureWrap wrap = TextureWrap::Clamp;
     /// Shaders read the colours times their alpha, which filters without fringes. Off where alpha is not opacity.
     bool premultiply = true;
+    /// Drawn on screen canvases at its size in design pixels: a mipmapped one then leaves out the levels finer than the
+    /// screen can show.
+    bool interface = false;
 };
 
 class Texture : public Asset {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
 #include "engine/ui/ui_component.h"
 
 #include <memory>
@@ -20,7 +21,7 @@ enum class CanvasMode { Screen, World };
 
 class Canvas : public UiComponent, private DrawSource {
 public:
-    static inline const Vector2 designSize{1080, 2340};
+    static inline const Vector2 designSize = Screen::DesignSize;
 
     Canvas();
     ~Canvas() override;

@@ -71,6 +71,29 @@ TEST_F(RenderTest, TexturesStandUprightAndFollowTheirChanges) {
     EXPECT_EQ(seenAt(0.5f, 0.5f), Blue);
 }
 
+TEST_F(RenderTest, AnInterfacePictureHasNoFinerLevelsOnTheCardThanTheScreenShows) {
+    addCamera();
+    // A column, whose upper half is red over green: at the next coarser level, their mean.
+    Bitmap pixels(1, 4, Blue);
+    pixels.setPixel(0, 0, Red);
+    pixels.setPixel(0, 1, Green);
+    const auto interface =
+        makeRef<Texture>(pixels, TextureSettings{.filter = TextureFilter::Mipmapped, .interface = true});
+    const auto quad = addQuad(Everywhere, 0, flat(Color::white));
+    quad->textures = {interface};
+
+    Screen::setSize(Vector2Int(Screen::DesignSize / 2.0f));
+    const Color32 mean = seenAt(0, 0.75f);
+    EXPECT_NEAR(mean.r, 128, 1);
+    EXPECT_NEAR(mean.g, 128, 1);
+    quad->textures = {makeRef<Texture>(pixels, TextureSettings{.filter = TextureFilter::Mipmapped})};
+    EXPECT_EQ(seenAt(0, 0.75f), Red);
+
+    quad->textures = {interface};
+    Screen::setSize(Vector2Int(Screen::DesignSize));
+    EXPECT_EQ(seenAt(0, 0.75f), Red);
+}
+
 TEST_F(RenderTest, ADisabledCameraDrawsIntoItsTextureWhenAsked) {
     const auto camera = addCamera();
     camera->disable();

@@ -31,7 +31,7 @@ public:
         return static_cast<T&>(*_entry);
     }
     bool isCurrent() const { return _entry && _generation == GraphicsContext::generation(); }
-    void clear() { _entry.reset(); }
+    void clear() const { _entry.reset(); }
 
 private:
     mutable std::unique_ptr<Entry> _entry;

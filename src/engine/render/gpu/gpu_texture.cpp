@@ -1,11 +1,13 @@
 #include "engine/render/gpu/gpu_texture.h"
 
 #include "engine/render/packed_texture.h"
+#include "engine/render/screen.h"
 
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace tidelark {
 
@@ -17,6 +19,24 @@ void premultiply(std::span<std::uint8_t> rgba) {
     for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4)
         if (pixel[3] != 255)
             for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+}
+
+/// Each pixel the mean of the four below it, as the card makes a mip level; an odd last row or column is repeated.
+Bitmap halved(const Bitmap& source) {
+    Bitmap half(std::max(source.width() / 2, 1), std::max(source.height() / 2, 1), source.format());
+    const int channels = source.bytesPerPixel();
+    for (int y = 0; y < half.height(); ++y) {
+        const auto upper = source.row(2 * y), lower = source.row(std::min(2 * y + 1, source.height() - 1));
+        const auto row = half.row(y);
+        for (int x = 0; x < half.width(); ++x) {
+            const int left = 2 * x * channels, right = std::min(2 * x + 1, source.width() - 1) * channels;
+            for (int channel = 0; channel < channels; ++channel)
+                row[x * channels + channel] = std::uint8_t((upper[left + channel] + upper[right + channel] +
+                                                            lower[left + channel] + lower[right + channel] + 2) /
+                                                           4);
+        }
+    }
+    return half;
 }
 
 void applySampling(const TextureSettings& settings) {
@@ -46,6 +66,10 @@ GlObject attachRenderbuffer(GLenum attachment, GLenum format, Vector2Int size, i
 } // namespace
 
 GpuTexture& GpuTexture::of(const Texture& texture) {
+    // A screen that grows past what the copy holds needs a finer one.
+    if (texture.settings().interface && texture._gpu.isCurrent() &&
+        texture._gpu.get<GpuTexture>(texture)._levelsLeftOut != levelsLeftOut(texture))
+        texture._gpu.clear();
     auto& copy = texture._gpu.get<GpuTexture>(texture);
     if (texture._firstStaleRow < texture._endStaleRow)
         copy.upload(texture, texture._firstStaleRow, texture._endStaleRow);
@@ -66,8 +90,19 @@ GpuTexture::GpuTexture(const Texture& texture) : _size(texture.size()) {
     else createPicture(texture);
 }
 
+int GpuTexture::levelsLeftOut(const Texture& texture) {
+    const TextureSettings& settings = texture.settings();
+    if (!settings.interface || settings.filter != TextureFilter::Mipmapped) return 0;
+    // A picture drawn at its own size samples the level at which a texel covers a screen pixel, and the next coarser.
+    const int level = int(std::floor(std::log2(1 / Screen::designScale()) + 1e-3f));
+    const int coarsest = int(std::bit_width(unsigned(std::max(texture.width(), texture.height())))) - 1;
+    return std::clamp(level, 0, coarsest);
+}
+
 void GpuTexture::createPicture(const Texture& texture) {
     const bool mipmapped = texture.settings().filter == TextureFilter::Mipmapped;
+    _levelsLeftOut = levelsLeftOut(texture);
+    _size = glm::max(_size >> _levelsLeftOut, 1);
     const int levels = mipmapped ? int(std::bit_width(unsigned(std::max(_size.x, _size.y)))) : 1;
     glTexStorage2D(GL_TEXTURE_2D, levels, texture.bitmap().format() == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, _size.x,
                    _size.y);
@@ -93,15 +128,16 @@ void GpuTexture::createTarget(const TargetSettings& settings) {
 }
 
 void GpuTexture::upload(const Texture& texture, int firstRow, int endRow) {
-    const bool whole = endRow - firstRow == _size.y;
+    const bool whole = _levelsLeftOut > 0 || endRow - firstRow == _size.y;
     Bitmap rows = whole ? pixelsOf(texture) : texture.bitmap().cropped({0, firstRow}, {_size.x, endRow - firstRow});
     rows.flipVertically();
     const bool rgba = rows.format() == PixelFormat::Rgba;
     if (rgba && texture.settings().premultiply) premultiply(rows.bytes());
+    for (int level = 0; level < _levelsLeftOut; ++level) rows = halved(rows);
 
     glBindTexture(GL_TEXTURE_2D, _texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _size.y - endRow, _size.x, rows.height(), rgba ? GL_RGBA : GL_RED,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, whole ? 0 : _size.y - endRow, _size.x, rows.height(), rgba ? GL_RGBA : GL_RED,
                     GL_UNSIGNED_BYTE, rows.bytes().data());
     if (texture.settings().filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     texture._firstStaleRow = texture._endStaleRow = 0;

@@ -26,6 +26,8 @@ public:
     Bitmap read();
 
 private:
+    /// How many of the finest levels of a picture the card need not have on this screen.
+    static int levelsLeftOut(const Texture& texture);
     void createPicture(const Texture& texture);
     void createTarget(const TargetSettings& settings);
     void upload(const Texture& texture, int firstRow, int endRow);
@@ -34,6 +36,7 @@ private:
     void blit(unsigned from, unsigned to, Vector2Int toSize) const;
 
     Vector2Int _size;
+    int _levelsLeftOut = 0;
     GlObject _texture{GlObject::Kind::Texture};
     GlObject _framebuffer;
     GlObject _depth;
