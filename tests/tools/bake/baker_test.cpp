@@ -107,8 +107,9 @@ TEST_F(BakerTest, PacksADrawingWithItsBorders) {
     write("content/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="6" data-scale="2"
         data-slice="1 2 3 1"><rect width="8" height="6" fill="red"/></svg>)");
     ASSERT_THAT(bakeInto(), ElementsAre());
-    EXPECT_EQ(built("resources/dot.sprite"),
-              R"({"picture":"Atlases/out_0#mipmapped","rect":[8,8,16,12],"border":[2,4,6,2],"pixelsPerUnit":2})");
+    EXPECT_EQ(
+        built("resources/dot.sprite"),
+        R"({"picture":"Atlases/out_0#mipmapped,interface","rect":[8,8,16,12],"border":[2,4,6,2],"pixelsPerUnit":2})");
     EXPECT_EQ(Raster::fromPng(built("resources/Atlases/out_0.png")).at(7, 7), (Raster::Pixel{255, 0, 0, 255}));
 }
 

@@ -73,7 +73,7 @@ void packAtlases(BakeJob& job, const std::string& name, std::vector<AtlasSprite>
             if (!cell.was_packed) continue;
             const AtlasSprite& sprite = sprites[cell.id];
             stamp(page, sprite.raster, cell.x + margin, cell.y + margin);
-            job.addResource(sprite.name + ".sprite", spriteFile(pageName + "#mipmapped", cell.x + margin,
+            job.addResource(sprite.name + ".sprite", spriteFile(pageName + "#mipmapped,interface", cell.x + margin,
                                                                 cell.y + margin, sprite.raster, sprite.shape));
         }
         job.addResource(pageName + ".png", page.toPng());
