@@ -211,7 +211,11 @@ void RectTransform::onCreate() {
 }
 
 void RectTransform::onEnable() {
-    changed();
+    // Whatever changes the rectangle places it at once, also while it is off; only a move or a new parent of the node
+    // goes unseen. So the onEnable just after onCreate, which has placed it, leaves it be.
+    const Node& self = *node();
+    if (!_resolved || _resolvedUnder != self.parentPointer() || Vector2(self.localPosition()) != _applied) refresh();
+    Layout::markDirty(*this);
 }
 
 void RectTransform::onParentChanged() {
