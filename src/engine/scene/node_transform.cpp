@@ -4,7 +4,8 @@
 namespace tidelark {
 
 void Node::invalidateWorld() {
-    if (std::exchange(_worldStale, true)) return;
+    if (_worldStale) return; // and so is all below
+    _worldStale = true;
     for (const auto& child : _children) child->invalidateWorld();
 }
 
@@ -74,7 +75,8 @@ Vector3 Node::worldScale() const {
 }
 
 void Node::setPosition(Vector3 position) {
-    setLocalPosition(_parent ? _parent->inverseTransformPoint(position) : position);
+    _localPosition = _parent ? _parent->inverseTransformPoint(position) : position;
+    invalidateWorld();
 }
 
 void Node::setRotation(Quaternion rotation) {

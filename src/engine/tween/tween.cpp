@@ -35,12 +35,22 @@ void sweep() {
 }
 
 void stepTweens() {
+    const double scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
     bool anyLeaving = false;
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         TweenState& tween = *tweens[i];
-        if (!tween.ended() && !tween.nested && !tween.paused)
-            moveGuarded(tween, tween.time + (tween.unscaled ? Time::unscaledDeltaTime() : Time::deltaTime()),
-                        Notify::Callbacks);
+        if (tween.nested || tween.ended()) {
+            anyLeaving = true;
+            continue;
+        }
+        if (tween.paused) continue;
+        // As moveGuarded does, but in line: this is the step of every tween in every frame.
+        try {
+            tween.moveTo(tween.time + (tween.unscaled ? unscaled : scaled), Notify::Callbacks);
+        } catch (...) {
+            reportError(Error::current());
+            tween.kill();
+        }
         anyLeaving |= tween.ended() || tween.nested;
     }
     if (anyLeaving) sweep();

@@ -70,7 +70,8 @@ TweenState::Moment TweenState::momentAt(double playedSeconds, bool atEnd) const 
 float TweenState::progressAt(Moment moment) const {
     float fraction = duration > 0 ? float(moment.seconds / duration) : _started;
     if (runsBackwards(moment.pass)) fraction = 1 - fraction;
-    const float progress = curve.empty() ? evaluateEase(ease, fraction) : curve.evaluate(fraction * curve.endTime());
+    const float progress = ease == Ease::Custom && !curve.empty() ? curve.evaluate(fraction * curve.endTime())
+                                                                  : evaluateEase(ease, fraction);
     return loopType == LoopType::Incremental ? progress + float(moment.pass) : progress;
 }
 
