@@ -6,6 +6,7 @@
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
+#include "engine/async/workers.h"
 #include "engine/describe/describe.h"
 #include "engine/render/texture.h"
 #include "engine/strings/strings.h"
@@ -44,9 +45,11 @@ void tellPlayer(std::string_view messageKey) {
     GenericPopup::show(translate("common.alert"), translate(messageKey));
 }
 
-/// Without bytes it removes the picture.
-Task<> savePicture(std::optional<std::string> pngBytes) {
+/// Without a picture it removes the player's. Packing one took its frame to 10 ms, so a worker does it.
+Task<> savePicture(std::optional<Bitmap> picture) {
     const InputLock lock(lockKey, BusyIndicator::Allowed);
+    std::optional<std::string> pngBytes;
+    if (picture) pngBytes = co_await runOnWorker([picture = std::move(*picture)] { return picture.encodePng(); });
     const auto social = getService<SocialUserServiceApi>();
     co_await social->updateUserProfileImage(std::move(pngBytes), {});
     if (const auto user = loggedInUser()) social->invalidateSocialUserInfo(user->id);
@@ -106,7 +109,7 @@ Ref<Texture> ImagePicker::processTexture(const Ref<Texture>& texture) const {
 
 Task<> ImagePicker::upload(Ref<Texture> texture) {
     setNumberTimesAndroidPermissionDenied(0);
-    const Error error = co_await outcomeOf(savePicture(texture->bitmap().encodePng()));
+    const Error error = co_await outcomeOf(savePicture(texture->bitmap()));
     if (error && alive()) showSavedImage();
     tellPlayer(error ? "settings.change-image.error-change" : "settings.change-image.review");
 }
