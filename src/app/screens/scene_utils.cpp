@@ -7,6 +7,7 @@
 #include "core/util/asset_util.h"
 #include "engine/async/combinators.h"
 #include "engine/object/scope_guard.h"
+#include "engine/templates/template_reader.h"
 #include "platform/log.h"
 
 namespace tidelark {
@@ -40,6 +41,7 @@ void SceneUtils::reset() {
 
 Task<> SceneUtils::LoadSceneAsync(std::string sceneName, LoadMode mode) {
     const auto counted = countLoad();
+    co_await parseTemplateAhead(sceneName);
     co_await Scenes::loadAsync(sceneName, mode);
 }
 
@@ -47,6 +49,7 @@ Task<Handle<Scene>> SceneUtils::LoadSceneAsync(std::string sceneName, Action<Han
     logInfo("SceneUtils: AwaitTask<Scene> attempting to load scene {}", sceneName);
     const auto counted = countLoad();
     if (const auto assets = AssetManager::instance()) co_await assets->loadBundleForScene(sceneName);
+    co_await parseTemplateAhead(sceneName);
     const auto scene = co_await Scenes::loadAsync(sceneName);
     if (!scene || scene->roots().empty()) throw InvalidOperation(fmt::format("Could not load {} scene", sceneName));
     logInfo("SceneUtils: successfully loaded scene {}", sceneName);

@@ -38,6 +38,12 @@ Ref<Asset> ResourceStore::find(const std::type_info& type, std::string_view path
     return nullptr;
 }
 
+bool ResourceStore::isLoaded(const std::type_info& type, std::string_view path) const {
+    return std::ranges::any_of(AssetLoaderBase::loadersOf(type), [&](const AssetLoaderBase* loader) {
+        return _loaded.contains({loader, std::string(withoutExtension(path, *loader))});
+    });
+}
+
 Ref<Asset> ResourceStore::loadWith(const AssetLoaderBase& loader, std::string_view path) {
     const size_t mark = std::min(path.find('#'), path.size());
     AssetSource source{.path = std::string(path.substr(0, mark)),

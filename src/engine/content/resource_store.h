@@ -18,6 +18,7 @@ public:
     void unmount(const Archive& archive);
 
     Ref<Asset> find(const std::type_info& type, std::string_view path);
+    bool isLoaded(const std::type_info& type, std::string_view path) const;
     std::optional<std::string> read(std::string_view file) const;
     /// Every place in which these files are looked for, as text for an error.
     std::string describeSearch(const std::vector<std::string>& files) const;

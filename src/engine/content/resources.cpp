@@ -24,6 +24,10 @@ void throwContentNotFound(const std::type_info& type, std::string_view path) {
                                       ResourceStore::instance().describeSearch(files)));
 }
 
+bool isResourceLoaded(const std::type_info& type, std::string_view path) {
+    return ResourceStore::instance().isLoaded(type, path);
+}
+
 std::optional<std::string> findResourceFile(std::string_view file) {
     return ResourceStore::instance().read(file);
 }

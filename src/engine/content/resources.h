@@ -37,6 +37,9 @@ Ref<T> loadResource(std::string_view path) {
     return asset;
 }
 
+/// Whether a load of it would find it loaded already.
+bool isResourceLoaded(const std::type_info& type, std::string_view path);
+
 /// The bytes of a resource file, named with its extension: "common.glsl".
 std::optional<std::string> findResourceFile(std::string_view file);
 std::string readResourceFile(std::string_view file);

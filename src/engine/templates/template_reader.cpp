@@ -1,11 +1,15 @@
 #include "engine/templates/template_reader.h"
 
+#include "engine/async/waits.h"
+#include "engine/async/workers.h"
 #include "engine/content/content_reader.h"
 #include "engine/content/resources.h"
 #include "engine/json/serializer.h"
 #include "engine/object/containers.h"
 #include "engine/render/model/model.h"
 #include "engine/scene/node.h"
+
+#include <map>
 
 namespace tidelark {
 namespace {
@@ -134,9 +138,17 @@ private:
     std::vector<std::pair<Instance, const Json*>> _unread;
 };
 
+/// By resource path, until the template is loaded. Only the main thread touches it.
+std::map<std::string, Json, std::less<>> parsedAhead;
+
+Json parsedFile(const AssetSource& source) {
+    auto parsed = parsedAhead.extract(source.path);
+    return parsed ? std::move(parsed.mapped()) : Json::parse(source.bytes);
+}
+
 /// A model serves as a template of just its nodes, unless a template of the same name adds to it.
 const AssetLoader<Template> loader({".template", ".glb"}, [](const AssetSource& source) {
-    if (source.extension == ".template") return readTemplate(Json::parse(source.bytes));
+    if (source.extension == ".template") return readTemplate(parsedFile(source));
     return readTemplate(
         Json::object({{"name", source.path.substr(source.path.rfind('/') + 1)}, {"model", source.path}}));
 });
@@ -148,6 +160,19 @@ Ref<Template> readTemplate(const Json& compiled) {
     result->prototype = TemplateReader().readTree(compiled);
     result->hasSeparateRoots = compiled.contains("separateRoots");
     return result;
+}
+
+Task<> parseTemplateAhead(std::string path) {
+    if (isResourceLoaded(typeid(Template), path) || parsedAhead.contains(path)) co_return;
+    std::optional<std::string> bytes = findResourceFile(path + ".template");
+    if (!bytes) co_return;
+    try {
+        Json parsed = co_await runOnWorker([bytes = std::move(*bytes)] { return Json::parse(bytes); });
+        parsedAhead.insert_or_assign(path, std::move(parsed));
+    } catch (const JsonError&) {
+        // The load reads the file again, and reports the fault with its name.
+    }
+    co_await nextFrame();
 }
 
 } // namespace tidelark
