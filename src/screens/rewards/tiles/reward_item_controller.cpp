@@ -258,10 +258,10 @@ void RewardItemController::onTooltip() {
     const auto first = _rewardDescription->rewardTypes.front();
     const auto lines = UIRewardUtils::getBoosts(_rewardDescription->boosts);
     if (first == PREMIUM) {
-        showTooltip("base.cash", "base.cash");
+        showTooltip("base.cash", "base.cash-desc");
     } else if (first == BOOSTS && lines.size() == 1) {
         const auto name = enumName(lines.front().boostType);
-        showTooltip("boost." + name, "boost.info." + name);
+        showTooltip("boost.info." + name, "boost.info." + name + "-desc");
     }
 }
 
