@@ -1,6 +1,6 @@
 #include "connection/request_exception.h"
 
-#include "core/util/service_exception.h"
+#include "connection/service_exception.h"
 #include "engine/describe/describe.h"
 #include "engine/time/date_time.h"
 #include "engine/time/time_zone.h"

@@ -1,6 +1,6 @@
 #include "tests/ui_toolkit/wired_test.h"
 
-#include "ui_toolkit/behaviours/delayed_action_dispatcher.h"
+#include "ui_toolkit/delays/delayed_action_dispatcher.h"
 
 namespace tidelark {
 

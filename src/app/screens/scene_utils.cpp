@@ -4,7 +4,7 @@
 #include "app/screens/ui_full_screen_transition_controller.h"
 #include "app/screens/ui_scene_manager.h"
 #include "assets/asset_manager.h"
-#include "core/util/asset_util.h"
+#include "assets/asset_util.h"
 #include "engine/async/combinators.h"
 #include "engine/object/scope_guard.h"
 #include "engine/templates/template_reader.h"

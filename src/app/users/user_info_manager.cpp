@@ -3,9 +3,9 @@
 #include "assets/asset_manager.h"
 #include "core/startup/service_locator.h"
 #include "core/startup/startup_initializer_manager.h"
-#include "core/util/name_util.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/strings.h"
+#include "social/users/name_util.h"
 #include "social/users/social_user_service_api.h"
 
 namespace tidelark {

@@ -3,8 +3,8 @@
 
 #include "connection/accounts/social_user_info.h"
 #include "core/startup/scene_object_singleton.h"
-#include "core/util/value_types.h"
 #include "engine/object/containers.h"
+#include "services/player/value_types.h"
 
 namespace tidelark {
 

@@ -4,7 +4,7 @@
 #include "connection/accounts/auth_credentials.h"
 #include "connection/commands/client_command.h"
 #include "connection/http/request.h"
-#include "core/util/service_exception.h"
+#include "connection/service_exception.h"
 #include "engine/time/instant.h"
 
 namespace tidelark {

@@ -1,6 +1,6 @@
 #include "connection/commands/command_messages.h"
 
-#include "core/util/service_exception.h"
+#include "connection/service_exception.h"
 #include "engine/describe/describe.h"
 
 namespace tidelark {

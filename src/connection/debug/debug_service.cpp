@@ -1,8 +1,8 @@
 #include "connection/debug/debug_service.h"
 
 #include "connection/connection_service_api.h"
+#include "connection/service_exception.h"
 #include "core/time/time_util.h"
-#include "core/util/service_exception.h"
 
 namespace tidelark {
 

@@ -1,7 +1,7 @@
 #include "connection/http/request.h"
 
 #include "connection/request_exception.h"
-#include "core/util/service_exception.h"
+#include "connection/service_exception.h"
 #include "engine/describe/describe.h"
 #include "platform/log.h"
 

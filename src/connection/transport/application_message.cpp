@@ -1,6 +1,6 @@
 #include "connection/transport/application_message.h"
 
-#include "core/util/service_exception.h"
+#include "connection/service_exception.h"
 #include "engine/describe/describe.h"
 
 namespace tidelark {

@@ -2,7 +2,7 @@
 
 #include "app/recovery/fatal_message_manager.h"
 #include "assets/asset_manager.h"
-#include "core/util/asset_util.h"
+#include "assets/asset_util.h"
 #include "engine/async/waits.h"
 #include "engine/render/sprite.h"
 #include "platform/log.h"

@@ -1,7 +1,7 @@
 #include "gameplay/drivers/game_mode_base_driver.h"
 
+#include "assets/asset_util.h"
 #include "core/startup/application_ext.h"
-#include "core/util/asset_util.h"
 #include "engine/describe/describe.h"
 #include "gameplay/states/game_state_manager.h"
 

@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/templates/instantiate.h"
 #include "gameplay/data/client_assets.h"
-#include "ui_toolkit/util/ui_util.h"
+#include "ui_toolkit/tween/ui_util.h"
 
 namespace tidelark::FishModelHelper {
 

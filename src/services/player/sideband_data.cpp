@@ -1,6 +1,5 @@
 #include "services/player/sideband_data.h"
 
-#include "core/util/value_types.h"
 #include "engine/describe/describe.h"
 #include "services/player/fishing/cast_result.h"
 #include "services/player/fishing/inventory.h"
@@ -16,6 +15,7 @@
 #include "services/player/rewards/rewarded_item.h"
 #include "services/player/store/store.h"
 #include "services/player/store/store_item_defn.h"
+#include "services/player/value_types.h"
 #include "services/player/watch_and_earn/watch_and_earn_user_data.h"
 #include "services/progression/achievements/achievement_user_data.h"
 #include "services/progression/adventures/adventure_user_data.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "connection/commands/client_command.h"
-#include "core/util/service_exception.h"
+#include "connection/service_exception.h"
 #include "social/chat/chat_message.h"
 
 namespace tidelark {

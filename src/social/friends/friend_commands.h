@@ -3,7 +3,7 @@
 
 #include "connection/accounts/auth_credentials.h"
 #include "connection/commands/client_command.h"
-#include "core/util/service_exception.h"
+#include "connection/service_exception.h"
 #include "engine/object/containers.h"
 #include "engine/object/object.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/events/event_bus.h"
 #include "core/events/event_hub_event.h"
-#include "core/util/value_types.h"
+#include "services/player/value_types.h"
 #include "social/friends/friend_challenge_user_data.h"
 #include "social/friends/friend_commands.h"
 #include "social/friends/friend_messages.h"

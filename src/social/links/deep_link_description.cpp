@@ -1,9 +1,9 @@
 #include "social/links/deep_link_description.h"
 
-#include "core/util/url_helper.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/strings.h"
 #include "platform/log.h"
+#include "social/links/url_helper.h"
 
 namespace tidelark {
 

@@ -4,7 +4,7 @@
 #include "connection/accounts/auth_credentials.h"
 #include "connection/accounts/social_user_info.h"
 #include "connection/commands/client_command.h"
-#include "core/util/service_exception.h"
+#include "connection/service_exception.h"
 #include "engine/object/containers.h"
 #include "engine/object/object.h"
 

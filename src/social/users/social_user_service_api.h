@@ -2,8 +2,8 @@
 #pragma once
 
 #include "connection/accounts/current_user_social_info_updated_event.h"
-#include "core/util/value_types.h"
 #include "engine/object/containers.h"
+#include "services/player/value_types.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include "engine/describe/describe.h"
 #include "engine/runtime/frame_time.h"
 #include "ui_toolkit/tween/visibility_manager.h"
-#include "ui_toolkit/util/ui_component_disabler.h"
+#include "ui_toolkit/visuals/ui_component_disabler.h"
 
 namespace tidelark {
 

@@ -4,7 +4,7 @@
 #include "engine/math/random.h"
 #include "ui_toolkit/animator/animator_parameter_setter.h"
 #include "ui_toolkit/tween/visibility_manager.h"
-#include "ui_toolkit/util/ui_component_disabler.h"
+#include "ui_toolkit/visuals/ui_component_disabler.h"
 
 namespace tidelark {
 namespace {

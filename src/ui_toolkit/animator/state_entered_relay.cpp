@@ -1,10 +1,10 @@
 #include "ui_toolkit/animator/state_entered_relay.h"
 
-#include "core/util/scene_node_extensions.h"
 #include "engine/animation/animator.h"
 #include "engine/describe/describe.h"
 #include "engine/object/containers.h"
-#include "ui_toolkit/behaviours/delayed_action_dispatcher.h"
+#include "ui_toolkit/delays/delayed_action_dispatcher.h"
+#include "ui_toolkit/states/scene_node_extensions.h"
 
 namespace tidelark {
 

@@ -4,7 +4,7 @@
 #include "engine/describe/describe.h"
 #include "engine/templates/instantiate.h"
 #include "platform/log.h"
-#include "ui_toolkit/util/ui_util.h"
+#include "ui_toolkit/tween/ui_util.h"
 
 namespace tidelark {
 

@@ -3,7 +3,7 @@
 #include "engine/describe/describe.h"
 #include "engine/templates/instantiate.h"
 #include "platform/log.h"
-#include "ui_toolkit/behaviours/delayed_action_dispatcher.h"
+#include "ui_toolkit/delays/delayed_action_dispatcher.h"
 
 namespace tidelark {
 

@@ -2,7 +2,7 @@
 
 #include "engine/describe/describe.h"
 #include "engine/math/scalar.h"
-#include "ui_toolkit/behaviours/delayed_action_dispatcher.h"
+#include "ui_toolkit/delays/delayed_action_dispatcher.h"
 #include "ui_toolkit/layout/responsive_grid_layout_group.h"
 
 namespace tidelark {

@@ -1,7 +1,7 @@
 #include "ui_toolkit/messengers/cascade_event_messenger.h"
 
 #include "engine/describe/describe.h"
-#include "ui_toolkit/behaviours/delayed_action_dispatcher.h"
+#include "ui_toolkit/delays/delayed_action_dispatcher.h"
 
 namespace tidelark {
 

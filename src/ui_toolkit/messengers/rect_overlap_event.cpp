@@ -1,8 +1,8 @@
 #include "ui_toolkit/messengers/rect_overlap_event.h"
 
-#include "core/util/rect_transform_extensions.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/controls/toggle.h"
+#include "ui_toolkit/messengers/rect_transform_extensions.h"
 
 namespace tidelark {
 

@@ -3,7 +3,7 @@
 
 #include "engine/math/curve.h"
 #include "engine/tween/tween.h"
-#include "ui_toolkit/util/ui_component_disabler.h"
+#include "ui_toolkit/visuals/ui_component_disabler.h"
 
 namespace tidelark {
 

@@ -5,7 +5,7 @@
 #include "engine/templates/instantiate.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/canvas_group.h"
-#include "ui_toolkit/behaviours/delayed_action_dispatcher.h"
+#include "ui_toolkit/delays/delayed_action_dispatcher.h"
 
 namespace tidelark {
 

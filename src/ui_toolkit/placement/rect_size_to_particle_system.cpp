@@ -3,7 +3,7 @@
 #include "engine/describe/describe.h"
 #include "engine/math/rotation.h"
 #include "engine/render/particles/particle_system.h"
-#include "ui_toolkit/behaviours/delayed_action_dispatcher.h"
+#include "ui_toolkit/delays/delayed_action_dispatcher.h"
 
 namespace tidelark {
 

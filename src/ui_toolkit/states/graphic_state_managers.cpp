@@ -4,7 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics/image.h"
-#include "ui_toolkit/behaviours/delayed_action_dispatcher.h"
+#include "ui_toolkit/delays/delayed_action_dispatcher.h"
 
 namespace tidelark {
 

@@ -1,9 +1,9 @@
 #include "ui_toolkit/states/scene_node_state_manager.h"
 
-#include "core/util/scene_node_extensions.h"
 #include "engine/describe/describe.h"
 #include "engine/object/containers.h"
 #include "engine/ui/canvas.h"
+#include "ui_toolkit/states/scene_node_extensions.h"
 
 namespace tidelark {
 

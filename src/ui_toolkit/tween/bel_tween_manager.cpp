@@ -4,7 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "platform/errors.h"
 #include "ui_toolkit/audio/audio_state_manager.h"
-#include "ui_toolkit/behaviours/delayed_action_dispatcher.h"
+#include "ui_toolkit/delays/delayed_action_dispatcher.h"
 #include "ui_toolkit/tween/visibility_manager.h"
 
 namespace tidelark {

@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "ui_toolkit/behaviours/delayed_action_dispatcher.h"
+#include "ui_toolkit/delays/delayed_action_dispatcher.h"
 
 namespace tidelark {
 

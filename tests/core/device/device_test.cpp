@@ -1,3 +1,4 @@
+#include "core/device/device_temperature.h"
 #include "core/device/haptics.h"
 #include "core/device/notifications_manager.h"
 #include "core/device/web_server.h"
@@ -75,6 +76,17 @@ TEST(WebServer, AnswersWithTheRespondersTextAndStopsWhileWaiting) {
     close(client);
     EXPECT_TRUE(response.ends_with("\r\n\r\n/ads/next")) << response;
     server.Stop();
+}
+
+TEST(DeviceTemperature, ReadsTheZoneOfTheProcessorAskedFor) {
+    const TemporaryFolder zones;
+    writeFileAtomically(zones.path() / "thermal_zone0/type", "battery\n");
+    writeFileAtomically(zones.path() / "thermal_zone1/type", "cpu-0-0\n");
+    writeFileAtomically(zones.path() / "thermal_zone1/temp", "45000\n");
+    EXPECT_EQ(DeviceTemperature::Initialize(1, zones.path()), 1);
+    EXPECT_EQ(DeviceTemperature::GetCPUTemperature(), 45);
+    EXPECT_EQ(DeviceTemperature::Initialize(2, zones.path()), -1);
+    EXPECT_EQ(DeviceTemperature::GetCPUTemperature(), 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
+#include "core/codec/zip_utils.h"
 #include "core/tasks/auto_promise_timer.h"
 #include "core/tasks/await_task_manager.h"
 #include "core/tasks/task_manager.h"
-#include "core/util/zip_utils.h"
 #include "tests/core/core_test.h"
 
 namespace tidelark {

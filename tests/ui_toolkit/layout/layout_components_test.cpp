@@ -1,5 +1,5 @@
 #include "tests/engine/ui/ui_test.h"
-#include "ui_toolkit/behaviours/delayed_action_dispatcher.h"
+#include "ui_toolkit/delays/delayed_action_dispatcher.h"
 #include "ui_toolkit/items/template_instantiator.h"
 #include "ui_toolkit/layout/responsive_grid_layout_group.h"
 

@@ -6,7 +6,6 @@
 #include "ui_toolkit/motion/ui_spawned_object.h"
 #include "ui_toolkit/tween/bel_do_rect_transform.h"
 #include "ui_toolkit/tween/bel_do_variable_expand_collapse.h"
-#include "ui_toolkit/util/device_temperature.h"
 
 namespace tidelark {
 namespace {
@@ -78,17 +77,6 @@ TEST(ScreenshotBlur, SpreadsAPixelEvenlyAndMakesThePictureOpaque) {
     EXPECT_EQ(picture.pixel(1, 1), Color32(10, 0, 0, 255));
     EXPECT_EQ(picture.pixel(3, 3), Color32(10, 0, 0, 255));
     EXPECT_EQ(picture.pixel(4, 2), Color32(0, 0, 0, 255));
-}
-
-TEST(DeviceTemperature, ReadsTheZoneOfTheProcessorAskedFor) {
-    const TemporaryFolder zones;
-    writeFileAtomically(zones.path() / "thermal_zone0/type", "battery\n");
-    writeFileAtomically(zones.path() / "thermal_zone1/type", "cpu-0-0\n");
-    writeFileAtomically(zones.path() / "thermal_zone1/temp", "45000\n");
-    EXPECT_EQ(DeviceTemperature::Initialize(1, zones.path()), 1);
-    EXPECT_EQ(DeviceTemperature::GetCPUTemperature(), 45);
-    EXPECT_EQ(DeviceTemperature::Initialize(2, zones.path()), -1);
-    EXPECT_EQ(DeviceTemperature::GetCPUTemperature(), 0);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout_element.h"
 #include "tests/engine/ui/ui_test.h"
-#include "ui_toolkit/behaviours/delayed_action_dispatcher.h"
+#include "ui_toolkit/delays/delayed_action_dispatcher.h"
 #include "ui_toolkit/tween/bel_tween_manager.h"
 #include "ui_toolkit/tween/visibility_manager.h"
 

@@ -1,7 +1,7 @@
 #include "engine/text/label.h"
 #include "tests/ui_toolkit/wired_test.h"
-#include "ui_toolkit/util/ui_component_disabler.h"
 #include "ui_toolkit/visuals/image_followers.h"
+#include "ui_toolkit/visuals/ui_component_disabler.h"
 
 namespace tidelark {
 namespace {

@@ -1,6 +1,6 @@
 #include "screens/menu/badges/badge_controller.h"
 
-#include "core/util/number_extensions.h"
+#include "core/numbers/number_extensions.h"
 #include "engine/describe/describe.h"
 
 namespace tidelark {

@@ -5,7 +5,6 @@
 #include "core/diagnostics/crash_manager.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
-#include "core/util/name_util.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/strings.h"
@@ -13,6 +12,7 @@
 #include "engine/text/label.h"
 #include "engine/text/text_input.h"
 #include "services/player/user_service_api.h"
+#include "social/users/name_util.h"
 #include "social/users/social_user_service_api.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "screens/rewards/ranks/tournament_reward_row.h"
 
-#include "core/util/number_extensions.h"
+#include "core/numbers/number_extensions.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"

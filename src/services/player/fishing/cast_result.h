@@ -1,10 +1,10 @@
 // What the server decided that a cast hooks, and the player's state between casts.
 #pragma once
 
-#include "core/util/value_types.h"
 #include "engine/object/containers.h"
 #include "engine/time/instant.h"
 #include "services/player/gamedata/fishing_enums.h"
+#include "services/player/value_types.h"
 
 #include <optional>
 

@@ -2,10 +2,10 @@
 // order of the operations matters.
 #pragma once
 
-#include "core/util/value_types.h"
 #include "engine/object/containers.h"
 #include "services/player/fishing/lure_cast_weight_box_details.h"
 #include "services/player/gamedata/fishing_enums.h"
+#include "services/player/value_types.h"
 
 namespace tidelark {
 

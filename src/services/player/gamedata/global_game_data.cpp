@@ -1,6 +1,6 @@
 #include "services/player/gamedata/global_game_data.h"
 
-#include "core/util/number_extensions.h"
+#include "core/numbers/number_extensions.h"
 #include "engine/describe/describe.h"
 #include "engine/describe/enums.h"
 #include "engine/json/serializer.h"

@@ -1,6 +1,6 @@
 #include "services/player/h2h/h2h_messages.h"
 
-#include "core/util/service_exception.h"
+#include "connection/service_exception.h"
 #include "engine/describe/describe.h"
 #include "services/player/match/match_info.h"
 

@@ -1,6 +1,6 @@
 #include "services/player/h2h/h2h_topic.h"
 
-#include "core/util/service_exception.h"
+#include "connection/service_exception.h"
 
 namespace tidelark {
 

@@ -1,9 +1,9 @@
 // What the packs of a reward may contain.
 #pragma once
 
-#include "core/util/value_types.h"
 #include "engine/object/containers.h"
 #include "services/player/gamedata/fishing_enums.h"
+#include "services/player/value_types.h"
 
 #include <optional>
 

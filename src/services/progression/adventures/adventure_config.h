@@ -2,11 +2,11 @@
 #pragma once
 
 #include "core/localization/translate.h"
-#include "core/util/value_types.h"
 #include "engine/json/json.h"
 #include "engine/object/containers.h"
 #include "engine/time/period.h"
 #include "services/player/records/game_action.h"
+#include "services/player/value_types.h"
 
 namespace tidelark {
 

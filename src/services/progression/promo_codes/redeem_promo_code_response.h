@@ -1,7 +1,7 @@
 // The answer to a typed code, which may be a promo code or a friend's referral code.
 #pragma once
 
-#include "core/util/service_exception.h"
+#include "connection/service_exception.h"
 #include "services/player/records/promo_codes.h"
 
 namespace tidelark {

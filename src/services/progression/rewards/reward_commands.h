@@ -2,7 +2,7 @@
 #pragma once
 
 #include "connection/commands/client_command.h"
-#include "core/util/service_exception.h"
+#include "connection/service_exception.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/rewards/rewarded_item.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "connection/commands/client_command.h"
-#include "core/util/service_exception.h"
+#include "connection/service_exception.h"
 #include "services/progression/tournaments/tournament_info.h"
 #include "services/progression/tournaments/tournament_leaderboard.h"
 

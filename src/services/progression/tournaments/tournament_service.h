@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/cache/cache.h"
-#include "core/util/value_types.h"
 #include "engine/async/signal.h"
+#include "services/player/value_types.h"
 #include "services/progression/progression_service.h"
 #include "services/progression/tournaments/tournament_schedule.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui_toolkit/shader_pool/base_pooled_ui_shader_animation_controller.h"
-#include "ui_toolkit/util/ui_component_disabler.h"
+#include "ui_toolkit/visuals/ui_component_disabler.h"
 
 namespace tidelark {
 

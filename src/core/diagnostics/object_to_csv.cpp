@@ -1,4 +1,4 @@
-#include "core/util/object_to_csv.h"
+#include "core/diagnostics/object_to_csv.h"
 
 #include "engine/json/serializer.h"
 #include "engine/strings/strings.h"

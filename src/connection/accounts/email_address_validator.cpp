@@ -1,4 +1,4 @@
-#include "core/util/email_address_validator.h"
+#include "connection/accounts/email_address_validator.h"
 
 #include "engine/strings/strings.h"
 #include "engine/strings/utf8.h"

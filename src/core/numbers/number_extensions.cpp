@@ -1,4 +1,4 @@
-#include "core/util/number_extensions.h"
+#include "core/numbers/number_extensions.h"
 
 #include "engine/strings/format.h"
 #include "engine/strings/strings.h"

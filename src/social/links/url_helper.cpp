@@ -1,4 +1,4 @@
-#include "core/util/url_helper.h"
+#include "social/links/url_helper.h"
 
 #include "engine/strings/strings.h"
 

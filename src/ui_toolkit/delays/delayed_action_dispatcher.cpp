@@ -1,6 +1,6 @@
-#include "ui_toolkit/behaviours/delayed_action_dispatcher.h"
+#include "ui_toolkit/delays/delayed_action_dispatcher.h"
 
-#include "core/util/asset_util.h"
+#include "assets/asset_util.h"
 #include "engine/describe/describe.h"
 #include "engine/runtime/frame_time.h"
 #include "engine/scene/scenes.h"

@@ -1,4 +1,4 @@
-#include "core/device/ftue_input_controller.h"
+#include "app/ftue/ftue_input_controller.h"
 
 #include "engine/describe/describe.h"
 

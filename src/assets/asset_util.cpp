@@ -1,4 +1,4 @@
-#include "core/util/asset_util.h"
+#include "assets/asset_util.h"
 
 #include "core/time/time_util.h"
 #include "engine/async/waits.h"

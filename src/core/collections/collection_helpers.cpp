@@ -1,4 +1,4 @@
-#include "core/util/collection_helpers.h"
+#include "core/collections/collection_helpers.h"
 
 #include "engine/strings/format.h"
 #include "engine/strings/strings.h"

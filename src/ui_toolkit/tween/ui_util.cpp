@@ -1,6 +1,6 @@
-#include "ui_toolkit/util/ui_util.h"
+#include "ui_toolkit/tween/ui_util.h"
 
-#include "core/util/number_extensions.h"
+#include "core/numbers/number_extensions.h"
 #include "engine/strings/format.h"
 #include "engine/strings/utf8.h"
 #include "engine/text/label.h"

@@ -1,4 +1,4 @@
-#include "ui_toolkit/util/device_temperature.h"
+#include "core/device/device_temperature.h"
 
 #include "engine/strings/strings.h"
 

@@ -1,5 +1,5 @@
 #include "tests/support/engine_test.h"
-#include "ui_toolkit/behaviours/delayed_action_dispatcher.h"
+#include "ui_toolkit/delays/delayed_action_dispatcher.h"
 
 namespace tidelark {
 namespace {

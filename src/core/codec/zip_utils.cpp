@@ -1,4 +1,4 @@
-#include "core/util/zip_utils.h"
+#include "core/codec/zip_utils.h"
 
 #include "core/tasks/task_manager.h"
 #include "platform/codec/base64.h"

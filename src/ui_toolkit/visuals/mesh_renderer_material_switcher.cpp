@@ -1,4 +1,4 @@
-#include "ui_toolkit/util/mesh_renderer_material_switcher.h"
+#include "ui_toolkit/visuals/mesh_renderer_material_switcher.h"
 
 #include "engine/describe/describe.h"
 #include "engine/render/material.h"

@@ -1,4 +1,4 @@
-#include "core/util/service_exception.h"
+#include "connection/service_exception.h"
 
 #include "engine/describe/describe.h"
 

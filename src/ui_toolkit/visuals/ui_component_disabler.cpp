@@ -1,4 +1,4 @@
-#include "ui_toolkit/util/ui_component_disabler.h"
+#include "ui_toolkit/visuals/ui_component_disabler.h"
 
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"

@@ -1,4 +1,4 @@
-#include "core/util/name_util.h"
+#include "social/users/name_util.h"
 
 #include "engine/strings/strings.h"
 #include "engine/strings/utf8.h"

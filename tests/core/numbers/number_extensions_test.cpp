@@ -1,0 +1,27 @@
+#include "core/numbers/number_extensions.h"
+#include "engine/strings/culture.h"
+
+#include <gtest/gtest.h>
+
+namespace tidelark {
+namespace {
+
+TEST(NumberExtensions, AbbreviatesRoundingDownAndCountsInOrdinals) {
+    Culture::setCurrent(*Culture::find("en"));
+    for (const auto& [number, text] :
+         std::vector<std::pair<int64_t, std::string>>{{-5, "-5"},
+                                                      {1'000, "1,000"},
+                                                      {12'000, "12K"},
+                                                      {99'999, "99.9K"},
+                                                      {123'456, "123K"},
+                                                      {1'234'567, "1.23M"},
+                                                      {2'500'000'000, "2.5B"},
+                                                      {1'000'000'000'000, "1,000,000,000,000"}})
+        EXPECT_EQ(NumberExtensions::toBigRounded(number), text);
+    for (const std::string text : {"0", "1st", "2nd", "3rd", "4th", "11th", "13th", "21st", "112th"})
+        EXPECT_EQ(NumberExtensions::toOrdinal(std::stoi(text)), text);
+    EXPECT_EQ(NumberExtensions::toCulturalInvariantDouble(0.99f), 0.99);
+}
+
+} // namespace
+} // namespace tidelark
