@@ -7,6 +7,7 @@
 #include "engine/json/serializer.h"
 #include "engine/object/containers.h"
 #include "engine/render/model/model.h"
+#include "engine/runtime/frame_time.h"
 #include "engine/scene/node.h"
 
 #include <map>
@@ -138,8 +139,9 @@ private:
     std::vector<std::pair<Instance, const Json*>> _unread;
 };
 
-/// By resource path, until the template is loaded. Only the main thread touches it.
+/// By resource path, until the template is loaded. Only the main thread touches these.
 std::map<std::string, Json, std::less<>> parsedAhead;
+auto lastParseFrame = decltype(Time::frameCount())(-1);
 
 Json parsedFile(const AssetSource& source) {
     auto parsed = parsedAhead.extract(source.path);
@@ -163,9 +165,12 @@ Ref<Template> readTemplate(const Json& compiled) {
 }
 
 Task<> parseTemplateAhead(std::string path) {
+    // One a frame: where workers run in the frame, as in journeys, parses asked for together would share one.
+    while (Time::frameCount() == lastParseFrame) co_await nextFrame();
     if (isResourceLoaded(typeid(Template), path) || parsedAhead.contains(path)) co_return;
     std::optional<std::string> bytes = findResourceFile(path + ".template");
     if (!bytes) co_return;
+    lastParseFrame = Time::frameCount();
     try {
         Json parsed = co_await runOnWorker([bytes = std::move(*bytes)] { return Json::parse(bytes); });
         parsedAhead.insert_or_assign(path, std::move(parsed));
