@@ -29,6 +29,13 @@ Task<> closeHalfOpened(Handle<UISceneBase> screen) {
         logError("Failed to process DestructAsync! ex = {}", destruction.message());
 }
 
+/// With its file parsed on a worker a frame ahead. A load abandoned in between leaves nothing of the parse behind.
+Task<Handle<Scene>> loadParsedAhead(std::string sceneName, LoadMode mode) {
+    const ScopeGuard forget([&] { forgetTemplateParsedAhead(sceneName); });
+    co_await parseTemplateAhead(sceneName);
+    co_return co_await Scenes::loadAsync(sceneName, mode);
+}
+
 } // namespace
 
 bool SceneUtils::areScenesLoading() {
@@ -41,16 +48,14 @@ void SceneUtils::reset() {
 
 Task<> SceneUtils::LoadSceneAsync(std::string sceneName, LoadMode mode) {
     const auto counted = countLoad();
-    co_await parseTemplateAhead(sceneName);
-    co_await Scenes::loadAsync(sceneName, mode);
+    co_await loadParsedAhead(std::move(sceneName), mode);
 }
 
 Task<Handle<Scene>> SceneUtils::LoadSceneAsync(std::string sceneName, Action<Handle<Scene>> PostLoadCallback) {
     logInfo("SceneUtils: AwaitTask<Scene> attempting to load scene {}", sceneName);
     const auto counted = countLoad();
     if (const auto assets = AssetManager::instance()) co_await assets->loadBundleForScene(sceneName);
-    co_await parseTemplateAhead(sceneName);
-    const auto scene = co_await Scenes::loadAsync(sceneName);
+    const auto scene = co_await loadParsedAhead(sceneName, LoadMode::Additive);
     if (!scene || scene->roots().empty()) throw InvalidOperation(fmt::format("Could not load {} scene", sceneName));
     logInfo("SceneUtils: successfully loaded scene {}", sceneName);
     PostLoadCallback(scene);

@@ -7,6 +7,7 @@
 #include "engine/json/serializer.h"
 #include "engine/object/containers.h"
 #include "engine/render/model/model.h"
+#include "engine/runtime/frame_system.h"
 #include "engine/runtime/frame_time.h"
 #include "engine/scene/node.h"
 
@@ -139,13 +140,26 @@ private:
     std::vector<std::pair<Instance, const Json*>> _unread;
 };
 
+/// A file parsed on a worker, with the bytes it was parsed from.
+struct ParsedFile {
+    std::string bytes;
+    Json json;
+};
+
 /// By resource path, until the template is loaded. Only the main thread touches these.
-std::map<std::string, Json, std::less<>> parsedAhead;
+std::map<std::string, ParsedFile, std::less<>> parsedAhead;
 auto lastParseFrame = decltype(Time::frameCount())(-1);
 
+const FrameSystem parsedAheadForgotten(FramePhase::Starts, nullptr, [] {
+    parsedAhead.clear();
+    lastParseFrame = -1;
+});
+
+/// The parse ahead only where it was of these very bytes: the file may have been replaced since, by a new bundle.
 Json parsedFile(const AssetSource& source) {
     auto parsed = parsedAhead.extract(source.path);
-    return parsed ? std::move(parsed.mapped()) : Json::parse(source.bytes);
+    return parsed && parsed.mapped().bytes == source.bytes ? std::move(parsed.mapped().json)
+                                                           : Json::parse(source.bytes);
 }
 
 /// A model serves as a template of just its nodes, unless a template of the same name adds to it.
@@ -172,12 +186,20 @@ Task<> parseTemplateAhead(std::string path) {
     if (!bytes) co_return;
     lastParseFrame = Time::frameCount();
     try {
-        Json parsed = co_await runOnWorker([bytes = std::move(*bytes)] { return Json::parse(bytes); });
-        parsedAhead.insert_or_assign(path, std::move(parsed));
+        ParsedFile parsed = co_await runOnWorker([bytes = std::move(*bytes)]() mutable {
+            Json json = Json::parse(bytes);
+            return ParsedFile{std::move(bytes), std::move(json)};
+        });
+        // A load meanwhile has read the file itself, and would not take this one.
+        if (!isResourceLoaded(typeid(Template), path)) parsedAhead.insert_or_assign(path, std::move(parsed));
     } catch (const JsonError&) {
         // The load reads the file again, and reports the fault with its name.
     }
     co_await nextFrame();
+}
+
+void forgetTemplateParsedAhead(std::string_view path) {
+    if (const auto found = parsedAhead.find(path); found != parsedAhead.end()) parsedAhead.erase(found);
 }
 
 } // namespace tidelark

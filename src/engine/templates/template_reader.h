@@ -13,5 +13,7 @@ Ref<Template> readTemplate(const Json& compiled);
 /// then loads it only builds it: reading a large screen's file and building it took one frame to 13 ms. Never rejects:
 /// a file that is missing or damaged fails where it is loaded.
 Task<> parseTemplateAhead(std::string path);
+/// Drops what parseTemplateAhead kept for a load that did not come, as when it was abandoned.
+void forgetTemplateParsedAhead(std::string_view path);
 
 } // namespace tidelark

@@ -1,9 +1,11 @@
+#include "engine/content/resources.h"
 #include "engine/describe/describe.h"
 #include "engine/math/color.h"
 #include "engine/render/layers.h"
 #include "engine/render/sprite.h"
 #include "engine/templates/template_reader.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/files.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/inline_template.h"
 
@@ -73,6 +75,25 @@ std::vector<std::string> namesBelow(const Handle<Node>& node) {
 }
 
 using TemplateTest = EngineTest;
+
+TEST_F(TemplateTest, AFileParsedAheadIsBuiltFromTheBytesItHasWhenLoaded) {
+    // Searched from here on by every test of this program, and named so that no other looks for its file.
+    static const TemporaryFolder content;
+    static const bool searched = (addContentFolder(content.path()), true);
+    ASSERT_TRUE(searched);
+    const Path file = content.path() / "resources" / "parsed_ahead.template";
+    create_directories(file.parent_path());
+    const auto write = [&](std::string_view child) {
+        writeFileAtomically(file, fmt::format(R"({{"name": "parsed_ahead", "children": [{{"name": "{}"}}]}})", child));
+    };
+
+    // As when a new bundle replaces the file between the parse and the load.
+    write("Old");
+    await(parseTemplateAhead("parsed_ahead"));
+    write("New");
+    const auto loaded = loadResource<Template>("parsed_ahead");
+    EXPECT_THAT(namesBelow(loaded->prototype), ElementsAre("New"));
+}
 
 TEST_F(TemplateTest, ComposesPartsWithParametersSlotsAndOverrides) {
     const auto root = instantiate(compileYaml(R"(
