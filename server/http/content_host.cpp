@@ -45,7 +45,12 @@ HttpReply serveFile(const Path& folder, std::string_view name, const std::option
     if (!file || !isFileInside(*file, folder)) return {.status = 404};
 
     // The size and the bytes come from one open file, so that a file replaced meanwhile goes out whole, as it was.
-    const auto open = std::make_shared<const OpenFile>(*file);
+    std::shared_ptr<const OpenFile> open;
+    try {
+        open = std::make_shared<const OpenFile>(*file);
+    } catch (const IoError&) {
+        return {.status = 404}; // gone since the look above
+    }
     const std::size_t size = open->size();
     HttpReply reply{.headers = {{"Content-Type", "application/octet-stream"}, {"Accept-Ranges", "bytes"}},
                     .bodyFile = FilePart{.file = open, .size = size}};
