@@ -44,13 +44,7 @@ void stepTweens() {
             continue;
         }
         if (tween.paused) continue;
-        // As moveGuarded does, but in line: this is the step of every tween in every frame.
-        try {
-            tween.moveTo(tween.time + (tween.unscaled ? unscaled : scaled), Notify::Callbacks);
-        } catch (...) {
-            reportError(Error::current());
-            tween.kill();
-        }
+        moveGuarded(tween, tween.time + (tween.unscaled ? unscaled : scaled), Notify::Callbacks);
         anyLeaving |= tween.ended() || tween.nested;
     }
     if (anyLeaving) sweep();
