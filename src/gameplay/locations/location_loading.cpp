@@ -9,7 +9,6 @@
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
-#include "engine/async/workers.h"
 #include "engine/content/resources.h"
 #include "engine/json/json.h"
 #include "engine/render/camera.h"
@@ -125,14 +124,11 @@ Task<std::vector<Ref<Asset>>> loadScenery(std::vector<std::string> sceneNames) {
         const auto assets = AssetManager::instance();
         const bool downloaded = assets && assets->shouldPullFromBundles(scene);
         if (downloaded) co_await assets->loadBundleForScene(scene);
-        auto text = findResourceFile(scene + ".template");
+        const auto text = findResourceFile(scene + ".template");
         // As reading the scene would. A bundle that did not open is deleted by now, and another try would fetch it
         // anew. A scene without a file is made by code.
         if (!text && downloaded) throwContentNotFound(typeid(Template), scene);
-        if (!text) continue;
-        // A location's scene is large: parsing it on the main thread would cost the frame that this spares.
-        const Json compiled = co_await runOnWorker([text = std::move(*text)] { return Json::parse(text); });
-        collectNames(compiled, names);
+        if (text) collectNames(Json::parse(*text), names);
     }
     std::vector<Ref<Asset>> loaded;
     for (const std::string& name : names) {
