@@ -1,5 +1,6 @@
 #include "ui_toolkit/controls/progress/radial_progress_bar.h"
 
+#include "core_extras/percent_text.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
@@ -52,7 +53,7 @@ void RadialProgressBar::setFill(float amount) {
     radialFillImage->setFillAmount(clamp01(amount));
     if (tipRotationRect) tipRotationRect->setEulerAngles({tipRectRotation.x, tipRectRotation.y, fill() * -360});
     if (valueLabel) {
-        if (showAsPercentage) valueLabel->setText(std::to_string(roundToInt(fill() * 100.0f)) + "%");
+        if (showAsPercentage) valueLabel->setText(percentText(roundToInt(fill() * 100.0f)));
         else valueLabel->setNumber(int(std::floor(fill() * float(maxValue))));
     }
     if (_colorMode != colorMode::doNotColor) {
