@@ -27,6 +27,26 @@ public:
     void onEnable() override { SetAnchoringAndPadding(); }
 };
 
+/// Opens a tip above its parent as its template places it, or mirrored below the parent when the room above, inside
+/// the clips around it and the screen, is too small for it and the room below is not. `arrow` is turned to point up
+/// there. It places the tip each time the BelTweenManager on its node starts a show.
+class OpenIntoView : public UiComponent {
+public:
+    Handle<RectTransform> arrow;
+
+    void place();
+    bool below() const { return _below; }
+
+    void onCreate() override;
+
+private:
+    void mirror();
+    /// In screen pixels: the screen, cut by every clip and mask above the parent.
+    Rect view() const;
+
+    bool _below = false;
+};
+
 /// Keeps rectangles over another one, at its size, wherever they are in the hierarchy.
 class MatchRectPosition : public Component {
 public:

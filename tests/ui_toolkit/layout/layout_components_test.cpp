@@ -2,6 +2,7 @@
 #include "ui_toolkit/delays/delayed_action_dispatcher.h"
 #include "ui_toolkit/items/template_instantiator.h"
 #include "ui_toolkit/layout/responsive_grid_layout_group.h"
+#include "ui_toolkit/placement/anchoring.h"
 
 namespace tidelark {
 namespace {
@@ -71,6 +72,44 @@ TEST_F(LayoutComponentsTest, TheInstantiatorHoldsOneCopyForAWhile) {
     EXPECT_EQ(find("Stage")->childCount(), 1);
     runSeconds(0.6);
     EXPECT_EQ(find("Stage")->childCount(), 0);
+}
+
+TEST_F(LayoutComponentsTest, ATipOpensBelowItsTargetWhenTheClipLeavesNoRoomAbove) {
+    show(R"(
+name: List
+anchor: top
+size: [600, 800]
+Clip:
+children:
+  - name: Target$index
+    each: [-10, -400]
+    anchor: top
+    size: 100
+    position: [0, $item]
+    children:
+      - name: Tip$index
+        anchor: top
+        pivot: [0.5, 0]
+        position: [0, 20]
+        size: [200, 150]
+        OpenIntoView: {arrow: Arrow$index}
+        children: [{name: Arrow$index, anchor: bottom, size: [20, 10], position: [0, -5]}]
+)");
+    const auto top = get<OpenIntoView>("Tip0"), lower = get<OpenIntoView>("Tip1");
+    top->place();
+    lower->place();
+    EXPECT_TRUE(top->below());
+    EXPECT_EQ(placeOf("Tip0"), (Rect{-50, 120, 200, 150}));
+    EXPECT_EQ(placeOf("Arrow0"), (Rect{90, -15, 20, 10})) << "It stands on the top edge, turned to point up";
+    EXPECT_NEAR(find("Arrow0")->localEulerAngles().z, 180, 0.01);
+    EXPECT_FALSE(lower->below());
+    EXPECT_EQ(placeOf("Tip1"), (Rect{-50, -170, 200, 150}));
+
+    get("Target0")->setY(-300);
+    top->place();
+    EXPECT_FALSE(top->below()) << "Once there is room above, it opens there again";
+    EXPECT_EQ(placeOf("Tip0"), (Rect{-50, -170, 200, 150}));
+    EXPECT_NEAR(find("Arrow0")->localEulerAngles().z, 0, 0.01);
 }
 
 } // namespace
