@@ -5,11 +5,15 @@
 #include "app/screens/scene_utils.h"
 #include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
+#include "engine/async/waits.h"
 #include "engine/describe/enums.h"
 #include "engine/object/scope_guard.h"
 #include "engine/strings/strings.h"
 #include "gameplay/fishing_game_manager.h"
+#include "gameplay/states/game_state_manager.h"
+#include "gameplay/states/ready_state.h"
 #include "platform/phone/link_opener.h"
+#include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/rewards/prompts/ui_privacy_and_terms_controller.h"
 #include "screens/rewards/prompts/ui_rate_us_modal_controller.h"
 #include "services/player/fishing/fish_collection.h"
@@ -46,6 +50,12 @@ bool isRateUsDue() {
 
 Promise<> GameUIUtils::showRateUsModalIfAllowed() {
     if (!isRateUsDue()) co_return;
+    // The catch's coins would cross the dimmed screen on their way to the counter.
+    if (const auto header = UIHeaderNavController::getInstance(); header && header->coinsFlying()) {
+        co_await waitUntil(header, [header] { return !header->coinsFlying(); });
+        // A player who cast meanwhile is asked after another catch.
+        if (!is<ReadyState>(GameStateManager::currentGameState())) co_return;
+    }
     postAnalytics("rate-prompt-show");
     const int hours = integerSetting("rateUsCooldownInHours").value_or(defaultRateUsCooldownHours);
     clientSettings().rateUsCooldown = TimeUtil::gameTimeNow() + Duration::fromHours(hours);

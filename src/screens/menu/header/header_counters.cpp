@@ -29,15 +29,21 @@ Task<> flyIn(const Handle<CurrencyUpdateManager>& counter, float value) {
 } // namespace
 
 Task<> UIHeaderNavController::updateCoinUI(Origin origin, CancellationToken ct) {
-    return countTo(Currency::Coins, origin, {}, ct);
+    return *(_coinsFlight = countTo(Currency::Coins, origin, {}, ct));
 }
 
 Task<> UIHeaderNavController::updateCoinUI(Origin origin, int additionalCoins, CancellationToken ct) {
-    return countTo(Currency::Coins, origin, additionalCoins, ct);
+    return *(_coinsFlight = countTo(Currency::Coins, origin, additionalCoins, ct));
 }
 
 Task<> UIHeaderNavController::updateCoinUI(CancellationToken ct) {
     return countTo(Currency::Coins, {}, {}, ct);
+}
+
+bool UIHeaderNavController::coinsFlying() const {
+    // Before its clones set off, the update waits for the wallet.
+    return (_coinsFlight && _coinsFlight->isPending()) ||
+           (coinsUpdateManager && coinsUpdateManager->remainingClones > 0);
 }
 
 Task<> UIHeaderNavController::updatePremiumUI(Origin origin, CancellationToken ct) {

@@ -43,6 +43,8 @@ public:
     Task<> updateCoinUI(Origin origin, CancellationToken ct = {});
     Task<> updateCoinUI(Origin origin, int additionalCoins, CancellationToken ct = {});
     Task<> updateCoinUI(CancellationToken ct = {});
+    /// From an update with an origin until its coins have landed, also those of one that a newer update replaced.
+    bool coinsFlying() const;
     Task<> updatePremiumUI(Origin origin, CancellationToken ct = {});
     Task<> updatePremiumUI(Origin origin, int additionalPremium, CancellationToken ct = {});
     Task<> updatePremiumUI(CancellationToken ct = {});
@@ -118,6 +120,7 @@ private:
 
     /// What the wallet held when last heard from, which the counters may not show yet.
     int64_t _currentVirtual = 0, _currentPremium = 0;
+    std::optional<Task<>> _coinsFlight;
     /// What the bar shows.
     float _currentLevel = 0, _currentXp = 0;
     int _currentXpRequired = 0;
