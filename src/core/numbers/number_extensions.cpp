@@ -1,5 +1,6 @@
 #include "core/numbers/number_extensions.h"
 
+#include "engine/strings/culture.h"
 #include "engine/strings/format.h"
 #include "engine/strings/strings.h"
 
@@ -9,12 +10,14 @@ std::string NumberExtensions::toBigRounded(int64_t num, std::string_view format)
     if (num < 1'000 || num >= 1'000'000'000'000) return formatNumber(num, format);
     if (num < 10'000) return formatNumber(num, "N0");
 
-    const auto [unit, pattern] = num < 1'000'000       ? std::pair<int64_t, const char*>(1'000, "{0}K")
-                                 : num < 1'000'000'000 ? std::pair<int64_t, const char*>(1'000'000, "{0}M")
-                                                       : std::pair<int64_t, const char*>(1'000'000'000, "{0}B");
+    const Culture& culture = Culture::current();
+    const auto [unit, suffix] = num < 1'000'000 ? std::pair<int64_t, std::string_view>(1'000, culture.thousands)
+                                : num < 1'000'000'000
+                                    ? std::pair<int64_t, std::string_view>(1'000'000, culture.millions)
+                                    : std::pair(int64_t(1'000'000'000), culture.billions);
     const int64_t fractions = num < 10 * unit ? 100 : num < 100 * unit ? 10 : 1;
     const int64_t shownDigits = num * fractions / unit;
-    return formatText(pattern, double(shownDigits) / double(fractions));
+    return formatText("{0}", double(shownDigits) / double(fractions)) + std::string(suffix);
 }
 
 std::string NumberExtensions::toBigRoundedF(float num, std::string_view format) {

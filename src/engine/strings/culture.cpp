@@ -7,10 +7,14 @@ namespace {
 
 // The blanks are no-break spaces, so that a number never wraps.
 constexpr Culture cultures[] = {
-    {"en", "en-US", ".", ",", "%", "M/d/yyyy"},         {"fr", "fr-FR", ",", "\u00A0", "\u00A0%", "dd/MM/yyyy"},
-    {"it", "it-IT", ",", ".", "%", "dd/MM/yyyy"},       {"de", "de-DE", ",", ".", "\u00A0%", "dd.MM.yyyy"},
-    {"es", "es-ES", ",", ".", "\u00A0%", "dd/MM/yyyy"}, {"br", "pt-BR", ",", ".", "%", "dd/MM/yyyy"},
-    {"uk", "uk-UA", ",", "\u00A0", "%", "dd.MM.yyyy"},  {"pl", "pl-PL", ",", "\u00A0", "%", "dd.MM.yyyy"},
+    {"en", "en-US", ".", ",", "%", "M/d/yyyy"},
+    {"fr", "fr-FR", ",", "\u00A0", "\u00A0%", "dd/MM/yyyy"},
+    {"it", "it-IT", ",", ".", "%", "dd/MM/yyyy"},
+    {"de", "de-DE", ",", ".", "\u00A0%", "dd.MM.yyyy"},
+    {"es", "es-ES", ",", ".", "\u00A0%", "dd/MM/yyyy"},
+    {"br", "pt-BR", ",", ".", "%", "dd/MM/yyyy"},
+    {"uk", "uk-UA", ",", "\u00A0", "%", "dd.MM.yyyy", "\u00A0тис.", "\u00A0млн", "\u00A0млрд"},
+    {"pl", "pl-PL", ",", "\u00A0", "%", "dd.MM.yyyy"},
 };
 
 std::atomic<const Culture*> currentCulture = &cultures[0];

@@ -15,6 +15,8 @@ struct Culture {
     std::string_view percentSuffix;
     /// For DateTime::format.
     std::string_view shortDatePattern;
+    /// What follows a number counted in thousands, millions or billions, with the blank it takes, if any.
+    std::string_view thousands = "K", millions = "M", billions = "B";
 
     /// For text that machines read.
     static const Culture& invariant();

@@ -23,5 +23,16 @@ TEST(NumberExtensions, AbbreviatesRoundingDownAndCountsInOrdinals) {
     EXPECT_EQ(NumberExtensions::toCulturalInvariantDouble(0.99f), 0.99);
 }
 
+TEST(NumberExtensions, AbbreviatesInTheLanguagesOwnWords) {
+    Culture::setCurrent(*Culture::find("uk"));
+    for (const auto& [number, text] : std::vector<std::pair<int64_t, std::string>>{{1'000, "1\u00A0000"},
+                                                                                   {50'000, "50\u00A0тис."},
+                                                                                   {99'999, "99,9\u00A0тис."},
+                                                                                   {1'234'567, "1,23\u00A0млн"},
+                                                                                   {2'500'000'000, "2,5\u00A0млрд"}})
+        EXPECT_EQ(NumberExtensions::toBigRounded(number), text);
+    Culture::setCurrent(*Culture::find("en"));
+}
+
 } // namespace
 } // namespace tidelark

@@ -5,6 +5,8 @@
 #include "ui_toolkit/controls/numbers/text_relays.h"
 #include "ui_toolkit/controls/numbers/tween_glyph_numerical_value.h"
 
+#include <tuple>
+
 namespace tidelark {
 namespace {
 
@@ -65,14 +67,25 @@ TEST_F(CountersTest, ALabelCountsOnFromWhatItWroteInAnyLanguage) {
     EXPECT_EQ(shown(), "1");
 }
 
-TEST_F(CountersTest, AbbreviatesByTheBandBeforeRounding) {
+TEST_F(CountersTest, AbbreviatesByTheBandBeforeRoundingAsTheLanguageWrites) {
     const auto formatter =
         show("{name: Value, Label: , NumericLabelFormatter: }")->getComponent<NumericLabelFormatter>();
-    const std::pair<float, const char*> cases[] = {{12.9f, "13"},        {9999, "9,999"},   {10000, "10.0K"},
-                                                   {999999, "1,000.0K"}, {1234567, "1.2M"}, {2.5e9f, "2.5B"}};
-    for (const auto& [value, text] : cases) {
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"en", 12.9f, "13"},
+        {"en", 9999, "9,999"},
+        {"en", 10000, "10.0K"},
+        {"en", 999999, "1,000.0K"},
+        {"en", 1234567, "1.2M"},
+        {"en", 2.5e9f, "2.5B"},
+        {"uk", 1000, "1\u00A0000"},
+        {"uk", 50000, "50,0\u00A0тис."},
+        {"uk", 1234567, "1,2\u00A0млн"},
+        {"uk", 2.5e9f, "2,5\u00A0млрд"},
+    };
+    for (const auto& [language, value, text] : cases) {
+        Culture::setCurrent(*Culture::find(language));
         formatter->UpdateValue(value);
-        EXPECT_EQ(shown(), text);
+        EXPECT_EQ(shown(), text) << language;
     }
 }
 

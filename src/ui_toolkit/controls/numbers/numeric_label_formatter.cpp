@@ -18,9 +18,10 @@ DESCRIBE(NumericLabelFormatter, Component) {
 namespace {
 
 std::string abbreviated(float value) {
-    if (value >= 1e9f) return formatNumber(value / 1e9f, "N1") + "B";
-    if (value >= 1e6f) return formatNumber(value / 1e6f, "N1") + "M";
-    if (value >= 1e4f) return formatNumber(value / 1e3f, "N1") + "K";
+    const Culture& culture = Culture::current();
+    if (value >= 1e9f) return formatNumber(value / 1e9f, "N1") + std::string(culture.billions);
+    if (value >= 1e6f) return formatNumber(value / 1e6f, "N1") + std::string(culture.millions);
+    if (value >= 1e4f) return formatNumber(value / 1e3f, "N1") + std::string(culture.thousands);
     return formatNumber(value, "N0");
 }
 
