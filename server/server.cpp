@@ -37,6 +37,10 @@ void Server::cutSockets() {
     _sessions->cutAllSockets();
 }
 
+bool Server::holdsStalledSockets() const {
+    return _sessions->anyStalled();
+}
+
 void Server::forgetSessions() {
     _sessions->forgetAll();
 }

@@ -25,6 +25,8 @@ public:
 
     Faults& faults();
     void cutSockets();
+    /// A socket that a stall caught stays silent after the stall is lifted.
+    bool holdsStalledSockets() const;
     /// The next attempt to resume is answered with NOT_FOUND.
     void forgetSessions();
 

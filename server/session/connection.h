@@ -35,6 +35,8 @@ public:
     void send(Json message);
     void close();
     void cut();
+    /// Open, yet silent both ways since a stall caught it: only the client's giving up on it ends that.
+    bool stalled() const { return _open && _stalled; }
 
 private:
     World& _world;

@@ -4,6 +4,8 @@
 #include "server/session/connection.h"
 #include "server/support/refusal.h"
 
+#include <algorithm>
+
 namespace tidelark::server {
 
 Sessions::~Sessions() {
@@ -34,6 +36,10 @@ void Sessions::push(std::string_view userId, const Json& message) {
 
 void Sessions::forgetExpired() {
     _sessions.remove_if([](const Session& session) { return session.hasExpired(); });
+}
+
+bool Sessions::anyStalled() const {
+    return std::ranges::any_of(_connections, &Connection::stalled);
 }
 
 void Sessions::cutAllSockets() {

@@ -26,6 +26,7 @@ public:
     void add(Connection& connection) { _connections.insert(&connection); }
     void remove(Connection& connection) { _connections.erase(&connection); }
     void cutAllSockets();
+    bool anyStalled() const;
 
 private:
     World& _world;

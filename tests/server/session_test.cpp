@@ -57,6 +57,26 @@ TEST_F(SessionTest, ARequestRepeatedUnderANewNumberIsAnsweredButNotAppliedAgain)
     EXPECT_EQ(number("wallet.virtual"), coins + 1);
 }
 
+TEST_F(SessionTest, ASocketThatAStallCaughtStaysSilentUntilTheClientGivesItUp) {
+    logInAs();
+    (*host)->faults().stallSockets = true;
+    EXPECT_FALSE((*host)->holdsStalledSockets()) << "a socket is caught only by what it receives";
+    client->messages.clear();
+    client->sendCommand("GetBuildVersionsCommand");
+    ASSERT_TRUE(client->waitUntil([&] { return (*host)->holdsStalledSockets(); }));
+    (*host)->faults().stallSockets = false;
+    client->sendCommand("GetBuildVersionsCommand");
+    for (int round = 0; round < 50; ++round) sockets->pump();
+    EXPECT_TRUE((*host)->holdsStalledSockets());
+    EXPECT_TRUE(client->messages.empty());
+
+    client->disconnect();
+    sockets->pump();
+    EXPECT_FALSE((*host)->holdsStalledSockets());
+    EXPECT_EQ(client->connect(), "RESUMED");
+    EXPECT_FALSE((*host)->holdsStalledSockets());
+}
+
 TEST_F(SessionTest, OnlyItsOwnerResumesASessionAndOnlyForAWhile) {
     logInAs();
     auto thief = newClient("another-token");

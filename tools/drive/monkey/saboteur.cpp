@@ -50,7 +50,8 @@ Saboteur::~Saboteur() {
 
 void Saboteur::act() {
     watchTheDownloads();
-    if (_mendAt && _journey.seconds() >= *_mendAt) mend();
+    if (_stallLingers) noticeTheStallsEnd();
+    else if (_mendAt && _journey.seconds() >= *_mendAt) mend();
     else if (!_mendAt && _random.chance(0.06f)) strike();
 }
 
@@ -64,7 +65,17 @@ void Saboteur::mend() {
     }
     host.latencySeconds = 0;
     host->faults().refuseConnections = host->faults().stallSockets = false;
+    // A socket that the stall caught stays silent until the client's ping gives up on it, up to 30 s later: the
+    // player waits on the trouble until then.
+    _stallLingers = host->holdsStalledSockets();
     // A request may have waited through all of the trouble, and a retry is still to come.
+    _watchdog.forgetLocks();
+}
+
+void Saboteur::noticeTheStallsEnd() {
+    if (_journey.server()->holdsStalledSockets()) return;
+    _stallLingers = false;
+    logInfo("Monkey: the stalled socket is given up");
     _watchdog.forgetLocks();
 }
 

@@ -21,10 +21,11 @@ public:
     /// Ends the present trouble when its time is up, and now and then starts another.
     void act();
     void mend();
-    bool isTroubling() const { return _mendAt.has_value(); }
+    bool isTroubling() const { return _mendAt.has_value() || _stallLingers; }
 
 private:
     void strike();
+    void noticeTheStallsEnd();
     void leaveForAWhile();
     /// As the system kills a process: what the game would have written on its way out never reaches the disk.
     void killTheGame(bool loseDownloads);
@@ -40,6 +41,8 @@ private:
     Random _random;
     std::optional<double> _mendAt;
     bool _serverKilled = false;
+    /// The stall is lifted, but a socket it caught is still open and silent.
+    bool _stallLingers = false;
     /// What is left of the spoilt downloads.
     std::optional<server::HttpFault> _spoiling;
 };
