@@ -109,17 +109,23 @@ void UINavbarController::setCurrentScene(const Handle<UISceneBase>& screen) {
     currentSceneType = classOf(*screen);
 }
 
-void UINavbarController::replace(const Handle<UISceneBase>& previous, const Handle<UISceneBase>& opened) {
+void UINavbarController::replace(int press, const Handle<UISceneBase>& previous, const Handle<UISceneBase>& opened) {
     if (!opened || !opened->IsShowing) return;
+    if (press != presses) {
+        // Claiming the bar now would leave the later press's screen up beside this one, with nothing to close it.
+        if (opened != _currentScene && !is<UIMainMenuController>(opened)) opened->Dismiss();
+        return;
+    }
     setCurrentScene(opened);
     if (previous) previous->Dismiss();
 }
 
 template <class Screen>
 Task<> UINavbarController::switchTo(std::string sceneName) {
+    const int press = ++presses;
     if (is<Screen>(_currentScene) || refusesMissingScreen(sceneName)) co_return;
     const auto previous = _currentScene;
-    replace(previous, co_await SceneUtils::LoadSceneAsyncAndShow<Screen>(sceneName));
+    replace(press, previous, co_await SceneUtils::LoadSceneAsyncAndShow<Screen>(sceneName));
 }
 
 Task<> UINavbarController::OnRodButtonPress() {
@@ -135,19 +141,21 @@ Task<> UINavbarController::OnCollectionsButtonPress() {
 }
 
 Task<> UINavbarController::OnStoreButtonPress() {
+    const int press = ++presses;
     if (is<UIStoreSceneController>(_currentScene)) co_return;
     const auto previous = _currentScene;
     const auto store = co_await GameUIUtils::gotoStore({}, /*showNavBar=*/true);
-    replace(previous, store);
-    if (store) selectionEvents.onStoreSelected();
+    replace(press, previous, store);
+    if (store && press == presses) selectionEvents.onStoreSelected();
 }
 
 Task<> UINavbarController::OnGoFishingButtonPress() {
+    const int press = ++presses;
     if (is<UIMainMenuController>(_currentScene)) co_return;
     const auto previous = _currentScene;
     if (!mainMenuInHistory()) GameUIUtils::loadMainMenu();
     co_await waitUntil(this, [] { return bool(mainMenuInHistory()); });
-    replace(previous, mainMenuInHistory());
+    replace(press, previous, mainMenuInHistory());
 }
 
 void UINavbarController::UpdateSelection(const Handle<UISceneBase>& screen, bool isFocused) {

@@ -53,8 +53,9 @@ private:
     void applyOptions(const HeaderNavOptionsUpdatedEvent& event);
     template <class Screen>
     Task<> switchTo(std::string sceneName);
-    /// Nothing changes when `opened` is empty, so that a failure leaves the player on a screen.
-    void replace(const Handle<UISceneBase>& previous, const Handle<UISceneBase>& opened);
+    /// Nothing changes when `opened` is empty, so that a failure leaves the player on a screen. A later press has
+    /// taken over when `press` is not the last: `opened` then goes again, unless it is the menu beneath.
+    void replace(int press, const Handle<UISceneBase>& previous, const Handle<UISceneBase>& opened);
 
     static inline Handle<UINavbarController> instance;
 
@@ -64,6 +65,8 @@ private:
 
     std::optional<std::type_index> currentSceneType;
     Handle<UISceneBase> _currentScene;
+    /// Counts the presses, so that a screen that loaded slowly does not replace the one pressed after it.
+    int presses = 0;
     NavBarState showOptions = NavBarState::No_Change;
 };
 
