@@ -101,6 +101,10 @@ void setWorkerMode(WorkerMode mode) {
     pool.mode = mode;
 }
 
+WorkerMode workerMode() {
+    return pool.mode;
+}
+
 void postToMainThread(Action<> action) {
     pool.post(std::move(action));
 }

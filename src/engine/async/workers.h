@@ -12,6 +12,7 @@ enum class WorkerMode {
 };
 
 void setWorkerMode(WorkerMode mode);
+WorkerMode workerMode();
 
 /// Queues `action` for the start of the next frame. Safe on any thread.
 void postToMainThread(Action<> action);

@@ -1,6 +1,7 @@
 #include "engine/render/packed_texture.h"
 
 #include "engine/async/error_reporting.h"
+#include "engine/async/workers.h"
 #include "engine/describe/describe.h"
 
 #include <future>
@@ -18,6 +19,9 @@ public:
 
     bool unpackedAhead() const {
         if (!_unpacked.valid()) startUnpacking();
+        // Where a run is repeated exactly, its frames wait for the thread: on a manual clock they would otherwise spend
+        // any number of seconds of game time on a picture that takes milliseconds, as many as the machine is busy.
+        if (workerMode() == WorkerMode::FrameBoundary) _unpacked.wait();
         return _unpacked.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
 

@@ -13,7 +13,7 @@ Ref<Texture> textureFromFile(std::string_view file, TextureSettings settings);
 /// A copy of the pixels of any texture, packed or not, which may mean waiting for them. Empty for a render target.
 Bitmap pixelsOf(const Texture& texture);
 /// Starts unpacking a packed texture on a thread of its own, for one that is soon to be drawn. True once its pixels
-/// can be had without waiting, and for any other texture.
+/// can be had without waiting, and for any other texture. With workers at the frame boundary it waits for them.
 bool unpackAhead(const Texture& texture);
 /// For pixels that are read often: a packed texture holds them from now on.
 const Bitmap& keepPixels(Texture& texture);

@@ -1,4 +1,6 @@
 #include "engine/async/error_reporting.h"
+#include "engine/async/workers.h"
+#include "engine/object/scope_guard.h"
 #include "engine/render/packed_texture.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,16 @@ TEST(PackedTexture, ReportsDamageWhenItsPixelsAreWanted) {
     const auto texture = textureFromFile(Bitmap(1024, 1024, orange).encodePng().substr(0, 100), {});
     EXPECT_EQ(pixelsOf(*texture).size(), Vector2Int(1024, 1024));
     EXPECT_EQ(reports, 1);
+}
+
+// A journey's frames do not wait on the clock, so a picture still unpacking could hold a load there for any number of
+// seconds of game time: there the frame that asks for it has it.
+TEST(PackedTexture, IsUnpackedAheadAtOnceWhereWorkersRunAtTheFrameBoundary) {
+    const ScopeGuard restore([mode = workerMode()] { setWorkerMode(mode); });
+    setWorkerMode(WorkerMode::FrameBoundary);
+    const auto texture = textureFromFile(Bitmap(2048, 2048, orange).encodePng(), {});
+    EXPECT_TRUE(unpackAhead(*texture));
+    EXPECT_EQ(pixelsOf(*texture).pixel(2047, 2047), orange);
 }
 
 } // namespace
