@@ -43,7 +43,7 @@ Trial::Trial(std::string name, Function function) : _name(std::move(name)) {
     trials().emplace(_name, function);
 }
 
-Trial::Readings Trial::runInNewProcess(const Arguments& arguments) const {
+Trial::Readings Trial::runInNewProcess(const Arguments& arguments, std::string* log) const {
     const TemporaryFolder folder;
     const Path output = folder.path() / "output", errors = folder.path() / "errors";
     std::vector<std::string> words{executableFolder() / "tidelark-bench", "--trial", _name};
@@ -53,6 +53,7 @@ Trial::Readings Trial::runInNewProcess(const Arguments& arguments) const {
         std::getline(std::ifstream(errors), report, '\0');
         throw InvalidOperation(fmt::format("The trial {} failed\n{}", _name, report));
     }
+    if (log) std::getline(std::ifstream(errors), *log, '\0');
 
     Readings readings;
     std::ifstream lines(output);

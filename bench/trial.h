@@ -17,7 +17,8 @@ public:
     /// Define it at namespace scope.
     Trial(std::string name, Function function);
 
-    Readings runInNewProcess(const Arguments& arguments = {}) const;
+    /// `log`, where given, receives what the trial wrote on standard error.
+    Readings runInNewProcess(const Arguments& arguments = {}, std::string* log = nullptr) const;
     /// Runs it only the first time, so that several figures can share one run.
     double reading(const std::string& name) const;
 
