@@ -92,10 +92,12 @@ Rect OpenIntoView::view() const {
     const auto cut = [&](const Rect& by) { view = view ? view->intersection(by) : by; };
     for (auto rect = rectTransform()->parent(); rect; rect = rect->parent()) {
         // The top of the tree of rectangles is the screen.
-        if (!rect->parent()) cut(rect->screenRect());
-        else if (const auto& clip = rect->parts.clip; clip && clip->enabled())
+        const bool screen = !rect->parent();
+        const auto& clip = rect->parts.clip;
+        const auto& mask = rect->parts.mask;
+        if (!screen && clip && clip->enabled())
             cut(Rect::fromMinMax(rect->localToScreen(clip->area().min()), rect->localToScreen(clip->area().max())));
-        else if (const auto& mask = rect->parts.mask; mask && mask->enabled()) cut(rect->screenRect());
+        else if (screen || (mask && mask->enabled())) cut(rect->screenRect());
     }
     return view.value_or(Rect{});
 }
