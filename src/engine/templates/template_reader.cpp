@@ -192,7 +192,7 @@ Task<> parseTemplateAhead(std::string path) {
         });
         // A load meanwhile has read the file itself, and would not take this one.
         if (!isResourceLoaded(typeid(Template), path)) parsedAhead.insert_or_assign(path, std::move(parsed));
-    } catch (const JsonError&) {
+    } catch (const JsonError&) { // NOLINT(bugprone-empty-catch)
         // The load reads the file again, and reports the fault with its name.
     }
     co_await nextFrame();
