@@ -2,6 +2,7 @@
 
 #include "engine/async/error_reporting.h"
 #include "engine/async/workers.h"
+#include "engine/content/resources.h"
 #include "engine/describe/describe.h"
 
 #include <future>
@@ -10,10 +11,11 @@ namespace tidelark {
 
 class PackedTexture : public Texture {
 public:
-    PackedTexture(std::string_view file, Vector2Int size, TextureSettings settings)
-        : Texture(size, settings), _file(file) {}
+    PackedTexture(std::string_view file, Vector2Int size, TextureSettings settings, std::optional<PictureFile> source)
+        : Texture(size, settings), _file(file), _source(std::move(source)) {}
 
     void startUnpacking() const {
+        if (!readAgain()) return;
         _unpacked = std::async(std::launch::async, [this] { return Bitmap::decode(_file); });
     }
 
@@ -27,13 +29,35 @@ public:
 
     Bitmap unpack() const {
         Bitmap pixels;
-        runGuarded([&] { pixels = _unpacked.valid() ? _unpacked.get() : Bitmap::decode(_file); });
+        runGuarded([&] {
+            if (_unpacked.valid()) pixels = _unpacked.get();
+            else if (readAgain()) pixels = Bitmap::decode(_file);
+        });
         if (pixels.empty()) return {width(), height()};
         return pixels;
     }
 
+    /// Only the file's source is kept, which holds the same bytes; a thread unpacking ahead still needs them.
+    void onCard() const {
+        if (_source && !_unpacked.valid()) std::string().swap(_file);
+    }
+    std::size_t bytesHeld() const { return _file.size(); }
+
 private:
-    const std::string _file;
+    /// False when the file could not be had again, which has been reported.
+    bool readAgain() const {
+        if (!_file.empty() || !_source) return true;
+        runGuarded([&] {
+            const std::optional<std::string> whole = findResourceFile(_source->file);
+            if (!whole || _source->offset > whole->size())
+                throw IoError(fmt::format("{} can no longer be read", _source->file));
+            _file = whole->substr(_source->offset, _source->size);
+        });
+        return !_file.empty();
+    }
+
+    mutable std::string _file;
+    const std::optional<PictureFile> _source;
     /// Not a worker's task, because drawing must be able to wait for it in mid-frame. Its end waits for the thread.
     mutable std::future<Bitmap> _unpacked;
 };
@@ -64,10 +88,10 @@ const PackedTexture* stillPacked(const Texture& texture) {
 
 } // namespace
 
-Ref<Texture> textureFromFile(std::string_view file, TextureSettings settings) {
+Ref<Texture> textureFromFile(std::string_view file, TextureSettings settings, std::optional<PictureFile> source) {
     const Vector2Int size = sizeOfPng(file);
     if (size.x * size.y < leastPackedPixels) return makeRef<Texture>(Bitmap::decode(file), settings);
-    const auto texture = makeRef<PackedTexture>(file, size, settings);
+    const auto texture = makeRef<PackedTexture>(file, size, settings, std::move(source));
     if (size.x * size.y >= leastPixelsUnpackedAhead) texture->startUnpacking();
     return texture;
 }
@@ -85,6 +109,15 @@ bool unpackAhead(const Texture& texture) {
 const Bitmap& keepPixels(Texture& texture) {
     if (const auto* packed = stillPacked(texture)) texture.setBitmap(packed->unpack());
     return texture.bitmap();
+}
+
+void pictureOnCard(const Texture& texture) {
+    if (const auto* packed = stillPacked(texture)) packed->onCard();
+}
+
+std::size_t packedBytes(const Texture& texture) {
+    const auto* packed = stillPacked(texture);
+    return packed ? packed->bytesHeld() : 0;
 }
 
 } // namespace tidelark

@@ -1,14 +1,25 @@
 // A texture that keeps its picture as the file it came from. It is unpacked when first drawn, or ahead on a thread if
-// it is very large. The pixels are dropped once the card has them, so its `bitmap()` is empty.
+// it is very large. The pixels are dropped once the card has them, so its `bitmap()` is empty; so is the file, where it
+// can be read again for a card that needs the picture anew.
 #pragma once
 
 #include "engine/render/texture.h"
 
+#include <optional>
+
 namespace tidelark {
 
+/// Where a picture's file lies among the resources: a file, named with its extension, or a part of one.
+struct PictureFile {
+    std::string file;
+    std::size_t offset = 0;
+    std::size_t size = std::string::npos;
+};
+
 /// Reads a PNG or JPEG file's bytes; a large PNG stays packed. Throws `InvalidPicture`, except for damage past the
-/// header of one that stays packed: that is reported when its pixels are wanted, and they are then clear.
-Ref<Texture> textureFromFile(std::string_view file, TextureSettings settings);
+/// header of one that stays packed: that is reported when its pixels are wanted, and they are then clear. One that
+/// stays packed lets go of the bytes once the card has its picture, if it knows where to read them again.
+Ref<Texture> textureFromFile(std::string_view file, TextureSettings settings, std::optional<PictureFile> source = {});
 
 /// A copy of the pixels of any texture, packed or not, which may mean waiting for them. Empty for a render target.
 Bitmap pixelsOf(const Texture& texture);
@@ -17,5 +28,9 @@ Bitmap pixelsOf(const Texture& texture);
 bool unpackAhead(const Texture& texture);
 /// For pixels that are read often: a packed texture holds them from now on.
 const Bitmap& keepPixels(Texture& texture);
+/// The card of the current context has the whole picture.
+void pictureOnCard(const Texture& texture);
+/// How much of its file a packed texture holds now; 0 for any other.
+std::size_t packedBytes(const Texture& texture);
 
 } // namespace tidelark

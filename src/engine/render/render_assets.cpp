@@ -35,7 +35,7 @@ TextureSettings readTextureOptions(std::string_view options) {
 }
 
 Ref<Texture> loadTexture(const AssetSource& source) {
-    return textureFromFile(source.bytes, readTextureOptions(source.part));
+    return textureFromFile(source.bytes, readTextureOptions(source.part), PictureFile{source.path + source.extension});
 }
 
 Ref<Sprite> loadSprite(const AssetSource& source) {

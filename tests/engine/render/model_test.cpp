@@ -1,5 +1,8 @@
+#include "engine/content/resources.h"
 #include "engine/render/model/model.h"
+#include "engine/render/packed_texture.h"
 #include "engine/templates/instantiate.h"
+#include "platform/files.h"
 #include "tests/engine/render/render_test.h"
 
 namespace tidelark {
@@ -26,12 +29,29 @@ std::string bytesOf(std::initializer_list<T> values) {
     return {reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(T)};
 }
 
-std::string makeGlb(std::string_view before = "2.0", std::string_view after = "2.0") {
+/// With `picture`, the square wears that PNG, which follows its data in the buffer.
+std::string makeGlb(std::string_view before = "2.0", std::string_view after = "2.0", std::string_view picture = {}) {
     std::string text(Description);
     text.replace(text.find(before), before.size(), after);
+    std::string data = bytesOf<float>({0, 0, 0, 0.5, 0, 0, 0.5, 0.5, 0, 0, 0.5, 0}) +
+                       bytesOf<char>({0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 3, 2, 2, 1, 0, 0, 0});
+    if (!picture.empty()) {
+        const auto replace = [&](std::string_view from, const std::string& to) {
+            text.replace(text.find(from), from.size(), to);
+        };
+        replace(R"("indices": 2})", R"("indices": 2, "material": 0})");
+        replace(R"("buffers": [{"byteLength": 72}])",
+                fmt::format(R"("buffers": [{{"byteLength": {}}}], "materials": [{{"pbrMetallicRoughness": )"
+                            R"({{"baseColorTexture": {{"index": 0}}}}}}], "textures": [{{"source": 0}}], )"
+                            R"("images": [{{"bufferView": 2, "mimeType": "image/png"}}])",
+                            data.size() + picture.size()));
+        replace(
+            R"("byteLength": 24}])",
+            fmt::format(R"("byteLength": 24}}, {{"buffer": 0, "byteOffset": 72, "byteLength": {}}}])", picture.size()));
+        data += picture;
+    }
     text.resize((text.size() + 3) / 4 * 4, ' ');
-    const std::string data = bytesOf<float>({0, 0, 0, 0.5, 0, 0, 0.5, 0.5, 0, 0, 0.5, 0}) +
-                             bytesOf<char>({0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 3, 2, 2, 1, 0, 0, 0});
+    data.resize((data.size() + 3) / 4 * 4, '\0');
     const auto chunk = [](const char* kind, const std::string& body) {
         return bytesOf({std::uint32_t(body.size())}) + std::string(kind, 4) + body;
     };
@@ -58,6 +78,23 @@ TEST_F(RenderTest, ASkinnedModelIsMirroredAndFollowsItsJointsInEveryCopy) {
     copy->setPosition({0.5f, 0, 0});
     EXPECT_EQ(body->bounds().max(), Vector3(0.5f, 0.9f, 0));
     EXPECT_EQ(seenAt(0.25f, 0.75f), Red);
+}
+
+TEST(Model, ItsPictureHoldsItsFileOnlyUntilTheCardHasIt) {
+    static const TemporaryFolder content;
+    static const bool searched = (addContentFolder(content.path()), true);
+    ASSERT_TRUE(searched);
+    const Color32 orange{240, 90, 60, 255};
+    const std::string glb = makeGlb("2.0", "2.0", Bitmap(512, 300, orange).encodePng());
+    writeFileAtomically(content.path() / "resources" / "worn_square.glb", glb);
+
+    const auto model = Model::decode(glb, "worn_square.glb");
+    const auto texture = model->nodes.at(0).surfaces.at(0).texture;
+    ASSERT_TRUE(texture);
+    EXPECT_GT(packedBytes(*texture), 0U);
+    pictureOnCard(*texture);
+    EXPECT_EQ(packedBytes(*texture), 0U);
+    EXPECT_EQ(pixelsOf(*texture).pixel(511, 299), orange);
 }
 
 TEST(Model, RefusesHostileFiles) {

@@ -1,7 +1,10 @@
+#include "engine/content/resources.h"
 #include "engine/json/serializer.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/packed_texture.h"
 #include "engine/render/render_target.h"
+#include "platform/files.h"
 #include "tests/engine/render/render_test.h"
 
 #include <gmock/gmock.h>
@@ -92,6 +95,29 @@ TEST_F(RenderTest, AnInterfacePictureHasNoFinerLevelsOnTheCardThanTheScreenShows
     quad->textures = {interface};
     Screen::setSize(Vector2Int(Screen::DesignSize));
     EXPECT_EQ(seenAt(0, 0.75f), Red);
+}
+
+// A packed picture's file, once the card has it, is read again from the resources for a card that needs it anew.
+TEST_F(RenderTest, APackedPictureHoldsItsFileOnlyUntilTheCardHasIt) {
+    // Searched from here on by every test of this program, and named so that no other looks for its file.
+    static const TemporaryFolder content;
+    static const bool searched = (addContentFolder(content.path()), true);
+    ASSERT_TRUE(searched);
+    Bitmap pixels(512, 300, Blue);
+    pixels.paste(Bitmap(256, 300, Red), {0, 0});
+    writeFileAtomically(content.path() / "resources" / "packed_left_red.png", pixels.encodePng());
+
+    addCamera();
+    const auto texture = loadResource<Texture>("packed_left_red");
+    EXPECT_GT(packedBytes(*texture), 0U);
+    addQuad(Everywhere, 0, flat(Color::white))->textures = {texture};
+    EXPECT_EQ(seenAt(-0.5f, 0), Red);
+    EXPECT_EQ(packedBytes(*texture), 0U);
+
+    texture->setSettings({.filter = TextureFilter::Nearest});
+    EXPECT_EQ(seenAt(-0.5f, 0), Red);
+    EXPECT_EQ(seenAt(0.5f, 0), Blue);
+    EXPECT_EQ(pixelsOf(*texture).pixel(0, 0), Red);
 }
 
 TEST_F(RenderTest, ADisabledCameraDrawsIntoItsTextureWhenAsked) {

@@ -141,6 +141,7 @@ void GpuTexture::upload(const Texture& texture, int firstRow, int endRow) {
                     GL_UNSIGNED_BYTE, rows.bytes().data());
     if (texture.settings().filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     texture._firstStaleRow = texture._endStaleRow = 0;
+    if (whole) pictureOnCard(texture);
 }
 
 void GpuTexture::fill(Color color) {

@@ -9,6 +9,7 @@
 #include <tiny_gltf.h>
 
 #include <climits>
+#include <cstring>
 #include <numeric>
 
 namespace tidelark {
@@ -103,7 +104,8 @@ gltf::Model parse(std::string_view glb) {
 
 class GltfReader {
 public:
-    explicit GltfReader(std::string_view glb) : _file(parse(glb)), _placeOf(_file.nodes.size(), -1) {}
+    GltfReader(std::string_view glb, std::optional<std::string> resourceFile)
+        : _glb(glb), _resourceFile(std::move(resourceFile)), _file(parse(glb)), _placeOf(_file.nodes.size(), -1) {}
 
     Ref<Model> read() {
         for (const int node : itemAt(_file.scenes, std::max(_file.defaultScene, 0)).nodes) addNode(node, -1, 0);
@@ -277,9 +279,25 @@ private:
     Ref<Texture> readTexture(int image) {
         Ref<Texture>& texture = _textures[image];
         if (texture) return texture;
-        const auto bytes = viewBytes(itemAt(_file.images, image).bufferView);
-        return texture = textureFromFile({reinterpret_cast<const char*>(bytes.data()), bytes.size()},
-                                         TextureSettings{TextureFilter::Mipmapped, TextureWrap::Repeat, false});
+        const int view = itemAt(_file.images, image).bufferView;
+        const auto bytes = viewBytes(view);
+        const std::string_view picture{reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+        return texture = textureFromFile(picture, TextureSettings{TextureFilter::Mipmapped, TextureWrap::Repeat, false},
+                                         placeInFile(_file.bufferViews[view], picture));
+    }
+
+    /// Where a picture lies in the resource file, so that it can be read from there again; none elsewhere.
+    std::optional<PictureFile> placeInFile(const gltf::BufferView& view, std::string_view picture) const {
+        // The binary chunk follows the header and the JSON chunk, whose length opens it.
+        constexpr std::size_t header = 12, chunkHeader = 8;
+        if (!_resourceFile || _glb.size() < header + chunkHeader) return std::nullopt;
+        std::uint32_t jsonLength = 0;
+        std::memcpy(&jsonLength, _glb.data() + header, sizeof jsonLength);
+        const std::size_t binary = header + chunkHeader + jsonLength + chunkHeader;
+        // The view's buffer is that chunk only if the bytes there agree.
+        const std::size_t offset = binary + view.byteOffset;
+        if (offset > _glb.size() || _glb.substr(offset, picture.size()) != picture) return std::nullopt;
+        return PictureFile{*_resourceFile, offset, picture.size()};
     }
 
     Ref<AnimationClip> readClip(const gltf::Animation& animation) {
@@ -313,6 +331,8 @@ private:
         return track;
     }
 
+    std::string_view _glb;
+    std::optional<std::string> _resourceFile;
     gltf::Model _file;
     /// Where each of the file's nodes went among the model's; -1 for those outside the scene.
     std::vector<int> _placeOf;
@@ -323,9 +343,9 @@ private:
 
 } // namespace
 
-Ref<Model> Model::decode(std::string_view glb) {
+Ref<Model> Model::decode(std::string_view glb, std::optional<std::string> resourceFile) {
     try {
-        return GltfReader(glb).read();
+        return GltfReader(glb, std::move(resourceFile)).read();
     } catch (const InvalidModel&) {
         throw;
     } catch (const std::exception& problem) {

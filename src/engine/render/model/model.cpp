@@ -12,7 +12,9 @@ DESCRIBE(Model, Asset) {}
 
 namespace {
 
-const AssetLoader<Model> modelLoader({".glb"}, [](const AssetSource& source) { return Model::decode(source.bytes); });
+const AssetLoader<Model> modelLoader({".glb"}, [](const AssetSource& source) {
+    return Model::decode(source.bytes, source.path + source.extension);
+});
 const AssetLoader<AnimationClip> clipLoader({".glb"}, [](const AssetSource& source) {
     return loadResource<Model>(source.path)->findClip(source.part);
 });

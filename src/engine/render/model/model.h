@@ -6,6 +6,8 @@
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
+#include <optional>
+
 namespace tidelark {
 
 class Node;
@@ -38,8 +40,9 @@ struct ModelNode {
 
 class Model : public Asset {
 public:
-    /// Throws `InvalidModel` for a damaged file, and for one that points outside itself.
-    static Ref<Model> decode(std::string_view glb);
+    /// Throws `InvalidModel` for a damaged file, and for one that points outside itself. From a resource file, named
+    /// with its extension, its pictures read their bytes there again when they need them after the card has them.
+    static Ref<Model> decode(std::string_view glb, std::optional<std::string> resourceFile = {});
 
     /// Adds the nodes below `root`, on its layer, with a renderer for each mesh.
     void buildUnder(Node& root) const;
