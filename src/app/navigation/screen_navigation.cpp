@@ -2,6 +2,7 @@
 #include "app/navigation/game_ui_utils.h"
 #include "app/screens/scene_utils.h"
 #include "app/screens/ui_scene_manager.h"
+#include "app/screens/ui_simple_scene_controller.h"
 #include "engine/async/combinators.h"
 #include "gameplay/drivers/fishing_game_mode_base_driver.h"
 #include "gameplay/fishing_game_manager.h"
@@ -34,6 +35,17 @@ template <class Screen>
 Task<> dismissIfLoaded() {
     const auto screen = findComponent<Screen>();
     return screen ? screen->DismissAsync() : Task<>::resolved();
+}
+
+/// The lures are seen over the world, which a full screen keeps switched off: their way down through the surface would
+/// never end beneath one left up, such as the rods. One that has left the history is on its way out already.
+Task<> dismissFullScreens() {
+    std::vector<Task<>> dismissals;
+    for (const auto& open : UISceneManager::instance()->sceneHistory())
+        if (const auto screen = as<UISimpleSceneController>(open);
+            screen && screen->isFullScreen() && screen->IsShowing)
+            dismissals.push_back(screen->DismissAsync());
+    return whenAll(dismissals);
 }
 
 /// Null for a reward that is no case.
@@ -85,6 +97,7 @@ Task<> GameUIUtils::goToLureScreen(Ref<ISetupData> setupData) {
     if (const auto driver = fishingDriver()) driver->GoToEmptyState();
     if (const auto menu = UIMainMenuController::Instance()) menu->Dismiss();
     if (travel) co_await travel->dismissTask();
+    co_await dismissFullScreens();
 
     auto lures = UIChangeLureController::Instance();
     if (!lures) lures = co_await SceneUtils::LoadSceneAsync<UIChangeLureController>("ui_lures");

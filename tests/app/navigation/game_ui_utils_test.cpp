@@ -1,13 +1,18 @@
 #include "app/boot/timing_manager.h"
 #include "app/ftue/ftue_manager.h"
 #include "app/input_lock/input_lock_manager.h"
+#include "app/navbar/ui_navbar_controller.h"
 #include "app/navigation/game_ui_utils.h"
+#include "app/screens/scene_utils.h"
 #include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "gameplay/fishing_game_manager.h"
 #include "platform/phone/link_opener.h"
+#include "screens/equipment/collections/ui_collections_controller.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
+#include "screens/equipment/rods/ui_rods_modal_controller.h"
 #include "screens/menu/main/ui_main_menu_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
 #include "services/player/records/targeted_ads_consent_state.h"
@@ -113,6 +118,36 @@ TEST_F(Navigation, TheMenuLetsGoOfTheLuresLockWhenNoTransitionIsLeftToWaitFor) {
     }));
     EXPECT_FALSE(held());
 }
+
+// The lures are seen over the world, which a full screen switches off: beneath one left up, their way down through
+// the surface never ended, and its lock stayed. Here the rods are up, and in the second case the catch book over them.
+class LuresOverFullScreens : public BootedGame, public testing::WithParamInterface<bool> {};
+
+TEST_P(LuresOverFullScreens, CloseThemAndShow) {
+    boot();
+    loggedInUser()->ftueStages = {"castAndLureTutorialComplete", "upgradeAndEquipLureTutorialComplete"};
+    FTUEManager::instance()->restoreProgress();
+    GameUIUtils::loadMainMenu();
+    ASSERT_TRUE(runUntil([] {
+        const auto menu = UIMainMenuController::Instance();
+        return UINavbarController::Instance() && menu && menu->IsShowing;
+    }));
+    await(UINavbarController::Instance()->OnRodButtonPress());
+    if (GetParam()) await(SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_collections"));
+    runSeconds(1);
+    const auto locks = InputLockManager::instance();
+    ASSERT_TRUE(runUntil([&] { return !locks->isLocked(); }));
+
+    const auto setupData = makeRef<UIChangeLureController::SetupData>();
+    setupData->fish = getService<FishServiceApi>()->getFish("fish_1_2");
+    await(GameUIUtils::goToLureScreen(setupData), 20);
+    EXPECT_TRUE(UIChangeLureController::Instance()->IsShowing);
+    EXPECT_TRUE(runUntil([&] { return !locks->isLocked(); }));
+    EXPECT_FALSE(findComponent<UIRodsModalController>());
+    EXPECT_FALSE(findComponent<UICollectionsController>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Navigation, LuresOverFullScreens, testing::Bool());
 
 } // namespace
 } // namespace tidelark
