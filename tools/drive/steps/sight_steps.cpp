@@ -80,6 +80,19 @@ std::string cannotBeTouched(const Arguments& arguments) {
     return {};
 }
 
+std::string areApart(const Arguments& arguments) {
+    std::vector<std::pair<Handle<Node>, Rect>> sides[2];
+    for (int side = 0; side < 2; ++side) {
+        for (const Handle<Node>& node : visibleNodes(arguments[side]))
+            if (const auto rect = screenRectOf(*node)) sides[side].emplace_back(node, *rect);
+        if (sides[side].empty()) return nodeIsShown(Arguments({arguments[side]}));
+    }
+    for (const auto& [one, oneRect] : sides[0])
+        for (const auto& [other, otherRect] : sides[1])
+            if (oneRect.overlaps(otherRect)) return fmt::format("{} overlaps {}", fullPath(*one), fullPath(*other));
+    return {};
+}
+
 std::string everyTextFits(const Arguments&) {
     std::vector<std::string> cut;
     for (const Handle<Node>& node : findLabels(""))
@@ -124,6 +137,7 @@ const Step steps[] = {
     {"expect text TEXT [NODE]", "A label says it now.", expect<textIsShown>},
     {"expect no SCREEN/NODE", "It is not shown now.", expect<isGone>},
     {"expect no text TEXT", "No label says it now.", expect<textIsGone>},
+    {"expect apart NODE NODE", "Both can be seen, and no part of one lies over the other.", expect<areApart>},
     {"expect blocked NODE", "It is there, but disabled, covered or locked.", expect<cannotBeTouched>},
     {"expect fitting", "No visible text ends in an ellipsis for lack of room.", expect<everyTextFits>},
     {"shot FILE", "Saves a picture of the screen.", takeShot},
