@@ -63,7 +63,10 @@ Task<> ReadyState::ShowUI() {
 Task<> ReadyState::HideUI() {
     cleanUp();
     _readyStateUI.dismiss();
-    if (const auto menu = UIMainMenuController::Instance(); menu && menu->IsShowing) menu->DismissAsync();
+    // A menu set up to show when the view has surfaced would count as taken care of at the next entry.
+    const bool menuAwaited = std::exchange(_menuAfterTransition, false);
+    if (const auto menu = UIMainMenuController::Instance(); menu && (menu->IsShowing || menuAwaited))
+        menu->DismissAsync();
     if (_dummyMainMenu) _dummyMainMenu->DismissAsync();
     co_return;
 }
@@ -98,6 +101,7 @@ Task<> ReadyState::showMainMenu() {
     if (isInvalid()) co_return co_await menu->DismissAsync();
 
     if (FishingGameManager::instance()->waterTransitionActive) {
+        _menuAfterTransition = true;
         eventHub().unsubscribe<UnderwaterTransitionDoneEvent>(this);
         eventHub().subscribe<UnderwaterTransitionDoneEvent>(this, &ReadyState::handleUnderwaterTransitionDone);
     } else {
@@ -114,6 +118,8 @@ Task<> ReadyState::showMainMenu() {
 Task<> ReadyState::handleUnderwaterTransitionDone() {
     eventHub().unsubscribe<UnderwaterTransitionDoneEvent>(this);
     UIChangeLureController::removeLock();
+    // Left meanwhile, the rest has no menu to show: the lures' dive, say, would have it over the lures.
+    if (!std::exchange(_menuAfterTransition, false)) co_return;
     const auto menu = co_await takeMainMenu();
     co_await menu->ShowAsync();
 }

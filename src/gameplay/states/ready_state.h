@@ -46,6 +46,8 @@ private:
     Handle<UISimpleSceneController> _dummyMainMenu;
     Handle<UIWelcomeSceneController> welcomeSceneController;
     bool _welcoming = false;
+    /// The menu is set up and waits for the underwater transition to end before it shows.
+    bool _menuAfterTransition = false;
 };
 
 } // namespace tidelark
