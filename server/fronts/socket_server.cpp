@@ -219,18 +219,18 @@ private:
 
     void write(HttpReply reply) {
         if (reply.stalled) return waitUntilGone();
-        _response = httpAnswerText(reply);
-        asio::async_write(
-            _stream, asio::buffer(_response),
-            [self = shared_from_this(), refused = reply.status == 413,
-             stalls = reply.stallAfter && *reply.stallAfter < reply.bodySize()](ErrorCode error, std::size_t) {
-                if (error) return;
-                if (stalls) return self->waitUntilGone();
-                if (!refused) return;
-                ErrorCode ignored;
-                std::ignore = self->_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-                self->discardTheRest();
-            });
+        const bool refused = reply.status == 413;
+        auto answer = httpAnswer(std::move(reply));
+        _response = std::move(answer.text);
+        asio::async_write(_stream, asio::buffer(_response),
+                          [self = shared_from_this(), refused, stalls = answer.stalls](ErrorCode error, std::size_t) {
+                              if (error) return;
+                              if (stalls) return self->waitUntilGone();
+                              if (!refused) return;
+                              ErrorCode ignored;
+                              std::ignore = self->_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+                              self->discardTheRest();
+                          });
     }
 
     /// Holds the connection open, and silent, until the client lets it go.
@@ -249,8 +249,9 @@ private:
 } // namespace
 
 // This front runs on a thread of its own, where reading a file whole keeps no frame waiting.
-std::string httpAnswerText(HttpReply reply) {
+SocketAnswer httpAnswer(HttpReply reply) {
     const auto size = reply.bodySize();
+    bool stalls = reply.stallAfter && *reply.stallAfter < size;
     try {
         reply.loadBody();
     } catch (const IoError& error) {
@@ -258,14 +259,16 @@ std::string httpAnswerText(HttpReply reply) {
         logError("Server: a download failed: {}", error.what());
         reply.body.clear();
         reply.cutAfter = 0;
+        stalls = false;
     }
     const std::string reason(http::obsolete_reason(http::int_to_status(unsigned(reply.status))));
     auto text =
         fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: {}\r\n", reply.status, reason, size);
     for (const auto& [name, value] : reply.headers) text += fmt::format("{}: {}\r\n", name, value);
     const std::size_t whole = reply.body.size();
-    return text.append("\r\n").append(reply.body, 0,
-                                      std::min(reply.cutAfter.value_or(whole), reply.stallAfter.value_or(whole)));
+    text.append("\r\n").append(reply.body, 0,
+                               std::min(reply.cutAfter.value_or(whole), reply.stallAfter.value_or(whole)));
+    return {.text = std::move(text), .stalls = stalls};
 }
 
 struct SocketServer::State {

@@ -33,8 +33,15 @@ private:
     std::unique_ptr<State> _state;
 };
 
-/// The bytes that answer `reply` on a socket. A file that cannot be read cuts the answer after its head, so that the
-/// client sees a failed download, as through the in-process front.
-std::string httpAnswerText(HttpReply reply);
+struct SocketAnswer {
+    std::string text;
+    /// After the text the connection stays open, silent, until the client lets it go.
+    bool stalls = false;
+};
+
+/// What answers `reply` on a socket. A file that cannot be read cuts the answer after its head, and the connection
+/// closes there even where a stall was asked for, so that the client sees a failed download, as through the in-process
+/// front.
+SocketAnswer httpAnswer(HttpReply reply);
 
 } // namespace tidelark::server

@@ -151,13 +151,24 @@ TEST_P(FrontTest, FailsTheDownloadOfAFileThatCannotBeReadWhole) {
         EXPECT_EQ(response.outcome, HttpOutcome::Error);
         return;
     }
-    // Over a socket it can strike only between finding the file and reading it, within one call of the front's.
-    const auto reply = serveFile(host(), "android/bundle", std::nullopt);
-    resize_file(host() / "android/bundle", 5);
-    const auto text = httpAnswerText(reply);
-    EXPECT_TRUE(text.starts_with("HTTP/1.1 200 OK\r\n")) << text;
-    EXPECT_NE(text.find("Content-Length: 10\r\n"), text.npos) << text;
-    EXPECT_TRUE(text.ends_with("\r\n\r\n")) << text;
+    // Over a socket it can strike only between finding the file and reading it, within one call of the front's. A stall
+    // asked for midway then gives way: the connection closes after the head.
+    for (const bool stall : {false, true}) {
+        writeFileAtomically(host() / "android/bundle", "0123456789");
+        auto reply = serveFile(host(), "android/bundle", std::nullopt);
+        if (stall) reply.stallAfter = 3;
+        resize_file(host() / "android/bundle", 5);
+        const auto answer = httpAnswer(reply);
+        EXPECT_TRUE(answer.text.starts_with("HTTP/1.1 200 OK\r\n")) << answer.text;
+        EXPECT_NE(answer.text.find("Content-Length: 10\r\n"), answer.text.npos) << answer.text;
+        EXPECT_TRUE(answer.text.ends_with("\r\n\r\n")) << answer.text;
+        EXPECT_FALSE(answer.stalls);
+    }
+    auto readable = serveFile(host(), "android/large", std::nullopt);
+    readable.stallAfter = 3;
+    const auto stalled = httpAnswer(readable);
+    EXPECT_TRUE(stalled.stalls);
+    EXPECT_TRUE(stalled.text.ends_with(largeFile().substr(0, 3))) << stalled.text;
 }
 
 TEST_P(FrontTest, SpoilsDownloadsOnRequest) {
