@@ -1,5 +1,8 @@
 #include "app/dialogs/ui_scene_generic_modal_controller.h"
+#include "engine/content/resources.h"
+#include "engine/render/sprite.h"
 #include "engine/text/label.h"
+#include "engine/ui/graphics/image.h"
 #include "platform/log.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/fish_location_selector.h"
@@ -127,6 +130,28 @@ TEST_F(LocationLists, ALockedTapInTheMenuSaysWhatOpensItAndLeavesThePresentLocat
     EXPECT_EQ(widget->findDescendant("Summary")->findDescendant("Name")->getComponent<Label>()->text(),
               location("location_1")->localizedName());
     EXPECT_TRUE(list->activeSelf());
+}
+
+TEST_F(LocationLists, TheMenusListHoldsItsPicturesOnlyWhileItShows) {
+    const auto widget = instantiateYaml("use: menu_location_widget", UIHeaderNavController::getInstance()->node());
+    const auto list = widget->findDescendant("Locations");
+    list->setActive(true);
+    runFrames(3);
+    const auto button = buttonFor(list, "location_2");
+    ASSERT_TRUE(button);
+    const auto picture = [&] { return button->node()->findDescendant("Picture")->getComponent<Image>()->sprite(); };
+    const Handle<Sprite> shown = picture();
+    ASSERT_TRUE(shown);
+
+    list->setActive(false);
+    releaseUnusedResources();
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(picture());
+
+    // In the frame that opens it, not one later.
+    list->setActive(true);
+    ASSERT_TRUE(picture());
+    EXPECT_EQ(picture()->texture->name, "ui_locationThumbnail_amber_river");
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "screens/menu/locations/fish_location_selector.h"
 
 #include "app/navigation/game_ui_utils.h"
+#include "assets/asset_manager.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
+#include "engine/render/sprite.h"
 #include "screens/menu/locations/location_button_controller.h"
 #include "screens/menu/locations/location_rows.h"
 #include "services/player/fishing/inventory.h"
@@ -21,7 +23,8 @@ Task<> FishLocationSelector::InitializeLocationScrollView() {
     const auto loaded = co_await GameUIUtils::preloadLocationSprites();
     if (!alive()) co_return;
 
-    spritesByLocationId.insert(loaded.spritesByLocationId.begin(), loaded.spritesByLocationId.end());
+    if (isActiveAndEnabled())
+        spritesByLocationId.insert(loaded.spritesByLocationId.begin(), loaded.spritesByLocationId.end());
     locationModels.clear();
     for (const auto& location : loaded.fishingLocations) {
         const auto model = locationModels.emplace_back(makeRef<LocationButtonScrollModel>());
@@ -32,6 +35,29 @@ Task<> FishLocationSelector::InitializeLocationScrollView() {
     fillList();
     setSelectedLocation(overrideLocationID.empty() ? loggedInUser()->inventory->selectedLocationId
                                                    : overrideLocationID);
+}
+
+// Loaded once before, so they are on the device: the rows show them in the frame that shows the list.
+void FishLocationSelector::onEnable() {
+    for (const auto& model : locationModels) {
+        const std::string& id = model->location->id;
+        if (spritesByLocationId.contains(id)) continue;
+        const auto path = GameUIUtils::getPathForLocationImage(*model->location);
+        if (const auto sprite = AssetManager::instance()->load<Sprite>(path)) spritesByLocationId[id] = sprite;
+    }
+    showPictures();
+}
+
+// A picture drawn nowhere else then leaves the card when the assets are next cleaned up.
+void FishLocationSelector::onDisable() {
+    spritesByLocationId.clear();
+    showPictures();
+}
+
+void FishLocationSelector::showPictures() const {
+    for (const auto& model : locationModels) model->sprite = valueOr(spritesByLocationId, model->location->id);
+    for (const auto& button : node()->getComponentsInChildren<LocationButtonController>(Include::Inactive))
+        button->showPicture();
 }
 
 void FishLocationSelector::fillList() const {

@@ -30,12 +30,18 @@ public:
     void setScrollViewsColumns(int columns) { scrollviewColumns = columns; }
     void setLocationOverride(std::string id) { overrideLocationID = std::move(id); }
 
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     void fillList() const;
     void setSelectedLocation(const std::string& locationId) const;
+    /// Gives the rows the pictures that are held now.
+    void showPictures() const;
 
     std::vector<Ref<LocationButtonScrollModel>> locationModels;
-    /// Keeps the pictures loaded between builds.
+    /// Keeps the pictures loaded between builds, while the list is active: hidden, as the menu's list mostly is, it
+    /// holds none of them.
     OrderedMap<std::string, Ref<Sprite>> spritesByLocationId;
 };
 

@@ -63,6 +63,10 @@ void LocationButtonController::updateUI(const Ref<FishingLocation>& location, co
     onSelectionChange(model && model->isSelected);
 }
 
+void LocationButtonController::showPicture() const {
+    if (model) locationImage->setSprite(model->sprite);
+}
+
 void LocationButtonController::showProgress() const {
     if (!_location) return;
     const auto progress = LocationProgress::of(_location);

@@ -22,6 +22,8 @@ public:
     void SetData(const Ref<LocationProgressRowScrollModel>& data);
     const Ref<FishingLocation>& GetLocationData() const { return _location; }
     void OnButtonPress() { onTap(this); }
+    /// The picture that its list's row holds now.
+    void showPicture() const;
     void checkGrowler(const std::string& locationId) const;
 
     void onCreate() override;
