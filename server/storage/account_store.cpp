@@ -7,6 +7,8 @@
 namespace tidelark::server {
 namespace {
 
+constexpr std::size_t REMEMBERED_PLAYERS = 16;
+
 constexpr const char* SET_UP[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = FULL",
@@ -30,16 +32,26 @@ Path privateDatabaseFile(const Path& dataFolder) {
 
 AccountStore::AccountStore(const Path& dataFolder) : _database(privateDatabaseFile(dataFolder)) {
     for (const char* statement : SET_UP) _database.run(statement);
+    _database.onRollback = [this] { _players.clear(); };
+}
+
+const Json& AccountStore::remember(std::string_view userId, Json player) {
+    if (_players.size() >= REMEMBERED_PLAYERS && !_players.contains(userId)) _players.erase(_players.begin());
+    auto& kept = _players[std::string(userId)];
+    kept = std::move(player);
+    return kept;
 }
 
 Json AccountStore::loadPlayer(std::string_view userId) {
+    if (const auto found = _players.find(userId); found != _players.end()) return found->second;
     const auto text = _database.run("SELECT document FROM players WHERE id = ?", {userId});
-    return text ? Json::parse(*text) : Json();
+    return text ? remember(userId, Json::parse(*text)) : Json();
 }
 
-void AccountStore::savePlayer(std::string_view userId, const Json& player) {
+void AccountStore::savePlayer(std::string_view userId, Json player) {
     _database.run("INSERT INTO players VALUES (?1, ?2) ON CONFLICT (id) DO UPDATE SET document = ?2",
                   {userId, player.dump()});
+    remember(userId, std::move(player));
 }
 
 std::optional<std::string> AccountStore::newestUserId() {
@@ -47,6 +59,7 @@ std::optional<std::string> AccountStore::newestUserId() {
 }
 
 void AccountStore::deletePlayer(std::string_view userId) {
+    _players.erase(std::string(userId));
     _database.run("DELETE FROM players WHERE id = ?", {userId});
     _database.run("DELETE FROM tokens WHERE player = ?", {userId});
     setPhone(userId, {});

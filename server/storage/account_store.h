@@ -4,6 +4,8 @@
 #include "server/storage/database.h"
 #include "server/support/json.h"
 
+#include <map>
+
 namespace tidelark::server {
 
 class AccountStore {
@@ -14,7 +16,7 @@ public:
 
     /// Null for an unknown id.
     Json loadPlayer(std::string_view userId);
-    void savePlayer(std::string_view userId, const Json& player);
+    void savePlayer(std::string_view userId, Json player);
     std::optional<std::string> newestUserId();
     void deletePlayer(std::string_view userId);
 
@@ -33,6 +35,11 @@ public:
 
 private:
     Database _database;
+    /// Players as last read or written, so that each request does not read and parse its player again. A transaction
+    /// undone empties it.
+    std::map<std::string, Json, std::less<>> _players;
+
+    const Json& remember(std::string_view userId, Json player);
 };
 
 } // namespace tidelark::server

@@ -8,6 +8,17 @@
 #include <memory>
 
 namespace tidelark::server {
+namespace {
+
+/// Bound texts are borrowed, and a statement left at a row would keep its read open.
+struct Reset {
+    void operator()(sqlite3_stmt* statement) const {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+} // namespace
 
 Database::Database(const std::filesystem::path& file) {
     if (sqlite3_open(file.c_str(), &_connection) != SQLITE_OK) {
@@ -19,25 +30,33 @@ Database::Database(const std::filesystem::path& file) {
 }
 
 Database::~Database() {
+    for (const auto& [sql, statement] : _statements) sqlite3_finalize(statement);
     sqlite3_close(_connection);
 }
 
+sqlite3_stmt* Database::prepared(const char* sql) {
+    if (const auto found = _statements.find(std::string_view(sql)); found != _statements.end()) return found->second;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(_connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) fail();
+    _statements.emplace(sql, statement);
+    return statement;
+}
+
 std::optional<std::string> Database::run(const char* sql, Arguments arguments) {
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(_connection, sql, -1, &prepared, nullptr) != SQLITE_OK) fail();
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    const std::unique_ptr<sqlite3_stmt, Reset> statement(prepared(sql));
 
     int position = 0;
     for (const auto argument : arguments) {
         const char* text = argument.empty() ? "" : argument.data();
-        if (sqlite3_bind_text(prepared, ++position, text, int(argument.size()), SQLITE_STATIC) != SQLITE_OK) fail();
+        if (sqlite3_bind_text(statement.get(), ++position, text, int(argument.size()), SQLITE_STATIC) != SQLITE_OK)
+            fail();
     }
 
-    const int outcome = sqlite3_step(prepared);
+    const int outcome = sqlite3_step(statement.get());
     if (outcome == SQLITE_DONE) return std::nullopt;
     if (outcome != SQLITE_ROW) fail();
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(prepared, 0));
-    return bytes ? std::string(bytes, std::size_t(sqlite3_column_bytes(prepared, 0))) : std::string();
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement.get(), 0));
+    return bytes ? std::string(bytes, std::size_t(sqlite3_column_bytes(statement.get(), 0))) : std::string();
 }
 
 void Database::fail() const {
@@ -49,7 +68,9 @@ Database::Transaction::Transaction(Database& database) : _database(database) {
 }
 
 Database::Transaction::~Transaction() {
-    if (!_committed) sqlite3_exec(_database._connection, "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
+    if (_committed) return;
+    sqlite3_exec(_database._connection, "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
+    if (_database.onRollback) _database.onRollback();
 }
 
 void Database::Transaction::commit() {

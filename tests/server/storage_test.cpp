@@ -1,0 +1,53 @@
+#include "platform/files.h"
+#include "server/storage/account_store.h"
+
+#include <gtest/gtest.h>
+
+namespace tidelark::server {
+namespace {
+
+// The store keeps the players it has read, so what it answers must still be what the file holds.
+TEST(StorageTest, APlayerReadsBackAsTheFileHoldsIt) {
+    const TemporaryFolder folder;
+    AccountStore store(folder.path());
+    const auto coins = [&](AccountStore& from) { return from.loadPlayer("a")["coins"]; };
+    store.savePlayer("a", {{"coins", 1}});
+
+    {
+        auto undone = store.transaction();
+        store.savePlayer("a", {{"coins", 2}});
+        EXPECT_EQ(coins(store), 2);
+    }
+    EXPECT_EQ(coins(store), 1);
+
+    {
+        auto outer = store.transaction();
+        store.savePlayer("a", {{"coins", 3}});
+        {
+            auto inner = store.transaction();
+            store.savePlayer("a", {{"coins", 4}});
+        }
+        EXPECT_EQ(coins(store), 3);
+        outer.commit();
+    }
+    EXPECT_EQ(coins(store), 3);
+    AccountStore reopened(folder.path());
+    EXPECT_EQ(coins(reopened), 3);
+
+    store.deletePlayer("a");
+    EXPECT_TRUE(store.loadPlayer("a").isNull());
+    EXPECT_TRUE(AccountStore(folder.path()).loadPlayer("a").isNull());
+}
+
+TEST(StorageTest, AStatementRunsAgainWithOtherTexts) {
+    const TemporaryFolder folder;
+    AccountStore store(folder.path());
+    for (const char* id : {"a", "b", "c"}) store.addToken(std::string("token-") + id, id);
+    EXPECT_EQ(store.findUserByToken("token-b"), "b");
+    EXPECT_EQ(store.findUserByToken("token-a"), "a");
+    EXPECT_EQ(store.findUserByToken("token-d"), std::nullopt);
+    EXPECT_EQ(store.findUserByToken("token-c"), "c");
+}
+
+} // namespace
+} // namespace tidelark::server
