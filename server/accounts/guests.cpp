@@ -14,7 +14,7 @@ namespace {
 std::string unusedUserId(World& world) {
     while (true) {
         auto id = fmt::format("{:016x}", world.dice.next());
-        if (world.accounts.loadPlayer(id).isNull()) return id;
+        if (!world.accounts.findPlayer(id)) return id;
     }
 }
 

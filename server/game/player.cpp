@@ -20,10 +20,10 @@ Player::Player(World& world, std::string userId)
       dice(world.dice),
       now(world.now()),
       _accounts(world.accounts),
-      _stored(world.accounts.loadPlayer(id)) {
-    if (_stored.isNull()) throw Refusal("INVALID_SESSION_ID", "The account no longer exists");
-    user = _stored["user"];
-    notes = _stored["notes"];
+      _stored(world.accounts.findPlayer(id)) {
+    if (!_stored) throw Refusal("INVALID_SESSION_ID", "The account no longer exists");
+    user = (*_stored)["user"];
+    notes = (*_stored)["notes"];
 }
 
 bool Player::hasFinishedTutorial() const {
@@ -53,13 +53,13 @@ void Player::earn(std::string_view currency, std::int64_t amount) {
 }
 
 Json Player::sideband() const {
-    auto sideband = describeChanges(_stored["user"], user);
+    auto sideband = describeChanges((*_stored)["user"], user);
     for (const auto& [member, value] : announcements.members()) sideband[member] = value;
     return sideband.size() > 0 ? sideband : Json();
 }
 
 void Player::save() {
-    if (user != _stored["user"] || notes != _stored["notes"])
+    if (user != (*_stored)["user"] || notes != (*_stored)["notes"])
         _accounts.savePlayer(id, {{"user", user}, {"notes", notes}});
 }
 

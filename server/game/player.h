@@ -5,6 +5,8 @@
 #include "server/support/dice.h"
 #include "server/support/time.h"
 
+#include <memory>
+
 namespace tidelark::server {
 
 class AccountStore;
@@ -53,7 +55,8 @@ public:
 
 private:
     AccountStore& _accounts;
-    Json _stored;
+    /// As it was loaded.
+    std::shared_ptr<const Json> _stored;
 };
 
 } // namespace tidelark::server

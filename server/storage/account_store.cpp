@@ -35,17 +35,20 @@ AccountStore::AccountStore(const Path& dataFolder) : _database(privateDatabaseFi
     _database.onRollback = [this] { _players.clear(); };
 }
 
-const Json& AccountStore::remember(std::string_view userId, Json player) {
+std::shared_ptr<const Json> AccountStore::remember(std::string_view userId, Json player) {
     if (_players.size() >= REMEMBERED_PLAYERS && !_players.contains(userId)) _players.erase(_players.begin());
-    auto& kept = _players[std::string(userId)];
-    kept = std::move(player);
-    return kept;
+    return _players[std::string(userId)] = std::make_shared<const Json>(std::move(player));
+}
+
+std::shared_ptr<const Json> AccountStore::findPlayer(std::string_view userId) {
+    if (const auto found = _players.find(userId); found != _players.end()) return found->second;
+    const auto text = _database.run("SELECT document FROM players WHERE id = ?", {userId});
+    return text ? remember(userId, Json::parse(*text)) : nullptr;
 }
 
 Json AccountStore::loadPlayer(std::string_view userId) {
-    if (const auto found = _players.find(userId); found != _players.end()) return found->second;
-    const auto text = _database.run("SELECT document FROM players WHERE id = ?", {userId});
-    return text ? remember(userId, Json::parse(*text)) : Json();
+    const auto player = findPlayer(userId);
+    return player ? *player : Json();
 }
 
 void AccountStore::savePlayer(std::string_view userId, Json player) {

@@ -5,6 +5,7 @@
 #include "server/support/json.h"
 
 #include <map>
+#include <memory>
 
 namespace tidelark::server {
 
@@ -16,6 +17,8 @@ public:
 
     /// Null for an unknown id.
     Json loadPlayer(std::string_view userId);
+    /// The same without a copy: the store never changes a document that it has handed out. Null for an unknown id.
+    std::shared_ptr<const Json> findPlayer(std::string_view userId);
     void savePlayer(std::string_view userId, Json player);
     std::optional<std::string> newestUserId();
     void deletePlayer(std::string_view userId);
@@ -37,9 +40,9 @@ private:
     Database _database;
     /// Players as last read or written, so that each request does not read and parse its player again. A transaction
     /// undone empties it.
-    std::map<std::string, Json, std::less<>> _players;
+    std::map<std::string, std::shared_ptr<const Json>, std::less<>> _players;
 
-    const Json& remember(std::string_view userId, Json player);
+    std::shared_ptr<const Json> remember(std::string_view userId, Json player);
 };
 
 } // namespace tidelark::server
