@@ -2,6 +2,8 @@
 
 #include "engine/describe/describe.h"
 
+#include <algorithm>
+
 namespace tidelark {
 namespace {
 
@@ -26,9 +28,14 @@ DESCRIBE(TextAsset, Asset) {
     FIELD(text);
 }
 
-AssetLoaderBase::AssetLoaderBase(const std::type_info& type, std::vector<std::string> extensions)
-    : _type(type), _extensions(std::move(extensions)) {
+AssetLoaderBase::AssetLoaderBase(const std::type_info& type, std::vector<std::string> extensions,
+                                 std::vector<std::string> unreadExtensions)
+    : _type(type), _extensions(std::move(extensions)), _unreadExtensions(std::move(unreadExtensions)) {
     allLoaders().push_back(this);
+}
+
+bool AssetLoaderBase::readsFile(std::string_view extension) const {
+    return std::ranges::find(_unreadExtensions, extension) == _unreadExtensions.end();
 }
 
 std::vector<const AssetLoaderBase*> AssetLoaderBase::loadersOf(const std::type_info& type) {

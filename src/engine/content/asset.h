@@ -8,6 +8,7 @@
 #include "engine/object/object.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tidelark {
@@ -41,25 +42,31 @@ public:
     static std::vector<const AssetLoaderBase*> loadersOf(const std::type_info& type);
 
     const std::vector<std::string>& extensions() const { return _extensions; }
+    /// False where the loader takes the asset from another one of the same file: its `bytes` are then left empty.
+    bool readsFile(std::string_view extension) const;
     virtual Ref<Asset> load(const AssetSource& source) const = 0;
 
 protected:
-    AssetLoaderBase(const std::type_info& type, std::vector<std::string> extensions);
+    AssetLoaderBase(const std::type_info& type, std::vector<std::string> extensions,
+                    std::vector<std::string> unreadExtensions);
     ~AssetLoaderBase() = default;
 
 private:
     const std::type_info& _type;
     std::vector<std::string> _extensions;
+    std::vector<std::string> _unreadExtensions;
 };
 
-/// Define it at namespace scope. The function throws for a damaged file.
+/// Define it at namespace scope. The function throws for a damaged file. A file of `unreadExtensions` is only looked
+/// for, not read: the function takes what it gives from another asset, as a clip from its model, and reading a model's
+/// megabyte once for each of its clips took a fish's load to twice its time.
 template <class T>
 class AssetLoader final : public AssetLoaderBase {
 public:
     using Function = Ref<T> (*)(const AssetSource&);
 
-    AssetLoader(std::vector<std::string> extensions, Function function)
-        : AssetLoaderBase(typeid(T), std::move(extensions)), _function(function) {}
+    AssetLoader(std::vector<std::string> extensions, Function function, std::vector<std::string> unreadExtensions = {})
+        : AssetLoaderBase(typeid(T), std::move(extensions), std::move(unreadExtensions)), _function(function) {}
 
     Ref<Asset> load(const AssetSource& source) const override { return _function(source); }
 

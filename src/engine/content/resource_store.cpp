@@ -49,7 +49,7 @@ Ref<Asset> ResourceStore::loadWith(const AssetLoaderBase& loader, std::string_vi
     AssetSource source{.path = std::string(path.substr(0, mark)),
                        .part = std::string(path.substr(std::min(mark + 1, path.size())))};
     for (const std::string& extension : loader.extensions()) {
-        std::optional<File> file = open(source.path + extension);
+        std::optional<File> file = open(source.path + extension, loader.readsFile(extension));
         if (!file) continue;
         source.extension = extension;
         source.bytes = std::move(file->bytes);
@@ -80,14 +80,14 @@ std::optional<std::string> ResourceStore::read(std::string_view file) const {
     return std::move(found->bytes);
 }
 
-std::optional<ResourceStore::File> ResourceStore::open(std::string_view file) const {
+std::optional<ResourceStore::File> ResourceStore::open(std::string_view file, bool read) const {
     for (const Path& folder : folders()) {
         const std::optional<Path> path = safeJoin(folder, file);
         if (!path) return std::nullopt;
-        if (std::error_code ignored; is_regular_file(*path, ignored)) return File{readFile(*path)};
+        if (std::error_code ignored; is_regular_file(*path, ignored)) return File{read ? readFile(*path) : ""};
     }
     for (const Archive* archive : _archives)
-        if (archive->contains(file)) return File{archive->read(file), archive};
+        if (archive->contains(file)) return File{read ? archive->read(file) : "", archive};
     return std::nullopt;
 }
 

@@ -38,7 +38,8 @@ private:
     using Key = std::pair<const AssetLoaderBase*, std::string>;
 
     std::vector<Path> folders() const;
-    std::optional<File> open(std::string_view file) const;
+    /// Without `read`, only finds where the file lies, and leaves its bytes empty.
+    std::optional<File> open(std::string_view file, bool read = true) const;
     Ref<Asset> loadWith(const AssetLoaderBase& loader, std::string_view path);
     Ref<Asset> decode(const Key& key, const AssetSource& source);
 

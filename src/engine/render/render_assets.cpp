@@ -62,7 +62,7 @@ Ref<Shader> loadShader(const AssetSource& source) {
 }
 
 const AssetLoader<Texture> textureLoader({".png", ".jpg"}, loadTexture);
-const AssetLoader<Sprite> spriteLoader({".sprite", ".png", ".jpg"}, loadSprite);
+const AssetLoader<Sprite> spriteLoader({".sprite", ".png", ".jpg"}, loadSprite, {".png", ".jpg"});
 const AssetLoader<Shader> shaderLoader({".glsl"}, loadShader);
 
 } // namespace

@@ -163,11 +163,14 @@ Json parsedFile(const AssetSource& source) {
 }
 
 /// A model serves as a template of just its nodes, unless a template of the same name adds to it.
-const AssetLoader<Template> loader({".template", ".glb"}, [](const AssetSource& source) {
-    if (source.extension == ".template") return readTemplate(parsedFile(source));
-    return readTemplate(
-        Json::object({{"name", source.path.substr(source.path.rfind('/') + 1)}, {"model", source.path}}));
-});
+const AssetLoader<Template>
+    loader({".template", ".glb"},
+           [](const AssetSource& source) {
+               if (source.extension == ".template") return readTemplate(parsedFile(source));
+               return readTemplate(
+                   Json::object({{"name", source.path.substr(source.path.rfind('/') + 1)}, {"model", source.path}}));
+           },
+           {".glb"});
 
 } // namespace
 

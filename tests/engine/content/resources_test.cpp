@@ -14,6 +14,18 @@ using testing::HasSubstr;
 
 constexpr std::string_view noteKey = "Assets/PostLaunchResources/OnDemand/_Resources/river/Note.txt";
 
+/// Stands for a part of another asset of its file, as a clip is of its model.
+struct Part : Asset {
+    std::string bytesSeen;
+};
+const AssetLoader<Part> partLoader({".part"},
+                                   [](const AssetSource& source) {
+                                       const auto part = makeRef<Part>();
+                                       part->bytesSeen = source.bytes;
+                                       return part;
+                                   },
+                                   {".part"});
+
 struct ResourcesTest : EngineTest {
     ResourcesTest() {
         writeFileAtomically(content / "resources/Data/hello.txt", "hello");
@@ -44,6 +56,12 @@ TEST_F(ResourcesTest, AnAssetIsSharedUntilNobodyUsesIt) {
     const Handle<TextAsset> watched = std::exchange(hello, nullptr);
     releaseUnusedResources();
     EXPECT_FALSE(watched);
+}
+
+TEST_F(ResourcesTest, AFileThatALoaderDoesNotReadIsOnlyLookedFor) {
+    writeFileAtomically(content / "resources/Data/pike.part", "a megabyte of model");
+    EXPECT_EQ(loadResource<Part>("Data/pike#swim")->bytesSeen, "");
+    EXPECT_FALSE(findResource<Part>("Data/perch#swim"));
 }
 
 TEST_F(ResourcesTest, APathStaysInItsRootAndAMissingOneNamesWhatWasTried) {

@@ -15,12 +15,16 @@ namespace {
 const AssetLoader<Model> modelLoader({".glb"}, [](const AssetSource& source) {
     return Model::decode(source.bytes, source.path + source.extension);
 });
-const AssetLoader<AnimationClip> clipLoader({".glb"}, [](const AssetSource& source) {
-    return loadResource<Model>(source.path)->findClip(source.part);
-});
-const AssetLoader<Mesh> meshLoader({".glb"}, [](const AssetSource& source) {
-    return loadResource<Model>(source.path)->findMesh(source.part);
-});
+const AssetLoader<AnimationClip> clipLoader({".glb"},
+                                            [](const AssetSource& source) {
+                                                return loadResource<Model>(source.path)->findClip(source.part);
+                                            },
+                                            {".glb"});
+const AssetLoader<Mesh> meshLoader({".glb"},
+                                   [](const AssetSource& source) {
+                                       return loadResource<Model>(source.path)->findMesh(source.part);
+                                   },
+                                   {".glb"});
 
 Ref<Material> materialFor(const ModelSurface& surface) {
     if (!surface.material.empty())
