@@ -44,7 +44,8 @@ public:
     const std::vector<std::string>& extensions() const { return _extensions; }
     /// False where the loader takes the asset from another one of the same file: its `bytes` are then left empty.
     bool readsFile(std::string_view extension) const;
-    virtual Ref<Asset> load(const AssetSource& source) const = 0;
+    /// May take the source's bytes.
+    virtual Ref<Asset> load(AssetSource& source) const = 0;
 
 protected:
     AssetLoaderBase(const std::type_info& type, std::vector<std::string> extensions,
@@ -64,14 +65,21 @@ template <class T>
 class AssetLoader final : public AssetLoaderBase {
 public:
     using Function = Ref<T> (*)(const AssetSource&);
+    /// For an asset that keeps its file, which it takes rather than copies.
+    using KeepingFunction = Ref<T> (*)(AssetSource&&);
 
     AssetLoader(std::vector<std::string> extensions, Function function, std::vector<std::string> unreadExtensions = {})
         : AssetLoaderBase(typeid(T), std::move(extensions), std::move(unreadExtensions)), _function(function) {}
+    AssetLoader(std::vector<std::string> extensions, KeepingFunction function)
+        : AssetLoaderBase(typeid(T), std::move(extensions), {}), _keeping(function) {}
 
-    Ref<Asset> load(const AssetSource& source) const override { return _function(source); }
+    Ref<Asset> load(AssetSource& source) const override {
+        return _function ? _function(source) : _keeping(std::move(source));
+    }
 
 private:
-    Function _function;
+    Function _function = nullptr;
+    KeepingFunction _keeping = nullptr;
 };
 
 } // namespace tidelark

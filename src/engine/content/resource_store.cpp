@@ -63,7 +63,7 @@ Ref<Asset> ResourceStore::loadWith(const AssetLoaderBase& loader, std::string_vi
     return nullptr;
 }
 
-Ref<Asset> ResourceStore::decode(const Key& key, const AssetSource& source) {
+Ref<Asset> ResourceStore::decode(const Key& key, AssetSource& source) {
     if (contains(_loading, key)) throw IoError(fmt::format("{} needs itself", key.second));
     _loading.push_back(key);
     const ScopeGuard finished([this] { _loading.pop_back(); });

@@ -41,7 +41,7 @@ private:
     /// Without `read`, only finds where the file lies, and leaves its bytes empty.
     std::optional<File> open(std::string_view file, bool read = true) const;
     Ref<Asset> loadWith(const AssetLoaderBase& loader, std::string_view path);
-    Ref<Asset> decode(const Key& key, const AssetSource& source);
+    Ref<Asset> decode(const Key& key, AssetSource& source);
 
     std::vector<Path> _extraFolders;
     std::vector<const Archive*> _archives;

@@ -19,7 +19,7 @@ struct PictureFile {
 /// Reads a PNG or JPEG file's bytes; a large PNG stays packed. Throws `InvalidPicture`, except for damage past the
 /// header of one that stays packed: that is reported when its pixels are wanted, and they are then clear. One that
 /// stays packed lets go of the bytes once the card has its picture, if it knows where to read them again.
-Ref<Texture> textureFromFile(std::string_view file, TextureSettings settings, std::optional<PictureFile> source = {});
+Ref<Texture> textureFromFile(std::string file, TextureSettings settings, std::optional<PictureFile> source = {});
 
 /// A copy of the pixels of any texture, packed or not, which may mean waiting for them. Empty for a render target.
 Bitmap pixelsOf(const Texture& texture);

@@ -34,8 +34,9 @@ TextureSettings readTextureOptions(std::string_view options) {
     return settings;
 }
 
-Ref<Texture> loadTexture(const AssetSource& source) {
-    return textureFromFile(source.bytes, readTextureOptions(source.part), PictureFile{source.path + source.extension});
+Ref<Texture> loadTexture(AssetSource&& source) {
+    return textureFromFile(std::move(source.bytes), readTextureOptions(source.part),
+                           PictureFile{source.path + source.extension});
 }
 
 Ref<Sprite> loadSprite(const AssetSource& source) {

@@ -282,7 +282,8 @@ private:
         const int view = itemAt(_file.images, image).bufferView;
         const auto bytes = viewBytes(view);
         const std::string_view picture{reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-        return texture = textureFromFile(picture, TextureSettings{TextureFilter::Mipmapped, TextureWrap::Repeat, false},
+        return texture = textureFromFile(std::string(picture),
+                                         TextureSettings{TextureFilter::Mipmapped, TextureWrap::Repeat, false},
                                          placeInFile(_file.bufferViews[view], picture));
     }
 
