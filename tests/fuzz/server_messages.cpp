@@ -1,63 +1,114 @@
-// What a hostile client sends the server, logged in as a player with everything to spend. After the handshake and the
-// login, each line of the input is one frame: a line that begins with '!' goes as it stands, any other is the payload
-// of the next numbered envelope.
-#include "platform/clock.h"
+// What a hostile client sends the server, logged in as a player with everything to spend. After the handshake, each
+// line of the input is one frame: a line that begins with '!' goes as it stands, any other is the payload of the next
+// numbered envelope.
+//
+// The server is made, and the player logged in, once. Each input then meets the server as the first did: what it wrote
+// to the players is rolled back, and the sessions, luck, faults and time that it leaves are reset. Its session is made
+// by the handshake and given the login, which is the same for every input.
+#include "server/accounts/guests.h"
 #include "server/fronts/in_process_server.h"
+#include "server/game/player.h"
 #include "server/game/prepared_player.h"
+#include "server/session/sessions.h"
+#include "server/world.h"
 
 namespace tidelark::server {
 namespace {
 
-struct Client {
-    std::unique_ptr<WebSocketClient> sockets;
-    std::unique_ptr<WebSocket> socket;
-    bool ended = false;
-    int nextNumber = 0;
-
-    void pump() {
-        for (int round = 0; round < 20; ++round) sockets->pump();
+class RewindableClock final : public Clock {
+public:
+    double monotonicSeconds() const override { return _elapsed; }
+    std::int64_t utcTicks() const override {
+        return ManualClock::DEFAULT_START + std::int64_t(_elapsed * double(TICKS_PER_SECOND));
     }
-    void envelope(Json payload) {
-        socket->send(
-            Json{{"sequenceNumber", nextNumber++}, {"payload", std::move(payload)}, {"type", "EncapsulatedMessage"}}
-                .dump());
+
+    void advance(double seconds) { _elapsed += seconds; }
+    void rewind() { _elapsed = 0; }
+
+private:
+    double _elapsed = 0;
+};
+
+struct SilentPeer final : SocketPeer {
+    /// The answer to the handshake.
+    std::string first;
+    bool ended = false;
+
+    void send(std::string text) override {
+        if (first.empty()) first = std::move(text);
+    }
+    void close() override { ended = true; }
+    void cut() override { ended = true; }
+};
+
+constexpr std::string_view HANDSHAKE = R"({"sessionId":null,"type":"ClientInitMessage"})";
+constexpr std::string_view START = R"({"type":"StartMessage"})";
+
+Json envelope(int sequenceNumber, Json payload) {
+    return {{"sequenceNumber", sequenceNumber}, {"payload", std::move(payload)}, {"type", "EncapsulatedMessage"}};
+}
+
+struct Fixture {
+    TemporaryFolder dataFolder;
+    RewindableClock clock;
+    World world{{.dataFolder = dataFolder.path(),
+                 .preparedPlayer = loadPreparedPlayer(TIDELARK_PLAYERS_FOLDER "/collector.json")},
+                clock};
+    Sessions sessions{world};
+    Caller caller;
+
+    // The account is made and logged in here, and that is committed.
+    Fixture() {
+        const auto upgrade =
+            callFor("ws://server/ws-api/",
+                    {{"network-id", "ANONYMOUS_DEVICE"}, {"network-user-id", "token"}, {"authorization", "token"}});
+        caller = admitGuest(world, upgrade).value();
+        SilentPeer peer;
+        Connection connection(world, sessions, peer, caller);
+        connection.receive(HANDSHAKE);
+        connection.receive(START);
+        connection.receive(envelope(0, {{"id", "login"},
+                                        {"command", {{"params", {}}, {"type", "UserLoginCommand"}}},
+                                        {"type", "ClientCommandRequest"}})
+                               .dump());
+        if (Player(world, caller.userId).user["activeSessionId"].isNull()) std::abort();
     }
 };
 
 void play(std::string_view input) {
-    static const Json collector = loadPreparedPlayer(TIDELARK_PLAYERS_FOLDER "/collector.json");
-    ManualClock clock;
-    InProcessServer host({.preparedPlayer = collector}, clock);
-    const std::string token = "token";
-    Client client{host.makeWebSocketClient()};
-    client.socket = client.sockets->open(
-        {.url = "ws://server/ws-api/",
-         .headers = {{"network-id", "ANONYMOUS_DEVICE"}, {"network-user-id", token}, {"authorization", token}}},
-        {.onOpen = [&] { client.socket->send(R"({"sessionId":null,"type":"ClientInitMessage"})"); },
-         .onMessage = [](std::string) {},
-         .onClose = [&](int, std::string) { client.ended = true; },
-         .onError = [&](std::string) { client.ended = true; }});
-    client.pump();
-    client.socket->send(R"({"type":"StartMessage"})");
-    client.envelope({{"id", "login"},
-                     {"command", {{"params", {}}, {"type", "UserLoginCommand"}}},
-                     {"type", "ClientCommandRequest"}});
-    client.pump();
-    for (std::string_view rest = input; !rest.empty() && !client.ended;) {
-        const std::string line(rest.substr(0, rest.find('\n')));
-        rest.remove_prefix(std::min(rest.size(), line.size() + 1));
-        if (line.starts_with('!')) {
-            client.socket->send(line.substr(1));
-        } else {
-            try {
-                client.envelope(Json::parse(line));
-            } catch (const std::exception&) {
-                continue;
+    static Fixture fixture;
+    World& world = fixture.world;
+    fixture.clock.rewind();
+    world.dice = Dice(world.options.seed);
+    world.faults = {};
+    // Never committed: everything the input changes in the store goes with it.
+    const auto undo = world.accounts.transaction();
+    {
+        SilentPeer peer;
+        Connection connection(world, fixture.sessions, peer, fixture.caller);
+        connection.receive(HANDSHAKE);
+        Player player(world, fixture.caller.userId);
+        player.user["activeSessionId"] = Json::parse(peer.first)["sessionId"];
+        player.save();
+        connection.receive(START);
+
+        int nextNumber = 0;
+        for (std::string_view rest = input; !rest.empty() && !peer.ended;) {
+            const std::string_view line = rest.substr(0, rest.find('\n'));
+            rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+            if (line.starts_with('!')) {
+                connection.receive(line.substr(1));
+            } else {
+                try {
+                    connection.receive(envelope(nextNumber++, Json::parse(line)).dump());
+                } catch (const std::exception&) {
+                    continue;
+                }
             }
+            fixture.clock.advance(0.5);
         }
-        client.pump();
-        clock.advance(0.5);
     }
+    fixture.sessions.forgetAll();
 }
 
 } // namespace
