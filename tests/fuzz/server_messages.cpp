@@ -75,6 +75,23 @@ struct Fixture {
     }
 };
 
+bool isNegative(const Json& value) {
+    return value.isNumber() && value.number() < 0;
+}
+
+/// Whatever a client sends, nothing that the player holds goes below zero: no coins, boosts, medals or lures.
+bool holdsNothingNegative(const Json& value, std::string_view name = {}) {
+    if (value.isArray())
+        return std::ranges::none_of(value.items(), [](const Json& item) { return !holdsNothingNegative(item); });
+    if (!value.isObject()) return !(name == "instances" && isNegative(value));
+    for (const auto& [member, inner] : value.members()) {
+        const bool counted = name == "wallet" || name == "boosts";
+        if ((counted || member == "medals") && isNegative(inner)) return false;
+        if (!holdsNothingNegative(inner, member)) return false;
+    }
+    return true;
+}
+
 void play(std::string_view input) {
     static Fixture fixture;
     World& world = fixture.world;
@@ -109,6 +126,7 @@ void play(std::string_view input) {
         }
     }
     fixture.sessions.forgetAll();
+    if (!holdsNothingNegative(Player(world, fixture.caller.userId).user)) std::abort();
 }
 
 } // namespace
