@@ -8,13 +8,13 @@ namespace {
 // The blanks are no-break spaces, so that a number never wraps.
 constexpr Culture cultures[] = {
     {"en", "en-US", ".", ",", "%", "M/d/yyyy"},
-    {"fr", "fr-FR", ",", "\u00A0", "\u00A0%", "dd/MM/yyyy"},
-    {"it", "it-IT", ",", ".", "%", "dd/MM/yyyy"},
-    {"de", "de-DE", ",", ".", "\u00A0%", "dd.MM.yyyy"},
-    {"es", "es-ES", ",", ".", "\u00A0%", "dd/MM/yyyy"},
-    {"br", "pt-BR", ",", ".", "%", "dd/MM/yyyy"},
+    {"fr", "fr-FR", ",", "\u00A0", "\u00A0%", "dd/MM/yyyy", "\u00A0k", "\u00A0M", "\u00A0Md"},
+    {"it", "it-IT", ",", ".", "%", "dd/MM/yyyy", "\u00A0mila", "\u00A0Mln", "\u00A0Mrd"},
+    {"de", "de-DE", ",", ".", "\u00A0%", "dd.MM.yyyy", "\u00A0Tsd.", "\u00A0Mio.", "\u00A0Mrd."},
+    {"es", "es-ES", ",", ".", "\u00A0%", "dd/MM/yyyy", "\u00A0mil", "\u00A0M", "\u00A0mil\u00A0M"},
+    {"br", "pt-BR", ",", ".", "%", "dd/MM/yyyy", "\u00A0mil", "\u00A0mi", "\u00A0bi"},
     {"uk", "uk-UA", ",", "\u00A0", "%", "dd.MM.yyyy", "\u00A0тис.", "\u00A0млн", "\u00A0млрд"},
-    {"pl", "pl-PL", ",", "\u00A0", "%", "dd.MM.yyyy"},
+    {"pl", "pl-PL", ",", "\u00A0", "%", "dd.MM.yyyy", "\u00A0tys.", "\u00A0mln", "\u00A0mld"},
 };
 
 std::atomic<const Culture*> currentCulture = &cultures[0];

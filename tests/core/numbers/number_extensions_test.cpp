@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace tidelark {
 namespace {
 
@@ -24,13 +26,21 @@ TEST(NumberExtensions, AbbreviatesRoundingDownAndCountsInOrdinals) {
 }
 
 TEST(NumberExtensions, AbbreviatesInTheLanguagesOwnWords) {
-    Culture::setCurrent(*Culture::find("uk"));
-    for (const auto& [number, text] : std::vector<std::pair<int64_t, std::string>>{{1'000, "1\u00A0000"},
-                                                                                   {50'000, "50\u00A0тис."},
-                                                                                   {99'999, "99,9\u00A0тис."},
-                                                                                   {1'234'567, "1,23\u00A0млн"},
-                                                                                   {2'500'000'000, "2,5\u00A0млрд"}})
-        EXPECT_EQ(NumberExtensions::toBigRounded(number), text);
+    const std::vector<std::tuple<std::string, int64_t, std::string>> cases = {
+        {"uk", 1'000, "1\u00A0000"},
+        {"uk", 50'000, "50\u00A0тис."},
+        {"uk", 99'999, "99,9\u00A0тис."},
+        {"uk", 1'234'567, "1,23\u00A0млн"},
+        {"uk", 2'500'000'000, "2,5\u00A0млрд"},
+        {"de", 50'000, "50\u00A0Tsd."},
+        {"de", 1'234'567, "1,23\u00A0Mio."},
+        {"es", 2'500'000'000, "2,5\u00A0mil\u00A0M"},
+        {"en", 50'000, "50K"},
+    };
+    for (const auto& [language, number, text] : cases) {
+        Culture::setCurrent(*Culture::find(language));
+        EXPECT_EQ(NumberExtensions::toBigRounded(number), text) << language;
+    }
     Culture::setCurrent(*Culture::find("en"));
 }
 
