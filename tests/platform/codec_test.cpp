@@ -25,6 +25,7 @@ TEST(Compression, RoundTripsAndRefusesDamagedOrOversizedData) {
     for (const auto format : {Compression::Gzip, Compression::Zlib, Compression::RawDeflate}) {
         const std::string packed = compress(text, format);
         EXPECT_EQ(decompress(packed, format, text.size()), text);
+        EXPECT_EQ(decompress(compress(text, format, CompressionEffort::Fastest), format), text);
         EXPECT_EQ(decompress(compress("", format), format), "");
         EXPECT_THROW(decompress(packed, format, text.size() - 1), InvalidArgument);
         EXPECT_THROW(decompress(packed.substr(0, packed.size() - 2), format), InvalidArgument);
@@ -34,6 +35,8 @@ TEST(Compression, RoundTripsAndRefusesDamagedOrOversizedData) {
 }
 
 TEST(Digest, MatchesThePublishedValues) {
+    EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(crc32("6789", crc32("12345")), 0xCBF43926u);
     EXPECT_EQ(toHex(md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(toHex(sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }

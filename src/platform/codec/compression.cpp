@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <algorithm>
 #include <memory>
 #define ZLIB_CONST
 #include <zlib.h>
@@ -27,11 +28,11 @@ void writeInto(z_stream& stream, std::string& output) {
 
 } // namespace
 
-std::string compress(std::string_view bytes, Compression format) {
+std::string compress(std::string_view bytes, Compression format, CompressionEffort effort) {
     constexpr int MEMORY_LEVEL = 8;
     z_stream stream = streamOver(bytes);
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits(format), MEMORY_LEVEL,
-                     Z_DEFAULT_STRATEGY) != Z_OK)
+    const int level = effort == CompressionEffort::Fastest ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION;
+    if (deflateInit2(&stream, level, Z_DEFLATED, windowBits(format), MEMORY_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::bad_alloc();
     const StreamGuard guard(&stream, deflateEnd);
 
@@ -57,6 +58,15 @@ std::string decompress(std::string_view bytes, Compression format, std::size_t m
     }
     output.resize(stream.total_out);
     return output;
+}
+
+std::uint32_t crc32(std::string_view bytes, std::uint32_t crc) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const auto piece = uInt(std::min<std::size_t>(bytes.size() - done, UINT32_MAX));
+        crc = uint32_t(::crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + done), piece));
+        done += piece;
+    }
+    return crc;
 }
 
 } // namespace tidelark

@@ -12,6 +12,11 @@ TEST(Bitmap, SurvivesEncodingAndResizesWithoutBleedingHiddenColour) {
     EXPECT_TRUE(std::ranges::equal(decoded.bytes(), picture.bytes()));
     EXPECT_EQ(decoded.resized(1, 1).pixel(0, 0).r, 0);
     EXPECT_THROW(decoded.cropped({1, 1}, {2, 1}), InvalidArgument);
+
+    // Rows packed as differences must come back exactly, through wrap-around and every channel.
+    Bitmap varied(37, 5);
+    for (std::size_t at = 0; at < varied.bytes().size(); ++at) varied.bytes()[at] = std::uint8_t(at * 151 + at / 7);
+    EXPECT_TRUE(std::ranges::equal(Bitmap::decode(varied.encodePng()).bytes(), varied.bytes()));
 }
 
 TEST(Bitmap, RefusesDamagedAndOversizedFiles) {
