@@ -1,9 +1,11 @@
 #include "core_extras/device_info.h"
+#include "core_extras/enum_as_index.h"
 #include "core_extras/event_dispatcher.h"
 #include "core_extras/float_math.h"
 #include "core_extras/json_writer.h"
 #include "core_extras/percent_text.h"
 #include "core_extras/unix_time.h"
+#include "engine/ui/geometry.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,10 @@ TEST(Math, KeepsFractionsAboveZeroAndLimitsARateEachWay) {
     EXPECT_FLOAT_EQ(Math::RateLimit(0, 10, 2, 3), 2);
     EXPECT_FLOAT_EQ(Math::RateLimit(0, -10, 2, 3), -3);
     EXPECT_FLOAT_EQ(Math::RateLimit(0, 1, 2, 3), 1);
+}
+
+TEST(EnumAsIndex, LabelsAnIndexWithTheNameOfItsValue) {
+    EXPECT_EQ(EnumAsIndex<Axis>::labelOf(1), "Vertical");
 }
 
 TEST(UnixTimeHelper, CountsSecondsFrom1970InUniversalTime) {
