@@ -99,6 +99,7 @@ Ref<Texture> textureFromFile(std::string file, TextureSettings settings, std::op
 }
 
 Bitmap pixelsOf(const Texture& texture) {
+    if (texture.isKeptOnCard()) return texture.redrawn();
     if (const auto* packed = stillPacked(texture)) return packed->unpack();
     return texture.bitmap();
 }

@@ -30,6 +30,8 @@ public:
 private:
     AtlasGlyph add(const Font& font, std::uint32_t glyph);
     Vector2Int allocate(Vector2Int size);
+    /// The fields of a page's glyphs, for a card that needs the page anew.
+    Bitmap drawPage(const Texture& page) const;
 
     std::map<std::pair<const Font*, std::uint32_t>, AtlasGlyph> _glyphs;
     Ref<Texture> _page;

@@ -120,6 +120,34 @@ TEST_F(RenderTest, APackedPictureHoldsItsFileOnlyUntilTheCardHasIt) {
     EXPECT_EQ(pixelsOf(*texture).pixel(0, 0), Red);
 }
 
+TEST_F(RenderTest, APictureKeptOnTheCardSendsItsPiecesThereAndIsDrawnAnewForANewCopy) {
+    addCamera();
+    int redraws = 0;
+    const auto texture =
+        Texture::keptOnCard({2, 2}, PixelFormat::Rgba, {.filter = TextureFilter::Nearest}, [&](const Texture&) {
+            ++redraws;
+            Bitmap whole(2, 2, Blue);
+            whole.setPixel(0, 0, Red);
+            return whole;
+        });
+    texture->paste(Bitmap(2, 1, Blue), {0, 1});
+    texture->paste(Bitmap(1, 1, Red), {0, 0});
+    texture->paste(Bitmap(1, 1, Green), {1, 0});
+    addQuad(Everywhere, 0, flat(Color::white))->textures = {texture};
+    EXPECT_EQ(seenAt(-0.5f, 0.5f), Red);
+    EXPECT_EQ(seenAt(0.5f, 0.5f), Green);
+    EXPECT_EQ(seenAt(-0.5f, -0.5f), Blue);
+
+    texture->paste(Bitmap(1, 1, Green), {0, 1});
+    EXPECT_EQ(seenAt(-0.5f, -0.5f), Green);
+    EXPECT_EQ(redraws, 0);
+    EXPECT_TRUE(texture->bitmap().empty());
+
+    texture->setSettings({.filter = TextureFilter::Nearest});
+    EXPECT_EQ(seenAt(0.5f, 0.5f), Blue);
+    EXPECT_EQ(redraws, 1);
+}
+
 TEST_F(RenderTest, ADisabledCameraDrawsIntoItsTextureWhenAsked) {
     const auto camera = addCamera();
     camera->disable();

@@ -1,5 +1,6 @@
 #include "engine/render/material.h"
 #include "engine/render/rendering.h"
+#include "engine/text/label.h"
 #include "engine/ui/drawing/batcher.h"
 #include "engine/ui/graphics/image.h"
 #include "tests/engine/ui/ui_test.h"
@@ -36,6 +37,20 @@ TEST_F(DrawingTest, AFilledImageCoversItsShareOfTheRectangle) {
             }
         }
     }
+}
+
+// The atlas keeps its fields only on the card, and draws them all again for a card that needs them anew.
+TEST_F(DrawingTest, TextLooksTheSameWhereTheCardNeedsItsGlyphsAnew) {
+    show("{name: Words, size: [900, 300], Label: {text: Heron Lake <b>Gull</b>, fontSize: 90, outline: 0.1}}");
+    const Bitmap before = Rendering::captureScreen();
+    const auto& parts = get<Label>("Words")->mesh().parts();
+    ASSERT_FALSE(parts.empty());
+    const Ref<Texture> page = parts.front().texture;
+    ASSERT_TRUE(page && page->isKeptOnCard());
+
+    page->setSettings(page->settings());
+    const Bitmap after = Rendering::captureScreen();
+    EXPECT_TRUE(std::ranges::equal(after.bytes(), before.bytes()));
 }
 
 TEST_F(DrawingTest, MeshesShareADrawCallUnlessSomethingLiesBetweenThem) {

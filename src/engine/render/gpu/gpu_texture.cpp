@@ -73,6 +73,7 @@ GpuTexture& GpuTexture::of(const Texture& texture) {
     auto& copy = texture._gpu.get<GpuTexture>(texture);
     if (texture._firstStaleRow < texture._endStaleRow)
         copy.upload(texture, texture._firstStaleRow, texture._endStaleRow);
+    if (!texture._pieces.empty()) copy.sendPieces(texture);
     if (copy._framebuffer)
         if (const auto color = std::exchange(static_cast<const RenderTarget&>(texture)._pendingClear, std::nullopt))
             copy.fill(*color);
@@ -80,7 +81,7 @@ GpuTexture& GpuTexture::of(const Texture& texture) {
 }
 
 bool GpuTexture::isCurrent(const Texture& texture) {
-    return texture._gpu.isCurrent() && texture._firstStaleRow >= texture._endStaleRow;
+    return texture._gpu.isCurrent() && texture._firstStaleRow >= texture._endStaleRow && texture._pieces.empty();
 }
 
 GpuTexture::GpuTexture(const Texture& texture) : _size(texture.size()) {
@@ -104,8 +105,7 @@ void GpuTexture::createPicture(const Texture& texture) {
     _levelsLeftOut = levelsLeftOut(texture);
     _size = glm::max(_size >> _levelsLeftOut, 1);
     const int levels = mipmapped ? int(std::bit_width(unsigned(std::max(_size.x, _size.y)))) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, texture.bitmap().format() == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, _size.x,
-                   _size.y);
+    glTexStorage2D(GL_TEXTURE_2D, levels, texture.format() == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, _size.x, _size.y);
     upload(texture, 0, _size.y);
 }
 
@@ -127,21 +127,42 @@ void GpuTexture::createTarget(const TargetSettings& settings) {
     fill(Color::clear);
 }
 
+Bitmap GpuTexture::wholePicture(const Texture& texture) {
+    if (!texture.isKeptOnCard()) return pixelsOf(texture);
+    // The pieces so far make the first picture; one drawn anew holds them already.
+    if (!std::exchange(texture._wasOnCard, true)) return {_size.x, _size.y, texture.format()};
+    texture._pieces.clear();
+    return texture.redrawn();
+}
+
 void GpuTexture::upload(const Texture& texture, int firstRow, int endRow) {
     const bool whole = _levelsLeftOut > 0 || endRow - firstRow == _size.y;
-    Bitmap rows = whole ? pixelsOf(texture) : texture.bitmap().cropped({0, firstRow}, {_size.x, endRow - firstRow});
-    rows.flipVertically();
-    const bool rgba = rows.format() == PixelFormat::Rgba;
-    if (rgba && texture.settings().premultiply) premultiply(rows.bytes());
+    Bitmap rows = asOnCard(texture, whole ? wholePicture(texture)
+                                          : texture.bitmap().cropped({0, firstRow}, {_size.x, endRow - firstRow}));
     for (int level = 0; level < _levelsLeftOut; ++level) rows = halved(rows);
-
-    glBindTexture(GL_TEXTURE_2D, _texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, whole ? 0 : _size.y - endRow, _size.x, rows.height(), rgba ? GL_RGBA : GL_RED,
-                    GL_UNSIGNED_BYTE, rows.bytes().data());
+    put(rows, {0, whole ? 0 : firstRow});
     if (texture.settings().filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     texture._firstStaleRow = texture._endStaleRow = 0;
     if (whole) pictureOnCard(texture);
+}
+
+void GpuTexture::sendPieces(const Texture& texture) {
+    for (Texture::Piece& piece : std::exchange(texture._pieces, {}))
+        put(asOnCard(texture, std::move(piece.pixels)), piece.topLeft);
+    if (texture.settings().filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+Bitmap GpuTexture::asOnCard(const Texture& texture, Bitmap pixels) {
+    pixels.flipVertically();
+    if (pixels.format() == PixelFormat::Rgba && texture.settings().premultiply) premultiply(pixels.bytes());
+    return pixels;
+}
+
+void GpuTexture::put(const Bitmap& pixels, Vector2Int topLeft) {
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, _size.y - topLeft.y - pixels.height(), pixels.width(), pixels.height(),
+                    pixels.format() == PixelFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels.bytes().data());
 }
 
 void GpuTexture::fill(Color color) {

@@ -30,7 +30,14 @@ private:
     static int levelsLeftOut(const Texture& texture);
     void createPicture(const Texture& texture);
     void createTarget(const TargetSettings& settings);
+    /// Its pixels, or for one kept on the card, clear the first time and drawn anew afterwards.
+    Bitmap wholePicture(const Texture& texture);
     void upload(const Texture& texture, int firstRow, int endRow);
+    void sendPieces(const Texture& texture);
+    /// Bottom up, with premultiplied colours where the texture asks for them.
+    static Bitmap asOnCard(const Texture& texture, Bitmap pixels);
+    /// On the finest level that the card has, at the top left corner counted in rows from the top.
+    void put(const Bitmap& pixels, Vector2Int topLeft);
     void fill(Color color);
     void resolve();
     void blit(unsigned from, unsigned to, Vector2Int toSize) const;
