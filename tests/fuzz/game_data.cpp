@@ -6,10 +6,12 @@
 namespace tidelark {
 namespace {
 
-void read(const std::string& text) {
+/// `text` gives the bytes as the game would read them, and may refuse them itself, as unpacking does.
+template <class Text>
+void read(const Text& text) {
     try {
-        if (const auto data = fromJsonText<Ref<GlobalGameData>>(text)) toJsonText(data);
-    } catch (const std::exception&) {
+        if (const auto data = fromJsonText<Ref<GlobalGameData>>(text())) toJsonText(data);
+    } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
         // Refused, as it should be: the game fetches the data again.
     }
 }
@@ -19,10 +21,7 @@ void read(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    tidelark::read(bytes);
-    try {
-        tidelark::read(tidelark::decompress(bytes));
-    } catch (const std::exception&) {
-    }
+    tidelark::read([&]() -> const std::string& { return bytes; });
+    tidelark::read([&] { return tidelark::decompress(bytes); });
     return 0;
 }
