@@ -5,6 +5,8 @@
 #include "ui_toolkit/controls/numbers/text_relays.h"
 #include "ui_toolkit/controls/numbers/tween_glyph_numerical_value.h"
 
+#include <fmt/format.h>
+
 #include <tuple>
 
 namespace tidelark {
@@ -89,10 +91,31 @@ TEST_F(CountersTest, AbbreviatesByTheBandBeforeRoundingAsTheLanguageWrites) {
     }
 }
 
-TEST(BalanceLines, BreaksAfterTheLastBlankBeforeTheMiddleCountingCharacters) {
+TEST(BalanceLines, BreaksAfterTheBlanksNearestToEqualSharesCountingCharacters) {
     EXPECT_EQ(balanceLines("aaaaaaaaaa bbbbbbbb cccccccccc dddddddddd", 2),
               "aaaaaaaaaa bbbbbbbb \ncccccccccc dddddddddd");
     EXPECT_EQ(balanceLines("риба риба aaaa bbbbb", 2), "риба риба \naaaa bbbbb");
+    // The blank after a share where it is nearer: with only those before, "ici." went on a fourth line.
+    EXPECT_EQ(balanceLines("Continuez à pêcher pour trouver un sac à placer ici.", 3),
+              "Continuez à pêcher \npour trouver un \nsac à placer ici.");
+    EXPECT_EQ(balanceLines("one two", 3), "one \ntwo");
+}
+
+TEST_F(CountersTest, ABalancedTextTakesNoMoreLinesThanItWrapsInto) {
+    const std::string text =
+        "Continuez à pêcher pour trouver un sac à placer ici. Wide WWWWWWWW mmmmmmmmm iiiiiiiiiiiiii.";
+    for (const int width : {260, 300, 448, 520, 700}) {
+        const auto column =
+            show(fmt::format("{{size: [{}, 400], children: [{{name: Natural, use: kit/body, anchor: fill, "
+                             "with: {{text: '{}'}}}}, {{name: Even, use: kit/body, anchor: fill, "
+                             "with: {{text: '{}', balanced: true}}}}]}}",
+                             width, text, text));
+        const int natural = get<Label>("Natural")->layout().lineCount;
+        EXPECT_GT(natural, 1) << width;
+        EXPECT_EQ(get<Label>("Even")->layout().lineCount, natural) << width;
+        column->destroy();
+        runFrames();
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "engine/ui/layout/layout.h"
 #include "platform/log.h"
 
+#include <cmath>
+
 namespace tidelark {
 
 DESCRIBE(TextValueRelay, Component) {
@@ -118,34 +120,39 @@ void GlyphBalancedWrap::WrapText() {
     std::string_view separator;
     for (const std::string& paragraph : paragraphsOf(label->text())) {
         label->setText(paragraph);
-        wrapped.append(std::exchange(separator, "\n\n")).append(balanceLines(paragraph, label->layout().lineCount));
+        const int lines = label->layout().lineCount;
+        std::string balanced = balanceLines(paragraph, lines);
+        // Characters are not all as wide: lines even in count can still be too wide, and wrap into one more.
+        label->setText(balanced);
+        if (label->layout().lineCount > lines) balanced = paragraph;
+        wrapped.append(std::exchange(separator, "\n\n")).append(balanced);
     }
     label->setText(wrapped);
 }
 
 std::string balanceLines(std::string paragraph, int lineCount) {
     if (lineCount <= 1) return paragraph;
-    const int targetLength = roundToInt(double(std::ranges::count_if(paragraph, beginsCharacter)) / lineCount);
-
-    int breaksLeft = lineCount - 1;
-    int lineLength = 0;
-    int sinceBlank = 0;
-    std::optional<size_t> blank;
-    for (size_t i = 0; i < paragraph.size() && breaksLeft > 0; ++i) {
+    // Each blank, and the count of characters up to and including it.
+    std::vector<std::pair<size_t, int>> blanks;
+    int characters = 0;
+    for (size_t i = 0; i < paragraph.size(); ++i) {
         if (!beginsCharacter(paragraph[i])) continue;
-        ++lineLength;
-        ++sinceBlank;
-        if (paragraph[i] == ' ') {
-            blank = i;
-            sinceBlank = 0;
-        }
-        if (lineLength <= targetLength || !blank) continue;
-        paragraph.insert(*blank + 1, 1, '\n');
-        blank.reset();
-        lineLength = sinceBlank;
-        --breaksLeft;
-        ++i;
+        ++characters;
+        if (paragraph[i] == ' ') blanks.emplace_back(i, characters);
     }
+    // Line k ends at the blank nearest to k equal shares of the characters, before or after it: the blank before alone
+    // would leave every line short, and the last one so long that it wraps again.
+    std::vector<size_t> breaks;
+    size_t next = 0;
+    for (int line = 1; line < lineCount && next < blanks.size(); ++line) {
+        const double share = double(characters) * line / lineCount;
+        const auto distance = [&](size_t blank) { return std::abs(blanks[blank].second - share); };
+        size_t nearest = next;
+        while (nearest + 1 < blanks.size() && distance(nearest + 1) < distance(nearest)) ++nearest;
+        breaks.push_back(blanks[nearest].first);
+        next = nearest + 1;
+    }
+    for (auto blank = breaks.rbegin(); blank != breaks.rend(); ++blank) paragraph.insert(*blank + 1, 1, '\n');
     return paragraph;
 }
 

@@ -81,7 +81,8 @@ public:
     void onEnable() override { WrapText(); }
 };
 
-/// Puts line feeds after blanks so that the paragraph falls into that many lines of about equal length.
+/// Puts line feeds after the blanks nearest to equal shares of the characters, so that the paragraph falls into that
+/// many lines of about equal length.
 std::string balanceLines(std::string paragraph, int lineCount);
 
 } // namespace tidelark
