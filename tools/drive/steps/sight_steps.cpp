@@ -85,7 +85,10 @@ std::string areApart(const Arguments& arguments) {
     for (int side = 0; side < 2; ++side) {
         for (const Handle<Node>& node : visibleNodes(arguments[side]))
             if (const auto rect = screenRectOf(*node)) sides[side].emplace_back(node, *rect);
-        if (sides[side].empty()) return nodeIsShown(Arguments({arguments[side]}));
+        if (!sides[side].empty()) continue;
+        // Shown, but with no rectangle to compare, as a node of the world: nothing can be said of what it covers.
+        const std::string hidden = nodeIsShown(Arguments({arguments[side]}));
+        return hidden.empty() ? arguments[side] + " has no rectangle on the screen" : hidden;
     }
     for (const auto& [one, oneRect] : sides[0])
         for (const auto& [other, otherRect] : sides[1])
