@@ -14,6 +14,9 @@ targets=("$@")
 # busy disk the flushes took most of a run.
 memory=/dev/shm
 [[ -d $memory && -w $memory ]] || memory=${TMPDIR:-/tmp}
+# A run stopped midway would otherwise leave its folder holding memory until the machine restarts.
+scratch=
+trap 'rm -rf "$scratch"' EXIT
 
 status=0
 for target in "${targets[@]}"; do
