@@ -36,6 +36,7 @@ AccountStore::AccountStore(const Path& dataFolder) : _database(privateDatabaseFi
 }
 
 std::shared_ptr<const Json> AccountStore::remember(std::string_view userId, Json player) {
+    // The first by id rather than the oldest: ids are random, so it is as good a choice, and needs no order kept.
     if (_players.size() >= REMEMBERED_PLAYERS && !_players.contains(userId)) _players.erase(_players.begin());
     return _players[std::string(userId)] = std::make_shared<const Json>(std::move(player));
 }
