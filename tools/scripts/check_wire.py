@@ -6,28 +6,9 @@ when that answer was lost on the way. The server remembers answers only within a
 reach it in two sessions, and one id must never stand for two commands. Prints a line per log: commands, those sent
 more than once, faults.
 """
-import base64
-import gzip
-import json
 import sys
 
-
-def payload_of(message):
-    payload = message.get("payload")
-    if message.get("format") in ("BASE64_GZIP", 1) and isinstance(payload, str):
-        payload = json.loads(gzip.decompress(base64.b64decode(payload)))
-    return payload if isinstance(payload, dict) else None
-
-
-def frames(path):
-    with open(path) as log:
-        for line in log:
-            try:
-                frame = json.loads(line)
-            except ValueError:
-                continue  # the last line of a killed run may be cut short
-            if isinstance(frame.get("message"), dict):
-                yield frame
+from wire_log import frames, payload_of
 
 
 def check(path):

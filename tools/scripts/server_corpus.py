@@ -5,18 +5,11 @@ For each kind of message that the client sent in an envelope (a command by its t
 FOLDER/KIND.txt: the first one seen, as the one line that tests/fuzz/server_messages.cpp sends as a payload. Wire logs
 come from tidelark-drive --wire-log.
 """
-import base64
-import gzip
 import json
 import os
 import sys
 
-
-def payload_of(message):
-    payload = message.get("payload")
-    if message.get("format") in ("BASE64_GZIP", 1) and isinstance(payload, str):
-        payload = json.loads(gzip.decompress(base64.b64decode(payload)))
-    return payload if isinstance(payload, dict) else None
+from wire_log import frames, payload_of
 
 
 def kind_of(payload):
@@ -29,21 +22,14 @@ def main():
     folder, logs = sys.argv[1], sys.argv[2:]
     found = {}
     for path in logs:
-        with open(path) as log:
-            for line in log:
-                try:
-                    frame = json.loads(line)
-                except ValueError:
-                    continue  # the last line of a killed run may be cut short
-                message = frame.get("message")
-                if frame.get("from") != "client" or not isinstance(message, dict):
-                    continue
-                if message.get("type") != "EncapsulatedMessage":
-                    continue
-                payload = payload_of(message)
-                kind = payload and kind_of(payload)
-                if kind and kind.isidentifier():
-                    found.setdefault(kind, payload)
+        for frame in frames(path):
+            message = frame["message"]
+            if frame.get("from") != "client" or message.get("type") != "EncapsulatedMessage":
+                continue
+            payload = payload_of(message)
+            kind = payload and kind_of(payload)
+            if kind and kind.isidentifier():
+                found.setdefault(kind, payload)
     os.makedirs(folder, exist_ok=True)
     for kind, payload in sorted(found.items()):
         with open(os.path.join(folder, kind + ".txt"), "w") as out:
