@@ -1,6 +1,6 @@
 #include "engine/render/bitmap.h"
 
-#include "platform/codec/compression.h"
+#include "platform/codec/png.h"
 
 #include <fmt/format.h>
 #include <stb_image.h>
@@ -24,17 +24,6 @@ bool isCutShort(std::string_view file) {
     if (!file.starts_with("\xff\xd8")) return false;
     const auto lastScan = file.rfind("\xff\xda");
     return lastScan == file.npos || file.find("\xff\xd9", lastScan) == file.npos;
-}
-
-void appendBigEndian(std::string& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out += char(value >> shift);
-}
-
-void appendChunk(std::string& file, std::string_view type, std::string_view data) {
-    appendBigEndian(file, std::uint32_t(data.size()));
-    const std::size_t start = file.size();
-    file.append(type).append(data);
-    appendBigEndian(file, crc32(std::string_view(file).substr(start)));
 }
 
 } // namespace
@@ -68,29 +57,7 @@ Bitmap Bitmap::decode(std::string_view file) {
 
 std::string Bitmap::encodePng() const {
     if (empty()) throw InvalidPicture("The picture could not be encoded.");
-    // Each row is stored as its difference from the pixel to its left, which packs well and costs almost nothing.
-    const int step = bytesPerPixel();
-    std::string rows;
-    rows.reserve((rowLength() + 1) * height());
-    for (int y = 0; y < height(); ++y) {
-        const auto line = row(y);
-        rows += char(1);
-        for (std::size_t at = 0; at < line.size(); ++at)
-            rows += char(at < std::size_t(step) ? line[at] : line[at] - line[at - step]);
-    }
-
-    std::string header;
-    appendBigEndian(header, width());
-    appendBigEndian(header, height());
-    constexpr char eightBits = 8, gray = 0, rgba = 6;
-    header += {eightBits, _format == PixelFormat::Rgba ? rgba : gray, 0, 0, 0};
-
-    std::string file = "\x89PNG\r\n\x1a\n";
-    appendChunk(file, "IHDR", header);
-    // A player's picture is packed on their device: the fastest packing costs a fifth of the default's time.
-    appendChunk(file, "IDAT", compress(rows, Compression::Zlib, CompressionEffort::Fastest));
-    appendChunk(file, "IEND", "");
-    return file;
+    return tidelark::encodePng(width(), height(), bytesPerPixel(), _bytes);
 }
 
 Color32 Bitmap::pixel(int x, int y) const {
