@@ -1,10 +1,10 @@
 // What soft restarts leave behind on the heap.
-#include "app/recovery/reload_manager.h"
 #include "bench/figure.h"
 #include "bench/game/measured_play.h"
 #include "bench/trial.h"
 #include "engine/render/rendering.h"
 #include "platform/heap.h"
+#include "ui_framework/recovery/reload_manager.h"
 
 namespace tidelark {
 namespace {

@@ -1,8 +1,8 @@
 // The command-line options behind LaunchOptions. Only a program's main file includes this: CLI11 is slow to compile.
 #pragma once
 
-#include "app/launch_options.h"
 #include "platform/errors.h"
+#include "ui_framework/launch_options.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,13 +1,13 @@
 #include "gameplay/fishing_game_manager.h"
 
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/ui_scene_manager.h"
-#include "app/screens/ui_simple_scene_controller.h"
 #include "core/diagnostics/crash_manager.h"
 #include "core/events/event_hub.h"
 #include "gameplay/drivers/duel_game_mode_base_driver.h"
+#include "screens/common/navigation.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/user_events.h"
+#include "ui_framework/screens/ui_scene_manager.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 #include "ui_toolkit/tween/visibility_manager.h"
 
 namespace tidelark {
@@ -146,7 +146,7 @@ void FishingGameManager::refreshScreenVisibility() {
 void FishingGameManager::handleSceneDismissed(const Handle<UISimpleSceneController>& screen) const {
     if (const auto screens = UISceneManager::instance()) screens->RemoveFromHistory(screen);
     const UISimpleSceneController& leaving = *screen;
-    GameUIUtils::preloadMainMenuIfNecessary({typeid(leaving)});
+    navigation().preloadMainMenuIfNecessary({typeid(leaving)});
     screen->DismissAsync();
 }
 

@@ -2,7 +2,6 @@
 // through which they talk to each other. It also loads the location. The loop itself is run by the mode's driver.
 #pragma once
 
-#include "app/screens/screen_hooks.h"
 #include "core/events/event_bus.h"
 #include "core/startup/scene_object_singleton.h"
 #include "engine/async/cancellation.h"
@@ -11,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "gameplay/fish/fish_behaviour.h"
 #include "gameplay/header_options.h"
+#include "ui_framework/screens/screen_hooks.h"
 
 namespace tidelark {
 

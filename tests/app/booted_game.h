@@ -1,13 +1,13 @@
 // The fixture for the whole game, from its first scene, against the local server in this process.
 #pragma once
 
-#include "app/launch_options.h"
 #include "app/loading/ui_load_scene_controller.h"
 #include "app/startup/game_startup_manager.h"
 #include "platform/platform.h"
 #include "server/fronts/in_process_server.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/test_platform.h"
+#include "ui_framework/launch_options.h"
 
 namespace tidelark {
 

@@ -1,11 +1,11 @@
 // The fixture for gameplay that is tested without the game: the screen framework and the two fishing managers.
 #pragma once
 
-#include "app/input_lock/input_lock_manager.h"
-#include "app/screens/ui_scene_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/game_state_manager.h"
 #include "tests/core/core_test.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
+#include "ui_framework/screens/ui_scene_manager.h"
 
 namespace tidelark {
 

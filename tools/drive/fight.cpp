@@ -1,8 +1,8 @@
 #include "tools/drive/fight.h"
 
-#include "gameplay/screens/reel/reel_hud_interface.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/reel_state.h"
+#include "screens/fishing/reel/reel_hud_interface.h"
 #include "tools/drive/finger.h"
 
 namespace tidelark {

@@ -2,13 +2,13 @@
 // needs it, so the opening lines of a journey can still change the options.
 #pragma once
 
-#include "app/launch_options.h"
 #include "engine/application/application.h"
 #include "engine/application/frame_pacer.h"
 #include "engine/async/error_reporting.h"
 #include "engine/render/bitmap.h"
 #include "platform/clock.h"
 #include "tools/drive/script.h"
+#include "ui_framework/launch_options.h"
 
 #include <fmt/format.h>
 

@@ -1,13 +1,13 @@
 #include "app/boot/boot_flow_manager.h"
 
-#include "app/boot/timing_manager.h"
-#include "app/localization/game_loc_manager.h"
 #include "app/startup/game_startup_manager.h"
 #include "connection/config/runtime_config_service.h"
 #include "core/time/time_util.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "platform/log.h"
+#include "ui_framework/localization/game_loc_manager.h"
+#include "ui_framework/timing/timing_manager.h"
 
 namespace tidelark {
 

@@ -1,7 +1,7 @@
 // Opens the loading screen when the game scene starts.
 #include "app/loading/ui_load_scene_controller.h"
-#include "app/screens/scene_utils.h"
 #include "engine/describe/describe.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 

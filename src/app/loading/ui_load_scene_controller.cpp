@@ -1,29 +1,29 @@
 #include "app/loading/ui_load_scene_controller.h"
 
-#include "app/assets/game_asset_manager.h"
 #include "app/loading/background_loading_controller.h"
 #include "app/loading/random_loading_messages_controller.h"
 #include "app/login/login_manager.h"
-#include "app/navbar/ui_navbar_controller.h"
-#include "app/navigation/game_ui_utils.h"
 #include "app/navigation/ui_deep_linking_utils.h"
-#include "app/recovery/reload_manager.h"
-#include "app/screens/scene_utils.h"
-#include "app/screens/ui_scene_manager.h"
 #include "app/startup/game_startup_manager.h"
 #include "core/startup/service_locator.h"
 #include "core/startup/startup_initializer_manager.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/controls/slider.h"
+#include "gameplay/data/game_asset_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "platform/log.h"
+#include "screens/common/navigation.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/navbar/ui_navbar_controller.h"
 #include "services/player/fishing/inventory.h"
 #include "services/player/h2h/h2h_records.h"
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/recovery/reload_manager.h"
+#include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/ui_scene_manager.h"
 
 namespace tidelark {
 
@@ -141,7 +141,7 @@ Task<> UILoadSceneController::setUpBars() {
 Task<> UILoadSceneController::showPopUps(Ref<User> user) {
     co_await guarded(LoginManager::showPrivacyModalIfNeeded(user));
     co_await guarded(LoginManager::showConsentFormIfRequired());
-    co_await guarded(GameUIUtils::processModals(true));
+    co_await guarded(navigation().processModals(true));
 }
 
 Task<> UILoadSceneController::openFishingScreen(Ref<User> user, std::string locationId) {

@@ -2,7 +2,7 @@
 // downloads, the fishing scene, the bars, the pop-ups that are due, and the first fishing screen.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -1,7 +1,5 @@
 // What the login manager tells analytics about a login and about the boot that led to it.
 #include "analytics/analytics_service_api.h"
-#include "app/analytics/performance_analytics.h"
-#include "app/boot/timing_manager.h"
 #include "app/login/login_manager.h"
 #include "connection/accounts/auth_provider.h"
 #include "connection/accounts/auth_service_api.h"
@@ -9,11 +7,13 @@
 #include "connection/config/runtime_config_service.h"
 #include "core/localization/loc_manager.h"
 #include "core/startup/service_locator.h"
+#include "gameplay/display/performance_analytics.h"
 #include "platform/log.h"
 #include "platform/phone/last_exit.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
 #include "services/player/wallet.h"
+#include "ui_framework/timing/timing_manager.h"
 
 namespace tidelark {
 namespace {

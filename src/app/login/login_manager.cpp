@@ -2,13 +2,7 @@
 
 #include "analytics/analytics_service_api.h"
 #include "analytics/consent/personalized_ads_consent_manager.h"
-#include "app/boot/timing_manager.h"
-#include "app/dialogs/generic_popup.h"
-#include "app/input_lock/input_lock_manager.h"
 #include "app/login/session_duration_count.h"
-#include "app/recovery/fatal_message_manager.h"
-#include "app/recovery/reload_manager.h"
-#include "app/screens/scene_utils.h"
 #include "connection/accounts/auth_service_api.h"
 #include "connection/debug/debug_service.h"
 #include "core/events/event_hub.h"
@@ -29,6 +23,12 @@
 #include "services/player/user_service_api.h"
 #include "services/progression/store/store_service_api.h"
 #include "social/links/deep_linking_service.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
+#include "ui_framework/recovery/reload_manager.h"
+#include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/timing/timing_manager.h"
 
 namespace tidelark {
 

@@ -1,14 +1,14 @@
 #include "app/navigation/game_goal_navigator.h"
 
-#include "app/dialogs/not_available.h"
-#include "app/ftue/guided_steps_manager.h"
-#include "app/lure_school/ui_lure_school_controller.h"
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/scene_utils.h"
+#include "screens/common/navigation.h"
 #include "screens/competition/adventures/events_list_view_controller.h"
 #include "screens/competition/adventures/events_ui_view_controller.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "screens/equipment/rods/ui_rods_modal_controller.h"
+#include "screens/lure_school/ui_lure_school_controller.h"
+#include "screens/tutorial/guided_steps_manager.h"
+#include "ui_framework/dialogs/not_available.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 
@@ -21,15 +21,15 @@ void GameGoalNavigator::showFeatureLockedUI(LureSchoolUnlock feature) {
 }
 
 void GameGoalNavigator::goToLureScreen(const Ref<ISetupData>& setupData) {
-    GameUIUtils::goToLureScreen(setupData);
+    navigation().goToLureScreen(setupData);
 }
 
 void GameGoalNavigator::goToRodScreen(const Ref<ISetupData>& setupData) {
-    GameUIUtils::goToRodScreen(setupData);
+    navigation().goToRodScreen(setupData);
 }
 
 void GameGoalNavigator::gotoDuel(const Ref<ISetupData>& setupData) {
-    GameUIUtils::gotoDuel(setupData);
+    navigation().gotoDuel(setupData);
 }
 
 bool GameGoalNavigator::h2hGuideComplete() const {
@@ -41,21 +41,21 @@ bool GameGoalNavigator::isEventsListLoaded() const {
 }
 
 Task<> GameGoalNavigator::dismissEventsListUI() {
-    return GameUIUtils::dismissEventsListUI();
+    return navigation().dismissEventsListUI();
 }
 
 Task<> GameGoalNavigator::dismissEventsUI() {
-    return GameUIUtils::dismissEventsUI();
+    return navigation().dismissEventsUI();
 }
 
 void GameGoalNavigator::dismissAllEventsUI() {
-    GameUIUtils::dismissAllEventsUI();
+    navigation().dismissAllEventsUI();
 }
 
 void GameGoalNavigator::preloadMainMenuIfNecessary(bool eventsUIIsLeaving) {
     std::vector<std::type_index> pendingUnloads;
     if (eventsUIIsLeaving) pendingUnloads.emplace_back(typeid(EventsUIViewController));
-    GameUIUtils::preloadMainMenuIfNecessary(pendingUnloads);
+    navigation().preloadMainMenuIfNecessary(pendingUnloads);
 }
 
 void GameGoalNavigator::removeChangeLureLock() {

@@ -1,7 +1,4 @@
-#include "app/boot/timing_manager.h"
-#include "app/ftue/ftue_manager.h"
-#include "app/navigation/game_ui_utils.h"
-#include "app/navigation/log_failure.h"
+#include "app/navigation/game_navigation.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/object/scope_guard.h"
@@ -9,17 +6,23 @@
 #include "screens/store/processors/adventures_processor.h"
 #include "screens/store/processors/messaging_processor.h"
 #include "screens/store/processors/tournament_processor.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/messages/message_item.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/prize_wheel/prize_wheel.h"
 #include "services/progression/rewards/reward_service_api.h"
+#include "ui_framework/log_failure.h"
+#include "ui_framework/recovery/reload_manager.h"
+#include "ui_framework/timing/timing_manager.h"
 
 namespace tidelark {
 namespace {
 
 /// The end of the running sequence. Its coroutine owns it, so this is empty whenever none runs.
 Handle<CancellationSource> processMessagesTCS;
+
+[[maybe_unused]] const bool resetOnReload = (ReloadManager::addResetStep([] { processMessagesTCS = {}; }), true);
 
 Promise<> claimWaitingGrants(GrantReason reason) {
     std::vector<int64_t> grantIds;
@@ -47,7 +50,7 @@ Task<> checkForLevelUp() {
 
 } // namespace
 
-Task<> GameUIUtils::processModals(bool fromBoot) {
+Task<> GameNavigation::processModals(bool fromBoot) {
     if (processMessagesTCS) co_return;
     const auto sequence = makeRef<CancellationSource>();
     processMessagesTCS = sequence;
@@ -67,10 +70,6 @@ Task<> GameUIUtils::processModals(bool fromBoot) {
     co_await logFailure("Showing a level-up", checkForLevelUp());
     co_await makeRef<TournamentProcessor>()->processTournamentResults(sequence->token());
     co_await AdventuresProcessor::processAdventuresResults(sequence->token());
-}
-
-void GameUIUtils::resetForReload() {
-    processMessagesTCS = {};
 }
 
 } // namespace tidelark

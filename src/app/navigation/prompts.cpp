@@ -1,8 +1,6 @@
 #include "analytics/analytics_service_api.h"
 #include "analytics/consent/personalized_ads_consent_manager.h"
-#include "app/boot/timing_manager.h"
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/scene_utils.h"
+#include "app/navigation/game_navigation.h"
 #include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/async/waits.h"
@@ -24,6 +22,8 @@
 #include "services/player/save_client_settings.h"
 #include "services/player/user_service_api.h"
 #include "social/links/deep_linking_service.h"
+#include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/timing/timing_manager.h"
 
 namespace tidelark {
 namespace {
@@ -48,7 +48,7 @@ bool isRateUsDue() {
 
 } // namespace
 
-Promise<> GameUIUtils::showRateUsModalIfAllowed() {
+Promise<> GameNavigation::showRateUsModalIfAllowed() {
     if (!isRateUsDue()) co_return;
     // The catch's coins would cross the dimmed screen on their way to the counter.
     if (const auto header = UIHeaderNavController::getInstance(); header && header->coinsFlying()) {
@@ -74,7 +74,7 @@ Promise<> GameUIUtils::showRateUsModalIfAllowed() {
     saveClientSettings();
 }
 
-Promise<> GameUIUtils::showTargetedAdsModalIfNeeded(Ref<User> user) {
+Promise<> GameNavigation::showTargetedAdsModalIfNeeded(Ref<User> user) {
     // Where the device's consent platform applies, it asks by itself.
     if (PersonalizedAdsConsentManager::instance()->cmpGdprApplies()) co_return;
     if (!user->targetedAdsConsentState || !user->targetedAdsConsentState->requiresGDPRModal) co_return;
@@ -89,7 +89,7 @@ Promise<> GameUIUtils::showTargetedAdsModalIfNeeded(Ref<User> user) {
     co_await modal->dismissTask();
 }
 
-Promise<> GameUIUtils::loadHyperlink(const std::string& link) {
+Promise<> GameNavigation::loadHyperlink(const std::string& link) {
     if (link.empty()) return Promise<>::rejected(InvalidArgument("Link is null or empty."));
     const std::string scheme = toLower(link.substr(0, link.find('/')));
     if (scheme != "https:" && scheme != "http:") return loadInternalHyperlink(link);
@@ -97,7 +97,7 @@ Promise<> GameUIUtils::loadHyperlink(const std::string& link) {
     return Promise<>::resolved();
 }
 
-Promise<> GameUIUtils::loadInternalHyperlink(const std::string& link) {
+Promise<> GameNavigation::loadInternalHyperlink(const std::string& link) {
     const std::string deepLink = "motd://" + link;
     if (!DeepLinkDescription::fromDeepLinkString(deepLink))
         return Promise<>::rejected(InvalidArgument(deepLink + " is not a valid deep link string."));

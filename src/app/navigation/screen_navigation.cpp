@@ -1,22 +1,23 @@
-#include "app/dialogs/not_available.h"
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/scene_utils.h"
-#include "app/screens/ui_scene_manager.h"
-#include "app/screens/ui_simple_scene_controller.h"
+#include "app/navigation/game_navigation.h"
 #include "engine/async/combinators.h"
 #include "gameplay/drivers/fishing_game_mode_base_driver.h"
 #include "gameplay/fishing_game_manager.h"
-#include "gameplay/screens/ready/ui_ready_controller.h"
 #include "platform/log.h"
+#include "screens/common/game_ui_utils.h"
 #include "screens/competition/adventures/events_list_view_controller.h"
 #include "screens/competition/adventures/events_ui_view_controller.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "screens/equipment/rods/ui_rods_modal_controller.h"
+#include "screens/fishing/ready/ui_ready_controller.h"
 #include "screens/menu/locations/ui_location_select_controller.h"
 #include "screens/menu/main/ui_main_menu_controller.h"
 #include "screens/store/ui_store_scene_controller.h"
 #include "screens/store/ui_tackle_box_info.h"
 #include "services/player/gamedata/fish.h"
+#include "ui_framework/dialogs/not_available.h"
+#include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/ui_scene_manager.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 namespace {
@@ -61,11 +62,11 @@ const char* tackleBoxInfoScene(const std::vector<UIRewardUtils::RewardTypes>& ty
 
 } // namespace
 
-void GameUIUtils::loadMainMenu() {
+void GameNavigation::loadMainMenu() {
     if (const auto driver = fishingDriver()) driver->GotoReadyState();
 }
 
-void GameUIUtils::preloadMainMenuIfNecessary(const std::vector<std::type_index>& pendingUnloads) {
+void GameNavigation::preloadMainMenuIfNecessary(const std::vector<std::type_index>& pendingUnloads) {
     for (const auto& screen : UISceneManager::instance()->sceneHistory()) {
         // These two lie beneath the menu, and are no reason to leave it away.
         if (is<GameModeBaseDriver>(screen) || is<UIReadyController>(screen)) continue;
@@ -75,25 +76,26 @@ void GameUIUtils::preloadMainMenuIfNecessary(const std::vector<std::type_index>&
     loadMainMenu();
 }
 
-Task<> GameUIUtils::gotoDuel(Ref<ISetupData> setupData) {
+Task<> GameNavigation::gotoDuel(Ref<ISetupData> setupData) {
     constexpr auto scene = "ui_h2h_fishing";
     if (refusesMissingScreen(scene)) co_return;
     co_await FishingGameManager::instance()->endCurrentGameMode();
     co_await SceneUtils::LoadSceneAsyncAndShow(scene, setupData);
 }
 
-Task<> GameUIUtils::goToRodScreen(Ref<ISetupData> setupData) {
+Task<> GameNavigation::goToRodScreen(Ref<ISetupData> setupData) {
     const auto openRods = [setupData]() -> Task<> {
         return SceneUtils::LoadSceneAsyncAndShow<UIRodsModalController>("ui_rods", setupData);
     };
     const auto rods = as<UIRodsModalController::SetupData>(setupData);
     // After a journey the rods open behind the travel screen, before it closes.
-    const auto travel = co_await changeSceneIfNecessary(rods ? rods->locationId : "", {noOwner, openRods});
+    const auto travel = co_await GameUIUtils::changeSceneIfNecessary(rods ? rods->locationId : "", {noOwner, openRods});
     co_await (travel ? travel->dismissTask() : openRods());
 }
 
-Task<> GameUIUtils::goToLureScreen(Ref<ISetupData> setupData) {
-    const auto travel = co_await changeSceneIfNecessary(locationOf(as<UIChangeLureController::SetupData>(setupData)));
+Task<> GameNavigation::goToLureScreen(Ref<ISetupData> setupData) {
+    const auto travel =
+        co_await GameUIUtils::changeSceneIfNecessary(locationOf(as<UIChangeLureController::SetupData>(setupData)));
     if (const auto driver = fishingDriver()) driver->GoToEmptyState();
     if (const auto menu = UIMainMenuController::Instance()) menu->Dismiss();
     if (travel) co_await travel->dismissTask();
@@ -105,7 +107,7 @@ Task<> GameUIUtils::goToLureScreen(Ref<ISetupData> setupData) {
     co_await lures->ShowAsync();
 }
 
-Task<Handle<UIStoreSceneController>> GameUIUtils::gotoStore(std::optional<StoreSection> section, bool showNavBar) {
+Task<Handle<UIStoreSceneController>> GameNavigation::gotoStore(std::optional<StoreSection> section, bool showNavBar) {
     const char* const scene = showNavBar ? "ui_modal_store_stackDepth" : "ui_modal_store";
     if (refusesMissingScreen(scene)) co_return nullptr;
 
@@ -116,19 +118,19 @@ Task<Handle<UIStoreSceneController>> GameUIUtils::gotoStore(std::optional<StoreS
     co_return store;
 }
 
-Task<> GameUIUtils::dismissEventsListUI() {
+Task<> GameNavigation::dismissEventsListUI() {
     return dismissIfLoaded<EventsListViewController>();
 }
 
-Task<> GameUIUtils::dismissEventsUI() {
+Task<> GameNavigation::dismissEventsUI() {
     return dismissIfLoaded<EventsUIViewController>();
 }
 
-Task<> GameUIUtils::dismissAllEventsUI() {
+Task<> GameNavigation::dismissAllEventsUI() {
     return whenAll({dismissEventsListUI(), dismissEventsUI()});
 }
 
-void GameUIUtils::showTackleBoxInfo(const Ref<TackleBoxInfoSetupData>& setupData) {
+void GameNavigation::showTackleBoxInfo(const Ref<TackleBoxInfoSetupData>& setupData) {
     const char* const scene = tackleBoxInfoScene(setupData->rewardDescription->rewardTypes);
     if (!scene) logWarning("No information to show for a reward that is not a case");
     else if (!refusesMissingScreen(scene)) SceneUtils::LoadSceneAsyncAndShow<UITackleBoxInfo>(scene, setupData);

@@ -1,9 +1,9 @@
 #include "app/navigation/ui_deep_linking_utils.h"
 
-#include "app/navigation/game_ui_utils.h"
 #include "core/startup/service_locator.h"
 #include "core/startup/startup_initializer_manager.h"
 #include "engine/describe/describe.h"
+#include "screens/common/navigation.h"
 #include "social/links/deep_linking_service.h"
 
 namespace tidelark {
@@ -48,7 +48,7 @@ void UIDeepLinkingUtils::deepLinkLevelUpdate() {
 void UIDeepLinkingUtils::processDeeplinkFlow() {
     if (!readyForDeepLinks || !deepLinkNavigationRequested()) return;
     deepLinkLevelUpdate();
-    if (uiPathForDeepLink() == storePath) GameUIUtils::gotoStore();
+    if (uiPathForDeepLink() == storePath) navigation().gotoStore();
 }
 
 } // namespace tidelark

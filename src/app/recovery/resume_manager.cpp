@@ -1,6 +1,5 @@
 #include "app/recovery/resume_manager.h"
 
-#include "app/input_lock/input_lock_manager.h"
 #include "app/login/login_manager.h"
 #include "connection/connection_service_api.h"
 #include "core/startup/application_ext.h"
@@ -10,6 +9,7 @@
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "platform/log.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
 
 namespace tidelark {
 

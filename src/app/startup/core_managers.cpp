@@ -1,12 +1,12 @@
 #include "app/startup/core_managers.h"
 
-#include "app/screens/ui_scene_manager.h"
 #include "core/startup/application_ext.h"
 #include "core/startup/startup_initializer_manager.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "platform/log.h"
 #include "platform/phone/native_alert.h"
+#include "ui_framework/screens/ui_scene_manager.h"
 
 namespace tidelark {
 

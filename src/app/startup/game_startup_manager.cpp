@@ -1,7 +1,6 @@
 #include "app/startup/game_startup_manager.h"
 
 #include "app/boot/boot_flow_manager.h"
-#include "app/recovery/fatal_message_manager.h"
 #include "app/startup/build_settings.h"
 #include "assets/asset_manager.h"
 #include "connection/config/build_info.h"
@@ -9,6 +8,7 @@
 #include "engine/describe/describe.h"
 #include "platform/log.h"
 #include "platform/phone/push_messaging.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
 #include "ui_toolkit/controls/bel_button.h"
 
 namespace tidelark {

@@ -1,6 +1,5 @@
 #include "gameplay/data/fish_data_manager.h"
 
-#include "app/recovery/fatal_message_manager.h"
 #include "assets/asset_manager.h"
 #include "assets/asset_util.h"
 #include "engine/async/waits.h"
@@ -9,6 +8,7 @@
 #include "services/player/gamedata/fish.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
 
 namespace tidelark {
 namespace {

@@ -1,7 +1,5 @@
 #include "gameplay/drivers/fishing_game_mode_base_driver.h"
 
-#include "app/collections/collections_manager.h"
-#include "app/ftue/ftue_manager.h"
 #include "engine/describe/describe.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/bite_state.h"
@@ -17,6 +15,8 @@
 #include "gameplay/states/star_road_state.h"
 #include "platform/log.h"
 #include "screens/competition/tournaments/ui_tournaments_controller.h"
+#include "screens/equipment/collections/collections_manager.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/gamedata/fish.h"
 
 namespace tidelark {

@@ -1,7 +1,7 @@
 // The screen that runs one mode of play. While it is set up, it hears the state machine and decides what follows what.
 #pragma once
 
-#include "app/screens/ui_scene_base.h"
+#include "ui_framework/screens/ui_scene_base.h"
 
 namespace tidelark {
 

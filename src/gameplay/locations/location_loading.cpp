@@ -1,10 +1,4 @@
 // How the fishing game manager loads a location's two scenes, one above the water and one below.
-#include "app/assets/game_asset_manager.h"
-#include "app/display/display_manager.h"
-#include "app/loading/ui_download_dlc_controller.h"
-#include "app/recovery/fatal_message_manager.h"
-#include "app/recovery/reload_manager.h"
-#include "app/screens/scene_utils.h"
 #include "assets/asset_manager.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
@@ -20,10 +14,16 @@
 #include "engine/render/rendering.h"
 #include "engine/templates/template.h"
 #include "gameplay/data/fish_data_manager.h"
+#include "gameplay/data/game_asset_manager.h"
+#include "gameplay/display/display_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "platform/display/graphics_context.h"
 #include "platform/log.h"
+#include "screens/loading/ui_download_dlc_controller.h"
 #include "services/player/fishing/fish_service_api.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
+#include "ui_framework/recovery/reload_manager.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {

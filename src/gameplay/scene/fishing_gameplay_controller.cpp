@@ -1,9 +1,5 @@
 #include "gameplay/scene/fishing_gameplay_controller.h"
 
-#include "app/analytics/performance_analytics.h"
-#include "app/display/fps_manager.h"
-#include "app/ftue/ftue_manager.h"
-#include "app/navigation/game_ui_utils.h"
 #include "core/startup/service_locator.h"
 #include "engine/animation/animator.h"
 #include "engine/async/waits.h"
@@ -11,6 +7,8 @@
 #include "engine/describe/describe.h"
 #include "engine/math/random.h"
 #include "engine/runtime/frame_time.h"
+#include "gameplay/display/fps_manager.h"
+#include "gameplay/display/performance_analytics.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/line/fishing_line.h"
 #include "gameplay/rod/rod_controller.h"
@@ -25,6 +23,8 @@
 #include "gameplay/water_plane.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "screens/common/navigation.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/user_service_api.h"
 
@@ -152,7 +152,7 @@ void FishingGameplayController::enterReadyState(const Handle<GameState>& fromSta
     CastReady();
     _readyToCastCR.stop();
     _readyToCastCR = waitUntilReadyToCast();
-    if (is<ICaughtState>(fromState)) GameUIUtils::showRateUsModalIfAllowed();
+    if (is<ICaughtState>(fromState)) navigation().showRateUsModalIfAllowed();
 }
 
 void FishingGameplayController::OnSetupCamera(const Handle<Node>& cameraTransform) {

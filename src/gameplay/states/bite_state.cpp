@@ -1,9 +1,9 @@
 #include "gameplay/states/bite_state.h"
 
-#include "app/ftue/ftue_manager.h"
 #include "gameplay/fishing_game_manager.h"
-#include "gameplay/screens/bite/ui_bite_controller.h"
 #include "gameplay/states/cast_state.h"
+#include "screens/fishing/bite/ui_bite_controller.h"
+#include "screens/tutorial/ftue_manager.h"
 
 namespace tidelark {
 

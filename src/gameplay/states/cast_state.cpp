@@ -1,9 +1,9 @@
 #include "gameplay/states/cast_state.h"
 
-#include "app/navbar/ui_navbar_controller.h"
 #include "engine/async/waits.h"
 #include "gameplay/fishing_game_manager.h"
-#include "gameplay/screens/cast/ui_cast_controller.h"
+#include "screens/fishing/cast/ui_cast_controller.h"
+#include "screens/navbar/ui_navbar_controller.h"
 #include "services/player/fishing/cast_result.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"

@@ -1,12 +1,12 @@
 #include "gameplay/states/fish_caught_state.h"
 
-#include "app/ftue/ftue_manager.h"
-#include "app/loading/ui_poor_connect_controller.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
-#include "gameplay/screens/caught/ui_fish_caught_controller.h"
 #include "screens/competition/duel/h2h_ftue_controller.h"
+#include "screens/fishing/caught/ui_fish_caught_controller.h"
+#include "screens/loading/ui_poor_connect_controller.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_service_api.h"
 
 namespace tidelark {

@@ -2,7 +2,7 @@
 // then reads its outcome and picks the next one. See docs/fishing.md.
 #pragma once
 
-#include "app/screens/ui_scene_base.h"
+#include "ui_framework/screens/ui_scene_base.h"
 
 namespace tidelark {
 

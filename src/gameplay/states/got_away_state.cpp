@@ -2,8 +2,8 @@
 
 #include "core/startup/service_locator.h"
 #include "gameplay/fishing_game_manager.h"
-#include "gameplay/screens/cast/ui_cast_controller.h"
-#include "gameplay/screens/got_away/ui_got_away_controller.h"
+#include "screens/fishing/cast/ui_cast_controller.h"
+#include "screens/fishing/got_away/ui_got_away_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 
 namespace tidelark {

@@ -1,16 +1,16 @@
 #include "gameplay/states/ready_state.h"
 
-#include "app/display/display_manager.h"
-#include "app/ftue/ftue_manager.h"
-#include "app/ftue/ui_welcome_scene_controller.h"
 #include "core/events/event_hub.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
+#include "gameplay/display/display_manager.h"
 #include "gameplay/fishing_game_manager.h"
-#include "gameplay/screens/ready/ui_ready_controller.h"
-#include "gameplay/screens/underwater_transition_done_event.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
+#include "screens/fishing/ready/ui_ready_controller.h"
+#include "screens/fishing/underwater_transition_done_event.h"
 #include "screens/menu/main/ui_main_menu_controller.h"
+#include "screens/tutorial/ftue_manager.h"
+#include "screens/tutorial/ui_welcome_scene_controller.h"
 #include "services/player/tutorial/ftue_service_api.h"
 
 namespace tidelark {

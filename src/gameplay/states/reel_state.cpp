@@ -1,6 +1,6 @@
 #include "gameplay/states/reel_state.h"
 
-#include "gameplay/screens/reel/ui_reel_controller.h"
+#include "screens/fishing/reel/ui_reel_controller.h"
 
 namespace tidelark {
 

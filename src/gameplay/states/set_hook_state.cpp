@@ -1,7 +1,7 @@
 #include "gameplay/states/set_hook_state.h"
 
 #include "gameplay/fishing_game_manager.h"
-#include "gameplay/screens/cast/ui_cast_controller.h"
+#include "screens/fishing/cast/ui_cast_controller.h"
 
 namespace tidelark {
 

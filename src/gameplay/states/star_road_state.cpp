@@ -1,7 +1,7 @@
 #include "gameplay/states/star_road_state.h"
 
-#include "app/screens/scene_utils.h"
 #include "gameplay/states/game_state_manager.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 

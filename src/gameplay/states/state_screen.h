@@ -1,7 +1,7 @@
 // The screen of a game state: loaded on first need, then kept and shown again at every entry.
 #pragma once
 
-#include "app/screens/scene_utils.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 

@@ -1,10 +1,10 @@
 #include "screens/competition/tournament_ui_util.h"
 
-#include "app/ftue/ftue_manager.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "screens/competition/tournaments/tournament_fish_row.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/user_service_api.h"

@@ -1,8 +1,8 @@
 // The store.
 #pragma once
 
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/ui_simple_scene_controller.h"
+#include "screens/common/game_ui_utils.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -1,10 +1,8 @@
-#include "app/boot/timing_manager.h"
-#include "app/dialogs/ui_scene_generic_modal_controller.h"
-#include "app/display/display_manager.h"
 #include "app/login/login_manager.h"
 #include "core/time/time_util.h"
 #include "engine/render/rendering.h"
 #include "engine/ui/controls/button.h"
+#include "gameplay/display/display_manager.h"
 #include "platform/phone/device.h"
 #include "platform/phone/local_notifications.h"
 #include "platform/phone/native_alert.h"
@@ -13,6 +11,8 @@
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
 #include "tests/app/booted_game.h"
+#include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
+#include "ui_framework/timing/timing_manager.h"
 
 namespace tidelark {
 namespace {

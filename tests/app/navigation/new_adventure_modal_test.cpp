@@ -1,10 +1,10 @@
-#include "app/navigation/game_ui_utils.h"
-#include "app/navigation/new_adventure_modal_controller.h"
-#include "app/screens/scene_utils.h"
 #include "core/time/time_util.h"
+#include "screens/common/game_ui_utils.h"
+#include "screens/competition/adventures/new_adventure_modal_controller.h"
 #include "services/player/save_client_settings.h"
 #include "services/player/user_service_api.h"
 #include "tests/app/booted_game.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {

@@ -1,9 +1,8 @@
-#include "app/ftue/ftue_manager.h"
-#include "app/input_lock/input_lock_manager.h"
-#include "app/navigation/game_ui_utils.h"
 #include "core/time/time_util.h"
+#include "screens/common/navigation.h"
 #include "screens/store/processors/adventures_processor.h"
 #include "screens/store/processors/messaging_processor.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/messages/message_item.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/user_service_api.h"
@@ -11,6 +10,7 @@
 #include "services/progression/adventures/adventure_user_data.h"
 #include "services/progression/tournaments/tournament_reward_defn.h"
 #include "tests/app/booted_game.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
 
 namespace tidelark {
 namespace {
@@ -43,12 +43,12 @@ TEST_F(PopUpSequence, RunsOnceAtATimeAndOutlivesFailedClaims) {
         makeRef<TournamentRewardDefn>();
     addGrant<DefaultRewardGrant>(GrantReason::adventureGroupComplete);
 
-    const auto sequence = GameUIUtils::processModals();
+    const auto sequence = navigation().processModals();
     EXPECT_TRUE(sequence.isPending());
-    EXPECT_TRUE(GameUIUtils::processModals().isResolved());
+    EXPECT_TRUE(navigation().processModals().isResolved());
     await(sequence);
     EXPECT_FALSE(InputLockManager::instance()->isLocked());
-    EXPECT_TRUE(GameUIUtils::processModals().isPending()) << "The grants wait for the next run";
+    EXPECT_TRUE(navigation().processModals().isPending()) << "The grants wait for the next run";
 }
 
 TEST_F(PopUpSequence, AFailedAdventureClaimEndsWithNothingPresented) {
@@ -73,7 +73,7 @@ TEST_F(PopUpSequence, AnAdventureIsTriedOnceDespiteASecondPlacementAndAScreenTha
         return std::vector<Ref<Node>>();
     };
     Scenes::define("ui_modalMenu_event_autoClaim", {noOwner, emptyScene});
-    await(GameUIUtils::processModals());
+    await(navigation().processModals());
     EXPECT_EQ(tries, 1);
     EXPECT_FALSE(InputLockManager::instance()->isLocked());
 }

@@ -1,13 +1,13 @@
-#include "app/input_lock/input_lock_manager.h"
-#include "app/loading/ui_download_dlc_controller.h"
 #include "engine/content/resources.h"
 #include "engine/templates/template.h"
 #include "gameplay/data/fish_data_manager.h"
 #include "gameplay/fishing_game_manager.h"
+#include "screens/loading/ui_download_dlc_controller.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
-#include "tests/app/assets/game_assets_test.h"
+#include "tests/gameplay/data/game_assets_test.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
 
 namespace tidelark {
 namespace {

@@ -2,22 +2,22 @@
 // screens.
 #pragma once
 
-#include "app/assets/game_asset_manager.h"
-#include "app/ftue/ftue_manager.h"
-#include "app/input_lock/input_lock_manager.h"
 #include "engine/camera_rig/camera_rig.h"
 #include "engine/render/camera.h"
 #include "gameplay/data/fish_data_manager.h"
+#include "gameplay/data/game_asset_manager.h"
 #include "gameplay/fishing_game_manager.h"
-#include "gameplay/rendering/cameras/camera_manager.h"
 #include "gameplay/rendering/lighting/lighting_manager.h"
 #include "gameplay/scene/fishing_gameplay_controller.h"
 #include "gameplay/states/bite_state.h"
 #include "gameplay/states/cast_state.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/ready_state.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/cast_result.h"
 #include "tests/services/local_game.h"
+#include "ui_framework/cameras/camera_manager.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
 
 namespace tidelark {
 

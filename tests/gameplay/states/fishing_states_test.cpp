@@ -1,13 +1,13 @@
-#include "gameplay/screens/bite/ui_bite_controller.h"
-#include "gameplay/screens/caught/ui_fish_caught_controller.h"
-#include "gameplay/screens/ready/ui_ready_controller.h"
-#include "gameplay/screens/reel/ui_reel_controller.h"
 #include "gameplay/states/bite_state.h"
 #include "gameplay/states/cast_state.h"
 #include "gameplay/states/empty_state.h"
 #include "gameplay/states/fish_caught_state.h"
 #include "gameplay/states/ready_state.h"
 #include "gameplay/states/reel_state.h"
+#include "screens/fishing/bite/ui_bite_controller.h"
+#include "screens/fishing/caught/ui_fish_caught_controller.h"
+#include "screens/fishing/ready/ui_ready_controller.h"
+#include "screens/fishing/reel/ui_reel_controller.h"
 #include "tests/gameplay/gameplay_test.h"
 
 namespace tidelark {

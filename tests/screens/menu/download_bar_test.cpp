@@ -1,8 +1,8 @@
-#include "app/assets/game_asset_manager.h"
-#include "app/dialogs/ui_scene_generic_modal_controller.h"
-#include "app/input_lock/input_lock_manager.h"
+#include "gameplay/data/game_asset_manager.h"
 #include "screens/menu/download/download_assets_controller.h"
 #include "tests/app/booted_game.h"
+#include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
 
 namespace tidelark {
 namespace {

@@ -1,5 +1,3 @@
-#include "app/dialogs/ui_scene_generic_modal_controller.h"
-#include "app/input_lock/input_lock_manager.h"
 #include "core/localization/translate.h"
 #include "engine/text/label.h"
 #include "engine/ui/rect_transform.h"
@@ -7,6 +5,8 @@
 #include "screens/equipment/collections/ui_collections_controller.h"
 #include "screens/social/profile/ui_user_profile_modal_controller.h"
 #include "tests/screens/menu/booted_header.h"
+#include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
 
 namespace tidelark {
 namespace {

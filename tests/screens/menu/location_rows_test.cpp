@@ -1,4 +1,3 @@
-#include "app/dialogs/ui_scene_generic_modal_controller.h"
 #include "engine/content/resources.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
@@ -14,6 +13,7 @@
 #include "services/player/gamedata/global_game_data.h"
 #include "tests/app/booted_game.h"
 #include "tests/support/inline_template.h"
+#include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
 

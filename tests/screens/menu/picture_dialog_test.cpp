@@ -1,9 +1,9 @@
-#include "app/dialogs/generic_button_controller.h"
-#include "app/dialogs/ui_scene_generic_modal_controller.h"
 #include "core/localization/translate.h"
 #include "engine/strings/strings.h"
 #include "screens/menu/profile/image_picker.h"
 #include "tests/app/booted_game.h"
+#include "ui_framework/dialogs/generic_button_controller.h"
+#include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
 
 namespace tidelark {
 namespace {

@@ -1,8 +1,8 @@
-#include "app/screens/scene_utils.h"
-#include "app/screens/ui_full_screen_transition_controller.h"
 #include "engine/runtime/frame_time.h"
 #include "screens/menu/locations/ui_location_select_controller.h"
 #include "tests/app/booted_game.h"
+#include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/ui_full_screen_transition_controller.h"
 
 namespace tidelark {
 namespace {

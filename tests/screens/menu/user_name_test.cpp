@@ -1,11 +1,11 @@
-#include "app/dialogs/generic_popup.h"
-#include "app/dialogs/ui_scene_generic_modal_controller.h"
 #include "core/localization/translate.h"
 #include "engine/text/label.h"
 #include "engine/text/text_input.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "services/player/user_service_api.h"
 #include "tests/app/booted_game.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
 
 namespace tidelark {
 namespace {

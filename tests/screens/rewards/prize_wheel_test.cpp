@@ -1,11 +1,11 @@
-#include "app/input_lock/input_lock_manager.h"
-#include "app/screens/scene_utils.h"
 #include "screens/rewards/prize_wheel/ui_prize_wheel_controller.h"
 #include "screens/rewards/prize_wheel/wheel_rotor.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/prize_wheel/prize_wheel.h"
 #include "tests/app/booted_game.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {

@@ -1,4 +1,3 @@
-#include "app/screens/scene_utils.h"
 #include "platform/platform.h"
 #include "screens/rewards/prompts/ui_privacy_and_terms_controller.h"
 #include "screens/rewards/prompts/ui_rate_us_modal_controller.h"
@@ -6,6 +5,7 @@
 #include "services/player/gamedata/global_game_data.h"
 #include "services/player/user_service_api.h"
 #include "tests/app/booted_game.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {

@@ -1,6 +1,3 @@
-#include "app/input_lock/input_lock_manager.h"
-#include "app/recovery/fatal_message_manager.h"
-#include "app/screens/scene_utils.h"
 #include "connection/connection_events.h"
 #include "core/events/event_hub.h"
 #include "core/startup/service_locator.h"
@@ -19,6 +16,9 @@
 #include "services/player/user_service_api.h"
 #include "tests/app/booted_game.h"
 #include "tests/support/inline_template.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {

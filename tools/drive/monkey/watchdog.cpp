@@ -1,11 +1,11 @@
 #include "tools/drive/monkey/watchdog.h"
 
-#include "app/recovery/fatal_message_manager.h"
 #include "engine/json/serializer.h"
 #include "server/fronts/in_process_server.h"
 #include "services/player/user_service_api.h"
 #include "tools/drive/player_differences.h"
 #include "tools/drive/probe.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
 
 namespace tidelark {
 

@@ -1,5 +1,5 @@
-#include "app/input_lock/input_lock_manager.h"
 #include "tools/drive/probe.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
 
 namespace tidelark {
 namespace {

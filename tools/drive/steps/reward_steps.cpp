@@ -1,8 +1,8 @@
 // Opens the table of prizes, which no screen of the solo game leads to.
-#include "app/screens/scene_utils.h"
 #include "screens/rewards/ranks/reward_modal_controller.h"
 #include "tools/drive/finger.h"
 #include "tools/drive/step.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {

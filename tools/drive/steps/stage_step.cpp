@@ -1,12 +1,12 @@
 // Screens on a bare stage: the screen framework, texts and cameras, but no server, player or fishing scene.
-#include "app/input_lock/input_lock_manager.h"
-#include "app/screens/scene_utils.h"
-#include "app/screens/screen_hooks.h"
-#include "app/screens/ui_scene_manager.h"
-#include "app/screens/ui_simple_scene_controller.h"
 #include "core/localization/loc_manager.h"
 #include "core/startup/startup_manager.h"
 #include "tools/drive/step.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
+#include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/screen_hooks.h"
+#include "ui_framework/screens/ui_scene_manager.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 namespace {

@@ -1,9 +1,6 @@
 #include "app/startup/adapters/account_adapters.h"
 
 #include "analytics/analytics_service_api.h"
-#include "app/dialogs/generic_popup.h"
-#include "app/input_lock/input_lock_manager.h"
-#include "app/recovery/reload_manager.h"
 #include "app/startup/build_settings.h"
 #include "connection/accounts/guest_auth_provider.h"
 #include "connection/debug/debug_service.h"
@@ -13,6 +10,9 @@
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
 #include "social/facebook/facebook_auth_provider.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
+#include "ui_framework/recovery/reload_manager.h"
 
 namespace tidelark {
 

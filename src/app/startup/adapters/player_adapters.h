@@ -1,12 +1,12 @@
 // What the player's services need of the managers above them.
 #pragma once
 
-#include "app/assets/game_asset_manager.h"
-#include "app/boot/timing_manager.h"
-#include "app/ftue/ftue_manager.h"
+#include "gameplay/data/game_asset_manager.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/gamedata/game_data_service.h"
 #include "services/player/h2h/h2h_service.h"
 #include "services/player/lure_school/lure_school_service.h"
+#include "ui_framework/timing/timing_manager.h"
 
 namespace tidelark {
 

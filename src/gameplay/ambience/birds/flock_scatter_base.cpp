@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/runtime/frame_time.h"
 #include "engine/templates/instantiate.h"
-#include "gameplay/rendering/cameras/camera_manager.h"
+#include "ui_framework/cameras/camera_manager.h"
 
 namespace tidelark {
 

@@ -1,9 +1,9 @@
 #include "gameplay/rendering/backdrop/ui_background_blur_controller.h"
 
-#include "app/display/display_manager.h"
 #include "engine/describe/describe.h"
 #include "engine/runtime/frame_time.h"
 #include "engine/ui/canvas.h"
+#include "gameplay/display/display_manager.h"
 #include "platform/log.h"
 
 namespace tidelark {

@@ -1,8 +1,8 @@
 // How the player did in one finished tournament.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "services/player/user_summary.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

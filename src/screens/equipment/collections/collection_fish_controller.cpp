@@ -1,6 +1,5 @@
 #include "screens/equipment/collections/collection_fish_controller.h"
 
-#include "app/navigation/game_ui_utils.h"
 #include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "gameplay/data/fish_data_manager.h"
 #include "platform/log.h"
+#include "screens/common/game_ui_utils.h"
 #include "screens/menu/widgets/ui_star_level_controller.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/reward_item_controller.h"

@@ -1,11 +1,11 @@
 #include "screens/equipment/collections/collections_milestone_controller.h"
 
-#include "app/collections/collections_manager.h"
 #include "core/localization/translate.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
 #include "gameplay/fishing_game_manager.h"
+#include "screens/equipment/collections/collections_manager.h"
 #include "screens/menu/widgets/ui_star_level_controller.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/tournament_reward_items.h"

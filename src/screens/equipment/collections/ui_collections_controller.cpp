@@ -1,17 +1,16 @@
 #include "screens/equipment/collections/ui_collections_controller.h"
 
 #include "analytics/analytics_service_api.h"
-#include "app/collections/collections_manager.h"
-#include "app/input_lock/input_lock.h"
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/scene_utils.h"
 #include "core/events/event_hub.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
+#include "screens/common/game_ui_utils.h"
+#include "screens/common/navigation.h"
 #include "screens/equipment/collections/collection_fish_controller.h"
+#include "screens/equipment/collections/collections_manager.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "screens/menu/locations/fish_location_selector.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
@@ -20,6 +19,8 @@
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
@@ -156,7 +157,7 @@ Task<> UICollectionsController::OnFishSelected(Handle<CollectionFishController> 
     if (const auto& locationId = lureScreen->fish->locationId; locationId != selectedUserLocation()->locationId)
         co_await GameUIUtils::setEnvironment(locationId);
     if (alive()) co_await DismissAsync();
-    GameUIUtils::goToLureScreen(lureScreen);
+    navigation().goToLureScreen(lureScreen);
 }
 
 } // namespace tidelark

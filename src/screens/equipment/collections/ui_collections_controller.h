@@ -1,9 +1,9 @@
 // The catch book of the selected location: its fish with their stars, and its star road. Both pay rewards.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "core/localization/translate.h"
 #include "screens/equipment/collections/star_road.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -3,9 +3,9 @@
 // it, if there is one.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "core/localization/translate.h"
 #include "screens/equipment/collections/star_road.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -2,7 +2,7 @@
 // UIUpgradeLureController::checkForLevelUp opens it.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 #include <deque>
 

@@ -1,8 +1,8 @@
 // How the lure picker leads a new player: which lures it lists, where it points, and what it blocks.
-#include "app/ftue/ftue_manager.h"
-#include "app/ftue/guided_steps_manager.h"
 #include "engine/ui/canvas.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
+#include "screens/tutorial/ftue_manager.h"
+#include "screens/tutorial/guided_steps_manager.h"
 
 namespace tidelark {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/strings/format.h"
-#include "gameplay/data/ui_sprite_manager.h"
+#include "ui_framework/sprites/ui_sprite_manager.h"
 
 namespace tidelark {
 

@@ -1,26 +1,24 @@
 #include "screens/equipment/lures/ui_change_lure_controller.h"
 
 #include "analytics/analytics_service_api.h"
-#include "app/ftue/ftue_manager.h"
-#include "app/input_lock/input_lock_manager.h"
-#include "app/lure_school/ui_lure_school_controller.h"
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/scene_utils.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "gameplay/fishing_game_manager.h"
-#include "gameplay/scene/ui_fishing_scene_controller.h"
-#include "gameplay/screens/buttons/rod_buttons.h"
-#include "gameplay/screens/underwater_transition_done_event.h"
 #include "platform/log.h"
+#include "screens/common/navigation.h"
 #include "screens/equipment/lures/lure_button_controller.h"
 #include "screens/equipment/lures/lure_button_row.h"
 #include "screens/equipment/lures/ui_upgrade_lure_controller.h"
 #include "screens/equipment/rods/ui_rods_modal_controller.h"
+#include "screens/fishing/buttons/rod_buttons.h"
+#include "screens/fishing/scene/ui_fishing_scene_controller.h"
+#include "screens/fishing/underwater_transition_done_event.h"
+#include "screens/lure_school/ui_lure_school_controller.h"
 #include "screens/menu/locations/fish_location_selector.h"
 #include "screens/menu/widgets/ui_star_level_controller.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/client_settings.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/fishing/fish_service_api.h"
@@ -28,6 +26,8 @@
 #include "services/player/save_client_settings.h"
 #include "services/player/tutorial/ftue_service_api.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
@@ -119,7 +119,7 @@ Task<> UIChangeLureController::goBack(Callback<Task<>()> backAction) {
     co_await DismissAsync();
     if (backAction.callable()) co_return co_await backAction();
     // Nobody else would take over, and the transition's lock would stay.
-    GameUIUtils::loadMainMenu();
+    navigation().loadMainMenu();
     removeLock();
 }
 
@@ -299,12 +299,12 @@ Task<> UIChangeLureController::onRodButtonPressed() {
     setupData->_priorActiveSceneOverride = FishingGameManager::instance()->GetCurrentEnvironment();
     DismissAsync();
     removeLock();
-    if (!co_await SceneUtils::LoadSceneAsyncAndShow("ui_rods", setupData)) GameUIUtils::loadMainMenu();
+    if (!co_await SceneUtils::LoadSceneAsyncAndShow("ui_rods", setupData)) navigation().loadMainMenu();
 }
 
 Task<> UIChangeLureController::onGoFishingPressed() {
     const auto dismissed = DismissAsync();
-    GameUIUtils::loadMainMenu();
+    navigation().loadMainMenu();
     return dismissed;
 }
 

@@ -1,8 +1,8 @@
 // The lure picker: a carousel of the location's lures over the underwater view, and a panel about the one in the
-// middle. Open it with GameUIUtils::goToLureScreen.
+// middle. Open it with navigation().goToLureScreen.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -1,9 +1,6 @@
 #include "screens/equipment/lures/ui_upgrade_lure_controller.h"
 
 #include "analytics/analytics_service_api.h"
-#include "app/ftue/ftue_manager.h"
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/scene_utils.h"
 #include "core/events/event_bus.h"
 #include "core/startup/service_locator.h"
 #include "core_extras/percent_text.h"
@@ -11,17 +8,21 @@
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
-#include "gameplay/data/ui_sprite_manager.h"
 #include "platform/log.h"
+#include "screens/common/game_ui_utils.h"
+#include "screens/common/navigation.h"
 #include "screens/equipment/level_up/ui_level_up_controller.h"
 #include "screens/equipment/lures/lure_button_controller.h"
 #include "screens/equipment/lures/lure_texts.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/rewards/funds/ui_insufficient_funds_controller.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/tutorial/ftue_service_api.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/sprites/ui_sprite_manager.h"
 #include "ui_toolkit/controls/bel_slider.h"
 
 namespace tidelark {
@@ -251,7 +252,7 @@ Task<> UIUpgradeLureController::onUpgradeAnimationComplete() {
 }
 
 Task<> UIUpgradeLureController::goToStore() const {
-    return GameUIUtils::gotoStore();
+    return navigation().gotoStore();
 }
 
 void UIUpgradeLureController::Dismiss() {
@@ -268,7 +269,7 @@ Task<> UIUpgradeLureController::DismissAsync() {
     const auto picker = ftueUpgradeStep ? UIChangeLureController::Instance() : nullptr;
     if (!picker) co_return;
     co_await picker->DismissAsync();
-    GameUIUtils::loadMainMenu();
+    navigation().loadMainMenu();
     UIChangeLureController::removeLock();
 }
 

@@ -1,8 +1,8 @@
 // The modal in which coins and copies raise a lure's level, and the level-ups that follow from the experience gained.
 #pragma once
 
-#include "app/input_lock/input_lock.h"
-#include "app/screens/ui_simple_scene_controller.h"
+#include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -1,16 +1,16 @@
 #include "screens/equipment/rods/lure_grid_row_controller.h"
 
-#include "app/dialogs/generic_popup.h"
-#include "app/navigation/game_ui_utils.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "gameplay/data/fish_data_manager.h"
+#include "screens/common/game_ui_utils.h"
 #include "screens/equipment/rods/rod_rows.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/dialogs/generic_popup.h"
 #include "ui_toolkit/images/web_image.h"
 
 namespace tidelark {

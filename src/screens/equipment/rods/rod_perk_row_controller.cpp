@@ -7,12 +7,12 @@
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
-#include "gameplay/data/ui_sprite_manager.h"
 #include "screens/equipment/rods/rod_rows.h"
 #include "screens/menu/widgets/generic_tooltip_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
+#include "ui_framework/sprites/ui_sprite_manager.h"
 #include "ui_toolkit/controls/bel_toggle.h"
 
 namespace tidelark {

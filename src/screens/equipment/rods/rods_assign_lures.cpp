@@ -1,10 +1,10 @@
 // The view in which the player chooses the lures of the selected rod. Nothing is sent until the choice is applied.
-#include "app/input_lock/input_lock.h"
 #include "core/startup/service_locator.h"
 #include "screens/equipment/rods/lure_grid_row_controller.h"
 #include "screens/equipment/rods/rod_rows.h"
 #include "screens/equipment/rods/ui_rods_modal_controller.h"
 #include "services/player/fishing/fish_service_api.h"
+#include "ui_framework/input_lock/input_lock.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
 #include "ui_toolkit/lists/rows/basic_rows.h"
 

@@ -1,5 +1,4 @@
 // The view in which a perk's value is drawn again, for cash.
-#include "app/input_lock/input_lock.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
 #include "screens/equipment/rods/rod_perk_row_controller.h"
@@ -10,6 +9,7 @@
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/input_lock/input_lock.h"
 
 namespace tidelark {
 namespace {

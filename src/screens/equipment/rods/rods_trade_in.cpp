@@ -1,5 +1,4 @@
 // The view in which other rods are put into slots and traded for one level.
-#include "app/input_lock/input_lock.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "engine/text/label.h"
@@ -9,6 +8,7 @@
 #include "screens/equipment/rods/ui_rods_modal_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/input_lock/input_lock.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
 
 namespace tidelark {

@@ -1,10 +1,10 @@
 #include "screens/equipment/rods/ui_perks_modal_controller.h"
 
-#include "app/navigation/game_ui_utils.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/graphics/image.h"
-#include "gameplay/data/ui_sprite_manager.h"
+#include "screens/common/game_ui_utils.h"
 #include "screens/equipment/rods/rod_perk_row_controller.h"
+#include "ui_framework/sprites/ui_sprite_manager.h"
 
 namespace tidelark {
 

@@ -1,9 +1,9 @@
 // The modal that explains each kind of perk, and its tabs.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "core/localization/translate.h"
 #include "services/player/gamedata/fishing_enums.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -1,7 +1,6 @@
 #include "screens/equipment/rods/ui_rods_modal_controller.h"
 
 #include "analytics/analytics_service_api.h"
-#include "app/screens/scene_utils.h"
 #include "core/localization/translate.h"
 #include "core/numbers/number_extensions.h"
 #include "core/startup/service_locator.h"
@@ -21,6 +20,7 @@
 #include "services/player/save_client_settings.h"
 #include "services/player/user_events.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
 #include "ui_toolkit/states/scene_node_state_manager.h"
 

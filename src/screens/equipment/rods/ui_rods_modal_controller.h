@@ -2,8 +2,8 @@
 // further views trade rods in, redraw perks and assign lures. The template switches between the views.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "core/localization/translate.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

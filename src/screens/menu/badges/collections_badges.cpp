@@ -1,8 +1,8 @@
 #include "screens/menu/badges/collections_badges.h"
 
-#include "app/collections/collections_manager.h"
 #include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
+#include "screens/equipment/collections/collections_manager.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"

@@ -1,6 +1,5 @@
 #include "screens/menu/boxes/free_pack_controller.h"
 
-#include "app/input_lock/input_lock.h"
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/startup/service_locator.h"
@@ -10,6 +9,7 @@
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/mystery_boxes/mystery_box_service_api.h"
+#include "ui_framework/input_lock/input_lock.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 
 namespace tidelark {

@@ -1,6 +1,5 @@
 #include "screens/menu/boxes/h2h_medals_box_controller.h"
 
-#include "app/input_lock/input_lock.h"
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
@@ -11,6 +10,7 @@
 #include "services/player/user_service_api.h"
 #include "services/progression/mystery_boxes/mystery_box_service_api.h"
 #include "services/progression/seasons/reward_season_service_api.h"
+#include "ui_framework/input_lock/input_lock.h"
 #include "ui_toolkit/messengers/event_messenger.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 

@@ -1,12 +1,12 @@
 #include "screens/menu/download/download_assets_controller.h"
 
-#include "app/dialogs/generic_popup.h"
-#include "app/input_lock/input_lock_manager.h"
 #include "assets/asset_manager.h"
 #include "core/localization/translate.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/controls/slider.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
 
 namespace tidelark {
 

@@ -1,8 +1,8 @@
 #include "screens/menu/header/header_nav_options.h"
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "engine/describe/describe.h"
 #include "gameplay/fishing_game_manager.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -1,9 +1,9 @@
 // Stands beside a screen's controller, and says how the header and the navigation bar look while it has the focus.
 #pragma once
 
-#include "app/screens/screen_hooks.h"
 #include "engine/scene/component.h"
 #include "gameplay/header_options.h"
+#include "ui_framework/screens/screen_hooks.h"
 
 namespace tidelark {
 

@@ -1,18 +1,13 @@
 #include "screens/menu/header/ui_header_nav_controller.h"
 
-#include "app/dialogs/not_available.h"
-#include "app/dialogs/ui_web_view_modal_controller.h"
-#include "app/help/ui_help_controller.h"
-#include "app/input_lock/input_lock.h"
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/scene_utils.h"
-#include "app/screens/ui_scene_manager.h"
 #include "connection/accounts/current_user_social_info_updated_event.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
+#include "screens/common/navigation.h"
 #include "screens/equipment/collections/ui_collections_controller.h"
+#include "screens/help/ui_help_controller.h"
 #include "screens/menu/locations/ui_location_select_controller.h"
 #include "screens/menu/profile/profile_pic_controller.h"
 #include "screens/menu/settings/header_nav_settings_controller.h"
@@ -24,6 +19,11 @@
 #include "services/player/sideband_data.h"
 #include "services/player/user_events.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/dialogs/not_available.h"
+#include "ui_framework/dialogs/ui_web_view_modal_controller.h"
+#include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/ui_scene_manager.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/controls/currency/currency_update_manager.h"
 
@@ -182,12 +182,12 @@ Task<> UIHeaderNavController::OnProfileTapNoNameEdit() {
 
 void UIHeaderNavController::OnGoToCoinStore() {
     headerButtonPressed();
-    GameUIUtils::gotoStore(StoreSection::COINS);
+    navigation().gotoStore(StoreSection::COINS);
 }
 
 void UIHeaderNavController::OnGoToCashStore() {
     headerButtonPressed();
-    GameUIUtils::gotoStore(StoreSection::PREMIUM);
+    navigation().gotoStore(StoreSection::PREMIUM);
 }
 
 void UIHeaderNavController::OnHelpTap() {

@@ -6,9 +6,9 @@
 //     if (const auto header = UIHeaderNavController::getInstance()) co_await outcomeOf(header->updateCoinUI(tile));
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "core/localization/translate.h"
 #include "gameplay/header_options.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -1,11 +1,11 @@
 #include "screens/menu/locations/fish_location_selector.h"
 
-#include "app/navigation/game_ui_utils.h"
 #include "assets/asset_manager.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/render/sprite.h"
+#include "screens/common/game_ui_utils.h"
 #include "screens/menu/locations/location_button_controller.h"
 #include "screens/menu/locations/location_rows.h"
 #include "services/player/fishing/inventory.h"

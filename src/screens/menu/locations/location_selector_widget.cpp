@@ -1,13 +1,12 @@
 #include "screens/menu/locations/location_selector_widget.h"
 
-#include "app/collections/collections_manager.h"
-#include "app/screens/ui_scene_manager.h"
 #include "core_extras/percent_text.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
 #include "gameplay/fishing_game_manager.h"
 #include "platform/log.h"
+#include "screens/equipment/collections/collections_manager.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/fish_location_selector.h"
 #include "screens/menu/locations/location_button_controller.h"
@@ -17,6 +16,7 @@
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/screens/ui_scene_manager.h"
 #include "ui_toolkit/controls/bel_slider.h"
 
 namespace tidelark {

@@ -1,7 +1,7 @@
 #include "screens/menu/locations/lure_upgrades_growler_widget.h"
 
-#include "app/navigation/game_ui_utils.h"
 #include "engine/describe/describe.h"
+#include "screens/common/game_ui_utils.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/user_service_api.h"
 

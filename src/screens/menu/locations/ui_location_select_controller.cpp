@@ -1,11 +1,11 @@
 #include "screens/menu/locations/ui_location_select_controller.h"
 
 #include "analytics/analytics_service_api.h"
-#include "app/assets/game_asset_manager.h"
-#include "app/navigation/game_ui_utils.h"
 #include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
+#include "gameplay/data/game_asset_manager.h"
+#include "screens/common/game_ui_utils.h"
 #include "screens/menu/download/download_assets_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/fish_location_selector.h"

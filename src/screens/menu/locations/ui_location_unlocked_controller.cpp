@@ -1,9 +1,9 @@
 #include "screens/menu/locations/ui_location_unlocked_controller.h"
 
-#include "app/navigation/game_ui_utils.h"
 #include "assets/asset_manager.h"
 #include "engine/describe/describe.h"
 #include "engine/render/sprite.h"
+#include "screens/common/game_ui_utils.h"
 #include "services/player/gamedata/fish.h"
 
 namespace tidelark {

@@ -1,7 +1,7 @@
 // A modal that presents one location by its picture and name.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -1,22 +1,22 @@
-#include "app/alerts/alert_manager.h"
-#include "app/dialogs/ui_scene_generic_modal_controller.h"
-#include "app/ftue/ftue_manager.h"
-#include "app/input_lock/input_lock.h"
-#include "app/lure_school/lure_school_modals.h"
-#include "app/navbar/ui_navbar_controller.h"
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/scene_utils.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
 #include "engine/object/scope_guard.h"
-#include "gameplay/screens/buttons/boost_type_button_controller.h"
+#include "screens/alerts/alert_manager.h"
+#include "screens/common/navigation.h"
+#include "screens/fishing/buttons/boost_type_button_controller.h"
+#include "screens/lure_school/lure_school_modals.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/location_selector_widget.h"
 #include "screens/menu/main/ui_main_menu_controller.h"
+#include "screens/navbar/ui_navbar_controller.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/save_client_settings.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/adventures/adventure_user_data.h"
+#include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
+#include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/screens/scene_utils.h"
 
 #include <algorithm>
 
@@ -107,7 +107,7 @@ Task<> UIMainMenuController::processFocus(bool withPopUps) {
     const ScopeGuard finished([this] { processingFocusFlow = false; });
 
     if (withPopUps) {
-        co_await GameUIUtils::processModals();
+        co_await navigation().processModals();
         const InputLock lock = lockInput();
         co_await delay(pauseAfterPopUpsSeconds);
     }

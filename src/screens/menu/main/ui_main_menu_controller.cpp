@@ -1,12 +1,5 @@
 #include "screens/menu/main/ui_main_menu_controller.h"
 
-#include "app/dialogs/generic_popup.h"
-#include "app/dialogs/not_available.h"
-#include "app/ftue/ftue_manager.h"
-#include "app/lure_school/ui_lure_school_main_menu_widget.h"
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/scene_utils.h"
-#include "app/screens/ui_scene_manager.h"
 #include "core/events/periodic_ping.h"
 #include "core/numbers/number_extensions.h"
 #include "core/startup/application_ext.h"
@@ -15,13 +8,16 @@
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "gameplay/fishing_game_manager.h"
-#include "gameplay/screens/buttons/boost_type_button_controller.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/ready_state.h"
+#include "screens/common/navigation.h"
 #include "screens/equipment/lures/lure_button_controller.h"
+#include "screens/fishing/buttons/boost_type_button_controller.h"
+#include "screens/lure_school/ui_lure_school_main_menu_widget.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/location_selector_widget.h"
 #include "screens/menu/notifications/progress_notification_controller.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
@@ -30,6 +26,10 @@
 #include "services/player/watch_and_earn/watch_and_earn_service_api.h"
 #include "services/player/watch_and_earn/watch_and_earn_user_data.h"
 #include "services/progression/mystery_boxes/mystery_box_service_api.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/dialogs/not_available.h"
+#include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/ui_scene_manager.h"
 
 namespace tidelark {
 
@@ -206,7 +206,7 @@ void UIMainMenuController::OnRodButtonPress() {
 void UIMainMenuController::OnLureButtonPress() {
     progressNotifications->hideNotifications();
     FTUEManager::instance()->onLureButtonPressed();
-    GameUIUtils::goToLureScreen();
+    navigation().goToLureScreen();
 }
 
 void UIMainMenuController::OnCollectionsButtonPress() {
@@ -218,12 +218,12 @@ void UIMainMenuController::OnStoreButtonPress() {
 }
 
 void UIMainMenuController::goToBoostsStore() {
-    GameUIUtils::gotoStore(StoreSection::BOOSTS);
+    navigation().gotoStore(StoreSection::BOOSTS);
 }
 
 void UIMainMenuController::OnDuelPress() {
     FTUEManager::instance()->onDuelButtonPress();
-    GameUIUtils::gotoDuel();
+    navigation().gotoDuel();
 }
 
 void UIMainMenuController::OnMessagesButtonPress() {

@@ -2,7 +2,7 @@
 // what is waiting (main_menu_focus.cpp) and points at the tutorial's next step (main_menu_tutorial.cpp).
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -1,12 +1,12 @@
 #include "screens/menu/notifications/notification_row_controller.h"
 
-#include "app/dialogs/not_available.h"
-#include "app/screens/scene_utils.h"
 #include "core/localization/translate.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "screens/competition/tournaments/ui_tournaments_controller.h"
 #include "screens/store/season/ui_seasons_controller.h"
+#include "ui_framework/dialogs/not_available.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/controls/bel_slider.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,5 @@
 #include "screens/menu/profile/image_picker.h"
 
-#include "app/dialogs/generic_popup.h"
-#include "app/input_lock/input_lock.h"
 #include "assets/streamed/texture_helpers.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
@@ -17,6 +15,8 @@
 #include "screens/menu/settings/settings_analytics.h"
 #include "services/player/user_service_api.h"
 #include "social/users/social_user_service_api.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/input_lock/input_lock.h"
 #include "ui_toolkit/images/web_image.h"
 
 namespace tidelark {

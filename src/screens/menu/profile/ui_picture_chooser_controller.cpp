@@ -1,11 +1,11 @@
 #include "screens/menu/profile/ui_picture_chooser_controller.h"
 
-#include "app/input_lock/input_lock.h"
-#include "app/screens/scene_utils.h"
 #include "engine/async/workers.h"
 #include "engine/describe/describe.h"
 #include "engine/render/texture.h"
 #include "engine/text/label.h"
+#include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
 
 namespace tidelark {

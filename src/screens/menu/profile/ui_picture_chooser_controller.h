@@ -1,8 +1,8 @@
 // Lets the player walk through the gallery's folders and choose a picture.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "platform/phone/gallery.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -1,8 +1,8 @@
 #include "screens/menu/profile/ui_picture_cropper_controller.h"
 
-#include "app/screens/scene_utils.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/graphics/image.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 

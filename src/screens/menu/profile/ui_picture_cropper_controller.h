@@ -1,8 +1,8 @@
 // Shows a picture behind a square window, to be dragged and zoomed, and cuts out what the window shows.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "engine/ui/pointer/pointer_event.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

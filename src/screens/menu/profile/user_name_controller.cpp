@@ -1,7 +1,5 @@
 #include "screens/menu/profile/user_name_controller.h"
 
-#include "app/dialogs/generic_popup.h"
-#include "app/input_lock/input_lock.h"
 #include "core/diagnostics/crash_manager.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
@@ -14,6 +12,8 @@
 #include "services/player/user_service_api.h"
 #include "social/users/name_util.h"
 #include "social/users/social_user_service_api.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/input_lock/input_lock.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "screens/menu/tournaments/tournament_badges.h"
 
-#include "app/dialogs/not_available.h"
-#include "app/screens/scene_utils.h"
 #include "engine/describe/describe.h"
 #include "screens/competition/tournaments/ui_tournament_summary_controller.h"
 #include "services/player/save_client_settings.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/tournaments/tournament_service_api.h"
+#include "ui_framework/dialogs/not_available.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/lists/simple_base_vh.h"
 

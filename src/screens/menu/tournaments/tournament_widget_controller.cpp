@@ -1,8 +1,5 @@
 #include "screens/menu/tournaments/tournament_widget_controller.h"
 
-#include "app/dialogs/not_available.h"
-#include "app/lure_school/ui_lure_school_controller.h"
-#include "app/screens/scene_utils.h"
 #include "core/events/event_bus.h"
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
@@ -12,10 +9,13 @@
 #include "engine/text/label.h"
 #include "platform/stable_sort.h"
 #include "screens/competition/tournaments/ui_tournaments_controller.h"
+#include "screens/lure_school/ui_lure_school_controller.h"
 #include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/tutorial/ftue_service_api.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/tournaments/tournament_service_api.h"
+#include "ui_framework/dialogs/not_available.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 

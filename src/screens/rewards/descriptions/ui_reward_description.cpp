@@ -1,7 +1,7 @@
 #include "screens/rewards/descriptions/ui_reward_description.h"
 
-#include "app/navigation/game_ui_utils.h"
 #include "core/localization/translate.h"
+#include "screens/common/game_ui_utils.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 
 namespace tidelark {

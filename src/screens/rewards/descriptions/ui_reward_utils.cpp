@@ -1,7 +1,7 @@
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 
-#include "app/navigation/game_ui_utils.h"
 #include "core/startup/service_locator.h"
+#include "screens/common/game_ui_utils.h"
 #include "screens/rewards/descriptions/pack_previews.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"

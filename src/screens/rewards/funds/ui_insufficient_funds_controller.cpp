@@ -1,14 +1,15 @@
 #include "screens/rewards/funds/ui_insufficient_funds_controller.h"
 
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/scene_utils.h"
 #include "core/localization/translate.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
-#include "gameplay/data/ui_sprite_manager.h"
+#include "screens/common/game_ui_utils.h"
+#include "screens/common/navigation.h"
 #include "screens/store/store_confirm_purchase_controller.h"
+#include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/sprites/ui_sprite_manager.h"
 
 namespace tidelark {
 
@@ -61,7 +62,7 @@ Task<> UIInsufficientFundsController::goToStore() {
     if (const auto confirmation = GetSceneFromManager<StoreConfirmPurchaseController>(); data && confirmation)
         co_await confirmation->DismissAsync();
     co_await DismissAsync();
-    co_await GameUIUtils::gotoStore(section);
+    co_await navigation().gotoStore(section);
 }
 
 } // namespace tidelark

@@ -3,8 +3,8 @@
 //     co_await UIInsufficientFundsController::attemptPurchase(price, {this, &Wheel::spinNow});
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "services/player/store/currency_price.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

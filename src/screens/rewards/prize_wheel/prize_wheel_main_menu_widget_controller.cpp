@@ -1,10 +1,10 @@
 #include "screens/rewards/prize_wheel/prize_wheel_main_menu_widget_controller.h"
 
-#include "app/screens/scene_utils.h"
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "engine/describe/describe.h"
 #include "screens/rewards/prize_wheel/prize_wheel_processor.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 

@@ -1,6 +1,5 @@
 #include "screens/rewards/prize_wheel/prize_wheel_processor.h"
 
-#include "app/input_lock/input_lock.h"
 #include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
@@ -9,6 +8,7 @@
 #include "services/player/gamedata/global_game_data.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/rewards/reward_service_api.h"
+#include "ui_framework/input_lock/input_lock.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 
 namespace tidelark {

@@ -1,7 +1,5 @@
 #include "screens/rewards/prize_wheel/ui_prize_wheel_controller.h"
 
-#include "app/dialogs/generic_popup.h"
-#include "app/input_lock/input_lock.h"
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/localization/translate.h"
@@ -17,6 +15,8 @@
 #include "services/player/rewards/reward_grant.h"
 #include "services/progression/prize_wheel/prize_wheel_service_api.h"
 #include "services/progression/store/store_ui_util.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/input_lock/input_lock.h"
 
 namespace tidelark {
 

@@ -1,7 +1,7 @@
 // The prize wheel. The server decides every spin; the screen plays one stop for each, then claims and reveals them.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

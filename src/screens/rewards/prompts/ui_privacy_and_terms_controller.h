@@ -1,8 +1,8 @@
 // Asks the player to accept the terms and the privacy policy, or to allow or refuse targeted advertising.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "services/player/records/targeted_ads_consent_state.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -1,7 +1,7 @@
 // Asks the player to rate the game. When to ask, and what the answer changes, is for the caller to decide.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

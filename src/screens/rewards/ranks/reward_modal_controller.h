@@ -1,8 +1,8 @@
 // Lists what each rank of a leaderboard wins.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "screens/rewards/ranks/tournament_reward_row.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

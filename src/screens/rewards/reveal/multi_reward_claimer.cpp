@@ -1,7 +1,5 @@
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 
-#include "app/input_lock/input_lock.h"
-#include "app/screens/scene_utils.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
@@ -12,6 +10,8 @@
 #include "screens/rewards/reveal/ui_open_pack_controller.h"
 #include "screens/rewards/reveal/ui_purchased_item_controller.h"
 #include "services/progression/rewards/reward_service_api.h"
+#include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {

@@ -1,6 +1,5 @@
 #include "screens/rewards/reveal/summary_section_controller.h"
 
-#include "app/input_lock/input_lock.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/rewards/tiles/mystery_reward_controller.h"
+#include "ui_framework/input_lock/input_lock.h"
 
 namespace tidelark {
 

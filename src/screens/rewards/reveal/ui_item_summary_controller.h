@@ -1,8 +1,8 @@
 // Lists a whole batch of rewards at once, for the player who skipped its reveal.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

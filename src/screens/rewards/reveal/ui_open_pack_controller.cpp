@@ -1,17 +1,17 @@
 #include "screens/rewards/reveal/ui_open_pack_controller.h"
 
-#include "app/ftue/ftue_manager.h"
-#include "app/input_lock/input_lock.h"
-#include "app/navigation/game_ui_utils.h"
 #include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/templates/instantiate.h"
 #include "engine/text/label.h"
 #include "engine/ui/rect_transform.h"
+#include "screens/common/game_ui_utils.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/mystery_reward_controller.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/progression/rewards/reward_service.h"
+#include "ui_framework/input_lock/input_lock.h"
 
 namespace tidelark {
 

@@ -2,9 +2,9 @@
 // leads to the next case. The template animates the stages, and calls `populateCurrentReward` when a case comes up.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
 #include "screens/rewards/reveal/currency_flights.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 #include <deque>
 

@@ -1,10 +1,10 @@
 #include "screens/rewards/reveal/ui_purchased_item_controller.h"
 
-#include "app/screens/ui_scene_manager.h"
 #include "engine/describe/describe.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/reveal/currency_flights.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
+#include "ui_framework/screens/ui_scene_manager.h"
 
 namespace tidelark {
 

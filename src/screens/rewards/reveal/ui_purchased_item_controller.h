@@ -1,9 +1,9 @@
 // The item-received modal: shows the items of one reward in turn, and flies coins and cash into the header.
 #pragma once
 
-#include "app/input_lock/input_lock.h"
-#include "app/screens/ui_simple_scene_controller.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
+#include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

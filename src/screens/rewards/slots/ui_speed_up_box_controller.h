@@ -1,7 +1,7 @@
 // One slot's bag: what it holds, and the buttons that start its timer, open it now for cash, or claim it.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -1,7 +1,5 @@
 #include "screens/rewards/tiles/mystery_reward_controller.h"
 
-#include "app/ftue/ftue_manager.h"
-#include "app/navigation/game_ui_utils.h"
 #include "assets/asset_manager.h"
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
@@ -10,15 +8,17 @@
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "gameplay/data/fish_data_manager.h"
-#include "gameplay/data/ui_sprite_manager.h"
 #include "platform/log.h"
+#include "screens/common/game_ui_utils.h"
 #include "screens/equipment/lures/lure_button_controller.h"
 #include "screens/menu/download/download_assets_controller.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/pack_image.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/sprites/ui_sprite_manager.h"
 #include "ui_toolkit/images/web_image.h"
 
 namespace tidelark {

@@ -1,8 +1,5 @@
 #include "screens/rewards/tiles/reward_item_controller.h"
 
-#include "app/dialogs/not_available.h"
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/scene_utils.h"
 #include "assets/asset_manager.h"
 #include "core/localization/translate.h"
 #include "core/numbers/number_extensions.h"
@@ -11,8 +8,9 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
-#include "gameplay/data/ui_sprite_manager.h"
 #include "platform/log.h"
+#include "screens/common/game_ui_utils.h"
+#include "screens/common/navigation.h"
 #include "screens/equipment/lures/lure_button_controller.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/pack_image.h"
@@ -20,6 +18,9 @@
 #include "screens/store/ui_tackle_box_info.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"
+#include "ui_framework/dialogs/not_available.h"
+#include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/sprites/ui_sprite_manager.h"
 #include "ui_toolkit/controls/numbers/tween_glyph_numerical_value.h"
 #include "ui_toolkit/images/web_image.h"
 
@@ -276,7 +277,7 @@ void RewardItemController::onPress() {
     if (_rewardDescription->isCase()) {
         const auto info = makeRef<TackleBoxInfoSetupData>();
         info->rewardDescription = _rewardDescription;
-        return GameUIUtils::showTackleBoxInfo(info);
+        return navigation().showTackleBoxInfo(info);
     }
     constexpr auto singleItem = "ui_modal_store_purchase_singleItem";
     if (refusesMissingScreen(singleItem)) return;

@@ -1,7 +1,7 @@
 // A player's profile: name, picture, badges and the progress at each location.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

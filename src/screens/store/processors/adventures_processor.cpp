@@ -1,9 +1,5 @@
 #include "screens/store/processors/adventures_processor.h"
 
-#include "app/input_lock/input_lock.h"
-#include "app/navigation/log_failure.h"
-#include "app/screens/scene_utils.h"
-#include "app/screens/ui_simple_scene_controller.h"
 #include "core/startup/service_locator.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "services/player/rewards/reward_grant.h"
@@ -11,6 +7,10 @@
 #include "services/player/user_service_api.h"
 #include "services/progression/adventures/adventure_service_api.h"
 #include "services/progression/rewards/reward_service_api.h"
+#include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/log_failure.h"
+#include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 namespace {

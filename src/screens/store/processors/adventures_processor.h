@@ -1,8 +1,8 @@
 // Shows the results of each adventure that has ended with something still to claim, and makes that screen's claims.
 #pragma once
 
-#include "app/screens/ui_scene_base.h"
 #include "engine/async/cancellation.h"
+#include "ui_framework/screens/ui_scene_base.h"
 
 namespace tidelark {
 

@@ -1,15 +1,15 @@
 #include "screens/store/processors/messaging_processor.h"
 
-#include "app/ftue/ftue_manager.h"
-#include "app/screens/scene_utils.h"
 #include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/async/waits.h"
 #include "screens/store/offers/ui_motd_controller.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/store/store.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/inbox/messaging_service_api.h"
 #include "services/progression/seasons/reward_season_user_data.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {

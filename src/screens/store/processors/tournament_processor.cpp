@@ -1,21 +1,21 @@
 #include "screens/store/processors/tournament_processor.h"
 
-#include "app/dialogs/generic_popup.h"
-#include "app/ftue/ftue_manager.h"
-#include "app/input_lock/input_lock.h"
-#include "app/navigation/log_failure.h"
-#include "app/screens/scene_utils.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "platform/stable_sort.h"
 #include "screens/competition/tournaments/ui_tournament_complete_controller.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/rewards/rewarded_item.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/rewards/reward_service_api.h"
 #include "services/progression/tournaments/tournament_reward_defn.h"
 #include "services/progression/tournaments/tournament_service_api.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/log_failure.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {

@@ -1,12 +1,12 @@
-#include "app/collections/collections_manager.h"
-#include "app/screens/scene_utils.h"
 #include "core/startup/service_locator.h"
 #include "screens/equipment/collections/collection_fish_controller.h"
+#include "screens/equipment/collections/collections_manager.h"
 #include "screens/equipment/collections/ui_star_road_post_game_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
 #include "tests/app/booted_game.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {

@@ -1,9 +1,9 @@
-#include "app/input_lock/input_lock_manager.h"
-#include "app/screens/scene_utils.h"
 #include "engine/ui/canvas_group.h"
 #include "screens/equipment/level_up/ui_level_up_controller.h"
 #include "services/player/rewards/rewarded_item.h"
 #include "tests/screens/menu/booted_header.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {

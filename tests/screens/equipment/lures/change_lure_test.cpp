@@ -1,10 +1,10 @@
-#include "app/navigation/game_ui_utils.h"
-#include "app/recovery/reload_manager.h"
 #include "core/startup/service_locator.h"
 #include "gameplay/fishing_game_manager.h"
+#include "screens/common/navigation.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "tests/app/booted_game.h"
+#include "ui_framework/recovery/reload_manager.h"
 
 namespace tidelark {
 namespace {
@@ -13,7 +13,7 @@ class ChangeLure : public BootedGame {
 protected:
     void SetUp() override {
         boot();
-        await(GameUIUtils::goToLureScreen());
+        await(navigation().goToLureScreen());
         ASSERT_TRUE(runUntil([] { return UIChangeLureController::Instance()->IsShowing; }));
         runSeconds(1);
     }

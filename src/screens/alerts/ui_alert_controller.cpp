@@ -1,0 +1,28 @@
+#include "screens/alerts/ui_alert_controller.h"
+
+#include "engine/describe/describe.h"
+#include "engine/text/label.h"
+#include "services/player/messages/message_item.h"
+#include "ui_toolkit/images/web_image.h"
+
+namespace tidelark {
+
+DESCRIBE(UIAlertController, UISceneBase) {
+    FIELDS(onShowAlert, alertText, alertIcon);
+    METHOD(onAlertPressed);
+}
+
+Task<> UIAlertController::SetupAsync(Ref<ISetupData> setupData) {
+    _setupData = ConvertSetupData<SetupData>(setupData);
+    const auto& alert = _setupData->alertMessageItem;
+    alertText->setText(alert->localizedDescription());
+    if (!alert->iconURL.empty()) alertIcon->setImageUrl(alert->iconURL);
+    return UISceneBase::SetupAsync(setupData);
+}
+
+Task<> UIAlertController::ShowAsync() {
+    onShowAlert();
+    return UISceneBase::ShowAsync();
+}
+
+} // namespace tidelark

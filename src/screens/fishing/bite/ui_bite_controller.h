@@ -1,0 +1,38 @@
+// The screen of a bite. It offers the strike and, to a player who owns any, an instant catch that skips the fight.
+#pragma once
+
+#include "ui_framework/screens/ui_scene_base.h"
+
+namespace tidelark {
+
+class BiteState;
+class Label;
+
+class UIBiteController : public UISceneBase {
+public:
+    void SetState(const Handle<BiteState>& biteState) { _biteState = biteState; }
+
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    Task<> ShowAsync() override;
+    Task<> HideAsync() override;
+    Task<> DismissAsync() override;
+
+    void OnStrikeButton() const;
+    void HandleInstantCatch() const;
+
+private:
+    DESCRIBED;
+
+    void chooseLayout() const;
+
+    Event<> onShowHookOnly, onShowInstantCatch, onShowInstantCatchH2H, onFTUEShowState, onHide;
+    Handle<Label> instantCatchRemainingField;
+
+    Handle<BiteState> _biteState;
+    int numInstantCatches = 0;
+};
+
+/// Marks the set-hook screen, which has no behaviour.
+class UISetHookController : public Component {};
+
+} // namespace tidelark

@@ -1,0 +1,192 @@
+#include "screens/fishing/caught/ui_fish_caught_controller.h"
+
+#include "engine/async/waits.h"
+#include "engine/describe/describe.h"
+#include "engine/text/label.h"
+#include "engine/ui/graphics/image.h"
+#include "gameplay/fishing_game_manager.h"
+#include "gameplay/states/fish_caught_state.h"
+#include "screens/competition/tournament_ui_util.h"
+#include "screens/equipment/collections/collections_manager.h"
+#include "screens/equipment/collections/collections_milestone_controller.h"
+#include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/menu/widgets/ui_star_level_controller.h"
+#include "screens/tutorial/ftue_manager.h"
+#include "services/player/fishing/cast_result.h"
+#include "services/player/gamedata/fish.h"
+#include "services/player/save_client_settings.h"
+#include "services/player/user_service_api.h"
+#include "ui_framework/dialogs/not_available.h"
+#include "ui_framework/screens/scene_utils.h"
+#include "ui_toolkit/controls/bel_slider.h"
+#include "ui_toolkit/controls/currency/currency_update_manager.h"
+#include "ui_toolkit/controls/numbers/tween_glyph_numerical_value.h"
+
+namespace tidelark {
+
+DESCRIBE(UIFishCaughtController::CatchResultsEvents) {
+    FIELDS(onShowNotNiceCatch, onNoNewFish, onNewFish, onNoNewBest, onNewBestFishWeight, onNewBestFishStars);
+    FIELDS(onNewBestFishBoth, onTournamentFish, onTournamentFishDelayed, onNoTournamentFish);
+}
+
+DESCRIBE(UIFishCaughtController::CollectionEvents) {
+    FIELDS(onNoCollectionUpdate, onCollectionUpdate, onCollectionUpdateRewardReady);
+    FIELDS(onStarRoadProgress, onBeginningRoad, onMiddleRoad, onEndRoad);
+}
+
+DESCRIBE(UIFishCaughtController::ContentEvents) {
+    FIELDS(onRarity, onShowBackToTournament);
+}
+
+DESCRIBE(UIFishCaughtController::FTUEEvents) {
+    FIELD(onH2HCatchResult);
+}
+
+DESCRIBE(UIFishCaughtController, UISimpleSceneController) {
+    FIELDS(catchResultsEvents, collectionEvents, contentEvents, ftueEvents);
+    FIELDS(onShowLeftArrowButton, onHideLeftArrowButton, onShowRightArrowButton, onHideRightArrowButton);
+    FIELDS(fishName, fishRarity, fishSize, weight, weightAbbreviation, fishImage, points, coins, pointsFromCombo);
+    FIELDS(coinsRemaining, coinsRemainingInfo, coinsRemainingInfoLimit, coinsRemainingSlider);
+    FIELDS(starsContainer, newStars, niceCatchBannerField, redNewBannerField, h2hFtueTextHeader);
+    FIELDS(milestones, starsUpdateManager, collectionBar, collectionName, currentStars, totalStars);
+    FIELD(nextRewardMilestone);
+    METHODS(onStatsShown, animateStars, checkForFTUEPrompt, onLeftArrowPressed, onRightArrowPressed);
+    METHODS(OnTap, onGoToTournaments);
+}
+
+DESCRIBE(UIDuelFishCaughtController, UIFishCaughtController) {}
+
+namespace {
+
+constexpr float duelReadingSeconds = 3;
+
+const std::vector<Ref<CastResult>>& castResults() {
+    return FishingGameManager::instance()->GetCastResults();
+}
+
+void saveLastTournament(std::string tournamentId) {
+    clientSettings().lastTournamentInteracted = std::move(tournamentId);
+    saveClientSettings();
+}
+
+} // namespace
+
+void UIFishCaughtController::SetState(const Handle<GameState>& gameState) {
+    _gameState = gameState;
+    _caughtState = as<ICaughtState>(gameState);
+}
+
+Task<> UIFishCaughtController::SetupAsync(Ref<ISetupData> setupData) {
+    starsShownForFish.clear();
+    catchResultIndex = 0;
+    snapStats = false;
+    points->setValue(0);
+    coins->setValue(0);
+
+    const auto game = FishingGameManager::instance();
+    showResult(game->GetCurrentCastResult());
+    game->OnCastResult.disconnect(this);
+    game->OnCastResult.connect(this, &UIFishCaughtController::showResult);
+    co_await UISimpleSceneController::SetupAsync(setupData);
+}
+
+Task<> UIFishCaughtController::ShowAsync() {
+    isStatsShown = false;
+    if (isScriptedDuelCatch()) ftueEvents.onH2HCatchResult();
+    else if (niceCatch && !FishingGameManager::instance()->isInDuelMode()) _onShow();
+    else if (isTournamentFish) catchResultsEvents.onTournamentFishDelayed();
+    else catchResultsEvents.onShowNotNiceCatch();
+    updateTournamentState();
+    co_return;
+}
+
+Task<> UIFishCaughtController::DismissAsync() {
+    onHideLeftArrowButton();
+    onHideRightArrowButton();
+    if (const auto game = FishingGameManager::instance()) game->OnCastResult.disconnect(this);
+    co_await UISimpleSceneController::DismissAsync();
+}
+
+Task<> UIFishCaughtController::dismissAfterStatsShown() {
+    co_await waitUntil(this, [this] { return isStatsShown; });
+    co_await delay(duelReadingSeconds);
+    if (alive()) co_await DismissAsync();
+}
+
+bool UIFishCaughtController::isScriptedDuelCatch() const {
+    return loggedInUser()->isH2hFtue && !_caughtState->GetIsCatchFishFtueCompleteOnStart();
+}
+
+void UIFishCaughtController::checkForFTUEPrompt() const {
+    if (isScriptedDuelCatch()) ftueEvents.onH2HCatchResult();
+}
+
+void UIFishCaughtController::updateTournamentState() const {
+    const bool offered = isTournamentFish && !FishingGameManager::instance()->isInDuelMode() &&
+                         FTUEManager::instance()->isFTUEComplete() &&
+                         !CollectionsManager::instance()->collectionsUpdated;
+    if (!offered) return contentEvents.onShowBackToTournament(false);
+
+    const std::string tournamentId = TournamentUIUtil::getFishTournamentID(currentFish->id);
+    contentEvents.onShowBackToTournament(!tournamentId.empty());
+    saveLastTournament(tournamentId);
+}
+
+void UIFishCaughtController::animateStars() {
+    if (!starsShownForFish.insert(currentFish->id).second) return;
+    starsUpdateManager->currentValue = 0;
+    starsUpdateManager->UpdateCurrencyValue(float(numNewStars), true, true);
+}
+
+void UIFishCaughtController::onStatsShown() {
+    if (castResults().size() > 1) onShowRightArrowButton();
+    isStatsShown = true;
+}
+
+void UIFishCaughtController::onRightArrowPressed() {
+    page((catchResultIndex + 1) % int(castResults().size()));
+    onHideRightArrowButton();
+    onShowLeftArrowButton();
+}
+
+void UIFishCaughtController::onLeftArrowPressed() {
+    page(std::max(catchResultIndex - 1, 0));
+    onHideLeftArrowButton();
+    onShowRightArrowButton();
+}
+
+void UIFishCaughtController::page(int index) {
+    snapStats = true;
+    catchResultIndex = index;
+    FishingGameManager::instance()->SetCastResult(castResults().at(size_t(index)));
+}
+
+void UIFishCaughtController::OnTap() {
+    onContinue();
+    if (clientSettings().lastTournamentInteracted == TournamentUIUtil::getFishTournamentID(currentFish->id))
+        saveLastTournament("");
+}
+
+Task<> UIFishCaughtController::onGoToTournaments() {
+    constexpr auto scene = "ui_modalMenu_tournamentsHUB";
+    if (refusesMissingScreen(scene)) co_return;
+    co_await DismissAsync();
+    co_await SceneUtils::LoadSceneAsyncAndShow(scene);
+    if (alive()) onContinue();
+}
+
+Task<> UIFishCaughtController::onContinue() {
+    int earned = 0;
+    for (const auto& result : castResults()) earned += result->coinsEarned;
+    if (const auto header = UIHeaderNavController::getInstance(); header && earned > 0)
+        header->updateCoinUI(coins->getComponent<RectTransform>(), earned);
+
+    const auto tutorial = FTUEManager::instance();
+    tutorial->onFishCaughtContinue();
+    const bool giftIsDue =
+        loggedInUser()->isH2hFtue && !tutorial->isOpenH2HGiftComplete() && tutorial->isCatchFishTutorialH2hComplete();
+    if (!giftIsDue) _gameState->RaiseDoneEvent();
+    else if (const auto caught = as<FishCaughtState>(_gameState)) co_await caught->showFTUEWin();
+}
+
+} // namespace tidelark

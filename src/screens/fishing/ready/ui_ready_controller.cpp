@@ -1,0 +1,207 @@
+#include "screens/fishing/ready/ui_ready_controller.h"
+
+#include "core/startup/service_locator.h"
+#include "engine/async/combinators.h"
+#include "engine/describe/describe.h"
+#include "engine/tween/sequence.h"
+#include "gameplay/display/display_manager.h"
+#include "gameplay/fishing_game_manager.h"
+#include "gameplay/states/game_state_manager.h"
+#include "gameplay/states/ready_state.h"
+#include "screens/common/navigation.h"
+#include "screens/fishing/cast_request.h"
+#include "screens/lure_school/ui_lure_school_controller.h"
+#include "screens/tutorial/ftue_manager.h"
+#include "screens/tutorial/guided_steps_manager.h"
+#include "services/player/h2h/h2h_records.h"
+#include "services/player/lure_school/lure_school_service_api.h"
+#include "services/player/tutorial/ftue_service_api.h"
+#include "services/player/user_service_api.h"
+#include "ui_framework/cameras/stacked_camera_data.h"
+#include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/screens/scene_utils.h"
+
+namespace tidelark {
+
+DESCRIBE(UIReadyController, UISimpleSceneController) {
+    FIELDS(onDuelTutorialShowState, onFTUEShowState, onLureSchoolCastLocked, onScreenResolutionChanged, onH2H);
+    FIELDS(onMainMenu, _onWindUp, _camera, _shieldLift);
+    METHODS(OnCastButtonDown, OnCastButtonUp, onButtonModeStateChange, onShowFreeCastLockedInfo);
+}
+
+namespace {
+
+constexpr float releaseSeconds = 1.1f;
+constexpr int duelsWithHint = 3;
+
+bool isInDuel() {
+    return FishingGameManager::instance()->isInDuelMode();
+}
+
+bool needsDuelHint() {
+    if (!isInDuel()) return false;
+    const auto record = loggedInUser()->h2hUserData;
+    return record->wins + record->losses <= duelsWithHint;
+}
+
+bool classicTutorialWantsCast(const FTUEManager& tutorial) {
+    return !tutorial.isCatchFishTutorialComplete() ||
+           (tutorial.isWeightBoostTutorialComplete() && !tutorial.isCastWithWeightTutorialComplete());
+}
+
+} // namespace
+
+void UIReadyController::onCreate() {
+    UISimpleSceneController::onCreate();
+    if (const auto game = FishingGameManager::instance())
+        game->OnReadyToCast.connect(this, &UIReadyController::OnReadyToCast);
+    if (const auto display = DisplayManager::instance())
+        display->OnDisplayResolutionSet.connect(this, [this] { onScreenResolutionChanged(); });
+}
+
+void UIReadyController::SetState(const Handle<GameState>& readyState) {
+    endWindUp();
+    _readyState = readyState;
+}
+
+Task<> UIReadyController::SetupAsync(Ref<ISetupData> setupData) {
+    unsubscribe();
+    eventBus().Subscribe<FTUECompleteEvent>(this, [this] { refreshFtueState(false); });
+    eventHub().subscribe<LureSchoolUpdatedEvent>(this, &UIReadyController::OnReadyToCast);
+    co_await UISimpleSceneController::SetupAsync(setupData);
+}
+
+Task<> UIReadyController::ShowAsync() {
+    co_await UISimpleSceneController::ShowAsync();
+    if (!isInvalid()) refreshFtueState(false);
+}
+
+Task<> UIReadyController::DismissAsync() {
+    unsubscribe();
+    co_await UISimpleSceneController::DismissAsync();
+}
+
+void UIReadyController::unsubscribe() {
+    if (EventBusRef::instanceValid()) eventBus().Unsubscribe(this);
+    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
+}
+
+// The welcome covers the cast button, so the hint waits for it: a hand should not point through a dialog.
+void UIReadyController::showCastHint() const {
+    const auto ready = as<ReadyState>(_readyState);
+    if (!ready || !ready->isWelcoming()) onFTUEShowState();
+}
+
+bool UIReadyController::isReadyStateCurrent() const {
+    return _readyState && _readyState == GameStateManager::currentGameState();
+}
+
+void UIReadyController::OnCastButtonDown() {
+    const auto game = FishingGameManager::instance();
+    if (!game || _releaseDelay.isActive()) return;
+    game->RaiseOnCastStart();
+    shieldMenus(true);
+    _onWindUp();
+
+    const auto release = [this, game] {
+        if (isReadyStateCurrent()) game->RaiseOnCastRelease();
+    };
+    const auto cast = [this] {
+        endWindUp();
+        if (isReadyStateCurrent()) OnCastButtonTap();
+    };
+    _releaseDelay = Sequence(this)
+                        .insertCallback(releaseSeconds, this, release)
+                        .insertCallback(CAST_BUTTON_HELD_AUTO_DELAY_SECS, this, cast);
+}
+
+void UIReadyController::endWindUp() {
+    _releaseDelay.kill();
+    shieldMenus(false);
+}
+
+void UIReadyController::shieldMenus(bool shielded) {
+    if (std::exchange(_shielding, shielded) == shielded) return;
+    _camera->stackSettings.stackDepth += shielded ? _shieldLift : -_shieldLift;
+    if (_camera->isActiveAndEnabled()) _camera->refresh();
+}
+
+void UIReadyController::OnCastButtonTap() {
+    if (isInDuel() || currentButtonModeState == 0 || !FTUEManager::instance()->isFTUEComplete()) freeCast();
+    else if (GuidedStepsManager::instance()->h2hGuideComplete()) navigation().gotoDuel();
+    else SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_FTUE_1v1");
+}
+
+Task<> UIReadyController::freeCast() {
+    const auto game = FishingGameManager::instance();
+    if (!_readyState || !game || !loggedInUser()) co_return;
+    _readyState->HideUI();
+    endWindUp();
+    game->RefreshPreCastAvailableBoosts();
+    game->RaiseOnCastButton();
+    game->ResetCastResults();
+
+    const InputLock lock(CAST_LOCK, BusyIndicator::Allowed);
+    const Error error = co_await outcomeOf(sendCast());
+    if (!alive()) co_return;
+    if (error) co_return abandonCast(error);
+
+    FTUEManager::instance()->onCastComplete();
+    game->LockInCastResults();
+    game->SetCastResult(firstCastResult());
+}
+
+void UIReadyController::onShowFreeCastLockedInfo() const {
+    UILureSchoolController::ShowFeatureLockedUI(LureSchoolUnlock::HeadToHead);
+}
+
+void UIReadyController::OnReadyToCast() const {
+    if (IsShowing) raiseModeEvent();
+
+    const auto tutorial = FTUEManager::instance();
+    if (!loggedInUser()->isH2hFtue) {
+        if (classicTutorialWantsCast(*tutorial)) showCastHint();
+        if (needsDuelHint()) onDuelTutorialShowState();
+    } else if (!tutorial->isCatchFishTutorialH2hComplete()) {
+        showCastHint();
+    } else if (!isInDuel() && !tutorial->isFTUEComplete()) {
+        onLureSchoolCastLocked();
+    }
+}
+
+void UIReadyController::raiseModeEvent() const {
+    if (isInDuel()) onH2H();
+    else if (getService<LureSchoolServiceApi>()->isLocked(LureSchoolUnlock::HeadToHead)) onLureSchoolCastLocked();
+    else onMainMenu();
+}
+
+void UIReadyController::refreshFtueState(bool h2hBoostFtueComplete) {
+    if (loggedInUser()->isH2hFtue) refreshDuelTutorial(h2hBoostFtueComplete);
+    else refreshClassicTutorial();
+}
+
+void UIReadyController::refreshDuelTutorial(bool h2hBoostFtueComplete) const {
+    const auto tutorial = FTUEManager::instance();
+    const bool running = !tutorial->isFTUEComplete();
+    if (!tutorial->isCatchFishTutorialH2hComplete() || (isInDuel() && h2hBoostFtueComplete && running)) showCastHint();
+    else if (needsDuelHint()) onDuelTutorialShowState();
+    else if (running) _readyState->HideUI();
+}
+
+void UIReadyController::refreshClassicTutorial() const {
+    const auto tutorial = FTUEManager::instance();
+    if (classicTutorialWantsCast(*tutorial)) {
+        // The steps between the two casts have put the button away.
+        if (!IsShowing && isReadyStateCurrent()) _readyState->ShowUI();
+        showCastHint();
+    } else if (!tutorial->isFtueFinishedStepComplete()) {
+        _readyState->HideUI();
+    } else if (needsDuelHint()) {
+        onDuelTutorialShowState();
+    } else {
+        if (!IsShowing) _readyState->ShowUI();
+        OnReadyToCast();
+    }
+}
+
+} // namespace tidelark

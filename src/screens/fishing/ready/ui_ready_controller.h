@@ -1,0 +1,63 @@
+// The screen with the cast button. A press starts the wind-up, at whose end the cast goes to the server. It also
+// chooses the hint that the tutorial or the game mode calls for.
+#pragma once
+
+#include "ui_framework/screens/ui_simple_scene_controller.h"
+
+namespace tidelark {
+
+class GameState;
+
+class UIReadyController : public UISimpleSceneController {
+public:
+    /// From the press to the request.
+    static constexpr float CAST_BUTTON_HELD_AUTO_DELAY_SECS = 2;
+
+    void SetState(const Handle<GameState>& readyState);
+
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    Task<> ShowAsync() override;
+    Task<> DismissAsync() override;
+
+    void OnCastButtonDown();
+    /// The cast follows the press, however short that was.
+    void OnCastButtonUp() {}
+    void OnCastButtonTap();
+    /// Anything but 0 makes the button start a duel.
+    void onButtonModeStateChange(int state) { currentButtonModeState = state; }
+    void onShowFreeCastLockedInfo() const;
+
+    void refreshFtueState(bool h2hBoostFtueComplete);
+    void OnReadyToCast() const;
+
+    void onCreate() override;
+
+private:
+    DESCRIBED;
+
+    void showCastHint() const;
+    bool isReadyStateCurrent() const;
+    void endWindUp();
+    void shieldMenus(bool shielded);
+    Task<> freeCast();
+    void refreshDuelTutorial(bool h2hBoostFtueComplete) const;
+    void refreshClassicTutorial() const;
+    void raiseModeEvent() const;
+    void unsubscribe();
+
+    Event<> onDuelTutorialShowState, onFTUEShowState, onLureSchoolCastLocked;
+    Event<> onScreenResolutionChanged, onH2H, onMainMenu;
+    /// A press has been taken.
+    Event<> _onWindUp;
+    /// It rises by `_shieldLift` during the wind-up. The aiming area then covers the menus, so that the cast cannot
+    /// start beneath a screen opened meanwhile.
+    Handle<StackedCameraData> _camera;
+    int _shieldLift = 0;
+
+    int currentButtonModeState = 0;
+    Handle<GameState> _readyState;
+    Tween _releaseDelay;
+    bool _shielding = false;
+};
+
+} // namespace tidelark

@@ -1,0 +1,45 @@
+#include "screens/fishing/scene/ui_fishing_scene_controller.h"
+
+#include "engine/describe/describe.h"
+#include "screens/competition/duel/h2h_ftue_controller.h"
+#include "screens/tutorial/ftue_manager.h"
+#include "screens/tutorial/ui_welcome_scene_controller.h"
+#include "services/player/user.h"
+#include "services/player/user_service_api.h"
+#include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/ui_scene_manager.h"
+
+namespace tidelark {
+
+DESCRIBE(UIFishingSceneController, FishingGameModeBaseDriver) {}
+
+namespace {
+
+bool isDuelTutorialDue() {
+    return loggedInUser()->isH2hFtue && !FTUEManager::instance()->isCatchFishTutorialH2hComplete();
+}
+
+} // namespace
+
+Task<> UIFishingSceneController::ShowAsync() {
+    if (isDuelTutorialDue())
+        UISceneManager::instance()->OnSceneHidden.connect(this, &UIFishingSceneController::handleSceneHidden);
+    return FishingGameModeBaseDriver::ShowAsync();
+}
+
+Task<> UIFishingSceneController::DismissAsync() {
+    if (const auto overlay = std::exchange(_h2hFtueUI, {})) overlay->Dismiss();
+    return FishingGameModeBaseDriver::DismissAsync();
+}
+
+void UIFishingSceneController::handleSceneHidden(const Handle<UISceneBase>& scene) {
+    if (is<UIWelcomeSceneController>(scene) && loggedInUser()->isH2hFtue) showDuelTutorial();
+}
+
+Task<> UIFishingSceneController::showDuelTutorial() {
+    UISceneManager::instance()->OnSceneHidden.disconnect(this, &UIFishingSceneController::handleSceneHidden);
+    if (isDuelTutorialDue() && !_h2hFtueUI)
+        _h2hFtueUI = co_await SceneUtils::LoadSceneAsyncAndShow<H2HFtueController>("ui_h2h_main_menu_FTUE");
+}
+
+} // namespace tidelark

@@ -1,0 +1,60 @@
+#include "ui_framework/dialogs/generic_popup.h"
+
+#include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
+#include "ui_framework/screens/scene_utils.h"
+
+namespace tidelark {
+namespace {
+
+/// Dialogs that are loading or open. Each is drawn that much higher.
+int _numGenPops = 0;
+
+/// Counts one dialog for as long as it exists, however that dialog ends.
+struct CountedDialog {
+    CountedDialog() { ++_numGenPops; }
+    CountedDialog(const CountedDialog&) = delete;
+    ~CountedDialog() { --_numGenPops; }
+};
+
+Task<> open(GenericModalData modalData) {
+    if (const auto earlier = findComponent<UISceneGenericModalController>()) co_await earlier->DismissAsync();
+    const auto counted = makeRef<CountedDialog>();
+    const auto dialog = co_await SceneUtils::LoadSceneAsync<UISceneGenericModalController>("ui_modal_generic");
+    if (!dialog) {
+        modalData.donePromise.tryReject(
+            Exception("Could not find UISceneGenericModalController component in new scene"));
+        co_return;
+    }
+
+    const auto setup = makeRef<GenericModalSetupData>();
+    setup->DepthOffset = _numGenPops;
+    setup->Title = std::move(modalData.title);
+    setup->BoldBodyCopy = std::move(modalData.message);
+    setup->ButtonData = std::move(modalData.buttonData);
+    setup->DonePromise = modalData.donePromise;
+    setup->ShowCloseButton = modalData.showCloseButton;
+    setup->blurBackground = modalData.blurBackground;
+    co_await dialog->SetupAsync(setup);
+    dialog->OnDismissed.connectOnce(noOwner, [counted = Ref(counted)]() mutable { counted.reset(); });
+    co_await dialog->ShowAsync();
+}
+
+} // namespace
+
+Promise<DialogResult> GenericPopup::show(GenericModalData modalData) {
+    const auto fatal = FatalMessageManager::instance();
+    if (!fatal || !fatal->busy) open(modalData);
+    return modalData.donePromise;
+}
+
+Promise<DialogResult> GenericPopup::showFatal(GenericModalData modalData) {
+    open(modalData);
+    return modalData.donePromise;
+}
+
+Promise<DialogResult> GenericPopup::show(std::string title, std::string message, bool showCloseButton) {
+    return show({.title = std::move(title), .message = std::move(message), .showCloseButton = showCloseButton});
+}
+
+} // namespace tidelark

@@ -1,0 +1,17 @@
+// Opens the one dialog that the game uses for alerts and confirmations. A new dialog replaces the one that is open.
+#pragma once
+
+#include "ui_framework/dialogs/generic_modal_data.h"
+
+namespace tidelark {
+
+struct GenericPopup {
+    /// While a fatal error is being handled nothing opens, and the promise stays pending.
+    static Promise<DialogResult> show(GenericModalData modalData);
+    /// Without buttons.
+    static Promise<DialogResult> show(std::string title, std::string message, bool showCloseButton = true);
+    /// The fatal error's own dialog, whose button is the only way on.
+    static Promise<DialogResult> showFatal(GenericModalData modalData);
+};
+
+} // namespace tidelark

@@ -1,0 +1,84 @@
+#include "gameplay/rendering/cameras/camera_position_notifier.h"
+#include "tests/support/engine_test.h"
+#include "ui_framework/cameras/camera_manager.h"
+
+namespace tidelark {
+namespace {
+
+using Cameras = std::vector<Handle<Camera>>;
+
+class CameraStackTest : public EngineTest {
+protected:
+    static Handle<Camera> addCamera(CameraType type, StackedCameraData::CameraStackSettings settings,
+                                    Color background = {}) {
+        const auto node = Node::createDormant("Camera");
+        const auto camera = node->addComponent<Camera>();
+        camera->type = type;
+        camera->backgroundColor = background;
+        node->addComponent<StackedCameraData>()->stackSettings = settings;
+        Scenes::active()->adopt(node);
+        return camera;
+    }
+    static Handle<Camera> addOverlay(int depth) { return addCamera(CameraType::Overlay, {.stackDepth = depth}); }
+    static Handle<Camera> addBase(Color background = {}) {
+        return addCamera(CameraType::Base, {.isMainBaseCamera = true, .addToMainStack = false, .isMain3DCamera = true},
+                         background);
+    }
+
+    Handle<CameraManager> manager = Node::create("Cameras")->addComponent<CameraManager>();
+    Handle<Camera> fallback = Node::find("Base Camera Fallback")->getComponent<Camera>();
+};
+
+TEST_F(CameraStackTest, OverlaysAreOrderedByDepthThenByJoining) {
+    const auto top = addOverlay(9), first = addOverlay(2), second = addOverlay(2);
+    addCamera(CameraType::Base, {.isMainBaseCamera = true, .addToMainStack = true});
+    first->getComponent<StackedCameraData>()->addCameraToStack();
+    EXPECT_EQ(fallback->overlays, (Cameras{first, second, top}));
+
+    first->getComponent<StackedCameraData>()->refresh();
+    top->node()->destroyNow();
+    EXPECT_EQ(fallback->overlays, (Cameras{second, first}));
+}
+
+TEST_F(CameraStackTest, TheLatestBaseCameraCarriesTheOverlays) {
+    const Cameras overlays = {addOverlay(0)};
+    EXPECT_FALSE(manager->tryGet3DCamera());
+    const auto lake = addBase(Color::blue), river = addBase(Color::red);
+    EXPECT_FALSE(fallback->node()->activeSelf());
+    EXPECT_TRUE(fallback->overlays.empty() && lake->overlays.empty());
+    EXPECT_EQ(river->overlays, overlays);
+    EXPECT_EQ(river->backgroundColor, Color::blue);
+
+    lake->node()->hide();
+    EXPECT_EQ(river->overlays, overlays);
+    EXPECT_EQ(manager->tryGet3DCamera(), river);
+
+    river->node()->destroyNow();
+    EXPECT_TRUE(fallback->node()->activeSelf());
+    EXPECT_EQ(fallback->overlays, overlays);
+}
+
+TEST_F(CameraStackTest, TheNotifierReportsEachPassageThroughTheSurfaceOnce) {
+    const auto camera = Node::create("3DCamera");
+    const auto notifier = Node::create("Notifier")->addComponent<CameraPositionNotifier>();
+    std::string heard;
+    notifier->CameraJustAboveWater.connect(notifier, [&] { heard += "above "; });
+    notifier->CameraAtWater.connect(notifier, [&] { heard += "at "; });
+    notifier->CameraJustBelowWater.connect(notifier, [&] { heard += "below "; });
+    const auto travel = [&](std::initializer_list<float> heights) {
+        for (const float height : heights) {
+            camera->setPosition({0, height, 0});
+            runFrames(2);
+        }
+        return std::exchange(heard, {});
+    };
+
+    notifier->GoUnderWater();
+    EXPECT_EQ(travel({3, 0.5f}), "");
+    EXPECT_EQ(travel({0.3f, -0.1f, -2}), "above at ");
+    notifier->GoAboveWater();
+    EXPECT_EQ(travel({-0.3f, 0.1f, -1}), "below at ");
+}
+
+} // namespace
+} // namespace tidelark

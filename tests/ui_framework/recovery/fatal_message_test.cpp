@@ -1,0 +1,105 @@
+#include "assets/bundles/large_file_download_status.h"
+#include "core/localization/translate.h"
+#include "engine/text/label.h"
+#include "platform/phone/phone.h"
+#include "screens/common/game_ui_utils.h"
+#include "services/player/gamedata/game_data_service_api.h"
+#include "tests/app/booted_game.h"
+#include "ui_framework/dialogs/generic_button_controller.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
+#include "ui_framework/recovery/reload_manager.h"
+#include "ui_framework/screens/scene_utils.h"
+
+namespace tidelark {
+namespace {
+
+class FatalMessages : public BootedGame {
+protected:
+    static Handle<FatalMessageManager> fatal() { return FatalMessageManager::instance(); }
+    static Handle<UISceneGenericModalController> dialog() { return findComponent<UISceneGenericModalController>(); }
+    static Handle<GenericButtonController> button() { return findComponent<GenericButtonController>(); }
+    static std::string message() { return dialog()->node()->findDescendant("Message")->getComponent<Label>()->text(); }
+
+    void expectRestart() {
+        ASSERT_TRUE(runUntil([] { return !StartupManager::gameReady(); }));
+        ASSERT_TRUE(finishBoot());
+        EXPECT_FALSE(fatal()->busy);
+    }
+};
+
+TEST_F(FatalMessages, TheFirstErrorChoosesTheDialogAndItsButtonRestartsTheGame) {
+    using enum RequestErrorCode;
+    boot();
+    const auto reloadManager = ReloadManager::instance();
+    for (const auto& [code, key] : {std::pair(INVALID_SESSION_ID, "system.duplicateSession"),
+                                    {USER_SUSPENDED, "system.accountSuspended-body"},
+                                    {UPGRADE_REQUIRED, "system.forcedupdate-body-end"},
+                                    {CONCURRENT_USER_LIMIT_EXCEEDED, "system.concurrentUserLimitExceeded"}}) {
+        InputLockManager::instance()->addLock("CAST_LOCK");
+        fatal()->handleException(RequestException(code));
+        fatal()->handleException(RequestException(SERVICE_ERROR));
+        runSeconds(0.5);
+        EXPECT_FALSE(InputLockManager::instance()->hasLock("CAST_LOCK"));
+        EXPECT_TRUE(message().ends_with(translate(key))) << message();
+        dialog()->HandleOnButtonClicked(button());
+        expectRestart();
+    }
+    EXPECT_EQ(findComponents<ReloadManager>(), std::vector{reloadManager});
+}
+
+TEST_F(FatalMessages, NoLaterLockDialogOrScreenCoversTheButton) {
+    boot();
+    fatal()->handleException(RequestException(RequestErrorCode::SERVICE_ERROR));
+    runSeconds(1);
+    GameUIUtils::setEnvironment("location_1");
+    GenericPopup::show("Later", "Something else went wrong");
+    const auto lifted = await(SceneUtils::LoadSceneAsync<UISimpleSceneController>("ui_tackleBox"));
+    EXPECT_LT(lifted->getHighestStackDepth(), dialog()->getLowestStackDepth());
+    runSeconds(2);
+    EXPECT_FALSE(InputLockManager::instance()->isLocked());
+    EXPECT_EQ(message(), translate("system.error"));
+    dialog()->HandleOnButtonClicked(button());
+    expectRestart();
+}
+
+TEST_F(FatalMessages, AForcedUpdateBeforeTheGameDataOpensNothingAndStillRestarts) {
+    launch();
+    ASSERT_TRUE(runUntil([] { return Scenes::active()->name == "GameScene"; }));
+    host->faults().refuseConnections = true;
+    const auto first = fatal();
+    first->handleException(RequestException(RequestErrorCode::UPGRADE_REQUIRED));
+    runSeconds(0.5);
+    ASSERT_FALSE(cachedGameData());
+
+    dialog()->HandleOnButtonClicked(button());
+    EXPECT_TRUE(runUntil([&] { return !first; }));
+    EXPECT_TRUE(currentPhone().callsOf("LinkOpener.open").empty());
+}
+
+TEST_F(FatalMessages, AnExpiredSessionRestartsUnaskedAndAnUnsupportedVersionNever) {
+    boot();
+    fatal()->handleException(RequestException(RequestErrorCode::SESSION_EXPIRED));
+    expectRestart();
+
+    fatal()->handleException(RequestException(RequestErrorCode::VERSION_NOT_SUPPORTED));
+    runSeconds(1);
+    EXPECT_EQ(message(), translate("system.versionNoLongerSupported"));
+    EXPECT_FALSE(button());
+}
+
+TEST_F(FatalMessages, AFullDiskIsFatalAndAnAbortedDownloadIsNot) {
+    boot();
+    fatal()->showFatalDLCMessage(DownloadAbortedException());
+    EXPECT_FALSE(fatal()->busy);
+
+    reportError(IoError("Disk full. Path players.dat"));
+    takeErrors();
+    runSeconds(1);
+    EXPECT_EQ(message(), translate("system.fatal-dlc-message"));
+}
+
+} // namespace
+} // namespace tidelark

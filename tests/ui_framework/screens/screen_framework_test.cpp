@@ -1,0 +1,119 @@
+#include "engine/describe/describe.h"
+#include "engine/input/input.h"
+#include "tests/support/inline_template.h"
+#include "tests/ui_framework/screens/screen_test.h"
+
+namespace tidelark {
+namespace {
+
+using Names = std::vector<std::string>;
+using Screen = Handle<UISimpleSceneController>;
+
+struct BrokenScreen : UISimpleSceneController {
+    Task<> SetupAsync(Ref<ISetupData>) override { return Task<>::rejected(Exception("no data")); }
+};
+
+} // namespace
+
+DESCRIBE(BrokenScreen, UISimpleSceneController) {}
+
+namespace {
+
+struct ScreenFrameworkTest : ScreenTest {
+    Screen open(const std::string& name, int depth, const std::string& fields = "",
+                const std::string& controller = "UISimpleSceneController") {
+        const auto source = compileYaml(fmt::format(
+            "{}: {{_unloadSceneOnDismiss: true, _enableBackButton: true, {}}}\n"
+            "children: [{{Camera: {{type: Overlay}}, StackedCameraData: {{stackSettings: {{stackDepth: {}}}}}}}]",
+            controller, fields, depth));
+        Scenes::define(name, {noOwner, [source] { return std::vector{cloneDormant(*source->prototype)}; }});
+        return await(SceneUtils::LoadSceneAsyncAndShow<UISimpleSceneController>(name));
+    }
+
+    static Names history() {
+        Names names;
+        for (const auto& screen : UISceneManager::instance()->sceneHistory())
+            names.push_back(screen->sceneName() + (screen->GetHasFocus() ? "*" : ""));
+        return names;
+    }
+};
+
+TEST_F(ScreenFrameworkTest, TheFocusGoesToTheHighestScreenAndComesBackOnTheBackKey) {
+    open("menu", 10);
+    const auto modal = open("modal", 0, "_setHighestStackDepth: true");
+    open("beneath", 5);
+    EXPECT_EQ(modal->getLowestStackDepth(), 11);
+    EXPECT_EQ(history(), (Names{"menu", "beneath", "modal*"}));
+
+    {
+        const InputLock lock("BUSY_LOCK");
+        await(UISceneManager::instance()->Back());
+        EXPECT_EQ(history().size(), 3u);
+    }
+    const auto dismissed = modal->dismissTask();
+    UISceneManager::instance()->Back();
+    runFrames(2);
+    EXPECT_EQ(locks(), Names{"modal_HIDE_LOCK"});
+    await(dismissed);
+    runFrames(3);
+    EXPECT_EQ(history(), (Names{"menu", "beneath*"}));
+    EXPECT_FALSE(modal || Scenes::find("modal"));
+    EXPECT_EQ(locks(), Names{});
+}
+
+TEST_F(ScreenFrameworkTest, ShowingInMidHideLetsTheHideFinishFirst) {
+    const auto screen = open("store", 10, "_isFullScreen: true");
+    const auto firstShowing = screen->dismissTask();
+    screen->HideAsync();
+    await(screen->ShowAsync());
+    EXPECT_TRUE(firstShowing.isResolved() && screen->dismissTask().isPending());
+    EXPECT_EQ(history(), Names{"store*"});
+    EXPECT_EQ(locks(), Names{});
+
+    runSeconds(2.1);
+    EXPECT_EQ(findComponent<NotingScreenHost>()->fullScreens.size(), 1u);
+}
+
+TEST_F(ScreenFrameworkTest, NoWaiterOrLockIsLeftWhenAScreenIsCoveredOrDestroyedEarly) {
+    const auto screen = open("first", 10);
+    const auto shown = screen->onShowCompleteTask();
+    open("second", 20);
+    EXPECT_TRUE(shown.isResolved());
+
+    screen->Dismiss();
+    screen->node()->destroy();
+    runFrames(3);
+    EXPECT_EQ(locks(), Names{});
+}
+
+TEST_F(ScreenFrameworkTest, AScreenThatFailsToOpenIsClosedAgain) {
+    EXPECT_FALSE(open("broken", 10, "", "BrokenScreen"));
+    EXPECT_FALSE(await(SceneUtils::LoadSceneAsyncAndShow("ui_missing")));
+    EXPECT_FALSE(Scenes::find("broken") || SceneUtils::areScenesLoading());
+    EXPECT_EQ(locks(), Names{});
+}
+
+TEST_F(ScreenFrameworkTest, TheIndicatorNeedsALongLockedPeriodAndALockThatAllowsIt) {
+    struct Blocker : Object, IInputLockController {
+        std::string state;
+        void RaiseOnActivateInputLockNoVisual() override { state = "blocked"; }
+        void RaiseOnActivateInputLockVisual() override { state = "busy"; }
+        void RaiseOnDeactivateInputLock() override { state = "open"; }
+    } blocker;
+    InputLock quiet("QUIET_LOCK");
+    InputLockManager::instance()->registerController(&blocker);
+    runSeconds(10);
+    EXPECT_EQ(blocker.state, "blocked");
+
+    InputLock slow("SLOW_LOCK", BusyIndicator::Allowed);
+    runFrames();
+    EXPECT_EQ(blocker.state, "busy");
+    slow.release();
+    quiet.release();
+    EXPECT_EQ(blocker.state, "blocked");
+    runFrames();
+    EXPECT_EQ(blocker.state, "open");
+}
+
+} // namespace
+} // namespace tidelark
