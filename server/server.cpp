@@ -3,14 +3,20 @@
 #include "platform/log.h"
 #include "server/accounts/guests.h"
 #include "server/game/fishing/bite.h"
+#include "server/game/upkeep.h"
 #include "server/http/http_api.h"
 #include "server/session/sessions.h"
 #include "server/world.h"
 
+#include <fmt/format.h>
+
 namespace tidelark::server {
 
 Server::Server(ServerOptions options, const Clock& clock)
-    : _world(new World{std::move(options), clock}), _sessions(std::make_unique<Sessions>(*_world)) {}
+    : _world(new World{std::move(options), clock}), _sessions(std::make_unique<Sessions>(*_world)) {
+    _world->sessions = _sessions.get();
+    scheduleMidnight(*_world);
+}
 
 Server::~Server() = default;
 
@@ -46,28 +52,58 @@ void Server::forgetSessions() {
 }
 
 Json Server::playerValue(std::string_view path) {
-    const auto player = _world->accounts.loadPlayer(newestUserId());
+    return playerValueOf(newestUserId(), path);
+}
+
+Json Server::playerValueOf(std::string_view userId, std::string_view path) {
+    const auto player = _world->accounts.loadPlayer(userId);
+    if (player.isNull()) throw InvalidArgument(fmt::format("There is no player {}", userId));
     return player["user"].atPath(path);
 }
 
 void Server::setPlayerValue(std::string_view path, const Json& value) {
-    changePlayer([&](Player& player) { player.user.atPath(path) = value; });
+    setPlayerValueOf(newestUserId(), path, value);
+}
+
+void Server::setPlayerValueOf(std::string_view userId, std::string_view path, const Json& value) {
+    changePlayerOf(userId, [&](Player& player) { player.user.atPath(path) = value; });
 }
 
 void Server::changePlayer(const std::function<void(Player&)>& change) {
-    Player player(*_world, newestUserId());
-    change(player);
-    player.save();
-    if (auto sideband = player.sideband(); !sideband.isNull())
-        push({{"topic", "user"}, {"sideband", std::move(sideband)}, {"type", "UserStateUpdatedMessage"}});
+    changePlayerOf(newestUserId(), change);
+}
+
+void Server::changePlayerOf(std::string_view userId, const std::function<void(Player&)>& change) {
+    auto transaction = _world->accounts.transaction();
+    Effects effects(*_world);
+    change(effects.player(userId));
+    effects.save();
+    transaction.commit();
+    effects.deliver();
 }
 
 void Server::forceNextFish(std::string_view fishId, std::optional<int> stars) {
-    changePlayer([&](Player& player) { arrangeNextBite(player, fishId, stars); });
+    forceNextFishOf(newestUserId(), fishId, stars);
+}
+
+void Server::forceNextFishOf(std::string_view userId, std::string_view fishId, std::optional<int> stars) {
+    changePlayerOf(userId, [&](Player& player) { arrangeNextBite(player, fishId, stars); });
 }
 
 void Server::push(const Json& message) {
-    _sessions->push(newestUserId(), message);
+    pushTo(newestUserId(), message);
+}
+
+void Server::pushTo(std::string_view userId, const Json& message) {
+    _sessions->push(userId, message);
+}
+
+int Server::runDueTasks() {
+    return server::runDueTasks(*_world);
+}
+
+World& Server::world() {
+    return *_world;
 }
 
 std::string Server::newestUserId() {

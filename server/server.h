@@ -13,6 +13,7 @@
 namespace tidelark::server {
 
 class Player;
+struct World;
 
 class Server {
 public:
@@ -30,23 +31,38 @@ public:
     /// The next attempt to resume is answered with NOT_FOUND.
     void forgetSessions();
 
-    // What follows concerns the player whose account was made last.
+    /// Runs the scheduled work whose time has come on the server's clock, as the fronts do between messages.
+    /// Returns how many tasks ran.
+    int runDueTasks();
+
+    // What follows concerns one player, named by id. Each also has an older form for the player whose account was
+    // made last.
 
     /// A value of the player as the client knows it, such as "wallet.virtual". The empty path gives all of it.
+    Json playerValueOf(std::string_view userId, std::string_view path = {});
+    /// Changes the player, and tells its clients as far as a sideband can.
+    void setPlayerValueOf(std::string_view userId, std::string_view path, const Json& value);
+    /// As a command would: in a transaction, after the player's upkeep.
+    void changePlayerOf(std::string_view userId, const std::function<void(Player&)>& change);
+    /// Decides the next bite. Stars run from 1 to 13; without them the size is left to chance.
+    void forceNextFishOf(std::string_view userId, std::string_view fishId, std::optional<int> stars = {});
+    /// Sends an application message, such as a topic's, to every session of the player.
+    void pushTo(std::string_view userId, const Json& message);
+
     Json playerValue(std::string_view path = {});
-    /// Changes the player, and tells the client as far as a sideband can.
     void setPlayerValue(std::string_view path, const Json& value);
     void changePlayer(const std::function<void(Player&)>& change);
-    /// Decides the next bite. Stars run from 1 to 13; without them the size is left to chance.
     void forceNextFish(std::string_view fishId, std::optional<int> stars = {});
-    /// Sends an application message, such as a topic's, to the logged-in player.
     void push(const Json& message);
+    /// Throws when no player has connected yet.
+    std::string newestUserId();
+
+    /// For tests that arrange shared state, tasks or leaderboards directly.
+    World& world();
 
 private:
     std::unique_ptr<World> _world;
     std::unique_ptr<Sessions> _sessions;
-
-    std::string newestUserId();
 };
 
 } // namespace tidelark::server

@@ -4,19 +4,30 @@
 #include "server/faults.h"
 #include "server/game/tables.h"
 #include "server/server_options.h"
+#include "server/shared/leaderboards.h"
+#include "server/shared/scheduler.h"
+#include "server/shared/shared_state.h"
 #include "server/storage/account_store.h"
 #include "server/support/dice.h"
 #include "server/support/time.h"
 
 namespace tidelark::server {
 
+class Sessions;
+
 struct World {
     const ServerOptions options;
     const Clock& clock;
     const Tables tables{options.contentFolder / "data"};
     AccountStore accounts{options.dataFolder};
+    /// These three live in the players' database and share their transactions.
+    Scheduler scheduler{accounts.database()};
+    SharedState shared{accounts.database(), scheduler};
+    Leaderboards leaderboards{accounts.database()};
     Dice dice{options.seed};
     Faults faults;
+    /// Set by the server that holds them; pushes to other players go there.
+    Sessions* sessions = nullptr;
 
     TimePoint now() const { return timeOf(clock); }
 };

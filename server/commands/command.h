@@ -3,10 +3,12 @@
 //     const Command setLure{"SetLureCommand", [](Call& call) { ...; return Json::object(); }};
 //
 // A handler changes `call.player` and returns the result, or throws a Refusal. Saving the player and telling the
-// client what has changed is not its business.
+// client what has changed is not its business. It may change other players too, through `call.playerById(id)`, and
+// send them messages with `call.pushTo(id, message)`: all of it is committed with the command, or none of it.
 #pragma once
 
 #include "server/commands/caller.h"
+#include "server/commands/effects.h"
 #include "server/game/player.h"
 #include "server/support/refusal.h"
 
@@ -19,8 +21,17 @@ struct Call {
     const Caller& caller;
     Player& player;
     const Json& params;
-    /// Topic messages that follow the response.
+    /// Topic messages that follow the response, on this session only.
     Json::Array pushes;
+    /// Other players and the messages for them.
+    Effects& effects;
+
+    /// Another player, changed in the same transaction; its client gets a sideband push of what changed. The call's
+    /// own id gives `player`. Refuses an unknown id.
+    Player& playerById(std::string_view userId) { return effects.player(userId); }
+    /// Sent after the commit to every session of that player, this one included when it is the caller's. Dropped for
+    /// a player that is unknown or has no session.
+    void pushTo(std::string_view userId, Json message) { effects.push(userId, std::move(message)); }
 };
 
 enum class Access {

@@ -2,8 +2,12 @@
 
 #include "platform/log.h"
 #include "server/commands/command.h"
+#include "server/game/player.h"
 #include "server/game/upkeep.h"
+#include "server/shared/scheduler.h"
 #include "server/world.h"
+
+#include <fmt/format.h>
 
 namespace tidelark::server {
 namespace {
@@ -28,16 +32,20 @@ CommandOutcome runTransaction(World& world, Caller& caller, const Command& comma
         throw Refusal("INVALID_SESSION_ID", "The player is not logged in on this session");
 
     if (active && !world.faults.holdUpkeep) runUpkeep(player);
-    Call call{world, caller, player, params};
+    auto effects = std::make_shared<Effects>(world);
+    effects->include(player);
+    Call call{world, caller, player, params, {}, *effects};
     auto result = command.handler(call);
     // A login's result holds the whole player, so there is nothing to add to it.
     auto sideband = active ? player.sideband() : Json();
     player.save();
+    effects->save();
     transaction.commit();
 
     caller.loggedIn = isActiveSession(player, caller);
     return {{{"OOSCode", "NONE"}, {"result", std::move(result)}, {"sideband", std::move(sideband)}},
-            std::move(call.pushes)};
+            std::move(call.pushes),
+            std::move(effects)};
 }
 
 CommandOutcome failure(std::string_view type, std::string_view outcomeCode, const Refusal& refusal) {
@@ -48,6 +56,8 @@ CommandOutcome failure(std::string_view type, std::string_view outcomeCode, cons
 } // namespace
 
 CommandOutcome runCommand(World& world, Caller& caller, const Json& command) {
+    // What fell due since the last look comes first, as it would have on a server that never waits.
+    runDueTasks(world);
     std::string type;
     try {
         type = command["type"].text();
@@ -63,6 +73,15 @@ CommandOutcome runCommand(World& world, Caller& caller, const Json& command) {
     } catch (const std::exception& error) {
         return failure(type, "UNKNOWN", Refusal("UNKNOWN", error.what()));
     }
+}
+
+Json runAs(Effects& effects, std::string_view userId, std::string_view type, const Json& params) {
+    const auto* command = Command::find(type);
+    if (!command || command->access != Access::LoggedIn) throw InvalidOperation(fmt::format("No command {}", type));
+    auto& player = effects.player(userId);
+    const Caller caller{.userId = player.id, .sessionId = player.user["activeSessionId"].textOr(), .loggedIn = true};
+    Call call{effects.world(), caller, player, params, {}, effects};
+    return command->handler(call);
 }
 
 } // namespace tidelark::server

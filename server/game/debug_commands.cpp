@@ -47,11 +47,33 @@ Json fakeReward(Call& call) {
     return {{"rewardedItem", rewarded}, {"fishPacks", rewarded["fishPacks"]}};
 }
 
+/// Sends another player an application message, as the social rules will: for journeys that play two games.
+Json pushToPlayer(Call& call) {
+    const auto& message = call.params["message"];
+    if (!message.isObject()) throw Refusal("INVALID_DATA", "The message is not an object");
+    call.pushTo(call.params["userId"].text(), message);
+    return Json::object();
+}
+
+/// Moves coins from the caller to another player, who is told of it: a change of two players that is both or neither.
+Json transferCoins(Call& call) {
+    const auto amount = call.params["amount"].integer();
+    require(amount > 0, "The amount is not positive");
+    const auto& userId = call.params["userId"].text();
+    require(userId != call.player.id, "A player cannot pay itself");
+    auto& recipient = call.playerById(userId);
+    call.player.pay("Virtual", amount);
+    recipient.earn("Virtual", amount);
+    call.pushTo(
+        userId,
+        {{"topic", "debug"}, {"type", "DebugTransferMessage"}, {"fromUserId", call.player.id}, {"amount", amount}});
+    return Json::object();
+}
+
 const Command commands[] = {
-    {"ResetUserCommand", resetUser, Access::Debug},
-    {"ResetFriendDataCommand", acknowledge, Access::Debug},
-    {"SetUserValueCommand", setUserValue, Access::Debug},
-    {"FakeRewardCommand", fakeReward, Access::Debug},
+    {"DebugPushCommand", pushToPlayer, Access::Debug},    {"DebugTransferCommand", transferCoins, Access::Debug},
+    {"ResetUserCommand", resetUser, Access::Debug},       {"ResetFriendDataCommand", acknowledge, Access::Debug},
+    {"SetUserValueCommand", setUserValue, Access::Debug}, {"FakeRewardCommand", fakeReward, Access::Debug},
 };
 
 } // namespace

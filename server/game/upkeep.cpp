@@ -2,9 +2,20 @@
 
 #include "server/game/player.h"
 #include "server/game/progress/lure_school.h"
+#include "server/session/sessions.h"
+#include "server/world.h"
+
+#include <map>
 
 namespace tidelark::server {
 namespace {
+
+constexpr std::string_view MIDNIGHT = "upkeep.midnight";
+
+std::map<std::string_view, Upkeep::Handler>& registered() {
+    static std::map<std::string_view, Upkeep::Handler> handlers;
+    return handlers;
+}
 
 void startNewDay(Player& player) {
     player.user["fish"]["dailyCatchLimit"] = {{"totalCaught", 0}, {"expireTime", formatTime(nextMidnight(player.now))}};
@@ -13,6 +24,15 @@ void startNewDay(Player& player) {
     auto& wheel = player.user["prizeWheel"];
     wheel["freeSpins"] = std::max(wheel["freeSpins"].integer(), wheelRules["freeSpinsPerDay"].integer());
 }
+
+// Loading a player runs its upkeep, and its client is told what changed.
+void catchUpAtMidnight(TaskCall& task) {
+    if (task.world.sessions)
+        for (const auto& userId : task.world.sessions->loggedInUserIds()) task.effects.findPlayer(userId);
+    task.world.scheduler.schedule(nextMidnight(task.world.now()), MIDNIGHT);
+}
+
+const Task midnight{MIDNIGHT, catchUpAtMidnight};
 
 } // namespace
 
@@ -26,6 +46,18 @@ void openWheelIfClosed(Player& player) {
 void runUpkeep(Player& player) {
     if (player.hasPassed(player.user["fish"]["dailyCatchLimit"]["expireTime"])) startNewDay(player);
     openWheelIfClosed(player);
+    for (const auto& [name, handler] : registered()) handler(player);
+}
+
+Upkeep::Upkeep(std::string_view name, Handler handler) {
+    if (!registered().emplace(name, handler).second) throw InvalidOperation(std::string(name) + " is defined twice");
+}
+
+void scheduleMidnight(World& world) {
+    auto transaction = world.accounts.transaction();
+    if (world.accounts.database().number("SELECT COUNT(*) FROM tasks WHERE kind = ?", {MIDNIGHT}) == 0)
+        world.scheduler.schedule(nextMidnight(world.now()), MIDNIGHT);
+    transaction.commit();
 }
 
 } // namespace tidelark::server

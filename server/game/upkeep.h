@@ -1,12 +1,31 @@
-// What the passing of time does to a player. There are no timers: it is caught up with before each command.
+// What the passing of time does to a player. It is caught up with whenever the player is loaded into a transaction
+// (before each of its commands, and when another's command or a scheduled task reaches it), and at each midnight for
+// the players who are logged in, so that their clients see a new day begin without asking.
+//
+// Rules add their own, run after the daily reset in the order of their names:
+//
+//     void endSeason(Player& player) { if (player.hasPassed(player.user["rewardSeason"]["endTime"])) ...; }
+//     const Upkeep seasonUpkeep{"rewardSeason", endSeason};
 #pragma once
+
+#include <string_view>
 
 namespace tidelark::server {
 
 class Player;
+struct World;
 
 void runUpkeep(Player& player);
 /// Starts a new run of the prize wheel, unless the lure school still locks it.
 void openWheelIfClosed(Player& player);
+
+class Upkeep {
+public:
+    using Handler = void (*)(Player&);
+    Upkeep(std::string_view name, Handler handler);
+};
+
+/// Makes sure that the next midnight's upkeep is scheduled. The server does it as it starts.
+void scheduleMidnight(World& world);
 
 } // namespace tidelark::server

@@ -75,6 +75,7 @@ void Session::answerCommand(const Json& request) {
     _recentResponses.push_back(outcome.response);
     send(std::move(outcome.response));
     for (auto& message : outcome.pushes) send(std::move(message));
+    if (outcome.effects) outcome.effects->deliver();
 }
 
 // Nobody is ever paired here. A join must still be answered, or the client would refuse to ask again.

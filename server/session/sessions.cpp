@@ -34,6 +34,14 @@ void Sessions::push(std::string_view userId, const Json& message) {
         if (session.caller().loggedIn && session.caller().userId == userId) session.send(message);
 }
 
+std::vector<std::string> Sessions::loggedInUserIds() const {
+    std::vector<std::string> ids;
+    for (const auto& session : _sessions)
+        if (session.caller().loggedIn && std::ranges::find(ids, session.caller().userId) == ids.end())
+            ids.push_back(session.caller().userId);
+    return ids;
+}
+
 void Sessions::forgetExpired() {
     _sessions.remove_if([](const Session& session) { return session.hasExpired(); });
 }

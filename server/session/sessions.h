@@ -5,6 +5,7 @@
 
 #include <list>
 #include <set>
+#include <vector>
 
 namespace tidelark::server {
 
@@ -20,6 +21,8 @@ public:
     void supersedeOthers(const Session& session);
     /// Sends a message to every session in which the player is logged in.
     void push(std::string_view userId, const Json& message);
+    /// Each once, in the order their sessions began.
+    std::vector<std::string> loggedInUserIds() const;
     void forgetAll() { _sessions.clear(); }
     void forgetExpired();
 

@@ -14,6 +14,8 @@ public:
     explicit AccountStore(const std::filesystem::path& dataFolder);
 
     Database::Transaction transaction() { return Database::Transaction(_database); }
+    /// For the other tables that live beside the players and share their transactions.
+    Database& database() { return _database; }
 
     /// Null for an unknown id.
     Json loadPlayer(std::string_view userId);

@@ -42,21 +42,61 @@ sqlite3_stmt* Database::prepared(const char* sql) {
     return statement;
 }
 
-std::optional<std::string> Database::run(const char* sql, Arguments arguments) {
-    const std::unique_ptr<sqlite3_stmt, Reset> statement(prepared(sql));
-
+sqlite3_stmt* Database::bound(const char* sql, Arguments arguments) {
+    auto* statement = prepared(sql);
     int position = 0;
-    for (const auto argument : arguments) {
-        const char* text = argument.empty() ? "" : argument.data();
-        if (sqlite3_bind_text(statement.get(), ++position, text, int(argument.size()), SQLITE_STATIC) != SQLITE_OK)
+    for (const auto& argument : arguments) {
+        ++position;
+        int outcome = SQLITE_OK;
+        if (const auto* text = std::get_if<std::string_view>(&argument.value))
+            outcome = sqlite3_bind_text(statement, position, text->empty() ? "" : text->data(), int(text->size()),
+                                        SQLITE_STATIC);
+        else outcome = sqlite3_bind_int64(statement, position, std::get<std::int64_t>(argument.value));
+        if (outcome != SQLITE_OK) {
+            Reset()(statement);
             fail();
+        }
     }
+    return statement;
+}
 
+std::optional<std::string> Database::run(const char* sql, Arguments arguments) {
+    const std::unique_ptr<sqlite3_stmt, Reset> statement(bound(sql, arguments));
     const int outcome = sqlite3_step(statement.get());
     if (outcome == SQLITE_DONE) return std::nullopt;
     if (outcome != SQLITE_ROW) fail();
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement.get(), 0));
     return bytes ? std::string(bytes, std::size_t(sqlite3_column_bytes(statement.get(), 0))) : std::string();
+}
+
+std::vector<Database::Row> Database::rows(const char* sql, Arguments arguments) {
+    const std::unique_ptr<sqlite3_stmt, Reset> statement(bound(sql, arguments));
+    std::vector<Row> rows;
+    const int columns = sqlite3_column_count(statement.get());
+    for (;;) {
+        const int outcome = sqlite3_step(statement.get());
+        if (outcome == SQLITE_DONE) return rows;
+        if (outcome != SQLITE_ROW) fail();
+        auto& row = rows.emplace_back();
+        row.reserve(std::size_t(columns));
+        for (int column = 0; column < columns; ++column) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement.get(), column));
+            row.emplace_back(bytes ? std::string(bytes, std::size_t(sqlite3_column_bytes(statement.get(), column)))
+                                   : std::string());
+        }
+    }
+}
+
+std::int64_t Database::number(const char* sql, Arguments arguments) {
+    const std::unique_ptr<sqlite3_stmt, Reset> statement(bound(sql, arguments));
+    const int outcome = sqlite3_step(statement.get());
+    if (outcome == SQLITE_DONE) return 0;
+    if (outcome != SQLITE_ROW) fail();
+    return sqlite3_column_int64(statement.get(), 0);
+}
+
+std::int64_t Database::lastRowId() const {
+    return sqlite3_last_insert_rowid(_connection);
 }
 
 void Database::fail() const {

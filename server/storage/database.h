@@ -1,6 +1,8 @@
-// A thin layer over SQLite: statements with bound texts, and transactions. Failures throw IoError.
+// A thin layer over SQLite: statements with bound texts and numbers, and transactions. Failures throw IoError.
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -8,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -16,7 +20,18 @@ namespace tidelark::server {
 
 class Database {
 public:
-    using Arguments = std::initializer_list<std::string_view>;
+    /// A text or a whole number, bound as such, so that a number compares as one in an index.
+    struct Argument {
+        Argument(std::string_view text) : value(text) {}
+        Argument(const std::string& text) : value(std::string_view(text)) {}
+        Argument(const char* text) : value(std::string_view(text)) {}
+        template <std::integral Number>
+        Argument(Number number) : value(std::int64_t(number)) {}
+        std::variant<std::string_view, std::int64_t> value;
+    };
+    using Arguments = std::initializer_list<Argument>;
+    /// Every column as text; a null one is empty.
+    using Row = std::vector<std::string>;
 
     explicit Database(const std::filesystem::path& file);
     ~Database();
@@ -25,6 +40,12 @@ public:
 
     /// Runs one statement and returns the first column of its first row, if it has one. Each text is prepared once.
     std::optional<std::string> run(const char* sql, Arguments arguments = {});
+    /// Runs a query and returns all of its rows.
+    std::vector<Row> rows(const char* sql, Arguments arguments = {});
+    /// The first column of the first row as a number; 0 when there is none.
+    std::int64_t number(const char* sql, Arguments arguments = {});
+    /// The rowid of the last row inserted.
+    std::int64_t lastRowId() const;
 
     /// Undoes what ran during its life unless it is committed. Transactions may nest.
     class Transaction {
@@ -49,6 +70,7 @@ private:
     std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
 
     sqlite3_stmt* prepared(const char* sql);
+    sqlite3_stmt* bound(const char* sql, Arguments arguments);
     [[noreturn]] void fail() const;
 };
 

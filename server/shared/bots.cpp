@@ -1,0 +1,134 @@
+#include "server/shared/bots.h"
+
+#include "platform/codec/digest.h"
+#include "platform/codec/png.h"
+#include "server/game/player.h"
+#include "server/game/prepared_player.h"
+#include "server/shared/scheduler.h"
+#include "server/world.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace tidelark::server {
+namespace {
+
+constexpr std::string_view TURN = "bot.turn";
+constexpr double LOWEST_SKILL = 0.05;
+
+std::map<std::string_view, const BotRole*>& roles() {
+    static std::map<std::string_view, const BotRole*> registered;
+    return registered;
+}
+
+/// The client shows its own persona for these ids; the server's name must agree with it.
+std::optional<std::string> personaName(std::string_view botId, const Json& rules) {
+    if (botId == "bot:ftue:1:1" || botId.starts_with("bot:intro:")) return rules["personaName"].text();
+    return std::nullopt;
+}
+
+/// A disc in a colour of the bot's own, on a transparent square.
+std::string pictureOf(std::string_view botId) {
+    constexpr int SIZE = 64;
+    const auto hash = sha256(botId);
+    std::vector<std::uint8_t> pixels(SIZE * SIZE * 4);
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) {
+            const double dx = x - SIZE / 2.0 + 0.5, dy = y - SIZE / 2.0 + 0.5;
+            auto* pixel = &pixels[std::size_t((y * SIZE + x) * 4)];
+            const bool inside = dx * dx + dy * dy <= SIZE * SIZE / 4.0;
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = std::uint8_t(64 + std::uint8_t(hash[std::size_t(channel)]) % 160);
+            pixel[3] = inside ? 255 : 0;
+        }
+    return encodePng(SIZE, SIZE, 4, pixels);
+}
+
+void createBot(World& world, std::string_view botId) {
+    const auto& rules = world.tables.rules()["bots"];
+    world.accounts.savePlayer(botId, Json::object());
+    Player bot(world, std::string(botId));
+    startPlayer(bot, {});
+    const auto& names = rules["names"].items();
+    bot.user["username"] =
+        personaName(botId, rules).value_or(names.empty() ? "Angler" : names[world.dice.index(names.size())].text());
+    bot.notes["picture"] = world.accounts.savePicture(botId, pictureOf(botId));
+    bot.save();
+}
+
+void takeTurn(TaskCall& task) {
+    const auto& botId = task.data["bot"].text();
+    const auto& roleName = task.data["role"].text();
+    const auto* role = BotRole::find(roleName);
+    auto* bot = task.effects.findPlayer(botId);
+    if (!role || !bot) return;
+
+    BotTurn turn{.world = task.world,
+                 .bot = *bot,
+                 .subject = task.subject,
+                 .effects = task.effects,
+                 .now = task.world.now(),
+                 .role = roleName};
+    role->handler(turn);
+    if (turn.nextDelay) startBot(task.world, roleName, botId, task.subject, turn.now + *turn.nextDelay);
+}
+
+const Task turn{TURN, takeTurn};
+
+} // namespace
+
+double BotTurn::skill() const {
+    return std::clamp(bot.notes["bot"]["skill"].numberOr(0.5), LOWEST_SKILL, 1.0);
+}
+
+void BotTurn::next(Ticks delay) {
+    nextDelay = std::max(delay, Ticks(0));
+}
+
+BotRole::BotRole(std::string_view name, Handler handler) : handler(handler) {
+    if (!roles().emplace(name, this).second) throw InvalidOperation(std::string(name) + " is defined twice");
+}
+
+const BotRole* BotRole::find(std::string_view name) {
+    const auto found = roles().find(name);
+    return found == roles().end() ? nullptr : found->second;
+}
+
+bool isBot(std::string_view userId) {
+    return userId.starts_with("bot:");
+}
+
+Player& ensureBot(Effects& effects, std::string_view botId, double skill) {
+    if (!isBot(botId)) throw InvalidArgument(fmt::format("{} is not a bot's id", botId));
+    if (!effects.findPlayer(botId)) createBot(effects.world(), botId);
+    auto& bot = effects.player(botId);
+    bot.notes["bot"]["skill"] = std::clamp(skill, LOWEST_SKILL, 1.0);
+    return bot;
+}
+
+double skillFor(const Player& opponent) {
+    const auto& rules = opponent.rules["bots"]["skill"];
+    const auto& duels = opponent.user["h2h"];
+    const auto played = duels["wins"].integerOr(0) + duels["losses"].integerOr(0);
+    // A player who wins more than half meets sharper bots, one who loses more, gentler ones.
+    const double record = played ? double(duels["wins"].integerOr(0)) / double(played) - 0.5 : 0;
+    return std::clamp(rules["base"].number() + rules["perLevel"].number() * double(opponent.level()) +
+                          rules["perRecord"].number() * record,
+                      LOWEST_SKILL, rules["highest"].number());
+}
+
+Json botConfigOf(const Player& bot) {
+    return isBot(bot.id) ? Json::object() : Json();
+}
+
+void startBot(World& world, std::string_view role, std::string_view botId, std::string_view subject, TimePoint at) {
+    if (!BotRole::find(role)) throw InvalidOperation(fmt::format("No bot role {}", role));
+    world.scheduler.schedule(at, TURN, subject, {{"bot", botId}, {"role", role}});
+}
+
+void stopBots(World& world, std::string_view subject) {
+    world.scheduler.cancel(TURN, subject);
+}
+
+} // namespace tidelark::server

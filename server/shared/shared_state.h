@@ -1,0 +1,49 @@
+// What players share: matches, tournament rounds, adventure groups, friendships, gifts. Each record is a JSON
+// document under a kind and an id, kept in SQLite beside the players and changed in the same transactions, so a
+// restart keeps it and a refused command leaves no trace in it. A record may be filed under keys (the ids of its
+// players, a tournament's instance), by which it is found again without reading the others.
+//
+//     auto match = call.world.shared.load("match", matchId);
+//     match["phase"] = "catch";
+//     call.world.shared.save("match", matchId, match, {firstUserId, secondUserId});
+//     for (const auto& id : call.world.shared.idsFor("friendship", call.player.id)) ...
+#pragma once
+
+#include "server/support/json.h"
+
+#include <vector>
+
+namespace tidelark::server {
+
+class Database;
+class Scheduler;
+
+class SharedState {
+public:
+    SharedState(Database& database, Scheduler& scheduler);
+
+    /// Null when there is no such record.
+    Json load(std::string_view kind, std::string_view id);
+    bool has(std::string_view kind, std::string_view id);
+    /// Creates or replaces the record, and files it under exactly these keys.
+    void save(std::string_view kind, std::string_view id, const Json& document, const std::vector<std::string>& keys);
+    /// Keeps the keys it had.
+    void save(std::string_view kind, std::string_view id, const Json& document);
+    /// Also cancels every scheduled task whose subject is this id: a task for something gone does nothing.
+    void remove(std::string_view kind, std::string_view id);
+
+    /// The ids of the records of a kind filed under a key, oldest first.
+    std::vector<std::string> idsFor(std::string_view kind, std::string_view key);
+    /// Every id of a kind, oldest first.
+    std::vector<std::string> ids(std::string_view kind);
+    std::vector<std::string> keysOf(std::string_view kind, std::string_view id);
+
+    /// A new id for a record of this kind, such as "match-17": never given out before on this data folder.
+    std::string newId(std::string_view kind);
+
+private:
+    Database& _database;
+    Scheduler& _scheduler;
+};
+
+} // namespace tidelark::server

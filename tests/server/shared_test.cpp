@@ -1,0 +1,262 @@
+// Players that meet on one server: commands that reach another player, work that runs with no command, bots and
+// leaderboards, and what a restart keeps of them.
+#include "server/commands/command_runner.h"
+#include "server/game/player.h"
+#include "server/shared/bots.h"
+#include "server/support/refusal.h"
+#include "server/world.h"
+#include "tests/server/test_client.h"
+
+namespace tidelark::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A task that tells the player it names when its time has come, unless its record has gone.
+void remind(TaskCall& task) {
+    if (!task.data["record"].isNull() && !task.world.shared.has("reminder", task.subject)) return;
+    task.pushTo(task.data["userId"].text(), {{"topic", "debug"}, {"type", "Reminder"}, {"subject", task.subject}});
+}
+const Task reminder{"test.remind", remind};
+
+/// A bot that fishes at its own pace and tells its opponent of each catch.
+void fishAgainst(BotTurn& turn) {
+    const auto match = turn.world.shared.load("match", turn.subject);
+    if (match.isNull()) return;
+    runAs(turn.effects, turn.bot.id, "CastCommand",
+          {{"locationId", turn.bot.selectedLocationId()}, {"boosts", Json::array()}});
+    runAs(turn.effects, turn.bot.id, "KeepFishCommand", {{"reelBonus", 100 * turn.skill()}});
+    turn.effects.push(match["opponent"].text(), {{"topic", "debug"}, {"type", "BotCaught"}, {"bot", turn.bot.id}});
+    turn.next(std::chrono::duration_cast<Ticks>(10s));
+}
+const BotRole fisher{"test.fisher", fishAgainst};
+
+class SharedTest : public ServerTest {
+protected:
+    void SetUp() override {
+        start({.debugCommands = true});
+        ASSERT_EQ(client->connect(), "CREATED");
+        me = succeed("UserLoginCommand").atPath("user.id").text();
+        rival.emplace(newClient("rival-token"));
+        ASSERT_EQ(rival->connect(), "CREATED");
+        rivalId = rival->run("UserLoginCommand").atPath("result.user.id").text();
+    }
+
+    World& world() { return (*host)->world(); }
+
+    /// Runs `work` as one transaction, as a command does.
+    void transact(const std::function<void(Effects&)>& work) {
+        auto transaction = world().accounts.transaction();
+        Effects effects(world());
+        work(effects);
+        effects.save();
+        transaction.commit();
+        effects.deliver();
+    }
+
+    std::vector<Json> messagesOf(const TestClient& someone, std::string_view type) {
+        std::vector<Json> found;
+        for (const auto& message : someone.messages)
+            if (message["type"] == type) found.push_back(message);
+        return found;
+    }
+
+    /// Lets time pass, and what the server sends then arrive.
+    void pass(double seconds) {
+        clock.advance(seconds);
+        for (int pump = 0; pump < 4; ++pump) sockets->pump();
+    }
+
+    std::string me;
+    std::string rivalId;
+    std::optional<TestClient> rival;
+};
+
+TEST_F(SharedTest, ACommandChangesTwoPlayersAndPushesToTheOther) {
+    (*host)->setPlayerValueOf(me, "wallet.virtual", 500);
+    (*host)->setPlayerValueOf(rivalId, "wallet.virtual", 20);
+    const auto before = rival->messages.size();
+
+    succeed("DebugTransferCommand", {{"userId", rivalId}, {"amount", 200}});
+    EXPECT_EQ(sideband.atPath("wallet.virtual"), 300);
+    EXPECT_EQ((*host)->playerValueOf(rivalId, "wallet.virtual"), 220);
+    rival->waitUntil([&] { return !messagesOf(*rival, "DebugTransferMessage").empty(); });
+    ASSERT_EQ(rival->messages.size(), before + 2);
+    // The rival's client learns its new wallet first, then what brought it.
+    EXPECT_EQ(rival->messages[before].atPath("sideband.wallet.virtual"), 220);
+    EXPECT_EQ(rival->messages[before + 1]["fromUserId"], me);
+
+    // Both or neither: a payment the wallet cannot cover leaves the rival as it was, and so does an unknown one.
+    for (const auto& [userId, amount] : {std::pair(rivalId, 301), std::pair(std::string("nobody"), 1)}) {
+        expectRefused("DebugTransferCommand", {{"userId", userId}, {"amount", amount}});
+        EXPECT_EQ((*host)->playerValueOf(rivalId, "wallet.virtual"), 220);
+    }
+}
+
+TEST_F(SharedTest, APushWaitsForAnOfflinePlayerAndReachesItOnResume) {
+    rival->disconnect();
+    succeed("DebugPushCommand", {{"userId", rivalId}, {"message", {{"topic", "debug"}, {"type", "Hello"}}}});
+    // Nobody to give it to: dropped without a fault.
+    succeed("DebugPushCommand", {{"userId", "unknown"}, {"message", {{"type", "Hello"}}}});
+    EXPECT_TRUE(messagesOf(*rival, "Hello").empty());
+
+    ASSERT_EQ(rival->connect(), "RESUMED");
+    rival->waitUntil([&] { return !messagesOf(*rival, "Hello").empty(); });
+    EXPECT_EQ(messagesOf(*rival, "Hello").size(), 1);
+}
+
+TEST_F(SharedTest, AScheduledTaskRunsOnTheClockWithoutACommand) {
+    transact([&](Effects&) {
+        world().shared.save("reminder", "kept", {{"note", 1}}, {me});
+        world().shared.save("reminder", "ended", {{"note", 2}}, {me});
+        world().scheduler.schedule(world().now() + 20s, "test.remind", "kept", {{"userId", me}, {"record", true}});
+        world().scheduler.schedule(world().now() + 10s, "test.remind", "ended", {{"userId", me}, {"record", true}});
+        world().scheduler.schedule(world().now() + 30s, "test.remind", "plain", {{"userId", me}});
+    });
+    // A task for something that has ended does nothing.
+    transact([&](Effects&) { world().shared.remove("reminder", "ended"); });
+
+    pass(19);
+    EXPECT_TRUE(messagesOf(*client, "Reminder").empty());
+    pass(1);
+    ASSERT_EQ(messagesOf(*client, "Reminder").size(), 1);
+    EXPECT_EQ(messagesOf(*client, "Reminder")[0]["subject"], "kept");
+    pass(3600);
+    EXPECT_EQ(messagesOf(*client, "Reminder").size(), 2);
+}
+
+TEST_F(SharedTest, MidnightResetsTheDayOfAPlayerWhoIsLoggedIn) {
+    (*host)->setPlayerValueOf(me, "fish.dailyCatchLimit.totalCaught", 7);
+    const auto before = client->messages.size();
+    pass(12 * 3600 + 1);
+    ASSERT_GT(client->messages.size(), before);
+    EXPECT_EQ(client->messages.back()["type"], "UserStateUpdatedMessage");
+    EXPECT_EQ(value("fish.dailyCatchLimit.totalCaught"), 0);
+    EXPECT_EQ(value("fish.dailyCatchLimit.expireTime"), "2025-06-04T00:00:00Z");
+}
+
+TEST_F(SharedTest, ABotPlaysThroughTheRulesAndIsDescribedLikeAPlayer) {
+    const std::string botId = "bot:duel:7";
+    transact([&](Effects& effects) {
+        auto& bot = ensureBot(effects, botId, skillFor(effects.player(me)));
+        EXPECT_EQ(botConfigOf(bot), Json::object());
+        world().shared.save("match", "m1", {{"opponent", me}}, {me, botId});
+        startBot(world(), "test.fisher", botId, "m1", world().now() + 3s);
+    });
+    pass(3);
+    EXPECT_EQ(messagesOf(*client, "BotCaught").size(), 1);
+    EXPECT_GT((*host)->playerValueOf(botId, "fish.dailyCatchLimit.totalCaught").integer(), 0);
+    pass(10);
+    EXPECT_EQ(messagesOf(*client, "BotCaught").size(), 2);
+
+    // Its match gone, it stops.
+    transact([&](Effects&) { world().shared.remove("match", "m1"); });
+    pass(60);
+    EXPECT_EQ(messagesOf(*client, "BotCaught").size(), 2);
+
+    const auto info = succeed("GetSocialUserInfoCommand", {{"userIds", Json::array({botId, "bot:ftue:1:1"})}});
+    EXPECT_FALSE(info.atPath("socialUsers.bot:duel:7.name").text().empty());
+    EXPECT_TRUE(info.atPath("socialUsers.bot:duel:7.imageUrl").text().ends_with(".png"));
+    EXPECT_EQ(
+        succeed("UserSummaryCommand", {{"userIds", Json::array({botId})}}).atPath("userSummaries.bot:duel:7.userId"),
+        botId);
+}
+
+TEST_F(SharedTest, ASeasonedPlayerMeetsASharperBot) {
+    double newcomer = 0, veteran = 0;
+    transact([&](Effects& effects) {
+        newcomer = skillFor(effects.player(me));
+        auto& player = effects.player(rivalId);
+        player.user["level"]["level"] = 12;
+        player.user["h2h"] = {{"wins", 30}, {"losses", 10}};
+        veteran = skillFor(player);
+    });
+    EXPECT_LT(newcomer, veteran);
+    EXPECT_LE(veteran, 1);
+}
+
+TEST_F(SharedTest, ALeaderboardRanksAndPagesAHundredThousandEntries) {
+    auto& board = world().leaderboards.of(LeaderboardKind::TournamentRound);
+    transact([&](Effects&) {
+        for (int entry = 0; entry < 100'000; ++entry)
+            board.set("round-1", fmt::format("player-{}", entry), entry % 50'000);
+        board.set("round-2", "player-0", 999'999);
+    });
+    EXPECT_EQ(board.size("round-1"), 100'000);
+
+    // Of two equal scores the one reached first ranks higher: player-49999 before player-99999.
+    EXPECT_EQ(board.entry("round-1", "player-49999")->rank, 1);
+    EXPECT_EQ(board.entry("round-1", "player-99999")->rank, 2);
+    EXPECT_EQ(board.entry("round-1", "player-25000")->rank, 49'999);
+    EXPECT_FALSE(board.entry("round-1", "nobody"));
+
+    const auto page = board.around("round-1", "player-25000", 50);
+    ASSERT_EQ(page.size(), 50);
+    EXPECT_EQ(page[25].userId, "player-25000");
+    for (std::size_t index = 1; index < page.size(); ++index) {
+        EXPECT_EQ(page[index].rank, page[index - 1].rank + 1);
+        EXPECT_LE(page[index].score, page[index - 1].score);
+    }
+    // At the ends the page still holds 50, with the player off its middle.
+    EXPECT_EQ(board.around("round-1", "player-49999", 50).front().rank, 1);
+    EXPECT_EQ(board.around("round-1", "player-0", 50).back().rank, 100'000);
+    EXPECT_EQ(board.around("round-1", "player-0", 50).size(), 50);
+
+    const auto top = board.top("round-1", 3);
+    EXPECT_EQ(top[2].userId, "player-49998");
+    EXPECT_EQ(board.top("round-1", 2, 99'999).size(), 2);
+
+    transact([&](Effects&) {
+        EXPECT_FALSE(board.raise("round-1", "player-49999", 10));
+        EXPECT_TRUE(board.raise("round-1", "player-0", 60'000, {{"fishId", "fish_1_3"}}));
+    });
+    EXPECT_EQ(board.entry("round-1", "player-0")->rank, 1);
+    EXPECT_EQ(board.entry("round-1", "player-0")->data["fishId"], "fish_1_3");
+    const auto friends = board.among("round-1", {"player-7", "player-0", "nobody", "player-49999"});
+    ASSERT_EQ(friends.size(), 3);
+    EXPECT_EQ(friends[2].userId, "player-7");
+    EXPECT_EQ(friends[2].rank, 3);
+}
+
+TEST_F(SharedTest, ARefusedCommandLeavesNoSharedTrace) {
+    // A transaction undone takes records, tasks and scores with it.
+    try {
+        transact([&](Effects&) {
+            world().shared.save("gift", "g1", {{"from", me}}, {rivalId});
+            world().scheduler.schedule(world().now() + 1s, "test.remind", "g1", {{"userId", me}});
+            world().leaderboards.of(LeaderboardKind::Global).set("all", me, 5);
+            throw Refusal("REQUIREMENTS_NOT_MET", "No");
+        });
+    } catch (const Refusal&) {
+    }
+    EXPECT_TRUE(world().shared.idsFor("gift", rivalId).empty());
+    EXPECT_TRUE(world().scheduler.pending("g1").empty());
+    EXPECT_FALSE(world().leaderboards.of(LeaderboardKind::Global).entry("all", me));
+}
+
+TEST_F(SharedTest, SharedStateSurvivesARestart) {
+    transact([&](Effects&) {
+        world().shared.save("friendship", "f1", {{"since", "2025-06-02"}}, {me, rivalId});
+        world().leaderboards.of(LeaderboardKind::AdventureGroup).set("group-1", rivalId, 40);
+        world().scheduler.schedule(world().now() + 60s, "test.remind", "after", {{"userId", me}});
+    });
+    const auto id = world().shared.newId("match");
+    host->kill();
+    host->restart();
+
+    EXPECT_EQ(world().shared.load("friendship", "f1")["since"], "2025-06-02");
+    EXPECT_EQ(world().shared.idsFor("friendship", rivalId), std::vector<std::string>{"f1"});
+    EXPECT_EQ(world().shared.keysOf("friendship", "f1").size(), 2);
+    EXPECT_EQ(world().leaderboards.of(LeaderboardKind::AdventureGroup).entry("group-1", rivalId)->score, 40);
+    EXPECT_NE(world().shared.newId("match"), id);
+
+    ASSERT_EQ(client->connect(), "NOT_FOUND");
+    client.emplace(newClient(client->token));
+    client->connect();
+    succeed("UserLoginCommand");
+    pass(60);
+    EXPECT_EQ(messagesOf(*client, "Reminder").size(), 1);
+}
+
+} // namespace
+} // namespace tidelark::server
