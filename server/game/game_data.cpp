@@ -40,9 +40,12 @@ void addPackPreviews(Json& gameData, const Json& rules, const PackKind& kind) {
         for (const auto& packId : std::as_const(reward)[kind.idsInReward].items())
             previews.append(previewOf(packs, packId.text()));
     }
-    // A pack's id ends in its bag type.
-    for (const auto& [id, pack] : packs.members())
-        gameData[kind.previewsByBag][id.substr(id.rfind('.') + 1)] = previewOf(packs, id);
+    // A pack's id ends in its bag type. The first pack of a bag type stands for it: later ones are those of a
+    // location or of a single boost.
+    for (const auto& [id, pack] : packs.members()) {
+        auto& preview = gameData[kind.previewsByBag][id.substr(id.rfind('.') + 1)];
+        if (preview.isNull()) preview = previewOf(packs, id);
+    }
 }
 
 void addLureLadders(Json& gameData, const Json& rules) {

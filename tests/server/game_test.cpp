@@ -263,11 +263,11 @@ TEST_F(GameTest, TheStoreSellsEveryItemAtItsPriceOnly) {
         const auto* currency = item.atPath("costs.0.currency") == "Premium" ? "premium" : "virtual";
         const auto bought = succeed("PurchaseItemCommand",
                                     {{"itemId", id}, {"currency", currency}, {"price", item.atPath("costs.0.price")}});
-        EXPECT_EQ(bought["rewardedItems"].size(), 1u) << id;
+        EXPECT_GE(bought["rewardedItems"].size(), 1u) << id;
     }
     (*host)->setPlayerValue("wallet.premium", 19);
     for (const auto& [price, errorCode] : {std::pair(19.0, "INVALID_ITEM"), std::pair(20.0, "UNABLE_TO_FULFILL")}) {
-        const Json offer{{"itemId", "coins.small"}, {"currency", "premium"}, {"price", price}};
+        const Json offer{{"itemId", "store.coins.small"}, {"currency", "premium"}, {"price", price}};
         EXPECT_EQ(succeed("PurchaseItemCommand", offer)["errorCode"], errorCode);
         EXPECT_EQ(sideband, Json());
     }

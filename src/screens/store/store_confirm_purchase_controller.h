@@ -1,19 +1,52 @@
-// The store's question before a purchase.
+// The store's question before a purchase; opened with only a reward, it just shows the reward.
 #pragma once
 
+#include "app/screens/ui_simple_scene_controller.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
-#include "ui_framework/screens/ui_simple_scene_controller.h"
+#include "services/player/store/store_item_defn.h"
 
 namespace tidelark {
 
+class Label;
+class RectTransform;
+class RewardItemController;
+class StoreItemController;
+
+struct StoreConfirmPurchaseSetupData : ISetupData {
+    using PurchaseAction = Callback<Task<>(CurrencyPrice, Ref<StoreItemDefn>, bool, Handle<RectTransform>)>;
+
+    CurrencyPrice currency;
+    Ref<StoreItemDefn> storeItemDefn;
+    /// With the price, the item, whether currencies only fly in, and where they fly from.
+    PurchaseAction doPurchaseAction;
+    Ref<UIRewardDescription> rewardDescription;
+};
+
 class StoreConfirmPurchaseController : public UISimpleSceneController {
 public:
-    /// The purchase of one reward, or its details.
-    struct ConfirmPurchaseSetupData : ISetupData {
-        Ref<UIRewardDescription> rewardDescription;
-    };
+    using ConfirmPurchaseSetupData = StoreConfirmPurchaseSetupData;
 
-    void onCreate() override { notBuilt("the store"); }
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    /// The purchase button.
+    Task<> onPurchase();
+
+    /// The text for the kind of an item, or of a reward.
+    static std::string kindText(const StoreItemDefn& item);
+    static std::string kindText(const UIRewardDescription& reward);
+
+private:
+    DESCRIBED;
+
+    Task<> purchaseAndClose(Ref<ConfirmPurchaseSetupData> data);
+
+    struct DataEvents {
+        Event<bool> onPurchaseButtonVisible;
+    } dataEvents;
+    Handle<Label> titleField, subTitleField;
+    Handle<StoreItemController> storeItemController;
+    Handle<RewardItemController> rewardItemController;
+    Handle<Label> costField;
+    Ref<ConfirmPurchaseSetupData> setupData;
 };
 
 } // namespace tidelark

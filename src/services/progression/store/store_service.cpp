@@ -64,12 +64,10 @@ void StoreService::handleStoreItemsUpdated(const StoreTopicData& data) {
 }
 
 void StoreService::handleSidebandData(const SidebandData& sideband) {
-    if (sideband.store) {
-        user()->store = sideband.store;
-        publishStoreItems();
-    } else if (sideband.updatedStoreItems) {
-        replaceStoreItems(sideband.updatedStoreItems->value);
-    }
+    // A new day brings both the reset counters and the new daily items.
+    if (sideband.store) user()->store = sideband.store;
+    if (sideband.updatedStoreItems) replaceStoreItems(sideband.updatedStoreItems->value);
+    else if (sideband.store) publishStoreItems();
 }
 
 void StoreService::replaceStoreItems(const StoreItems& updatedItems) {

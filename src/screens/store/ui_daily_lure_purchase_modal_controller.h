@@ -1,0 +1,52 @@
+// Buys one of the day's lures at a time, up to the day's limit for its rarity.
+#pragma once
+
+#include "app/screens/ui_simple_scene_controller.h"
+#include "services/player/store/store_item_defn.h"
+
+namespace tidelark {
+
+class BelSlider;
+class FishServiceApi;
+class Label;
+class StoreItemController;
+class StoreServiceApi;
+class UserServiceApi;
+struct User;
+
+class UIDailyLurePurchaseModalController : public UISimpleSceneController {
+public:
+    struct LoadData : ISetupData {
+        explicit LoadData(Ref<DailyLureStoreItemDefn> item) : dailyLureStoreItem(std::move(item)) {}
+        Ref<DailyLureStoreItemDefn> dailyLureStoreItem;
+    };
+
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    Task<> DismissAsync() override;
+    void refreshUI();
+    /// The purchase button.
+    Task<> onPurchasePressed();
+
+    void onStart() override;
+    void onDestroy() override;
+
+private:
+    DESCRIBED;
+
+    Task<> purchase(Ref<DailyLureStoreItemDefn> item, CurrencyPrice price);
+
+    Event<> OnPurchaseAllowed, OnRefreshUI, OnDailyLimitReached;
+    Handle<StoreItemController> lureStoreItemController;
+    Handle<Label> purchaseButtonCostText;
+    Handle<BelSlider> purchaseLimitSlider;
+    Handle<Label> currentAmountText, maxAmountText;
+
+    Handle<UserServiceApi> userService;
+    Handle<StoreServiceApi> storeService;
+    Handle<FishServiceApi> fishService;
+    Ref<DailyLureStoreItemDefn> dailyLureStoreItem;
+    Ref<User> user;
+    bool initialized = false;
+};
+
+} // namespace tidelark
