@@ -59,10 +59,11 @@ TEST_F(StoreTest, ADailyLureSellsUpToItsLimitAndComesBackTheNextDay) {
     EXPECT_EQ(number("store.dailyLuresPurchased.common"), daily["purchaseLimit"].integer());
 
     clock.advance(24 * 3600);
-    // Yesterday's lure is gone; the next command brings today's.
-    EXPECT_EQ(buy(daily)["errorCode"], "INVALID_ITEM");
+    // Yesterday's lure is gone; the refusal brings today's.
+    const auto refusal = buy(daily);
+    EXPECT_EQ(refusal["errorCode"], "INVALID_ITEM");
     EXPECT_EQ(number("store.dailyLuresPurchased.common"), 0);
-    EXPECT_EQ(sideband.atPath("updatedStoreItems.value").size(), 3u);
+    EXPECT_NE(refusal.atPath("storeItems.0"), Json());
 }
 
 TEST_F(StoreTest, ALocationPackPaysOutAtTheChosenLocationWithinItsLimits) {
@@ -73,7 +74,7 @@ TEST_F(StoreTest, ALocationPackPaysOutAtTheChosenLocationWithinItsLimits) {
         return value("Inventory.locations." + std::string(location) + ".rods").size();
     };
     const auto before = rods("location_2");
-    succeed("PrePurchaseItemCommand", {{"itemId", gold["storeItemId"]},
+    succeed("PrePurchaseItemCommand", {{"storeItemId", gold["storeItemId"]},
                                        {"purchaseContext", {{"context", {{"selectedLocation", "location_2"}}}}}});
     const auto bought = buy(gold);
     EXPECT_EQ(bought.atPath("rewardedItems.0.rodPacks.0.locationId"), "location_2");
@@ -88,7 +89,7 @@ TEST_F(StoreTest, ALocationPackPaysOutAtTheChosenLocationWithinItsLimits) {
     buy(silver);
     EXPECT_EQ(buy(silver)["errorCode"], "PURCHASE_LIMIT_REACHED");
     EXPECT_EQ(number("store.tagItemsPurchased.locationPacks"), 5);
-    expectRefused("PrePurchaseItemCommand", {{"itemId", gold["storeItemId"]},
+    expectRefused("PrePurchaseItemCommand", {{"storeItemId", gold["storeItemId"]},
                                              {"purchaseContext", {{"context", {{"selectedLocation", "location_9"}}}}}});
 }
 

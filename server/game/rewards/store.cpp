@@ -147,8 +147,9 @@ void count(Player& player, const Json& item) {
     if (item.has("tag")) store["tagItemsPurchased"][item["tag"].text()].add(1);
 }
 
-Json refused(std::string_view errorCode) {
-    return {{"errorCode", errorCode}};
+/// With the catalogue as it stands, which explains the refusal to a client that showed an older one.
+Json refused(const Player& player, std::string_view errorCode) {
+    return {{"errorCode", errorCode}, {"storeItems", catalogueItems(player)}};
 }
 
 Json purchase(Call& call) {
@@ -157,11 +158,11 @@ Json purchase(Call& call) {
     const auto& item = findItem(items, call.params["itemId"].text());
     const auto price = agreedPrice(item, call.params);
     // Also an offer that has run out, or yesterday's daily lure.
-    if (item.isNull() || price.isNull()) return refused("INVALID_ITEM");
-    if (reachedLimit(player, item)) return refused("PURCHASE_LIMIT_REACHED");
+    if (item.isNull() || price.isNull()) return refused(player, "INVALID_ITEM");
+    if (reachedLimit(player, item)) return refused(player, "PURCHASE_LIMIT_REACHED");
     const auto location = chosenLocation(player, item);
-    if (item["contextBasedItems"].size() > 0 && location.empty()) return refused("INVALID_ITEM");
-    if (!player.canPay(price)) return refused("UNABLE_TO_FULFILL");
+    if (item["contextBasedItems"].size() > 0 && location.empty()) return refused(player, "INVALID_ITEM");
+    if (!player.canPay(price)) return refused(player, "UNABLE_TO_FULFILL");
 
     player.pay(price);
     count(player, item);
@@ -181,7 +182,7 @@ Json purchase(Call& call) {
 
 Json prePurchase(Call& call) {
     auto& player = call.player;
-    const auto& itemId = call.params["itemId"].text();
+    const auto& itemId = call.params["storeItemId"].text();
     const auto& location = call.params["purchaseContext"]["context"]["selectedLocation"];
     if (location.isText()) {
         require(player.rules["store"].has(itemId), "The store has no such item");
@@ -216,8 +217,6 @@ void runStoreUpkeep(Player& player) {
     auto& notes = player.notes["store"];
     auto& store = player.user["store"];
     if (notes["day"].integerOr(0) != dayNumber(player.now)) {
-        // A new day brings new daily lures, which an open store must be told of.
-        if (!notes["day"].isNull()) player.announcements["updatedStoreItems"] = {{"value", dailyItems(player)}};
         notes["day"] = dayNumber(player.now);
         store["dailyLuresPurchased"] = Json::object();
     }

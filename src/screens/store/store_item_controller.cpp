@@ -80,6 +80,11 @@ void StoreItemController::setData(const Ref<StoreItemData>& data) {
 }
 
 void StoreItemController::setItemDefn(const Ref<StoreItemDefn>& item) {
+    // A modal may bind a tile that is still inactive, before its creation.
+    if (!user) {
+        fishService = getService<FishServiceApi>();
+        user = getService<UserServiceApi>()->getUser();
+    }
     _storeItemDefn = item;
     item->updateSaleData();
     if (buyButton) {

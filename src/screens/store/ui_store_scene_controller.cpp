@@ -79,6 +79,14 @@ CurrencyPrice firstPrice(const StoreItemDefn& item) {
     return item.costs.empty() ? CurrencyPrice{} : item.costs.front();
 }
 
+/// A made section's node is named after it, for journeys and the tree.
+std::string nodeNameOf(StoreSection section) {
+    constexpr std::string_view names[] = {"DailyLures",   "Rods",       "Lures",        "Boosts",
+                                          "Cash",         "Coins",      "Tickets",      "Offers",
+                                          "WatchAndEarn", "SeasonPass", "LocationRods", "LocationLures"};
+    return "Section" + std::string(names[std::size_t(section)]);
+}
+
 bool isLocationSection(StoreSection section) {
     return section == StoreSection::LOCATIONRODS || section == StoreSection::LOCATIONLURES;
 }
@@ -254,7 +262,7 @@ Handle<StoreSectionController> UIStoreSceneController::createSection(StoreSectio
     const bool located = isLocationSection(kind);
     const auto node = instantiate(located ? locationSectionTemplate : sectionTemplate, contentTransform);
     node->show();
-    node->name = fmt::format("Section{}", enumName(kind));
+    node->name = nodeNameOf(kind);
     const auto created = node->getComponent<StoreSectionController>();
     created->sectionHeader->setText(header);
     storeSectionByEnum[kind] = created;

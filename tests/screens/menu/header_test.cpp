@@ -100,9 +100,6 @@ TEST_F(HeaderBar, AMenuScreenOpensOnceAndOneTheGameLacksLeavesTheOpenOneAlone) {
     runSeconds(1);
     EXPECT_EQ(findComponents<UICollectionsController>().size(), 1u);
 
-    header->OnStoreButtonPress();
-    EXPECT_FALSE(navigating());
-    EXPECT_TRUE(saysNotAvailable());
     header->OnMessagesButtonPress();
     EXPECT_FALSE(navigating());
     EXPECT_TRUE(saysNotAvailable());

@@ -101,7 +101,7 @@ TEST_F(LocalFishing, ANewGuestEqualsTheServersAfterEveryStepAndAfterARestart) {
     claimGrants();
     expectInStep("claim the spin");
 
-    const auto rods = store->getItemDefn("rods.bronze");
+    const auto rods = store->getItemDefn("store.rods.bronze");
     for (int catches = 0; float(coins()) < rods->firstPrice(); ++catches) {
         ASSERT_LT(catches, 30);
         cast();

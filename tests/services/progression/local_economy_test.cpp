@@ -87,7 +87,7 @@ TEST_F(LocalEconomy, EveryStoreItemCanBeBoughtAndAnEmptyWalletIsRefused) {
         host->setPlayerValue("wallet.premium", 100000);
         host->setPlayerValue("wallet.virtual", 1000000);
         EXPECT_GT(RewardService::getNumberOfRewarded(await(buy(item))->rewardedItems), 0) << item->id;
-        EXPECT_TRUE(rewards->rewardItemFromRewardId(item->rewardIds.at(0))) << item->id;
+        for (const auto& rewardId : item->rewardIds) EXPECT_TRUE(rewards->rewardItemFromRewardId(rewardId)) << item->id;
     }
     expectInStep();
 

@@ -9,6 +9,9 @@ namespace tidelark {
 class SeasonPassSectionController : public Component {
 public:
     void setData(const Ref<RewardSeasonUserData::Entry>& activeEntry) { notBuilt("the season pass in the store"); }
+
+private:
+    DESCRIBED;
 };
 
 } // namespace tidelark

@@ -64,10 +64,12 @@ void StoreService::handleStoreItemsUpdated(const StoreTopicData& data) {
 }
 
 void StoreService::handleSidebandData(const SidebandData& sideband) {
-    // A new day brings both the reset counters and the new daily items.
-    if (sideband.store) user()->store = sideband.store;
-    if (sideband.updatedStoreItems) replaceStoreItems(sideband.updatedStoreItems->value);
-    else if (sideband.store) publishStoreItems();
+    if (sideband.store) {
+        user()->store = sideband.store;
+        publishStoreItems();
+    } else if (sideband.updatedStoreItems) {
+        replaceStoreItems(sideband.updatedStoreItems->value);
+    }
 }
 
 void StoreService::replaceStoreItems(const StoreItems& updatedItems) {
