@@ -1,8 +1,9 @@
 // The store's choice of the location that location-bound packs are for.
 #pragma once
 
-#include "app/dialogs/ui_scene_generic_modal_controller.h"
-#include "app/navigation/game_ui_utils.h"
+#include "screens/common/game_ui_utils.h"
+#include "screens/common/navigation.h"
+#include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
 
 namespace tidelark {
 

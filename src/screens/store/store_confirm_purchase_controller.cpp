@@ -1,9 +1,9 @@
 #include "screens/store/store_confirm_purchase_controller.h"
 
-#include "app/navigation/game_ui_utils.h"
 #include "core/localization/translate.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
+#include "screens/common/game_ui_utils.h"
 #include "screens/rewards/funds/ui_insufficient_funds_controller.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
 #include "screens/store/store_item_controller.h"

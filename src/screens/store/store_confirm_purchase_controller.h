@@ -1,9 +1,9 @@
 // The store's question before a purchase; opened with only a reward, it just shows the reward.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
 #include "services/player/store/store_item_defn.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -1,6 +1,5 @@
 #include "screens/store/store_item_controller.h"
 
-#include "app/dialogs/generic_popup.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
@@ -16,6 +15,7 @@
 #include "services/player/user_service_api.h"
 #include "services/progression/store/store_service_api.h"
 #include "services/progression/store/store_ui_util.h"
+#include "ui_framework/dialogs/generic_popup.h"
 #include "ui_toolkit/controls/bel_button.h"
 
 namespace tidelark {

@@ -1,6 +1,5 @@
 #include "screens/store/store_pack_tiles.h"
 
-#include "app/navigation/game_ui_utils.h"
 #include "assets/asset_manager.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
@@ -8,13 +7,14 @@
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
-#include "gameplay/data/ui_sprite_manager.h"
+#include "screens/common/game_ui_utils.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/rewards/pack_items_preview.h"
 #include "services/player/store/store_item_defn.h"
 #include "services/progression/rewards/reward_service_api.h"
 #include "services/progression/store/store_service_api.h"
+#include "ui_framework/sprites/ui_sprite_manager.h"
 #include "ui_toolkit/images/web_image.h"
 
 #include <fmt/format.h>

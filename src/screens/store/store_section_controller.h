@@ -2,8 +2,9 @@
 // A location section also names the location its packs are for, with their shared limit and countdowns.
 #pragma once
 
-#include "app/navigation/game_ui_utils.h"
 #include "engine/time/date_time.h"
+#include "screens/common/game_ui_utils.h"
+#include "screens/common/navigation.h"
 #include "screens/store/store_item_controller.h"
 #include "ui_toolkit/collections/optimized_scene_node_data_set.h"
 

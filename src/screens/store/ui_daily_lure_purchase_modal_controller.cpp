@@ -1,6 +1,5 @@
 #include "screens/store/ui_daily_lure_purchase_modal_controller.h"
 
-#include "app/input_lock/input_lock.h"
 #include "core/events/event_hub.h"
 #include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
@@ -16,6 +15,7 @@
 #include "services/player/user_service_api.h"
 #include "services/progression/store/store_service_api.h"
 #include "services/progression/store/store_ui_util.h"
+#include "ui_framework/input_lock/input_lock.h"
 #include "ui_toolkit/controls/bel_slider.h"
 
 #include <fmt/format.h>

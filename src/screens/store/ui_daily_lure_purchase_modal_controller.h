@@ -1,8 +1,8 @@
 // Buys one of the day's lures at a time, up to the day's limit for its rarity.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "services/player/store/store_item_defn.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

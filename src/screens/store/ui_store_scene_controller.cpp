@@ -1,10 +1,6 @@
 #include "screens/store/ui_store_scene_controller.h"
 
 #include "analytics/analytics_service_api.h"
-#include "app/dialogs/generic_popup.h"
-#include "app/input_lock/input_lock.h"
-#include "app/recovery/fatal_message_manager.h"
-#include "app/screens/scene_utils.h"
 #include "connection/config/ostrel_config.h"
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
@@ -20,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "gameplay/fishing_game_manager.h"
 #include "platform/log.h"
+#include "screens/common/navigation.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/funds/ui_insufficient_funds_controller.h"
 #include "screens/store/location_select_modal_controller.h"
@@ -44,6 +41,10 @@
 #include "services/progression/store/store_service_api.h"
 #include "social/links/deep_link_description.h"
 #include "social/links/deep_linking_service.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 
 #include <fmt/format.h>
@@ -568,7 +569,7 @@ void UIStoreSceneController::showInfoModal(const Ref<StoreItemDefn>& item, const
     auto info = makeRef<TackleBoxInfoSetupData>();
     info->rewardDescription = primary;
     info->confirmPurchaseData = getConfirmData(firstPrice(*item), item);
-    GameUIUtils::showTackleBoxInfo(info);
+    navigation().showTackleBoxInfo(info);
 }
 
 Task<> UIStoreSceneController::doPurchase(CurrencyPrice price, Ref<StoreItemDefn> item, bool displayCurrencyEffectOnly,

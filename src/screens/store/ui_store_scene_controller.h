@@ -2,11 +2,12 @@
 // price is in the game's own currencies; the server decides each purchase.
 #pragma once
 
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/ui_simple_scene_controller.h"
 #include "engine/time/date_time.h"
+#include "screens/common/game_ui_utils.h"
+#include "screens/common/navigation.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "services/player/store/store_item_defn.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 #include <map>
 

@@ -1,11 +1,11 @@
 #include "screens/store/ui_tackle_box_info.h"
 
-#include "app/navigation/game_ui_utils.h"
 #include "core/localization/translate.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
+#include "screens/common/game_ui_utils.h"
 #include "screens/rewards/funds/ui_insufficient_funds_controller.h"
 #include "services/player/gamedata/fish.h"
 #include "services/progression/store/store_ui_util.h"

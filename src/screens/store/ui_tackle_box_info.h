@@ -1,10 +1,10 @@
 // What a lure, rod or boost pack holds; from the store also with its price and a purchase button.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/store/store_confirm_purchase_controller.h"
 #include "services/player/rewards/pack_items_preview.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
