@@ -1,0 +1,53 @@
+#include "core_extras/singletons.h"
+
+#include "core_extras/engine_thread_dispatcher.h"
+#include "engine/content/resources.h"
+#include "engine/scene/scenes.h"
+
+namespace tidelark::Tarsel {
+namespace {
+Handle<Node> hostNode;
+} // namespace
+
+Handle<Node> SingletonSceneNode::sceneNode() {
+    if (!hostNode) {
+        hostNode = Node::create("Singletons");
+        Scenes::keepAcrossLoads(hostNode);
+    }
+    return hostNode;
+}
+
+void detail::invokeOnMainThreadAndWait(const std::function<void()>& action) {
+    EngineThreadDispatcher::InvokeAndWait(action);
+}
+
+void detail::keepAcrossLoads(Component& component) {
+    if (const auto& node = component.node()) Scenes::keepAcrossLoads(node->root());
+}
+
+void detail::showDataAssetSingleton(Asset* instance) {
+#ifndef NDEBUG
+    EngineThreadDispatcher::Invoke(
+        [instance] {
+            if (!instance) return;
+            if (auto* debugger = SingletonDataAssetDebugger::Instance()) debugger->SetSingleton(instance);
+        },
+        true);
+#else
+    EngineThreadDispatcher::Invoke([] {}, true);
+#endif
+}
+
+void SingletonDataAssetDebugger::SetSingleton(const Ref<Asset>& instance) {
+    const Asset& asset = *instance;
+    instances[typeid(asset)] = instance;
+    singletonDataAssets.clear();
+    for (const auto& [type, asset] : instances) singletonDataAssets.push_back(asset);
+}
+
+Ref<Asset> detail::findBuiltInResource(const std::type_info& type, std::string_view name) {
+    if (Ref<Asset> named = findResource(type, name)) return named;
+    notBuilt("the first built-in resource of a type, whatever its name");
+}
+
+} // namespace tidelark::Tarsel
