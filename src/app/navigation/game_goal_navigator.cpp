@@ -1,6 +1,7 @@
 #include "app/navigation/game_goal_navigator.h"
 
 #include "screens/common/navigation.h"
+#include "gameplay/drivers/duel_game_mode_base_driver.h"
 #include "screens/competition/adventures/events_list_view_controller.h"
 #include "screens/competition/adventures/events_ui_view_controller.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
@@ -62,8 +63,10 @@ void GameGoalNavigator::removeChangeLureLock() {
     UIChangeLureController::removeLock();
 }
 
-Ref<ISetupData> GameGoalNavigator::makeDuelSetupData(const JoinH2HMatchRequest::H2HMatchOptions&) const {
-    notBuilt("the duel's set-up data");
+Ref<ISetupData> GameGoalNavigator::makeDuelSetupData(const JoinH2HMatchRequest::H2HMatchOptions& matchOptions) const {
+    const auto setupData = makeRef<DuelGameModeBaseDriver::H2HSetupData>();
+    setupData->matchOptions = makeRef<JoinH2HMatchRequest::H2HMatchOptions>(matchOptions);
+    return setupData;
 }
 
 Ref<ISetupData> GameGoalNavigator::makeRodsSetupData(std::string locationId) const {

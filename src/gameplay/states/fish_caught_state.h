@@ -40,13 +40,13 @@ protected:
 
     StateScreen<UIFishCaughtController> _fishCaughtUI{"ui_fish_caught_state"};
     bool _keepFishCommandFinished = false;
+    float _reelBonus = 0;
+    bool _isFishAtIdle = false;
+    bool _isCatchFishFtueCompleteOnStart = false;
 
 private:
     void handleFishKept();
 
-    float _reelBonus = 0;
-    bool _isFishAtIdle = false;
-    bool _isCatchFishFtueCompleteOnStart = false;
     std::optional<CancellationSource> _showUICancellationTokenSource;
     Handle<H2HFtueController> h2HFtueController;
 };

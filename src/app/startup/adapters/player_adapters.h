@@ -5,6 +5,7 @@
 #include "screens/tutorial/ftue_manager.h"
 #include "services/player/gamedata/game_data_service.h"
 #include "services/player/h2h/h2h_service.h"
+#include "screens/competition/duel/ui_duel_chat.h"
 #include "services/player/lure_school/lure_school_service.h"
 #include "ui_framework/timing/timing_manager.h"
 
@@ -20,7 +21,7 @@ public:
     std::vector<int> getFullyDownloadedUserLocations() const override {
         return GameAssetManager::instance()->getFullyDownloadedUserLocations();
     }
-    void resetChatMessageHistory() override { notBuilt("the duel's chat bubbles"); }
+    void resetChatMessageHistory() override { UIDuelChatBubble::resetChatMessageHistory(); }
 };
 
 class GameLureSchoolServiceSetupData final : public ILureSchoolServiceSetupData {

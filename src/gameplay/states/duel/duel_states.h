@@ -1,40 +1,161 @@
-// The states that only a duel has.
+// The states that only a duel has. The duel's driver creates them and decides what follows what.
 #pragma once
 
+#include "engine/async/cancellation.h"
 #include "gameplay/states/fish_caught_state.h"
+#include "services/player/h2h/h2h_messages.h"
 
 namespace tidelark {
 
+class FishingGameplayController;
+class H2HServiceApi;
+class UICastController;
+class UIDuelMainMenu;
+class UIDuelMatchResults;
+class UIDuelMatchup;
+class UIReadyController;
+class UIStarRoadPostGameController;
+class UserServiceApi;
+struct CastResult;
+struct GameTimeTick;
+struct H2HMatchSession;
+struct User;
+
+/// The first state of a duel: its screen joins the match, finds the opponent, takes the choice of fish and loads the
+/// location. Only that screen ends it.
 class DuelMatchupState : public GameState {
 public:
-    void OnEnterState() override { notBuilt("the duel's matchup"); }
+    /// Written by the matchup screen at every update of the match.
+    Ref<H2HMatchSession> matchSession;
+    /// Set by the driver before the entry; empty for a plain duel.
+    Ref<JoinH2HMatchRequest::H2HMatchOptions> matchupOptions;
+
+    const Handle<UIDuelMatchup>& matchupScene() const { return _matchupScene; }
+
+    Task<> OnEnterStateAsync() override;
+    void OnExitState() override;
+
+private:
+    Handle<UIDuelMatchup> _matchupScene;
 };
 
+/// The rest between casts in a duel: the cast button with the duel's display over the lake.
 class DuelReadyState : public GameState, public IReadyState {
 public:
-    void OnEnterState() override { notBuilt("the duel's ready state"); }
+    /// The driver leaves the duel instead of casting when this is set at the state's end.
+    bool isExiting = false;
+
+    Task<> OnEnterStateAsync() override;
+    void OnExitState() override;
+    void Unload() override;
+
+protected:
+    void Load() override;
+
+private:
+    void HandleCastButtonPressed() { RaiseDoneEvent(); }
+    void handleBoostsUpdatedEvent();
+    void showBoostReminderIfDue();
+
+    Handle<H2HServiceApi> _h2hService;
+    Handle<UserServiceApi> userService;
+    Handle<UIReadyController> _readyStateUI;
+    Handle<UIDuelMainMenu> _uiDuelMainMenu;
+    bool allowToShowBoostReminder = false;
+    Ref<H2HMatchSession> currentMatchSession;
 };
 
+/// A catch in a duel. When the time runs out while it is shown, the display plays the end of the duel over it.
 class DuelFishCaughtState : public FishCaughtState {
 public:
-    void OnEnterState() override { notBuilt("a catch in a duel"); }
+    void OnEnterState() override;
+    void OnExitState() override;
+
+protected:
+    void Load() override;
+
+private:
+    void handleOnGameTimeTick(const GameTimeTick& tick);
+    Task<> watchForTimesUp(CancellationToken token);
+
+    Handle<H2HServiceApi> _h2hService;
+    Handle<UICastController> _uiCastController;
+    Handle<UIDuelMainMenu> _uiDuelMainMenu;
+    SubscriptionToken _subscriptionTokenGameTimeTick;
+    bool _timesUp = false;
+    std::optional<CancellationSource> _cancelTimesUpCTS;
+    Ref<H2HMatchSession> matchSession;
+    Ref<CastResult> castResult;
+    int points = 0;
+    bool playPointedSequence = false;
 };
 
-/// Time ran out with no fish on the line.
+/// Time ran out with no fish on the line. It waits for the server's result.
 class DuelTimeUpState : public GameState {
 public:
-    void OnEnterState() override { notBuilt("the end of a duel's time"); }
+    bool IsOpponentCatching() const;
+
+    void OnEnterState() override;
+    void OnExitState() override;
+
+protected:
+    void Load() override;
+
+private:
+    Task<> present();
+
+    Handle<H2HServiceApi> _h2hService;
+    Handle<UIDuelMainMenu> _uiDuelMainMenu;
+    Handle<UICastController> _uiCastController;
 };
 
-/// Time ran out with a fish on the line, which still counts.
+/// Time ran out with a fish on the line, which still counts. It shows the catch, then waits for the server's result.
 class DuelFishingTimeUpState : public FishCaughtState {
 public:
-    void OnEnterState() override { notBuilt("a duel's last catch"); }
+    bool IsOpponentCatching() const;
+
+    void OnEnterState() override;
+    void OnExitState() override;
+
+protected:
+    void Load() override;
+
+private:
+    Task<> finishCatch();
+
+    Handle<H2HServiceApi> _h2hService;
+    Handle<UIDuelMainMenu> _uiDuelMainMenu;
+    Handle<UICastController> _uiCastController;
 };
 
+/// The last state of a duel: the results screen, until the player leaves it.
 class DuelMatchResultsState : public GameState, public IMatchResults {
 public:
-    void OnEnterState() override { notBuilt("duel results"); }
+    /// Set by the driver before the entry.
+    Ref<H2HMatchSession> matchSession;
+
+    virtual Ref<H2HMatchSession> getMatchSession() const { return matchSession; }
+    virtual void exit() { RaiseDoneEvent(); }
+    virtual void rematch(const std::string& matchId) { RaiseDoneEvent(); }
+    void onViewStarRoad();
+
+    /// Dismisses the first screen of that type when it is showing.
+    template <class T>
+    static Task<> dismissIfShowing();
+
+    Task<> OnEnterStateAsync() override;
+    void OnExitState() override;
+
+protected:
+    void Load() override;
+
+private:
+    Task<> openStarRoad();
+
+    Handle<UIDuelMatchResults> duelMatchResults;
+    Handle<FishingGameplayController> gameplayController;
+    Handle<UIStarRoadPostGameController> starRoadModal;
+    Ref<User> user;
 };
 
 } // namespace tidelark

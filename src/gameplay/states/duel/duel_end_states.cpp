@@ -1,0 +1,287 @@
+#include "app/ftue/ftue_manager.h"
+#include "app/screens/scene_utils.h"
+#include "core/startup/service_locator.h"
+#include "engine/async/combinators.h"
+#include "engine/async/waits.h"
+#include "gameplay/drivers/duel_game_mode_base_driver.h"
+#include "gameplay/fishing_game_manager.h"
+#include "gameplay/scene/fishing_gameplay_controller.h"
+#include "gameplay/screens/cast/ui_cast_controller.h"
+#include "gameplay/screens/caught/ui_fish_caught_controller.h"
+#include "gameplay/states/duel/duel_states.h"
+#include "platform/log.h"
+#include "screens/competition/duel/ui_duel_main_menu.h"
+#include "screens/competition/duel/ui_duel_match_results.h"
+#include "screens/equipment/collections/ui_star_road_post_game_controller.h"
+#include "screens/equipment/lures/ui_upgrade_lure_controller.h"
+#include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/store/ui_store_scene_controller.h"
+#include "services/player/fishing/cast_result.h"
+#include "services/player/fishing/fish_service_api.h"
+#include "services/player/h2h/h2h_service_api.h"
+#include "services/player/user_service_api.h"
+
+namespace tidelark {
+namespace {
+
+constexpr float timesUpTopHudSeconds = 10;
+constexpr float pointedSequenceSeconds = 2;
+constexpr float waitingForOpponentSeconds = 3.5f;
+
+bool opponentHasCast(const Ref<H2HMatchSession>& session) {
+    if (!session) return false;
+    return std::ranges::any_of(*session->receivedMatchEvents, [&](const Ref<MatchEvent>& event) {
+        const auto cast = as<H2HPlayerCastEvent>(event);
+        return cast && cast->userId == session->opponentUserId;
+    });
+}
+
+/// Which of the match's two target fish this is: 0, 1, or -1 for neither.
+int targetIndexOf(const Ref<H2HMatchSession>& session, const std::string& fishId) {
+    if (!session || !session->selectedFishCompleteEvent) return -1;
+    const auto& targets = session->selectedFishCompleteEvent->targetFishIds;
+    for (int index = 0; index < std::min<int>(2, int(targets.size())); ++index)
+        if (targets[index] == fishId) return index;
+    return -1;
+}
+
+std::vector<std::string> fishIdsOf(const std::vector<Ref<CastResult>>& results) {
+    std::vector<std::string> ids;
+    for (const auto& result : results)
+        if (result) ids.push_back(result->fishId);
+    return ids;
+}
+
+/// The display hands each sequence a callback and calls it when the sequence ends.
+struct SequenceEnd {
+    Promise<> ended;
+    Action<> callback() const {
+        return {noOwner, [ended = ended] {
+                    if (ended.isPending()) ended.resolve();
+                }};
+    }
+};
+
+} // namespace
+
+// The catch of a duel
+
+void DuelFishCaughtState::Load() {
+    FishCaughtState::Load();
+    _h2hService = getService<H2HServiceApi>();
+    _uiCastController = findComponent<UICastController>(Include::Inactive);
+}
+
+void DuelFishCaughtState::OnEnterState() {
+    matchSession = _h2hService->getCurrentMatchSession();
+    castResult = FishingGameManager::instance()->GetCurrentCastResult();
+    points = castResult ? getService<FishServiceApi>()->getAdjustedPoints(castResult, GetReelBonus()) : 0;
+    playPointedSequence = true;
+    if (matchSession && castResult) {
+        const auto scores = matchSession->getFishScores(matchSession->localUserId);
+        if (const int* best = findValue(scores, castResult->fishId)) playPointedSequence = *best < points;
+    }
+
+    FishCaughtState::OnEnterState();
+    _timesUp = false;
+    _cancelTimesUpCTS.emplace();
+    _subscriptionTokenGameTimeTick =
+        eventBus().Subscribe<GameTimeTick>(this, &DuelFishCaughtState::handleOnGameTimeTick);
+    if (!_uiCastController) _uiCastController = findComponent<UICastController>(Include::Inactive);
+    if (_uiCastController) _uiCastController->HideAsync().done();
+    if (!_uiDuelMainMenu) _uiDuelMainMenu = findComponent<UIDuelMainMenu>(Include::Inactive);
+    if (_uiDuelMainMenu) _uiDuelMainMenu->HideAsync().done();
+
+    if (matchSession)
+        if (const auto driver = FishingGameManager::instance()->dualGameModeDriver())
+            driver->handleFishCaught(matchSession, fishIdsOf(FishingGameManager::instance()->GetCastResults()));
+    watchForTimesUp(_cancelTimesUpCTS->token()).done();
+}
+
+void DuelFishCaughtState::handleOnGameTimeTick(const GameTimeTick& tick) {
+    const double seconds = tick.TimeRemaining.totalSeconds();
+    if (seconds < timesUpTopHudSeconds && _uiDuelMainMenu) _uiDuelMainMenu->GotoTopHUDOnly();
+    if (seconds > 0) return;
+    eventBus().Unsubscribe(std::exchange(_subscriptionTokenGameTimeTick, {}));
+    _timesUp = true;
+}
+
+Task<> DuelFishCaughtState::watchForTimesUp(CancellationToken token) {
+    // Leaving the state first, as a player who goes on from the catch does, ends the watch quietly.
+    if (co_await outcomeOf(waitUntil(this, [this] { return _timesUp; }, token))) co_return;
+    cancelShowUI();
+
+    if (_uiDuelMainMenu) {
+        SequenceEnd end;
+        const int target = playPointedSequence ? targetIndexOf(matchSession, castResult->fishId) : -1;
+        if (target == 0) _uiDuelMainMenu->GotoTimesUpAfterCatchFish1(float(points), end.callback());
+        else if (target == 1) _uiDuelMainMenu->GotoTimesUpAfterCatchFish2(float(points), end.callback());
+        else _uiDuelMainMenu->GotoTimesUpNoPoints(end.callback());
+        if (co_await outcomeOf(withCancellation(end.ended, token))) co_return;
+    }
+    if (co_await outcomeOf(waitUntil(this, [this] { return GetIsFishAtIdle(); }, token))) co_return;
+    if (playPointedSequence && co_await outcomeOf(delay(pointedSequenceSeconds, token))) co_return;
+    RaiseDoneEvent();
+}
+
+void DuelFishCaughtState::OnExitState() {
+    FishCaughtState::OnExitState();
+    if (_cancelTimesUpCTS && !_cancelTimesUpCTS->isCancelled()) _cancelTimesUpCTS->cancel();
+    if (EventBusRef::instanceValid()) eventBus().Unsubscribe(std::exchange(_subscriptionTokenGameTimeTick, {}));
+}
+
+// The end of the time with no fish on the line
+
+void DuelTimeUpState::Load() {
+    _h2hService = getService<H2HServiceApi>();
+}
+
+bool DuelTimeUpState::IsOpponentCatching() const {
+    return opponentHasCast(_h2hService->getCurrentMatchSession());
+}
+
+void DuelTimeUpState::OnEnterState() {
+    GameState::OnEnterState();
+    present().done();
+}
+
+Task<> DuelTimeUpState::present() {
+    _uiCastController = findComponent<UICastController>(Include::Inactive);
+    if (_uiCastController) _uiCastController->HideAsync().done();
+    _uiDuelMainMenu = findComponent<UIDuelMainMenu>(Include::Inactive);
+    if (_uiDuelMainMenu) {
+        _uiDuelMainMenu->GotoTimesUpNoFishing().done();
+        co_await delay(waitingForOpponentSeconds);
+        if (isInvalid()) co_return;
+        if (IsOpponentCatching() && _uiDuelMainMenu) _uiDuelMainMenu->GotoTimesUpWaitingForOpponentState();
+    }
+    co_await waitUntil(this, [this] {
+        const auto session = _h2hService->getCurrentMatchSession();
+        return session && session->matchCompleteEvent();
+    });
+    if (isValid()) RaiseDoneEvent();
+}
+
+void DuelTimeUpState::OnExitState() {
+    GameState::OnExitState();
+    if (_uiDuelMainMenu) _uiDuelMainMenu->HideAsync().done();
+}
+
+// The end of the time with a fish on the line
+
+void DuelFishingTimeUpState::Load() {
+    FishCaughtState::Load();
+    _h2hService = getService<H2HServiceApi>();
+}
+
+bool DuelFishingTimeUpState::IsOpponentCatching() const {
+    return opponentHasCast(_h2hService->getCurrentMatchSession());
+}
+
+void DuelFishingTimeUpState::OnEnterState() {
+    const auto tutorial = FTUEManager::instance();
+    _isCatchFishFtueCompleteOnStart = tutorial->isH2hFtue() && !tutorial->isCatchFishTutorialH2hComplete()
+                                          ? tutorial->isFTUEComplete()
+                                          : true;
+    finishCatch().done();
+}
+
+Task<> DuelFishingTimeUpState::finishCatch() {
+    _uiDuelMainMenu = findComponent<UIDuelMainMenu>(Include::Inactive);
+    _uiCastController = findComponent<UICastController>(Include::Inactive);
+    const auto fishService = getService<FishServiceApi>();
+    fishService->keepFish(false, GetReelBonus())
+        .then(this,
+              [this] {
+                  _keepFishCommandFinished = true;
+                  if (const auto header = UIHeaderNavController::getInstance())
+                      header->RefreshCurrencyInstant().done();
+              })
+        .done();
+    const auto game = FishingGameManager::instance();
+    const auto castResult = game->GetCurrentCastResult();
+    if (_uiCastController) _uiCastController->HideAsync().done();
+    const int points = castResult ? fishService->getAdjustedPoints(castResult, GetReelBonus()) : 0;
+
+    const auto session = _h2hService->getCurrentMatchSession();
+    if (session)
+        if (const auto driver = game->dualGameModeDriver()) driver->handleFishCaught(session, fishIdsOf(game->GetCastResults()));
+
+    if (_uiDuelMainMenu && castResult) {
+        SequenceEnd end;
+        const auto scores = session ? session->getFishScores(session->localUserId) : OrderedMap<std::string, int>();
+        const int* best = findValue(scores, castResult->fishId);
+        const int target = targetIndexOf(session, castResult->fishId);
+        if ((best && *best >= points) || target < 0) _uiDuelMainMenu->GotoTimesUpNoBonusFish(end.callback());
+        else if (target == 0) _uiDuelMainMenu->GotoTimesUpPlayerBonusFish1(float(points), end.callback());
+        else _uiDuelMainMenu->GotoTimesUpPlayerBonusFish2(float(points), end.callback());
+        co_await end.ended;
+        if (isInvalid()) co_return;
+        _uiDuelMainMenu->HideAsync().done();
+    }
+
+    co_await waitUntil(this, [this] { return GetIsFishAtIdle(); });
+    const auto screen = co_await _fishCaughtUI.load();
+    if (isInvalid()) co_return;
+    screen->SetState(this);
+    co_await showUIWhenReady();
+    if (isInvalid()) co_return;
+    co_await screen->dismissAfterStatsShown();
+    co_await waitUntil(this, [this] {
+        const auto current = _h2hService->getCurrentMatchSession();
+        return current && current->matchCompleteEvent();
+    });
+    if (isValid()) RaiseDoneEvent();
+}
+
+void DuelFishingTimeUpState::OnExitState() {
+    FishCaughtState::OnExitState();
+    if (_uiDuelMainMenu) _uiDuelMainMenu->HideAsync().done();
+}
+
+// The results
+
+template <class T>
+Task<> DuelMatchResultsState::dismissIfShowing() {
+    const auto screen = findComponent<T>(Include::Inactive);
+    if (screen && screen->IsShowing) co_await screen->DismissAsync();
+}
+
+void DuelMatchResultsState::Load() {
+    gameplayController = findComponent<FishingGameplayController>(Include::Inactive);
+    user = loggedInUser();
+}
+
+Task<> DuelMatchResultsState::OnEnterStateAsync() {
+    co_await GameState::OnEnterStateAsync();
+    dismissIfShowing<UIUpgradeLureController>().done();
+    dismissIfShowing<UIStoreSceneController>().done();
+    if (const auto hud = findComponent<UIDuelMainMenu>(Include::Inactive)) hud->HideAsync().done();
+
+    const auto tutorial = FTUEManager::instance();
+    if (tutorial->isH2hFtue() && !tutorial->isFTUEComplete() &&
+        tutorial->currentH2hTutorialStep <= FTUEManager::H2HStep::PLAY_H2H)
+        tutorial->setPlayH2hMatchComplete();
+
+    if (!gameplayController) gameplayController = findComponent<FishingGameplayController>(Include::Inactive);
+    if (gameplayController) gameplayController->RodExitStageLeft();
+    duelMatchResults = co_await SceneUtils::LoadSceneAsyncAndShow<UIDuelMatchResults>("ui_h2h_results", this);
+}
+
+void DuelMatchResultsState::OnExitState() {
+    GameState::OnExitState();
+    if (gameplayController) gameplayController->RodEnterStageLeft();
+    if (duelMatchResults) duelMatchResults->DismissAsync().done();
+    if (starRoadModal) starRoadModal->DismissAsync().done();
+}
+
+void DuelMatchResultsState::onViewStarRoad() {
+    openStarRoad().done();
+}
+
+Task<> DuelMatchResultsState::openStarRoad() {
+    starRoadModal =
+        co_await SceneUtils::LoadSceneAsyncAndShow<UIStarRoadPostGameController>("ui_modalMenu_collections_starRoad");
+}
+
+} // namespace tidelark

@@ -1,0 +1,119 @@
+#include "screens/competition/duel/h2h_ftue_controller.h"
+
+#include "app/ftue/ftue_manager.h"
+#include "app/ftue/guided_steps_manager.h"
+#include "app/navigation/game_ui_utils.h"
+#include "core/startup/service_locator.h"
+#include "engine/describe/describe.h"
+#include "engine/strings/format.h"
+#include "engine/text/label.h"
+#include "gameplay/data/fish_data_manager.h"
+#include "gameplay/fishing_game_manager.h"
+#include "gameplay/states/fish_caught_state.h"
+#include "gameplay/states/game_state_manager.h"
+#include "screens/competition/duel/ui_duel_user_widget.h"
+#include "services/player/fishing/cast_result.h"
+#include "services/player/fishing/fish_service_api.h"
+#include "services/player/gamedata/fish.h"
+#include "services/player/user_service_api.h"
+#include "ui_toolkit/images/web_image.h"
+
+namespace tidelark {
+namespace {
+
+constexpr float catchingAfterSeconds = 2;
+constexpr float caughtAfterSeconds = 4;
+
+} // namespace
+
+DESCRIBE(H2HFtueController, UISimpleSceneController) {
+    FIELDS(userWidget, opponentWidget, onCatchingFtue, onCaughtFtue, onCongrats, fishNameField, fishScoreField,
+           fishImageField);
+    METHODS(showFTUEWin, onGetReward);
+}
+
+DESCRIBE(GuidedStepsH2HController, UISimpleSceneController) {
+    METHODS(onGuidedStepsComplete);
+}
+
+Task<> H2HFtueController::SetupAsync(Ref<ISetupData> setupData) {
+    fishService = getService<FishServiceApi>();
+    if (userWidget) {
+        userWidget->setUserId(getService<UserServiceApi>()->getUserId(), nullptr, true);
+        userWidget->setTopFish(USER_FISH);
+    }
+    if (opponentWidget) opponentWidget->setTopFish(WRENNA_FISH);
+    wrennaPoints = 0;
+    const auto game = FishingGameManager::instance();
+    game->OnCastResult.connect(this, &H2HFtueController::handleCastResult);
+    game->OnFishHooked.connect(this, &H2HFtueController::handleFishHooked);
+    GameStateManager::OnGameStateChanged.connect(this, &H2HFtueController::handleGameStateChanged);
+    co_await UISimpleSceneController::SetupAsync(setupData);
+}
+
+void H2HFtueController::handleCastResult(const Ref<CastResult>& result) {
+    castResult = result;
+    userPoints = result ? result->points : 0;
+}
+
+void H2HFtueController::handleFishHooked() {
+    seq.push_back(Sequence(this)
+                      .insertCallback(catchingAfterSeconds, this, [this] { onCatchingFtue(); })
+                      .insertCallback(caughtAfterSeconds, this, &H2HFtueController::showWrennaCatch));
+}
+
+void H2HFtueController::showWrennaCatch() {
+    wrennaPoints = userPoints - WRENNA_POINTS_BEHIND;
+    if (opponentWidget) opponentWidget->setScore(WRENNA_FISH, wrennaPoints, 0);
+    if (const auto fish = fishService->getFish(WRENNA_FISH)) {
+        if (fishImageField) fishImageField->setSprite(FishDataManager::instance()->GetFishSpriteFromFish(*fish));
+        if (fishNameField) fishNameField->setText(fish->localizedName());
+    }
+    if (fishScoreField) fishScoreField->setText(formatNumber(wrennaPoints, "N0"));
+    onCaughtFtue();
+}
+
+void H2HFtueController::handleGameStateChanged(const Handle<GameState>&, const Handle<GameState>& toState) {
+    const auto caught = as<FishCaughtState>(toState);
+    if (!caught) return;
+    const int score = castResult ? fishService->getAdjustedPoints(castResult, caught->GetReelBonus()) : 0;
+    userPoints = score;
+    if (userWidget) userWidget->setScore(USER_FISH, score, wrennaPoints);
+    if (opponentWidget) opponentWidget->setScore(WRENNA_FISH, wrennaPoints, userPoints);
+    caught->setFTUEUI(this);
+    fishCaughtState = caught;
+}
+
+void H2HFtueController::onGetReward() {
+    DismissAsync().done();
+    FTUEManager::instance()->sendAnalyticsForFTUEStep("nice_catch_continue_click");
+    if (fishCaughtState) fishCaughtState->RaiseDoneEvent();
+}
+
+void H2HFtueController::teardown() {
+    if (FishingGameManager::instanceValid()) {
+        FishingGameManager::instance()->OnCastResult.disconnect(this);
+        FishingGameManager::instance()->OnFishHooked.disconnect(this);
+    }
+    GameStateManager::OnGameStateChanged.disconnect(this);
+    // Each bite started a script of its own, and any of them would call into a destroyed overlay.
+    for (const auto& running : std::exchange(seq, {})) running.kill();
+}
+
+Task<> H2HFtueController::DismissAsync() {
+    teardown();
+    co_await UISimpleSceneController::DismissAsync();
+}
+
+void H2HFtueController::onDestroy() {
+    teardown();
+    UISimpleSceneController::onDestroy();
+}
+
+Task<> GuidedStepsH2HController::onGuidedStepsComplete() {
+    GuidedStepsManager::instance()->setH2hGuideComplete();
+    co_await GameUIUtils::gotoDuel();
+    co_await DismissAsync();
+}
+
+} // namespace tidelark

@@ -1,0 +1,368 @@
+#include "screens/competition/duel/ui_duel_main_menu.h"
+
+#include "app/ftue/ftue_manager.h"
+#include "app/navigation/game_ui_utils.h"
+#include "core/events/event_hub.h"
+#include "core/localization/translate.h"
+#include "core/startup/service_locator.h"
+#include "core/time/time_util.h"
+#include "engine/describe/describe.h"
+#include "engine/strings/format.h"
+#include "engine/text/label.h"
+#include "gameplay/data/ui_sprite_manager.h"
+#include "gameplay/drivers/duel_game_mode_base_driver.h"
+#include "gameplay/fishing_game_manager.h"
+#include "gameplay/screens/buttons/boost_type_button_controller.h"
+#include "gameplay/screens/buttons/boosts_box_controller.h"
+#include "gameplay/screens/ready/ui_ready_controller.h"
+#include "gameplay/states/bite_state.h"
+#include "gameplay/states/cast_state.h"
+#include "gameplay/states/game_state_manager.h"
+#include "gameplay/states/reel_state.h"
+#include "platform/log.h"
+#include "screens/competition/duel/ui_duel_user_widget.h"
+#include "screens/equipment/lures/lure_button_companions.h"
+#include "screens/equipment/lures/ui_upgrade_lure_controller.h"
+#include "screens/equipment/rods/rod_selectable_controller.h"
+#include "services/player/fishing/fish_events.h"
+#include "services/player/fishing/fish_service_api.h"
+#include "services/player/fishing/inventory.h"
+#include "services/player/gamedata/equipment_configs.h"
+#include "services/player/gamedata/fish.h"
+#include "services/player/h2h/h2h_service_api.h"
+#include "services/player/user.h"
+#include "services/player/user_service_api.h"
+#include "ui_toolkit/text/time_util_formatter.h"
+#include "ui_toolkit/tween/bel_tween_manager.h"
+
+namespace tidelark {
+namespace {
+
+constexpr double lowTimeSeconds = 11;
+
+Handle<DuelGameModeBaseDriver> duelDriver() {
+    const auto game = FishingGameManager::instance();
+    return game ? game->dualGameModeDriver() : nullptr;
+}
+
+/// Calls it once, and forgets it.
+void fire(Action<>& callback) {
+    if (const auto held = std::exchange(callback, {})) held();
+}
+
+/// A sequence that replaces another of its kind releases the earlier caller, which would otherwise wait for ever.
+void hold(Action<>& slot, Action<> callback) {
+    fire(slot);
+    slot = std::move(callback);
+}
+
+} // namespace
+
+DESCRIBE(UIDuelMainMenu::StateEvents) {
+    FIELDS(onReady, onReadyUpgradeable, onCastHook, onReeling, onTopHudOnly, onTimesUpNoFishing,
+           onTimesUpWaitingForOpponent, onTimesUpPlayerBonusFish1, onTimesUpPlayerBonusFish2,
+           onTimesUpOpponentBonusFish, onTimesUpNoBonusFish, onTimesUpNoPoints, onTimesUpAfterCatchFish1,
+           onTimesUpAfterCatchFish2, onShowGoFishMessage, onBoostsFtue, onLureToggle, onSetTargetFish);
+}
+
+DESCRIBE(UIDuelMainMenu, UISimpleSceneController) {
+    FIELDS(stateEvents, allowForfeitEvent, timerField, userWidget, opponentWidget, rodController,
+           caughtFishPointsTextField, boostsBox, lure1, lure2, upgradeCostLabel, matchEndString,
+           _timerLowTimeTweenManager, onLureSelected);
+    METHODS(FireBonusFishSequenceFinishedCallback, FireNoBonusFishSequenceFinishedCallback,
+            FireTimesUpNoPointsFinishedCallback, onLureToggled, onNextLure, onGenericLureToggle, HandleBoostButton,
+            onUpgrade, onRelease, onForfeitPress, goToBoostsStore, onFtueBoostInstructionPressed);
+}
+
+Task<> UIDuelMainMenu::SetupAsync(Ref<ISetupData> setupData) {
+    h2hService = getService<H2HServiceApi>();
+    fishService = getService<FishServiceApi>();
+    user = getService<UserServiceApi>()->getUser();
+    GameStateManager::OnGameStateChanged.connect(this, &UIDuelMainMenu::handleGameStateChanged);
+    fishMessageShown = false;
+    allowForfeitEvent(FTUEManager::instance()->isFTUEComplete());
+    readyStateUIController = findComponent<UIReadyController>(Include::Inactive);
+    co_await UISimpleSceneController::SetupAsync(setupData);
+}
+
+Task<> UIDuelMainMenu::ShowAsync() {
+    if (!currentMatchSession) {
+        currentMatchSession = h2hService->getCurrentMatchSession();
+        if (currentMatchSession) {
+            if (userWidget) userWidget->setUserId(user->id, nullptr, true);
+            if (opponentWidget) opponentWidget->setUserId(currentMatchSession->opponentUserId, nullptr, false);
+            buildSwitcher();
+        }
+        eventHub().subscribe<UserLuresUpdatedEvent>(this, &UIDuelMainMenu::handleUserLuresUpdated);
+        _gameTimeTickSubscriptionToken = eventBus().Subscribe<GameTimeTick>(this, &UIDuelMainMenu::handleGameTimeTick);
+    }
+    applyPendingAutoSelect();
+    if (currentMatchSession)
+        if (const auto started = currentMatchSession->catchFishStartedEvent())
+            showClock(started->expireTime - TimeUtil::gameTimeNow());
+    co_await UISimpleSceneController::ShowAsync();
+}
+
+void UIDuelMainMenu::onDestroy() {
+    GameStateManager::OnGameStateChanged.disconnect(this);
+    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
+    if (EventBusRef::instanceValid()) eventBus().Unsubscribe(std::exchange(_gameTimeTickSubscriptionToken, {}));
+    if (userWidget) userWidget->cleanup();
+    if (opponentWidget) opponentWidget->cleanup();
+    UISimpleSceneController::onDestroy();
+}
+
+void UIDuelMainMenu::handleGameStateChanged(const Handle<GameState>&, const Handle<GameState>& toState) const {
+    if (is<CastState>(toState) || is<BiteState>(toState)) stateEvents.onCastHook();
+    else if (is<ReelState>(toState)) stateEvents.onReeling();
+}
+
+void UIDuelMainMenu::handleGameTimeTick(const GameTimeTick& tick) {
+    showClock(tick.TimeRemaining);
+}
+
+void UIDuelMainMenu::showClock(Duration remaining) {
+    const double seconds = remaining.totalSeconds();
+    if (seconds > 0 && seconds < lowTimeSeconds && _timerLowTimeTweenManager) {
+        _timerLowTimeTweenManager->SetOff();
+        _timerLowTimeTweenManager->On();
+    }
+    if (seconds > 0 && !fishMessageShown) {
+        stateEvents.onShowGoFishMessage();
+        fishMessageShown = true;
+    }
+    if (timerField) timerField->setText(TimeUtilFormatter::timeRemainingFormatMMS(remaining));
+}
+
+// The lures
+
+void UIDuelMainMenu::buildSwitcher() {
+    targetFish.clear();
+    const auto driver = duelDriver();
+    if (!driver || !currentMatchSession) return;
+    const std::string& local = currentMatchSession->localUsersAssignedTargetFishId;
+    const std::string other =
+        driver->currentSelectedLureId == local ? currentMatchSession->opponentAssignedTargetFishId : local;
+    for (const auto& fishId : {driver->currentSelectedLureId, other})
+        if (const auto fish = fishService->getFish(fishId)) targetFish.push_back(fish);
+        else logWarning("UIDuelMainMenu: no fish {} for the lure switcher", fishId);
+    if (lure1 && !targetFish.empty()) lure1->updateLureButton(targetFish[0]);
+    if (lure2 && targetFish.size() > 1) lure2->updateLureButton(targetFish[1]);
+}
+
+void UIDuelMainMenu::applyPendingAutoSelect() {
+    const auto driver = duelDriver();
+    if (driver && driver->autoSelectLureState == DuelGameModeBaseDriver::AutoLureSelect::AUTO_SELECTED) {
+        driver->autoSelectHandled();
+        targetLureToggleState = !targetLureToggleState;
+        stateEvents.onLureToggle(targetLureToggleState);
+    }
+    if (targetFish.size() > std::size_t(targetLureToggleState)) selectLure(targetFish[targetLureToggleState ? 1 : 0]);
+}
+
+void UIDuelMainMenu::onLureToggled(bool isOn) {
+    targetLureToggleState = isOn;
+    if (targetFish.size() > std::size_t(isOn)) selectLure(targetFish[isOn ? 1 : 0]);
+}
+
+void UIDuelMainMenu::onNextLure() {
+    if (targetFish.empty()) return;
+    currentLureIndex = (currentLureIndex + 1) % int(targetFish.size());
+    selectLure(targetFish[currentLureIndex]);
+    onLureSelected(currentLureIndex);
+}
+
+void UIDuelMainMenu::onGenericLureToggle(bool isOn) {
+    logInfo("onGenericLureToggle: {}", isOn);
+    if (targetFish.size() > std::size_t(targetLureToggleState)) selectLure(targetFish[targetLureToggleState ? 1 : 0]);
+}
+
+void UIDuelMainMenu::selectLure(const Ref<Fish>& fish) {
+    if (!fish) return;
+    if (const auto driver = duelDriver()) driver->currentSelectedLureId = fish->id;
+    FishingGameManager::instance()->userTargetFish = fish;
+    stateEvents.onSetTargetFish(fish->id);
+    if (userWidget) userWidget->setTargetFish(fish->id);
+
+    auto shownFish = fish;
+    targetUserLure = fishService->getUserLure(user, fish->id);
+    if (!targetUserLure) {
+        targetUserLure = fishService->getGenericLureForLocation(user, fish->locationId);
+        if (targetUserLure) shownFish = fishService->getFish(targetUserLure->fishId);
+    }
+    if (rodController && targetUserLure)
+        if (const auto rod = fishService->getUserRod(user, targetUserLure->selectedRodId))
+            rodController->setRod(rod, rod->level);
+    BoostTypeButtonController::setAllLocked(BoostType::chance, shownFish && shownFish->rarity == RarityType::generic);
+    refreshUpgradeState();
+}
+
+void UIDuelMainMenu::handleUserLuresUpdated(const UserLuresUpdatedEvent& event) {
+    if (!targetUserLure) return;
+    const std::string fishId = targetUserLure->fishId;
+    targetUserLure = firstOrDefault(event.userLures, [&](const Ref<UserLure>& lure) { return lure && lure->fishId == fishId; });
+    refreshUpgradeState();
+}
+
+bool UIDuelMainMenu::isTutorialBotDuel() const {
+    return user && user->isH2hFtue && !FTUEManager::instance()->isPlayH2hMatchComplete();
+}
+
+bool UIDuelMainMenu::tutorialBoostsOn() const {
+    const auto& boosts = FishingGameManager::instance()->Boosts();
+    return boosts.contains(BoostType::weight) && boosts.contains(BoostType::chance);
+}
+
+void UIDuelMainMenu::refreshUpgradeState() {
+    if (!targetUserLure) return;
+    if (isTutorialBotDuel() && !boostFtueInvoked && !tutorialBoostsOn()) {
+        boostFtueInvoked = true;
+        stateEvents.onBoostsFtue();
+        return;
+    }
+    const auto tutorial = FTUEManager::instance();
+    const auto next = targetUserLure->lureUpgradeConfig ? targetUserLure->lureUpgradeConfig->nextLevelLureUpgradeConfig
+                                                        : nullptr;
+    const auto fish = fishService->getFish(targetUserLure->fishId);
+    if (!next || !fish || fish->rarity == RarityType::generic || (tutorial->isH2hFtue() && !tutorial->isFTUEComplete()))
+        return stateEvents.onReady();
+    if (targetUserLure->instances < next->instances) return stateEvents.onReady();
+    stateEvents.onReadyUpgradeable();
+    if (upgradeCostLabel)
+        upgradeCostLabel->setText(fmt::format("{} {}", UISpriteManager::getSpriteFormatString("currencyCoinsColor"),
+                                              formatNumber(fishService->getLureUpgradeCoinCost(fish->id, next->level), "N0")));
+}
+
+// The boosts
+
+void UIDuelMainMenu::ShowH2HBoostReminder() const {
+    if (boostsBox) boostsBox->ShowH2HBoostReminderTooltip();
+}
+
+void UIDuelMainMenu::HideH2HBoostReminder() const {
+    if (boostsBox) boostsBox->HideH2HBoostReminderTooltip();
+}
+
+void UIDuelMainMenu::HandleBoostButton(const Handle<BoostTypeButtonController>& button) {
+    if (!button) return;
+    const auto game = FishingGameManager::instance();
+    if (!isTutorialBotDuel()) return game->ToggleBoost(button->Boost());
+    if (game->Boosts().contains(button->Boost())) return;
+    game->ToggleBoost(button->Boost());
+    const auto tutorial = FTUEManager::instance();
+    if (!tutorialBoostsOn()) return tutorial->sendAnalyticsForFTUEStep("boost_1_selected");
+    tutorial->sendAnalyticsForFTUEStep("boost_2_selected");
+    h2hService->sendClientReadyAction().done();
+    refreshUpgradeState();
+    if (readyStateUIController) readyStateUIController->refreshFtueState(true);
+}
+
+Task<> UIDuelMainMenu::goToBoostsStore() {
+    co_await GameUIUtils::gotoStore(StoreSection::BOOSTS, false);
+}
+
+void UIDuelMainMenu::onFtueBoostInstructionPressed() const {
+    FTUEManager::instance()->sendAnalyticsForFTUEStep("boost_instructions_1v1");
+}
+
+// The other buttons
+
+void UIDuelMainMenu::onUpgrade() const {
+    if (targetUserLure) UIUpgradeLureController::launchUpgradeLureModal(targetUserLure->fishId, false).done();
+}
+
+void UIDuelMainMenu::onRelease() const {
+    FishingGameManager::instance()->releaseFish();
+}
+
+void UIDuelMainMenu::onForfeitPress() const {
+    eventBus().Publish(ForfeitGameEvent{});
+}
+
+// The end of the duel
+
+void UIDuelMainMenu::setMatchEndText() {
+    currentMatchSession = h2hService->getCurrentMatchSession();
+    const bool forfeit = currentMatchSession && !currentMatchSession->forfeitUserId.empty();
+    if (matchEndString) matchEndString->setText(translate(forfeit ? "h2h.opponent-forfeit" : "h2h.times-up"));
+}
+
+void UIDuelMainMenu::setPointsText(float points) const {
+    if (caughtFishPointsTextField) caughtFishPointsTextField->setText(std::to_string(int(std::lround(points))));
+}
+
+Task<> UIDuelMainMenu::GotoTimesUpNoFishing() {
+    setMatchEndText();
+    co_await HideAsync();
+    if (isInvalid()) co_return;
+    stateEvents.onTimesUpNoFishing();
+}
+
+void UIDuelMainMenu::GotoTimesUpWaitingForOpponentState() {
+    setMatchEndText();
+    stateEvents.onTimesUpWaitingForOpponent();
+}
+
+void UIDuelMainMenu::GotoTimesUpAfterCatchFish1(float points, Action<> callback) {
+    setMatchEndText();
+    hold(_bonusFishSequenceFinishedCallback, std::move(callback));
+    setPointsText(points);
+    stateEvents.onTimesUpAfterCatchFish1();
+}
+
+void UIDuelMainMenu::GotoTimesUpAfterCatchFish2(float points, Action<> callback) {
+    setMatchEndText();
+    hold(_bonusFishSequenceFinishedCallback, std::move(callback));
+    setPointsText(points);
+    stateEvents.onTimesUpAfterCatchFish2();
+}
+
+void UIDuelMainMenu::GotoTimesUpPlayerBonusFish1(float points, Action<> callback) {
+    setMatchEndText();
+    hold(_bonusFishSequenceFinishedCallback, std::move(callback));
+    setPointsText(points);
+    stateEvents.onTimesUpPlayerBonusFish1();
+}
+
+void UIDuelMainMenu::GotoTimesUpPlayerBonusFish2(float points, Action<> callback) {
+    setMatchEndText();
+    hold(_bonusFishSequenceFinishedCallback, std::move(callback));
+    setPointsText(points);
+    stateEvents.onTimesUpPlayerBonusFish2();
+}
+
+void UIDuelMainMenu::GotoTimesUpNoPoints(Action<> callback) {
+    setMatchEndText();
+    hold(_timesUpNoPointsSequenceFinishedCallback, std::move(callback));
+    stateEvents.onTimesUpNoPoints();
+}
+
+void UIDuelMainMenu::GotoTimesUpNoBonusFish(Action<> callback) {
+    setMatchEndText();
+    hold(_noBonusFishSequenceFinishedCallback, std::move(callback));
+    stateEvents.onTimesUpNoBonusFish();
+}
+
+void UIDuelMainMenu::PlayOnOpponentCaughtFishPoints(float points, Action<> callback) {
+    hold(_bonusFishSequenceFinishedCallback, std::move(callback));
+    if (points > 0) {
+        setPointsText(points);
+        stateEvents.onTimesUpOpponentBonusFish();
+    } else {
+        stateEvents.onTimesUpNoBonusFish();
+    }
+}
+
+void UIDuelMainMenu::FireBonusFishSequenceFinishedCallback() {
+    fire(_bonusFishSequenceFinishedCallback);
+}
+
+void UIDuelMainMenu::FireNoBonusFishSequenceFinishedCallback() {
+    fire(_noBonusFishSequenceFinishedCallback);
+}
+
+void UIDuelMainMenu::FireTimesUpNoPointsFinishedCallback() {
+    fire(_timesUpNoPointsSequenceFinishedCallback);
+}
+
+} // namespace tidelark

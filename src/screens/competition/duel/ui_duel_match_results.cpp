@@ -1,0 +1,253 @@
+#include "screens/competition/duel/ui_duel_match_results.h"
+
+#include "app/collections/collections_manager.h"
+#include "app/dialogs/not_available.h"
+#include "app/ftue/ftue_manager.h"
+#include "app/loading/ui_poor_connect_controller.h"
+#include "core/events/event_hub.h"
+#include "core/startup/service_locator.h"
+#include "engine/async/combinators.h"
+#include "engine/describe/describe.h"
+#include "engine/ui/rect_transform.h"
+#include "gameplay/fishing_game_manager.h"
+#include "gameplay/states/duel/duel_states.h"
+#include "platform/log.h"
+#include "screens/competition/duel/user_card_controller.h"
+#include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/rewards/descriptions/ui_reward_description.h"
+#include "screens/rewards/tiles/reward_item_controller.h"
+#include "services/player/h2h/h2h_service_api.h"
+#include "services/player/records/mystery_box_user_data.h"
+#include "services/player/rewards/reward_grant.h"
+#include "services/player/user.h"
+#include "services/player/user_service_api.h"
+#include "services/progression/mystery_boxes/mystery_box_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
+#include "social/users/social_user_service_api.h"
+
+namespace tidelark {
+namespace {
+
+constexpr float poorConnectionDelay = 3;
+constexpr int fullBagEntries = 4;
+using Placement = h2HRewardsDefn::PlacementType;
+
+} // namespace
+
+DESCRIBE(UIDuelMatchResults::StateEvents) {
+    FIELDS(onWin, onLoss, onTie, onClaiming, onWinByForfeit, onLoseByForfeit, onShowFullBoxesTooltip,
+           onShowFullMedalsTooltip, onShowBothTooltips, onFtueStateOnOff);
+}
+
+DESCRIBE(UIDuelMatchResults, UISimpleSceneController) {
+    FIELDS(onCollectionsUpdated, onCollectionsUpdatedCollectable, stateEvents, rewardItems, userCard, opponentCard);
+    METHODS(onContinue, onClaim, onViewProfile, onViewCollectionsProgress);
+}
+
+Task<> UIDuelMatchResults::SetupAsync(Ref<ISetupData> setupData) {
+    gameState = Handle<DuelMatchResultsState>(as<DuelMatchResultsState>(setupData));
+    matchSession = gameState ? gameState->getMatchSession() : nullptr;
+    userService = getService<UserServiceApi>();
+    socialUserService = getService<SocialUserServiceApi>();
+    user = userService->getUser();
+    if (!matchSession) throw Exception("The duel's results need the finished match");
+
+    eventHub().subscribe<GlobalRewardsToClaimUpdatedEvent>(this, &UIDuelMatchResults::findGrant);
+    std::vector<Task<>> work;
+    const auto& players = matchSession->matchInfo->players;
+    if (userCard)
+        work.push_back(userCard->setUserId(matchSession->localUserId, matchSession,
+                                           players.at(matchSession->localPlayerIndex)));
+    if (opponentCard)
+        work.push_back(opponentCard->setUserId(matchSession->opponentUserId, matchSession,
+                                               players.at(matchSession->opponentPlayerIndex)));
+    showTooltips();
+    work.push_back(receiveReward());
+    co_await whenAll(work);
+    if (isInvalid()) co_return;
+
+    showMatchStatistics();
+    refreshStarRoad();
+    if (const auto collections = CollectionsManager::instance())
+        collections->onStarRoadUpdated.connect(this, &UIDuelMatchResults::refreshStarRoad);
+    co_await UISimpleSceneController::SetupAsync(setupData);
+}
+
+void UIDuelMatchResults::findGrant(const GlobalRewardsToClaimUpdatedEvent&) {
+    if (!rewardFoundCompletionSource.isPending() || !user->rewards) return;
+    const auto& matchId = matchSession->matchInfo->id;
+    for (const auto& grant : user->rewards->rewardsToClaim) {
+        const auto duelGrant = as<H2HMatchRewardGrant>(grant);
+        if (duelGrant && duelGrant->h2HRewardsDefn && duelGrant->h2HRewardsDefn->matchId == matchId) {
+            userRewardGrant = duelGrant;
+            rewardFoundCompletionSource.resolve();
+            return;
+        }
+    }
+}
+
+Task<> UIDuelMatchResults::getInitialMysteryBags() {
+    Promise<> delivered;
+    eventHub().subscribe<MysteryBoxUpdatedEvent>(this, [delivered] {
+        if (delivered.isPending()) delivered.resolve();
+    });
+    co_await delivered;
+    if (EventHub::instanceValid()) eventHub().unsubscribe<MysteryBoxUpdatedEvent>(this);
+}
+
+Task<> UIDuelMatchResults::receiveReward() {
+    UIPoorConnectController::Show(poorConnectionDelay);
+    co_await getInitialMysteryBags();
+    co_await rewardFoundCompletionSource;
+    UIPoorConnectController::Hide();
+    co_await claim();
+}
+
+Task<> UIDuelMatchResults::claim() {
+    const auto claimed =
+        co_await outcomeOf(getService<RewardServiceApi>()
+                               ->claimRewardGrant(userRewardGrant->grantId, GrantReason::h2hMatch)
+                               .then(noOwner, [](const auto&) {}));
+    if (isInvalid()) co_return;
+    if (claimed) {
+        // A grant left unclaimed is claimed later, with the others that wait; the player is not held here.
+        logWarning("UIDuelMatchResults: the duel's reward {} was not claimed: {}", userRewardGrant->grantId,
+                   claimed.toString());
+        for (const auto& tile : rewardItems)
+            if (tile) tile->node()->hide();
+        co_return;
+    }
+    fillTiles();
+}
+
+void UIDuelMatchResults::fillTiles() {
+    const auto& defn = *userRewardGrant->h2HRewardsDefn;
+    std::vector<Ref<UIRewardDescription>> tiles;
+
+    auto trophies = UIRewardDescription::tagged(RewardTypes::TROPHY);
+    trophies->trophies = defn.possibleTrophiesEarned;
+    tiles.push_back(trophies);
+    auto medals = UIRewardDescription::tagged(RewardTypes::MEDALS);
+    medals->medals = defn.medals;
+    FishingGameManager::instance()->medalsToAnimate = defn.medals;
+    tiles.push_back(medals);
+    auto coins = UIRewardDescription::tagged(RewardTypes::VIRTUAL);
+    coins->virtualCoins = coinsWon = defn.coinsWon;
+    tiles.push_back(coins);
+
+    if (defn.placementType == Placement::WON &&
+        defn.mysteryBagAwardType == h2HRewardsDefn::MysteryBagAwardType::AWARDED) {
+        const bool lures = defn.mysteryBagAssetType == h2HRewardsDefn::BagAssetType::lures;
+        auto bag = UIRewardDescription::tagged(lures ? RewardTypes::LURE_PACKS : RewardTypes::RODS_PACKS);
+        if (lures) bag->lurePacks.push_back({});
+        else bag->rodPack = makeRef<UIRewardDescription::RodPack>();
+        bag->metaData.image = fmt::format("Images/TackleBoxes/ui_H2HtackleBox_{}_{}", lures ? "lures" : "rods",
+                                          enumName(defn.mysteryBagType));
+        tiles.push_back(bag);
+    }
+
+    for (std::size_t index = 0; index < rewardItems.size(); ++index) {
+        const auto& tile = rewardItems[index];
+        if (!tile) continue;
+        tile->node()->setActive(index < tiles.size());
+        if (index < tiles.size()) tile->setData(tiles[index]);
+    }
+    coinsRewardItem = rewardItems.size() > 2 ? rewardItems[2] : nullptr;
+}
+
+void UIDuelMatchResults::showTooltips() const {
+    const auto& bags = user->mysteryBoxUserData;
+    if (!bags) return;
+    const bool full = bags->entries.size() >= fullBagEntries;
+    const bool medals = bags->medals >= userService->getMedalsRequired();
+    if (full && medals) stateEvents.onShowBothTooltips();
+    else if (full) stateEvents.onShowFullBoxesTooltip();
+    else if (medals) stateEvents.onShowFullMedalsTooltip();
+}
+
+void UIDuelMatchResults::showMatchStatistics() const {
+    if (!userRewardGrant || !userCard || !opponentCard) return;
+    const auto& defn = *userRewardGrant->h2HRewardsDefn;
+    if (defn.placementType == Placement::TIED) return;
+    if (matchSession->isFriendMatch() && !matchSession->matchInfo->allowTrophiesInFriendMatches) return;
+
+    const int own = std::max(0, userCard->startingTrophies + defn.possibleTrophiesEarned);
+    const int theirs = std::max(0, opponentCard->startingTrophies + defn.opponentsTrophiesEarned);
+    const bool won = defn.placementType == Placement::WON;
+    userCard->setStats(own, userCard->startingGamesWon + (won ? 1 : 0), userCard->startingGamesLost + (won ? 0 : 1));
+    opponentCard->setStats(theirs, opponentCard->startingGamesWon + (won ? 0 : 1),
+                           opponentCard->startingGamesLost + (won ? 1 : 0));
+}
+
+void UIDuelMatchResults::refreshStarRoad() const {
+    const auto collections = CollectionsManager::instance();
+    const bool updated = FTUEManager::instance()->isFTUEComplete() && collections && collections->collectionsUpdated;
+    if (!updated) {
+        onCollectionsUpdated(false);
+        onCollectionsUpdatedCollectable(false);
+        return;
+    }
+    const bool collectable = CollectionsManager::hasUnclaimedRewards(FishingGameManager::instance()->currentLocation);
+    onCollectionsUpdated(!collectable);
+    onCollectionsUpdatedCollectable(collectable);
+}
+
+Task<> UIDuelMatchResults::ShowAsync() {
+    if (userRewardGrant) {
+        const auto placement = userRewardGrant->h2HRewardsDefn->placementType;
+        if (placement == Placement::TIED) stateEvents.onTie();
+        else if (placement == Placement::LOST)
+            matchSession->forfeitUserId == matchSession->localUserId ? stateEvents.onLoseByForfeit() : stateEvents.onLoss();
+        else
+            matchSession->forfeitUserId == matchSession->opponentUserId ? stateEvents.onWinByForfeit() : stateEvents.onWin();
+    }
+    stateEvents.onFtueStateOnOff(FTUEManager::instance()->isFTUEComplete());
+    co_await UISimpleSceneController::ShowAsync();
+}
+
+void UIDuelMatchResults::onContinue() {
+    if (gameState) gameState->RaiseDoneEvent();
+}
+
+Task<> UIDuelMatchResults::onClaim() {
+    if (!FTUEManager::instance()->isFTUEComplete()) FTUEManager::instance()->sendAnalyticsForFTUEStep("claim_prize_1v1");
+    if (!gameState || claimingRewards) co_return;
+    claimingRewards = true;
+    if (coinsRewardItem && coinsRewardItem->node()->activeSelf())
+        if (const auto header = UIHeaderNavController::getInstance())
+            co_await outcomeOf(header->updateCoinUI(coinsRewardItem->getComponent<RectTransform>(), coinsWon));
+    if (gameState) gameState->RaiseDoneEvent();
+    claimingRewards = false;
+}
+
+Task<> UIDuelMatchResults::onViewProfile() {
+    constexpr auto scene = "ui_modalMenu_userProfile";
+    if (refusesMissingScreen(scene)) co_return;
+    notBuilt("the opponent's profile");
+}
+
+void UIDuelMatchResults::onViewCollectionsProgress() {
+    if (gameState) gameState->onViewStarRoad();
+}
+
+void UIDuelMatchResults::stopListening() const {
+    if (CollectionsManager::instanceValid()) CollectionsManager::instance()->onStarRoadUpdated.disconnect(this);
+}
+
+Task<> UIDuelMatchResults::HideAsync() {
+    stopListening();
+    if (matchSession) {
+        for (const auto& id : {matchSession->localUserId, matchSession->opponentUserId}) {
+            if (socialUserService) socialUserService->invalidateSocialUserInfo(id);
+            if (userService) userService->invalidateUserSummaryCache(id);
+        }
+    }
+    co_await UISimpleSceneController::HideAsync();
+}
+
+void UIDuelMatchResults::onDestroy() {
+    stopListening();
+    UISimpleSceneController::onDestroy();
+}
+
+} // namespace tidelark

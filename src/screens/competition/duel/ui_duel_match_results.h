@@ -1,0 +1,67 @@
+// The end of a duel: both players' cards with their new trophies and records, the match's reward once the server has
+// granted it, and the way back to fishing.
+#pragma once
+
+#include "app/screens/ui_simple_scene_controller.h"
+
+namespace tidelark {
+
+class DuelMatchResultsState;
+class RewardItemController;
+class SocialUserServiceApi;
+class UserCardController;
+class UserServiceApi;
+struct GlobalRewardsToClaimUpdatedEvent;
+struct H2HMatchRewardGrant;
+struct H2HMatchSession;
+struct User;
+
+class UIDuelMatchResults : public UISimpleSceneController {
+public:
+    struct StateEvents {
+        Event<> onWin, onLoss, onTie, onClaiming, onWinByForfeit, onLoseByForfeit, onShowFullBoxesTooltip,
+            onShowFullMedalsTooltip, onShowBothTooltips;
+        Event<bool> onFtueStateOnOff;
+    };
+
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    Task<> ShowAsync() override;
+    Task<> HideAsync() override;
+    void onDestroy() override;
+
+    void onContinue();
+    Task<> onClaim();
+    Task<> onViewProfile();
+    void onViewCollectionsProgress();
+
+private:
+    DESCRIBED;
+
+    void findGrant(const GlobalRewardsToClaimUpdatedEvent& event);
+    Task<> getInitialMysteryBags();
+    Task<> receiveReward();
+    Task<> claim();
+    void fillTiles();
+    void showTooltips() const;
+    void showMatchStatistics() const;
+    void refreshStarRoad() const;
+    void stopListening() const;
+
+    Event<bool> onCollectionsUpdated, onCollectionsUpdatedCollectable;
+    StateEvents stateEvents;
+    std::vector<Handle<RewardItemController>> rewardItems;
+    Handle<UserCardController> userCard, opponentCard;
+
+    bool claimingRewards = false;
+    Handle<DuelMatchResultsState> gameState;
+    Ref<H2HMatchSession> matchSession;
+    Ref<User> user;
+    Handle<UserServiceApi> userService;
+    Handle<SocialUserServiceApi> socialUserService;
+    Ref<H2HMatchRewardGrant> userRewardGrant;
+    Promise<> rewardFoundCompletionSource;
+    Handle<RewardItemController> coinsRewardItem;
+    int coinsWon = 0;
+};
+
+} // namespace tidelark
