@@ -1,7 +1,5 @@
 #include "gameplay/drivers/duel_game_mode_base_driver.h"
 
-#include "app/collections/collections_manager.h"
-#include "app/screens/scene_utils.h"
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/startup/service_locator.h"
@@ -9,7 +7,6 @@
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "gameplay/fishing_game_manager.h"
-#include "gameplay/scene/ui_fishing_scene_controller.h"
 #include "gameplay/states/bite_state.h"
 #include "gameplay/states/cast_state.h"
 #include "gameplay/states/duel/duel_states.h"
@@ -19,11 +16,14 @@
 #include "gameplay/states/set_hook_state.h"
 #include "platform/log.h"
 #include "screens/competition/duel/ui_duel_matchup.h"
+#include "screens/equipment/collections/collections_manager.h"
+#include "screens/fishing/scene/ui_fishing_scene_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/fishing/inventory.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {
@@ -108,13 +108,14 @@ void DuelGameModeBaseDriver::HandleDualMatchupStateDone(const Handle<DuelMatchup
     }
     const std::string matchId = matchSession->matchInfo->id;
     eventHub().unsubscribe<H2HMatchSessionUpdatedEvent>(this);
-    eventHub().subscribe<H2HMatchSessionUpdatedEvent>(
-        this, &DuelGameModeBaseDriver::handleH2HMatchSessionUpdatedEvent,
-        {this, [matchId](const H2HMatchSessionUpdatedEvent& event) {
-             return event.matchSession && event.matchSession->matchInfo->id == matchId;
-         }});
+    eventHub().subscribe<H2HMatchSessionUpdatedEvent>(this, &DuelGameModeBaseDriver::handleH2HMatchSessionUpdatedEvent,
+                                                      {this, [matchId](const H2HMatchSessionUpdatedEvent& event) {
+                                                           return event.matchSession &&
+                                                                  event.matchSession->matchInfo->id == matchId;
+                                                       }});
     eventBus().Unsubscribe(std::exchange(forfeitGameSubscriptionToken, {}));
-    forfeitGameSubscriptionToken = eventBus().Subscribe<ForfeitGameEvent>(this, &DuelGameModeBaseDriver::handleOnForfeit);
+    forfeitGameSubscriptionToken =
+        eventBus().Subscribe<ForfeitGameEvent>(this, &DuelGameModeBaseDriver::handleOnForfeit);
 
     currentSelectedLureId = matchSession->localUsersAssignedTargetFishId;
     autoSelectLureState = AutoLureSelect::WAITING;

@@ -1,25 +1,26 @@
-#include "app/ftue/ftue_manager.h"
-#include "app/screens/scene_utils.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "gameplay/drivers/duel_game_mode_base_driver.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/scene/fishing_gameplay_controller.h"
-#include "gameplay/screens/cast/ui_cast_controller.h"
-#include "gameplay/screens/caught/ui_fish_caught_controller.h"
 #include "gameplay/states/duel/duel_states.h"
 #include "platform/log.h"
 #include "screens/competition/duel/ui_duel_main_menu.h"
 #include "screens/competition/duel/ui_duel_match_results.h"
 #include "screens/equipment/collections/ui_star_road_post_game_controller.h"
 #include "screens/equipment/lures/ui_upgrade_lure_controller.h"
+#include "screens/fishing/cast/ui_cast_controller.h"
+#include "screens/fishing/caught/ui_fish_caught_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/common/navigation.h"
 #include "screens/store/ui_store_scene_controller.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/cast_result.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {
@@ -180,9 +181,8 @@ bool DuelFishingTimeUpState::IsOpponentCatching() const {
 
 void DuelFishingTimeUpState::OnEnterState() {
     const auto tutorial = FTUEManager::instance();
-    _isCatchFishFtueCompleteOnStart = tutorial->isH2hFtue() && !tutorial->isCatchFishTutorialH2hComplete()
-                                          ? tutorial->isFTUEComplete()
-                                          : true;
+    _isCatchFishFtueCompleteOnStart =
+        tutorial->isH2hFtue() && !tutorial->isCatchFishTutorialH2hComplete() ? tutorial->isFTUEComplete() : true;
     finishCatch().done();
 }
 
@@ -194,8 +194,7 @@ Task<> DuelFishingTimeUpState::finishCatch() {
         .then(this,
               [this] {
                   _keepFishCommandFinished = true;
-                  if (const auto header = UIHeaderNavController::getInstance())
-                      header->RefreshCurrencyInstant().done();
+                  if (const auto header = UIHeaderNavController::getInstance()) header->RefreshCurrencyInstant().done();
               })
         .done();
     const auto game = FishingGameManager::instance();
@@ -205,7 +204,8 @@ Task<> DuelFishingTimeUpState::finishCatch() {
 
     const auto session = _h2hService->getCurrentMatchSession();
     if (session)
-        if (const auto driver = game->dualGameModeDriver()) driver->handleFishCaught(session, fishIdsOf(game->GetCastResults()));
+        if (const auto driver = game->dualGameModeDriver())
+            driver->handleFishCaught(session, fishIdsOf(game->GetCastResults()));
 
     if (_uiDuelMainMenu && castResult) {
         SequenceEnd end;

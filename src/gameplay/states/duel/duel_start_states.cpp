@@ -1,16 +1,16 @@
-#include "app/ftue/ftue_manager.h"
-#include "app/screens/scene_utils.h"
 #include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "gameplay/fishing_game_manager.h"
-#include "gameplay/screens/ready/ui_ready_controller.h"
 #include "gameplay/states/duel/duel_states.h"
 #include "screens/competition/duel/ui_duel_main_menu.h"
 #include "screens/competition/duel/ui_duel_matchup.h"
+#include "screens/fishing/ready/ui_ready_controller.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/client_settings.h"
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 

@@ -1,8 +1,5 @@
 #include "screens/competition/duel/h2h_ftue_controller.h"
 
-#include "app/ftue/ftue_manager.h"
-#include "app/ftue/guided_steps_manager.h"
-#include "app/navigation/game_ui_utils.h"
 #include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
@@ -11,7 +8,11 @@
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/fish_caught_state.h"
 #include "gameplay/states/game_state_manager.h"
+#include "screens/common/game_ui_utils.h"
+#include "screens/common/navigation.h"
 #include "screens/competition/duel/ui_duel_user_widget.h"
+#include "screens/tutorial/ftue_manager.h"
+#include "screens/tutorial/guided_steps_manager.h"
 #include "services/player/fishing/cast_result.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"
@@ -112,7 +113,7 @@ void H2HFtueController::onDestroy() {
 
 Task<> GuidedStepsH2HController::onGuidedStepsComplete() {
     GuidedStepsManager::instance()->setH2hGuideComplete();
-    co_await GameUIUtils::gotoDuel();
+    co_await navigation().gotoDuel();
     co_await DismissAsync();
 }
 

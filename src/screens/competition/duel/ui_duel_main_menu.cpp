@@ -1,7 +1,5 @@
 #include "screens/competition/duel/ui_duel_main_menu.h"
 
-#include "app/ftue/ftue_manager.h"
-#include "app/navigation/game_ui_utils.h"
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
@@ -9,21 +7,23 @@
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
-#include "gameplay/data/ui_sprite_manager.h"
 #include "gameplay/drivers/duel_game_mode_base_driver.h"
 #include "gameplay/fishing_game_manager.h"
-#include "gameplay/screens/buttons/boost_type_button_controller.h"
-#include "gameplay/screens/buttons/boosts_box_controller.h"
-#include "gameplay/screens/ready/ui_ready_controller.h"
 #include "gameplay/states/bite_state.h"
 #include "gameplay/states/cast_state.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/reel_state.h"
 #include "platform/log.h"
+#include "screens/common/game_ui_utils.h"
+#include "screens/common/navigation.h"
 #include "screens/competition/duel/ui_duel_user_widget.h"
 #include "screens/equipment/lures/lure_button_companions.h"
 #include "screens/equipment/lures/ui_upgrade_lure_controller.h"
 #include "screens/equipment/rods/rod_selectable_controller.h"
+#include "screens/fishing/buttons/boost_type_button_controller.h"
+#include "screens/fishing/buttons/boosts_box_controller.h"
+#include "screens/fishing/ready/ui_ready_controller.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/fishing/inventory.h"
@@ -32,6 +32,7 @@
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/sprites/ui_sprite_manager.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 #include "ui_toolkit/tween/bel_tween_manager.h"
 
@@ -200,7 +201,8 @@ void UIDuelMainMenu::selectLure(const Ref<Fish>& fish) {
 void UIDuelMainMenu::handleUserLuresUpdated(const UserLuresUpdatedEvent& event) {
     if (!targetUserLure) return;
     const std::string fishId = targetUserLure->fishId;
-    targetUserLure = firstOrDefault(event.userLures, [&](const Ref<UserLure>& lure) { return lure && lure->fishId == fishId; });
+    targetUserLure =
+        firstOrDefault(event.userLures, [&](const Ref<UserLure>& lure) { return lure && lure->fishId == fishId; });
     refreshUpgradeState();
 }
 
@@ -221,16 +223,17 @@ void UIDuelMainMenu::refreshUpgradeState() {
         return;
     }
     const auto tutorial = FTUEManager::instance();
-    const auto next = targetUserLure->lureUpgradeConfig ? targetUserLure->lureUpgradeConfig->nextLevelLureUpgradeConfig
-                                                        : nullptr;
+    const auto next =
+        targetUserLure->lureUpgradeConfig ? targetUserLure->lureUpgradeConfig->nextLevelLureUpgradeConfig : nullptr;
     const auto fish = fishService->getFish(targetUserLure->fishId);
     if (!next || !fish || fish->rarity == RarityType::generic || (tutorial->isH2hFtue() && !tutorial->isFTUEComplete()))
         return stateEvents.onReady();
     if (targetUserLure->instances < next->instances) return stateEvents.onReady();
     stateEvents.onReadyUpgradeable();
     if (upgradeCostLabel)
-        upgradeCostLabel->setText(fmt::format("{} {}", UISpriteManager::getSpriteFormatString("currencyCoinsColor"),
-                                              formatNumber(fishService->getLureUpgradeCoinCost(fish->id, next->level), "N0")));
+        upgradeCostLabel->setText(
+            fmt::format("{} {}", UISpriteManager::getSpriteFormatString("currencyCoinsColor"),
+                        formatNumber(fishService->getLureUpgradeCoinCost(fish->id, next->level), "N0")));
 }
 
 // The boosts
@@ -258,7 +261,7 @@ void UIDuelMainMenu::HandleBoostButton(const Handle<BoostTypeButtonController>& 
 }
 
 Task<> UIDuelMainMenu::goToBoostsStore() {
-    co_await GameUIUtils::gotoStore(StoreSection::BOOSTS, false);
+    co_await navigation().gotoStore(StoreSection::BOOSTS, false);
 }
 
 void UIDuelMainMenu::onFtueBoostInstructionPressed() const {

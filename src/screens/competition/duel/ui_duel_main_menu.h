@@ -3,9 +3,9 @@
 // it decides nothing about the match.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "core/events/event_bus.h"
 #include "engine/time/instant.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

@@ -1,9 +1,5 @@
 #include "screens/competition/duel/ui_duel_match_results.h"
 
-#include "app/collections/collections_manager.h"
-#include "app/dialogs/not_available.h"
-#include "app/ftue/ftue_manager.h"
-#include "app/loading/ui_poor_connect_controller.h"
 #include "core/events/event_hub.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
@@ -13,9 +9,12 @@
 #include "gameplay/states/duel/duel_states.h"
 #include "platform/log.h"
 #include "screens/competition/duel/user_card_controller.h"
+#include "screens/equipment/collections/collections_manager.h"
+#include "screens/loading/ui_poor_connect_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/records/mystery_box_user_data.h"
 #include "services/player/rewards/reward_grant.h"
@@ -24,6 +23,7 @@
 #include "services/progression/mystery_boxes/mystery_box_service_api.h"
 #include "services/progression/rewards/reward_service_api.h"
 #include "social/users/social_user_service_api.h"
+#include "ui_framework/dialogs/not_available.h"
 
 namespace tidelark {
 namespace {
@@ -56,8 +56,8 @@ Task<> UIDuelMatchResults::SetupAsync(Ref<ISetupData> setupData) {
     std::vector<Task<>> work;
     const auto& players = matchSession->matchInfo->players;
     if (userCard)
-        work.push_back(userCard->setUserId(matchSession->localUserId, matchSession,
-                                           players.at(matchSession->localPlayerIndex)));
+        work.push_back(
+            userCard->setUserId(matchSession->localUserId, matchSession, players.at(matchSession->localPlayerIndex)));
     if (opponentCard)
         work.push_back(opponentCard->setUserId(matchSession->opponentUserId, matchSession,
                                                players.at(matchSession->opponentPlayerIndex)));
@@ -104,10 +104,9 @@ Task<> UIDuelMatchResults::receiveReward() {
 }
 
 Task<> UIDuelMatchResults::claim() {
-    const auto claimed =
-        co_await outcomeOf(getService<RewardServiceApi>()
-                               ->claimRewardGrant(userRewardGrant->grantId, GrantReason::h2hMatch)
-                               .then(noOwner, [](const auto&) {}));
+    const auto claimed = co_await outcomeOf(getService<RewardServiceApi>()
+                                                ->claimRewardGrant(userRewardGrant->grantId, GrantReason::h2hMatch)
+                                                .then(noOwner, [](const auto&) {}));
     if (isInvalid()) co_return;
     if (claimed) {
         // A grant left unclaimed is claimed later, with the others that wait; the player is not held here.
@@ -197,9 +196,11 @@ Task<> UIDuelMatchResults::ShowAsync() {
         const auto placement = userRewardGrant->h2HRewardsDefn->placementType;
         if (placement == Placement::TIED) stateEvents.onTie();
         else if (placement == Placement::LOST)
-            matchSession->forfeitUserId == matchSession->localUserId ? stateEvents.onLoseByForfeit() : stateEvents.onLoss();
+            matchSession->forfeitUserId == matchSession->localUserId ? stateEvents.onLoseByForfeit()
+                                                                     : stateEvents.onLoss();
         else
-            matchSession->forfeitUserId == matchSession->opponentUserId ? stateEvents.onWinByForfeit() : stateEvents.onWin();
+            matchSession->forfeitUserId == matchSession->opponentUserId ? stateEvents.onWinByForfeit()
+                                                                        : stateEvents.onWin();
     }
     stateEvents.onFtueStateOnOff(FTUEManager::instance()->isFTUEComplete());
     co_await UISimpleSceneController::ShowAsync();
@@ -210,7 +211,8 @@ void UIDuelMatchResults::onContinue() {
 }
 
 Task<> UIDuelMatchResults::onClaim() {
-    if (!FTUEManager::instance()->isFTUEComplete()) FTUEManager::instance()->sendAnalyticsForFTUEStep("claim_prize_1v1");
+    if (!FTUEManager::instance()->isFTUEComplete())
+        FTUEManager::instance()->sendAnalyticsForFTUEStep("claim_prize_1v1");
     if (!gameState || claimingRewards) co_return;
     claimingRewards = true;
     if (coinsRewardItem && coinsRewardItem->node()->activeSelf())

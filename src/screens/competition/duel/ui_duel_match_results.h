@@ -2,7 +2,7 @@
 // granted it, and the way back to fishing.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

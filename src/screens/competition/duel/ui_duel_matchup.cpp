@@ -1,10 +1,6 @@
 #include "screens/competition/duel/ui_duel_matchup.h"
 
 #include "analytics/analytics_service_api.h"
-#include "app/assets/game_asset_manager.h"
-#include "app/dialogs/generic_popup.h"
-#include "app/ftue/ftue_manager.h"
-#include "app/navigation/game_ui_utils.h"
 #include "assets/asset_manager.h"
 #include "connection/accounts/social_user_info.h"
 #include "connection/service_exception.h"
@@ -18,15 +14,18 @@
 #include "engine/describe/describe.h"
 #include "engine/math/random.h"
 #include "engine/text/label.h"
+#include "gameplay/data/game_asset_manager.h"
 #include "gameplay/fishing_game_manager.h"
-#include "gameplay/scene/ui_fishing_scene_controller.h"
 #include "gameplay/states/duel/duel_states.h"
 #include "platform/log.h"
+#include "screens/common/game_ui_utils.h"
 #include "screens/competition/duel/user_card_controller.h"
 #include "screens/equipment/lures/lure_button_companions.h"
 #include "screens/equipment/lures/lure_button_controller.h"
+#include "screens/fishing/scene/ui_fishing_scene_controller.h"
 #include "screens/menu/download/download_assets_controller.h"
 #include "screens/menu/profile/profile_pic_controller.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/fishing/inventory.h"
 #include "services/player/gamedata/fish.h"
@@ -36,6 +35,7 @@
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
 #include "social/users/social_user_service_api.h"
+#include "ui_framework/dialogs/generic_popup.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 
@@ -114,11 +114,11 @@ void UIDuelMatchup::joined(const Ref<MatchInfo>& joinedMatch) {
     if (isInvalid()) return;
     matchInfo = joinedMatch;
     const std::string matchId = joinedMatch->id;
-    eventHub().subscribe<H2HMatchSessionUpdatedEvent>(
-        this, &UIDuelMatchup::handleH2HMatchSessionUpdatedEvent,
-        {this, [matchId](const H2HMatchSessionUpdatedEvent& event) {
-             return event.matchSession && event.matchSession->matchInfo->id == matchId;
-         }});
+    eventHub().subscribe<H2HMatchSessionUpdatedEvent>(this, &UIDuelMatchup::handleH2HMatchSessionUpdatedEvent,
+                                                      {this, [matchId](const H2HMatchSessionUpdatedEvent& event) {
+                                                           return event.matchSession &&
+                                                                  event.matchSession->matchInfo->id == matchId;
+                                                       }});
 }
 
 void UIDuelMatchup::joinFailed(const Error& error) {
@@ -178,7 +178,8 @@ Task<> UIDuelMatchup::onMatchupFound() {
         socialUserService->getSocialUserInfo(opponentId)
             .then(this,
                   [this](const Ref<SocialUserInfo>& info) {
-                      if (info && opponentProfilePic) opponentProfilePic->setImageUrl(info->imageUrl).catch_(noOwner, [] {});
+                      if (info && opponentProfilePic)
+                          opponentProfilePic->setImageUrl(info->imageUrl).catch_(noOwner, [] {});
                   })
             .catch_(noOwner, [] {});
     } catch (const std::exception& error) {
@@ -214,7 +215,8 @@ void UIDuelMatchup::onSelectFishStarted(const MatchEvent& event) {
     initLocation().done();
 
     const bool tutorialMatch = user->isH2hFtue && !FTUEManager::instance()->isPlayH2hMatchComplete();
-    if (!matchSession->selectedFishCompleteEvent) tutorialMatch ? stateEvents.onSelectLureFtue() : stateEvents.onLocationSelected();
+    if (!matchSession->selectedFishCompleteEvent)
+        tutorialMatch ? stateEvents.onSelectLureFtue() : stateEvents.onLocationSelected();
     if (!countdownRunning) {
         countdownRunning = true;
         eventHub().subscribe<PeriodicPingEvent>(this, &UIDuelMatchup::showCountdown);
@@ -222,7 +224,8 @@ void UIDuelMatchup::onSelectFishStarted(const MatchEvent& event) {
 }
 
 void UIDuelMatchup::showCountdown() {
-    if (timer) timer->setText(TimeUtilFormatter::timeRemainingFormatSS(lureSelectionExpireTime - TimeUtil::gameTimeNow()));
+    if (timer)
+        timer->setText(TimeUtilFormatter::timeRemainingFormatSS(lureSelectionExpireTime - TimeUtil::gameTimeNow()));
 }
 
 Task<> UIDuelMatchup::initLocation() {

@@ -2,9 +2,9 @@
 // the match's location and tells the server that the client is ready. Then it ends the matchup state.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "engine/time/instant.h"
 #include "engine/tween/tween.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 #include <deque>
 

@@ -1,6 +1,5 @@
 #include "screens/competition/duel/user_card_controller.h"
 
-#include "app/ftue/ftue_manager.h"
 #include "connection/accounts/social_user_info.h"
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
@@ -11,6 +10,7 @@
 #include "engine/strings/format.h"
 #include "screens/competition/duel/ui_duel_chat.h"
 #include "screens/competition/duel/ui_duel_user_widget.h"
+#include "screens/tutorial/ftue_manager.h"
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/user_service_api.h"
 #include "services/player/user_summary.h"
