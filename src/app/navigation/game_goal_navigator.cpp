@@ -1,7 +1,7 @@
 #include "app/navigation/game_goal_navigator.h"
 
-#include "screens/common/navigation.h"
 #include "gameplay/drivers/duel_game_mode_base_driver.h"
+#include "screens/common/navigation.h"
 #include "screens/competition/adventures/events_list_view_controller.h"
 #include "screens/competition/adventures/events_ui_view_controller.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"

@@ -250,6 +250,13 @@ void DuelGameModeBaseDriver::cleanup() {
     if (matchSession && h2hService) h2hService->leaveChat(matchSession);
 }
 
+std::string DuelGameModeBaseDriver::genericFishIdFor(const std::string& fishId) const {
+    const auto fishService = getService<FishServiceApi>();
+    const auto fish = fishService->getFish(fishId);
+    const auto generic = fish ? fishService->getGenericLureForLocation(loggedInUser(), fish->locationId) : nullptr;
+    return generic ? generic->fishId : std::string();
+}
+
 void DuelGameModeBaseDriver::handleFishCaught(const Ref<H2HMatchSession>& session,
                                               const std::vector<std::string>& fishCaughtThisCast) {
     if (fishCaughtThisCast.empty() || !session || autoSelectLureState != AutoLureSelect::WAITING) return;
@@ -261,12 +268,7 @@ void DuelGameModeBaseDriver::handleFishCaught(const Ref<H2HMatchSession>& sessio
     };
     const std::string& local = session->localUsersAssignedTargetFishId;
     const std::string& opponent = session->opponentAssignedTargetFishId;
-    const auto genericFishId = [&] {
-        const auto fishService = getService<FishServiceApi>();
-        const auto fish = fishService->getFish(local);
-        const auto generic = fish ? fishService->getGenericLureForLocation(loggedInUser(), fish->locationId) : nullptr;
-        return generic ? generic->fishId : std::string();
-    };
+    const auto genericFishId = [&] { return genericFishIdFor(local); };
 
     if (caught(local) && currentSelectedLureId == local) {
         autoSelectLures.insert(AutoSelectedLures::AUTO_SELECTED_LOCAL);

@@ -45,7 +45,8 @@ public:
     OrderedSet<AutoSelectedLures> autoSelectLures;
 
     /// After a kept catch, moves the player on to the next target's lure, once a match.
-    void handleFishCaught(const Ref<H2HMatchSession>& h2HMatchSession, const std::vector<std::string>& fishCaughtThisCast);
+    void handleFishCaught(const Ref<H2HMatchSession>& h2HMatchSession,
+                          const std::vector<std::string>& fishCaughtThisCast);
     /// The display has applied the automatic choice.
     void autoSelectHandled() { autoSelectLureState = AutoLureSelect::DONE; }
     void HandleDualMatchupStateDone(const Handle<DuelMatchupState>& duelMatchupState);
@@ -68,6 +69,8 @@ protected:
     void handleGameStateDone(const Handle<GameState>& gameState) override;
     /// Leaves the match's chat.
     virtual void cleanup();
+    /// The fish of the generic lure where that fish lives.
+    virtual std::string genericFishIdFor(const std::string& fishId) const;
 
     Handle<H2HServiceApi> h2hService;
     Ref<H2HMatchSession> matchSession;

@@ -2,8 +2,8 @@
 // real duel.
 #pragma once
 
-#include "ui_framework/screens/ui_simple_scene_controller.h"
 #include "engine/tween/sequence.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

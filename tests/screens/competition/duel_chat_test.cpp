@@ -1,0 +1,83 @@
+#include "core/events/event_hub.h"
+#include "screens/competition/duel/ui_duel_chat.h"
+#include "services/player/client_settings.h"
+#include "services/player/user_events.h"
+#include "social/chat/in_game_chat_item.h"
+#include "tests/core/core_test.h"
+
+namespace tidelark {
+namespace {
+
+Ref<ChatMessage> said(std::int64_t id, const char* senderId, const char* senderName = "Ann") {
+    const auto message = makeRef<ChatMessage>(makeRef<PreCannedTextChatItem>("chat-text-1", "Good luck!"));
+    message->id = id;
+    message->sender = makeRef<ChatUser>(ChatUser{.id = senderId, .name = senderName});
+    return message;
+}
+
+class DuelChatTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        UIDuelChatBubble::resetChatMessageHistory();
+        host = Node::create("Host");
+        settings = eventHub().registerPublisher<ClientSettingsUpdatedEvent>(host);
+        mine = bubbleOf("me");
+        theirs = bubbleOf("rival");
+        UIDuelChatBubble::onChatBubbleShown.connect(
+            host, [this](const Ref<ChatMessage>& message) { shown.push_back(message->id); });
+        chatSwitch(true);
+    }
+
+    Handle<UIDuelChatBubble> bubbleOf(const char* userId) {
+        const auto bubble = Node::create(userId)->addComponent<UIDuelChatBubble>();
+        bubble->setUserId(userId);
+        return bubble;
+    }
+    void chatSwitch(std::optional<bool> on) {
+        const auto changed = makeRef<ClientSettings>();
+        changed->chatOnOff = on;
+        runFrames();
+        settings.publishEvent({.clientSettings = changed});
+        runFrames();
+    }
+
+    Handle<Node> host;
+    EventHubChannel<ClientSettingsUpdatedEvent> settings;
+    Handle<UIDuelChatBubble> mine, theirs;
+    std::vector<std::int64_t> shown;
+};
+
+TEST_F(DuelChatTest, EachMessageShowsOnceInItsSendersBubble) {
+    // The channel hands over its whole history each time, as each message comes.
+    const ChatMessages first{said(1, "me")};
+    const ChatMessages both{said(1, "me"), said(2, "rival")};
+    EXPECT_FALSE(theirs->showNewMessageInList(first, ""));
+    EXPECT_TRUE(mine->showNewMessageInList(first, ""));
+    EXPECT_FALSE(mine->showNewMessageInList(both, ""));
+    EXPECT_TRUE(theirs->showNewMessageInList(both, ""));
+    EXPECT_FALSE(theirs->showNewMessageInList(both, ""));
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{1, 2}));
+
+    // A bot's refusal is shown by the client alone, again and again.
+    const ChatMessages refusal{said(-1, "rival", "bot")};
+    EXPECT_TRUE(theirs->showNewMessageInList(refusal, ""));
+    EXPECT_TRUE(theirs->showNewMessageInList(refusal, ""));
+}
+
+TEST_F(DuelChatTest, ALateJoinShowsOnlyTheNewestMessage) {
+    const ChatMessages backlog{said(1, "rival"), said(2, "rival"), said(3, "me"), said(4, "rival")};
+    EXPECT_FALSE(mine->showNewMessageInList(backlog, ""));
+    EXPECT_TRUE(theirs->showNewMessageInList(backlog, ""));
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{4}));
+}
+
+TEST_F(DuelChatTest, ChatSwitchedOffShowsNothing) {
+    chatSwitch(false);
+    EXPECT_FALSE(theirs->showNewMessageInList({said(1, "rival")}, ""));
+    chatSwitch(std::nullopt);
+    EXPECT_TRUE(theirs->showNewMessageInList({said(1, "rival")}, ""));
+}
+
+} // namespace
+} // namespace tidelark
