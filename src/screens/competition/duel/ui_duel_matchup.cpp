@@ -221,6 +221,7 @@ void UIDuelMatchup::onSelectFishStarted(const MatchEvent& event) {
         countdownRunning = true;
         eventHub().subscribe<PeriodicPingEvent>(this, &UIDuelMatchup::showCountdown);
     }
+    showCountdown();
 }
 
 void UIDuelMatchup::showCountdown() {
