@@ -1,5 +1,6 @@
 #include "core_extras/engine_thread_dispatcher.h"
 
+#include "core_extras/authoring_editor.h"
 #include "engine/async/workers.h"
 
 #include <atomic>
@@ -95,6 +96,10 @@ void EngineThreadDispatcherRuntime::InvokeAndWait(std::function<void()> action) 
 
 void EngineThreadDispatcherRuntime::onUpdate() {
     Internal::EngineThreadDispatcherHelper::Dispatch(actions);
+}
+
+void EngineThreadDispatcherRuntime::onDisable() {
+    if (AuthoringEditor::running) recordedMainThread = std::thread::id();
 }
 
 void EngineThreadDispatcherRuntime::onDestroy() {

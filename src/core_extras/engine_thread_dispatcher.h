@@ -52,6 +52,8 @@ public:
     void InvokeAndWait(std::function<void()> action) override;
 
     void onUpdate() override;
+    /// In the authoring editor the main thread is forgotten, as a new play session may run on another.
+    void onDisable() override;
     void onDestroy() override;
 
 private:

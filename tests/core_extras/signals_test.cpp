@@ -2,6 +2,7 @@
 #include "core_extras/signals.h"
 #include "engine/describe/describe.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/inline_template.h"
 
 namespace tidelark {
 
@@ -19,6 +20,14 @@ struct SignalReceiver : Component {
 
 DESCRIBE(SignalReceiver, Component) {
     METHODS(Ping, ping, Take);
+}
+
+struct SignalHolder : Component {
+    Tarsel::Signal onRung;
+};
+
+DESCRIBE(SignalHolder, Component) {
+    FIELD(onRung);
 }
 
 namespace {
@@ -106,6 +115,16 @@ TEST_F(SignalTest, RemovalsDuringAnInvocationWaitUntilItHasFinishedWithTheList) 
         EXPECT_EQ(pass(signal), next) << what;
         for (const auto& target : {a, b, c}) target->node()->destroyNow();
     }
+}
+
+TEST_F(SignalTest, ATemplateStoresItsTargets) {
+    const auto root = instantiateYaml(R"(
+SignalHolder: {onRung: {targets: [{sceneNode: B, method: Take}, {sceneNode: A, method: Take}], argType: int}}
+children: [{name: A, SignalReceiver: }, {name: B, SignalReceiver: }]
+)");
+    for (const auto& child : root->children()) child->getComponent<SignalReceiver>()->heard = &heard;
+    root->getComponent<SignalHolder>()->onRung.Invoke(3);
+    EXPECT_EQ(heard, "B3A3");
 }
 
 TEST_F(SignalTest, WhileEditingAddsOnlyTargetsThatHaveAFittingReceiver) {
