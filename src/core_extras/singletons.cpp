@@ -1,6 +1,7 @@
 #include "core_extras/singletons.h"
 
 #include "core_extras/engine_thread_dispatcher.h"
+#include "engine/content/resource_store.h"
 #include "engine/content/resources.h"
 #include "engine/scene/scenes.h"
 
@@ -45,9 +46,18 @@ void SingletonDataAssetDebugger::SetSingleton(const Ref<Asset>& instance) {
     for (const auto& [type, asset] : instances) singletonDataAssets.push_back(asset);
 }
 
-Ref<Asset> detail::findBuiltInResource(const std::type_info& type, std::string_view name) {
-    if (Ref<Asset> named = findResource(type, name)) return named;
-    notBuilt("the first built-in resource of a type, whatever its name");
+Ref<Asset> detail::findBuiltInResource(const std::type_info& type, std::string_view name,
+                                       bool (*isType)(const Ref<Asset>& asset)) {
+    if (Ref<Asset> named = findResource(type, name); isType(named)) return named;
+    for (const std::string& path : ResourceStore::instance().builtInPaths(type)) {
+        try {
+            if (Ref<Asset> asset = findResource(type, path); isType(asset)) return asset;
+        } catch (const IoError& unreadable) {
+            // Most often a class that this program does not have: then it is none of ours.
+            logDebug("{}", unreadable.what());
+        }
+    }
+    return nullptr;
 }
 
 } // namespace tidelark::Tarsel

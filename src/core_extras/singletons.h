@@ -183,8 +183,10 @@ public:
 };
 
 namespace detail {
-/// The built-in resource of `type` named `name`, else the first of that type; empty when there is none.
-Ref<Asset> findBuiltInResource(const std::type_info& type, std::string_view name);
+/// The built-in resource of `type` named `name`, else the first in path order that `isType` accepts, else empty.
+/// Files that cannot be read are passed over. Each file tried is loaded, so a miss costs a load of them all.
+Ref<Asset> findBuiltInResource(const std::type_info& type, std::string_view name,
+                               bool (*isType)(const Ref<Asset>& asset));
 } // namespace detail
 
 /// A data asset found among the built-in resources, under its class's simple name.
@@ -202,7 +204,8 @@ public:
         const std::string fullName = readableTypeName(typeid(T));
         const size_t namespaceEnd = fullName.rfind("::");
         const Ref<T> found = as<T>(detail::findBuiltInResource(
-            typeid(T), namespaceEnd == std::string::npos ? fullName : fullName.substr(namespaceEnd + 2)));
+            typeid(T), namespaceEnd == std::string::npos ? fullName : fullName.substr(namespaceEnd + 2),
+            [](const Ref<Asset>& asset) { return bool(as<T>(asset)); }));
         if (auto* loaded = dynamic_cast<IResourceDataAssetSingletonLoaded*>(found.get())) loaded->OnLoaded();
         return found;
     }

@@ -35,6 +35,12 @@ DESCRIBE(BuiltInSettings, Asset) {
     FIELD(level);
 }
 
+struct UnnamedSettings : BuiltInSettings {};
+struct MissingSettings : BuiltInSettings {};
+
+DESCRIBE(UnnamedSettings, BuiltInSettings) {}
+DESCRIBE(MissingSettings, BuiltInSettings) {}
+
 namespace {
 
 using testing::Contains;
@@ -123,12 +129,19 @@ TEST_F(SingletonTest, FindsABuiltInResourceNamedAfterItsClass) {
     writeFileAtomically(content.path() / "resources/BuiltInSettings.asset",
                         R"({"$type": "BuiltInSettings", "level": 3})");
     writeFileAtomically(content.path() / "resources/Other.asset", R"({"$type": "BuiltInSettings", "level": 9})");
+    writeFileAtomically(content.path() / "resources/a/Second.asset", R"({"$type": "UnnamedSettings", "level": 8})");
+    writeFileAtomically(content.path() / "resources/a/First.asset", R"({"$type": "UnnamedSettings", "level": 7})");
     addContentFolder(content.path());
     const auto settings = Tarsel::ResourceDataAssetSingleton<BuiltInSettings>::Instance();
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->level, 3);
     EXPECT_EQ(Tarsel::ResourceDataAssetSingleton<BuiltInSettings>::Instance(), settings);
     EXPECT_EQ(settings->loads, 1);
+
+    const auto unnamed = Tarsel::ResourceDataAssetSingleton<UnnamedSettings>::Instance();
+    ASSERT_TRUE(unnamed) << "Without one of its name, the first of its class is taken";
+    EXPECT_EQ(unnamed->level, 7);
+    EXPECT_FALSE(Tarsel::ResourceDataAssetSingleton<MissingSettings>::Instance());
 }
 
 class DispatcherTest : public SingletonTest {};

@@ -6,6 +6,8 @@
 
 #include <fmt/ranges.h>
 
+#include <set>
+
 namespace tidelark {
 namespace {
 
@@ -36,6 +38,23 @@ Ref<Asset> ResourceStore::find(const std::type_info& type, std::string_view path
     for (const AssetLoaderBase* loader : loaders)
         if (Ref<Asset> asset = loadWith(*loader, withoutExtension(path, *loader))) return asset;
     return nullptr;
+}
+
+std::vector<std::string> ResourceStore::builtInPaths(const std::type_info& type) const {
+    std::set<std::string> paths;
+    const auto loaders = AssetLoaderBase::loadersOf(type);
+    for (const Path& folder : folders()) {
+        std::error_code failed;
+        for (auto entry = std::filesystem::recursive_directory_iterator(folder, failed);
+             !failed && entry != std::filesystem::recursive_directory_iterator(); entry.increment(failed)) {
+            if (!entry->is_regular_file(failed)) continue;
+            const std::string file = entry->path().lexically_relative(folder).generic_string();
+            for (const AssetLoaderBase* loader : loaders)
+                for (const std::string& extension : loader->extensions())
+                    if (file.ends_with(extension)) paths.insert(file.substr(0, file.size() - extension.size()));
+        }
+    }
+    return {paths.begin(), paths.end()};
 }
 
 bool ResourceStore::isLoaded(const std::type_info& type, std::string_view path) const {

@@ -18,6 +18,9 @@ public:
     void unmount(const Archive& archive);
 
     Ref<Asset> find(const std::type_info& type, std::string_view path);
+    /// The paths of the built-in files that a loader of `type` reads, bundles left out, in order and without their
+    /// extensions. A file may still hold an asset of another class.
+    std::vector<std::string> builtInPaths(const std::type_info& type) const;
     bool isLoaded(const std::type_info& type, std::string_view path) const;
     std::optional<std::string> read(std::string_view file) const;
     /// Every place in which these files are looked for, as text for an error.
