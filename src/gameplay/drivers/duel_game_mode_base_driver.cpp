@@ -131,46 +131,66 @@ void DuelGameModeBaseDriver::HandleDualMatchupStateDone(const Handle<DuelMatchup
 
 void DuelGameModeBaseDriver::handleGameStateDone(const Handle<GameState>& gameState) {
     if (!gameState) return;
-    const bool expired = _hasMatchExpired;
-    if (is<DuelMatchupState>(gameState)) {
-        HandleDualMatchupStateDone(as<DuelMatchupState>(gameState));
-    } else if (is<DuelReadyState>(gameState)) {
-        if (expired) switchTo(_duelTimeUpState);
-        else if (_duelReadyState->isExiting) exitMode();
-        else GotoCastState();
-    } else if (is<CastState>(gameState)) {
-        if (expired) switchTo(_duelTimeUpState);
-        else if (_castState->abort) GotoReadyState();
-        else GotoBiteState();
-    } else if (is<BiteState>(gameState)) {
-        if (expired && _biteState->fishEscaped) switchTo(_duelTimeUpState);
-        else if (expired) switchTo(_duelFishingTimeUpState);
-        else if (_biteState->fishEscaped) GotoGotAwayState();
-        else if (_biteState->abort) GotoReadyState();
-        else if (_biteState->instantCatch) {
-            _reelState->reelBonusPercent = fullReelBarPercent;
-            GotoFishCaughtState(true, fullReelBarPercent);
-        } else GotoSetHookState();
-    } else if (is<SetHookState>(gameState)) {
-        expired ? switchTo(_duelFishingTimeUpState) : GotoReelState();
-    } else if (is<ReelState>(gameState)) {
-        if (_reelState->lineBroke && expired) switchTo(_duelTimeUpState);
-        else if (_reelState->lineBroke) GotoGotAwayState();
-        else if (expired) switchTo(_duelFishingTimeUpState);
-        else GotoFishCaughtState(false, _reelState->reelBonusPercent);
-    } else if (is<GotAwayState>(gameState)) {
-        if (expired) switchTo(_duelTimeUpState);
-        else if (_gotAwayState->tryAgain) GotoCastState();
-        else GotoReadyState();
-    } else if (is<DuelFishingTimeUpState>(gameState) || is<DuelTimeUpState>(gameState)) {
-        GotoMatchupResultsState();
-    } else if (is<DuelFishCaughtState>(gameState)) {
-        if (!expired) GotoReadyState();
-        else if (matchSession && matchSession->matchCompleteEvent()) GotoMatchupResultsState();
-        else gotoResultsOnceComplete().done();
-    } else if (is<DuelMatchResultsState>(gameState)) {
-        exitMode();
-    }
+    if (is<DuelMatchupState>(gameState)) HandleDualMatchupStateDone(as<DuelMatchupState>(gameState));
+    else if (is<DuelReadyState>(gameState)) HandleOnDuelReadyStateDone();
+    else if (is<CastState>(gameState)) HandleOnCastStateDone();
+    else if (is<BiteState>(gameState)) HandleOnBiteStateDone();
+    else if (is<SetHookState>(gameState)) HandleOnSetHookStateDone();
+    else if (is<ReelState>(gameState)) HandleOnReelStateDone();
+    else if (is<GotAwayState>(gameState)) HandleOnGotAwayStateDone();
+    else if (is<DuelFishingTimeUpState>(gameState)) HandleOnDuelFishingTimesUpStateDone();
+    else if (is<DuelTimeUpState>(gameState)) GotoMatchupResultsState();
+    else if (is<DuelFishCaughtState>(gameState)) HandleOnDuelFishCaughtStateDone();
+    else if (is<DuelMatchResultsState>(gameState)) exitMode();
+}
+
+void DuelGameModeBaseDriver::HandleOnDuelReadyStateDone() {
+    if (_hasMatchExpired) switchTo(_duelTimeUpState);
+    else if (_duelReadyState->isExiting) exitMode();
+    else GotoCastState();
+}
+
+void DuelGameModeBaseDriver::HandleOnCastStateDone() {
+    if (_hasMatchExpired) switchTo(_duelTimeUpState);
+    else if (_castState->abort) GotoReadyState();
+    else GotoBiteState();
+}
+
+void DuelGameModeBaseDriver::HandleOnBiteStateDone() {
+    if (_hasMatchExpired && _biteState->fishEscaped) return switchTo(_duelTimeUpState);
+    if (_hasMatchExpired) return switchTo(_duelFishingTimeUpState);
+    if (_biteState->fishEscaped) return GotoGotAwayState();
+    if (_biteState->abort) return GotoReadyState();
+    if (!_biteState->instantCatch) return GotoSetHookState();
+    _reelState->reelBonusPercent = fullReelBarPercent;
+    GotoFishCaughtState(true, fullReelBarPercent);
+}
+
+void DuelGameModeBaseDriver::HandleOnSetHookStateDone() {
+    _hasMatchExpired ? switchTo(_duelFishingTimeUpState) : GotoReelState();
+}
+
+void DuelGameModeBaseDriver::HandleOnReelStateDone() {
+    if (_reelState->lineBroke && _hasMatchExpired) switchTo(_duelTimeUpState);
+    else if (_reelState->lineBroke) GotoGotAwayState();
+    else if (_hasMatchExpired) switchTo(_duelFishingTimeUpState);
+    else GotoFishCaughtState(false, _reelState->reelBonusPercent);
+}
+
+void DuelGameModeBaseDriver::HandleOnGotAwayStateDone() {
+    if (_hasMatchExpired) switchTo(_duelTimeUpState);
+    else if (_gotAwayState->tryAgain) GotoCastState();
+    else GotoReadyState();
+}
+
+void DuelGameModeBaseDriver::HandleOnDuelFishCaughtStateDone() {
+    if (!_hasMatchExpired) GotoReadyState();
+    else if (matchSession && matchSession->matchCompleteEvent()) GotoMatchupResultsState();
+    else gotoResultsOnceComplete().done();
+}
+
+void DuelGameModeBaseDriver::HandleOnDuelFishingTimesUpStateDone() {
+    GotoMatchupResultsState();
 }
 
 Task<> DuelGameModeBaseDriver::gotoResultsOnceComplete() {

@@ -83,6 +83,14 @@ private:
     void GotoMatchupState();
     void GotoMatchupResultsState();
     void switchTo(const Handle<GameState>& state);
+    void HandleOnDuelReadyStateDone();
+    void HandleOnCastStateDone();
+    void HandleOnBiteStateDone();
+    void HandleOnSetHookStateDone();
+    void HandleOnReelStateDone();
+    void HandleOnGotAwayStateDone();
+    void HandleOnDuelFishCaughtStateDone();
+    void HandleOnDuelFishingTimesUpStateDone();
     Task<> gotoResultsOnceComplete();
     void handleH2HMatchSessionUpdatedEvent(const H2HMatchSessionUpdatedEvent& event);
     void handlePeriodicPingEvent();

@@ -140,8 +140,9 @@ void UIDuelMatchResults::fillTiles() {
         auto bag = UIRewardDescription::tagged(lures ? RewardTypes::LURE_PACKS : RewardTypes::RODS_PACKS);
         if (lures) bag->lurePacks.push_back({});
         else bag->rodPack = makeRef<UIRewardDescription::RodPack>();
-        bag->metaData.image = fmt::format("Images/TackleBoxes/ui_H2HtackleBox_{}_{}", lures ? "lures" : "rods",
-                                          enumName(defn.mysteryBagType));
+        bag->metaData.image = std::string(lures ? "Images/TackleBoxes/ui_H2HtackleBox_lures_"
+                                                : "Images/TackleBoxes/ui_H2HtackleBox_rods_") +
+                              enumName(defn.mysteryBagType);
         tiles.push_back(bag);
     }
 

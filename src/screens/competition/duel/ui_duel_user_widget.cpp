@@ -101,8 +101,9 @@ void UIDuelFishScore::updatePointsIfChanged() {
     if (!updatePoints) return;
     if (pointsPopup) pointsPopup->setText(formatNumber(currentPoints, "N0"));
     showCounts();
-    stateEvents.onScoreUpdated();
+    // Cleared first: a layout that answers the event by asking again must not loop.
     updatePoints = false;
+    stateEvents.onScoreUpdated();
 }
 
 // The player
@@ -271,8 +272,8 @@ void UIDuelUserWidget::setScore(const std::string& fishId, int thisPlayerScore, 
 
 void UIDuelUserWidget::updatePointsIfChanged() {
     if (!updatePoints) return;
-    stateEvents.onScoreUpdated();
     updatePoints = false;
+    stateEvents.onScoreUpdated();
 }
 
 void UIDuelUserWidget::handleChatMessages(const H2HChatMessagesUpdatedEvent& event) {
