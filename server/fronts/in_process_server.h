@@ -25,6 +25,11 @@ public:
     Server* reachableServer();
     const Clock& clock() const { return _clock; }
 
+    /// The server's scheduled work that is due, unless it is killed. It goes on while the network is down.
+    void runDueTasks() {
+        if (_server) _server->runDueTasks();
+    }
+
     /// Loses everything but the data folder, as a crash would.
     void kill();
     void restart();

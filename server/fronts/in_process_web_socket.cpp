@@ -135,7 +135,7 @@ public:
 
     void pump() override {
         // The server's scheduled work runs here, on the manual clock, as it would between two messages.
-        if (auto* server = _host.reachableServer()) server->runDueTasks();
+        _host.runDueTasks();
         // Callbacks may open and destroy sockets.
         for (const auto& line : Lines(_lines)) line->pump();
         std::erase_if(_lines, [](const auto& line) { return line->isFinished(); });

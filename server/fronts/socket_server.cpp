@@ -281,6 +281,7 @@ struct SocketServer::State {
     asio::io_context context{1};
     tcp::acceptor acceptor{context};
     tcp::endpoint endpoint;
+    asio::steady_timer ticker{context};
     std::thread thread;
 
     void listen(const ListenAddress& address) {
@@ -292,6 +293,17 @@ struct SocketServer::State {
         }
         endpoint = acceptor.local_endpoint();
         accept();
+        tick();
+    }
+
+    // Scheduled work comes due between messages too; a tenth of a second is as late as a player would notice.
+    void tick() {
+        ticker.expires_after(std::chrono::milliseconds(100));
+        ticker.async_wait([this](ErrorCode error) {
+            if (error) return;
+            tick();
+            server->runDueTasks();
+        });
     }
 
     void accept() {

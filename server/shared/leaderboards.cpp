@@ -13,6 +13,9 @@ namespace {
 // and a row value can seek it in the index.
 constexpr const char* COLUMNS = "player, score, tie, data";
 
+/// Boards whose order is kept in memory at once; a tournament's rounds are ranked one after another.
+constexpr std::size_t ORDERS_KEPT = 8;
+
 LeaderboardEntry entryOf(const Database::Row& row, std::int64_t rank) {
     return {.userId = row[0],
             .score = std::stoll(row[1]),
@@ -30,8 +33,6 @@ struct Leaderboard::Statements {
           find(fmt::format("SELECT {1} FROM {0} WHERE board = ? AND player = ?", table, COLUMNS)),
           remove(fmt::format("DELETE FROM {} WHERE board = ? AND player = ?", table)),
           clear(fmt::format("DELETE FROM {} WHERE board = ?", table)),
-          size(fmt::format("SELECT COUNT(*) FROM {} WHERE board = ?", table)),
-          above(fmt::format("SELECT COUNT(*) FROM {} WHERE board = ? AND (score, tie) > (?, ?)", table)),
           fromRank(fmt::format("SELECT {1} FROM {0} WHERE board = ? ORDER BY score DESC, tie DESC LIMIT ? OFFSET ?",
                                table, COLUMNS)),
           before(fmt::format("SELECT {1} FROM {0} WHERE board = ? AND (score, tie) > (?, ?) ORDER BY score, tie "
@@ -40,9 +41,11 @@ struct Leaderboard::Statements {
           from(fmt::format("SELECT {1} FROM {0} WHERE board = ? AND (score, tie) <= (?, ?) "
                            "ORDER BY score DESC, tie DESC LIMIT ?",
                            table, COLUMNS)),
-          lastTie(fmt::format("SELECT -MIN(tie) FROM {}", table)) {}
+          lastTie(fmt::format("SELECT -MIN(tie) FROM {}", table)),
+          keys(fmt::format("SELECT score, tie FROM {} WHERE board = ? ORDER BY score, tie", table)),
+          key(fmt::format("SELECT score, tie FROM {} WHERE board = ? AND player = ?", table)) {}
 
-    std::string upsert, find, remove, clear, size, above, fromRank, before, from, lastTie;
+    std::string upsert, find, remove, clear, fromRank, before, from, lastTie, keys, key;
 };
 
 Leaderboard::Leaderboard(Database& database, std::string table)
@@ -56,9 +59,33 @@ Leaderboard::Leaderboard(Database& database, std::string table)
     _database.run(fmt::format("CREATE INDEX IF NOT EXISTS {0}_by_tie ON {0} (tie)", _table).c_str());
 }
 
+std::vector<Leaderboard::Key>& Leaderboard::orderOf(std::string_view board) {
+    if (const auto found = _orders.find(board); found != _orders.end()) return found->second;
+    if (_orders.size() >= ORDERS_KEPT) _orders.erase(_orders.begin());
+    auto& order = _orders[std::string(board)];
+    for (const auto& row : _database.rows(_sql->keys.c_str(), {board}))
+        order.emplace_back(std::stoll(row[0]), std::stoll(row[1]));
+    return order;
+}
+
+void Leaderboard::forgetKey(std::string_view board, std::string_view userId) {
+    const auto order = _orders.find(board);
+    if (order == _orders.end()) return;
+    const auto rows = _database.rows(_sql->key.c_str(), {board, userId});
+    if (rows.empty()) return;
+    const Key key(std::stoll(rows[0][0]), std::stoll(rows[0][1]));
+    if (const auto at = std::ranges::lower_bound(order->second, key); at != order->second.end() && *at == key)
+        order->second.erase(at);
+}
+
 void Leaderboard::set(std::string_view board, std::string_view userId, std::int64_t score, const Json& data) {
     const auto tie = -(_database.number(_sql->lastTie.c_str()) + 1);
+    forgetKey(board, userId);
     _database.run(_sql->upsert.c_str(), {board, userId, score, tie, data.isNull() ? std::string() : data.dump()});
+    if (const auto order = _orders.find(board); order != _orders.end()) {
+        const Key key(score, tie);
+        order->second.insert(std::ranges::lower_bound(order->second, key), key);
+    }
 }
 
 bool Leaderboard::raise(std::string_view board, std::string_view userId, std::int64_t score, const Json& data) {
@@ -76,19 +103,22 @@ std::int64_t Leaderboard::add(std::string_view board, std::string_view userId, s
 }
 
 void Leaderboard::remove(std::string_view board, std::string_view userId) {
+    forgetKey(board, userId);
     _database.run(_sql->remove.c_str(), {board, userId});
 }
 
 void Leaderboard::clear(std::string_view board) {
     _database.run(_sql->clear.c_str(), {board});
+    _orders.erase(std::string(board));
 }
 
 std::int64_t Leaderboard::size(std::string_view board) {
-    return _database.number(_sql->size.c_str(), {board});
+    return std::int64_t(orderOf(board).size());
 }
 
 std::int64_t Leaderboard::place(std::string_view board, std::int64_t score, std::int64_t tie) {
-    return _database.number(_sql->above.c_str(), {board, score, tie}) + 1;
+    const auto& order = orderOf(board);
+    return std::int64_t(order.end() - std::ranges::upper_bound(order, Key(score, tie))) + 1;
 }
 
 std::optional<LeaderboardEntry> Leaderboard::entry(std::string_view board, std::string_view userId) {
@@ -146,6 +176,9 @@ Leaderboards::Leaderboards(Database& database) {
     for (const char* table : {"board_tournament_round", "board_tournament_stage", "board_adventure_group",
                               "board_global", "board_friends", "board_top_fish"})
         _boards.emplace_back(database, table);
+    database.whenRolledBack([this] {
+        for (auto& board : _boards) board.forget();
+    });
 }
 
 } // namespace tidelark::server

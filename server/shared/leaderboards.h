@@ -13,6 +13,8 @@
 #include "server/support/json.h"
 
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,19 +57,33 @@ public:
     /// These players only, ranked among themselves, as for a list of friends.
     std::vector<LeaderboardEntry> among(std::string_view board, const std::vector<std::string>& userIds);
 
+    /// Drops what it keeps in memory, as after a transaction is undone.
+    void forget() { _orders.clear(); }
+
 private:
+    /// Score, then the order in which it was reached, negated.
+    using Key = std::pair<std::int64_t, std::int64_t>;
+
     Database& _database;
     std::string _table;
     struct Statements;
     std::shared_ptr<Statements> _sql;
+    /// The keys of recently ranked boards, in ascending order: counting the entries above one in SQLite's index
+    /// would take as long as there are of them.
+    std::map<std::string, std::vector<Key>, std::less<>> _orders;
 
-    std::int64_t place(std::string_view board, std::int64_t score, std::int64_t reached);
+    std::vector<Key>& orderOf(std::string_view board);
+    void forgetKey(std::string_view board, std::string_view userId);
+    std::int64_t place(std::string_view board, std::int64_t score, std::int64_t tie);
     std::vector<LeaderboardEntry> page(std::string_view board, std::int64_t first, std::int64_t count);
 };
 
 class Leaderboards {
 public:
     explicit Leaderboards(Database& database);
+    Leaderboards(const Leaderboards&) = delete;
+    Leaderboards& operator=(const Leaderboards&) = delete;
+
     Leaderboard& of(LeaderboardKind kind) { return _boards[std::size_t(kind)]; }
 
 private:

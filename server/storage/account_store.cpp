@@ -32,7 +32,7 @@ Path privateDatabaseFile(const Path& dataFolder) {
 
 AccountStore::AccountStore(const Path& dataFolder) : _database(privateDatabaseFile(dataFolder)) {
     for (const char* statement : SET_UP) _database.run(statement);
-    _database.onRollback = [this] { _players.clear(); };
+    _database.whenRolledBack([this] { _players.clear(); });
 }
 
 std::shared_ptr<const Json> AccountStore::remember(std::string_view userId, Json player) {

@@ -110,7 +110,7 @@ Database::Transaction::Transaction(Database& database) : _database(database) {
 Database::Transaction::~Transaction() {
     if (_committed) return;
     sqlite3_exec(_database._connection, "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
-    if (_database.onRollback) _database.onRollback();
+    for (const auto& forget : _database._forgetters) forget();
 }
 
 void Database::Transaction::commit() {

@@ -62,12 +62,13 @@ public:
         bool _committed = false;
     };
 
-    /// Called after a transaction is undone, for what was kept of the rows it wrote.
-    std::function<void()> onRollback;
+    /// Each is called after a transaction is undone, for what was kept of the rows it wrote.
+    void whenRolledBack(std::function<void()> forget) { _forgetters.push_back(std::move(forget)); }
 
 private:
     sqlite3* _connection = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
+    std::vector<std::function<void()>> _forgetters;
 
     sqlite3_stmt* prepared(const char* sql);
     sqlite3_stmt* bound(const char* sql, Arguments arguments);

@@ -1,6 +1,7 @@
 // Players that meet on one server: commands that reach another player, work that runs with no command, bots and
 // leaderboards, and what a restart keeps of them.
 #include "server/commands/command_runner.h"
+#include "server/fronts/socket_server.h"
 #include "server/game/player.h"
 #include "server/shared/bots.h"
 #include "server/support/refusal.h"
@@ -18,6 +19,9 @@ void remind(TaskCall& task) {
     task.pushTo(task.data["userId"].text(), {{"topic", "debug"}, {"type", "Reminder"}, {"subject", task.subject}});
 }
 const Task reminder{"test.remind", remind};
+
+std::atomic<int> tasksRun = 0;
+const Task counter{"test.count", [](TaskCall&) { ++tasksRun; }};
 
 /// A bot that fishes at its own pace and tells its opponent of each catch.
 void fishAgainst(BotTurn& turn) {
@@ -225,6 +229,7 @@ TEST_F(SharedTest, ARefusedCommandLeavesNoSharedTrace) {
             world().shared.save("gift", "g1", {{"from", me}}, {rivalId});
             world().scheduler.schedule(world().now() + 1s, "test.remind", "g1", {{"userId", me}});
             world().leaderboards.of(LeaderboardKind::Global).set("all", me, 5);
+            EXPECT_EQ(world().leaderboards.of(LeaderboardKind::Global).entry("all", me)->rank, 1);
             throw Refusal("REQUIREMENTS_NOT_MET", "No");
         });
     } catch (const Refusal&) {
@@ -256,6 +261,18 @@ TEST_F(SharedTest, SharedStateSurvivesARestart) {
     succeed("UserLoginCommand");
     pass(60);
     EXPECT_EQ(messagesOf(*client, "Reminder").size(), 1);
+}
+
+TEST(SocketServerTest, RunsScheduledWorkWhileNoMessageComes) {
+    SocketServer server({});
+    server.with([](Server& core) {
+        auto& world = core.world();
+        auto transaction = world.accounts.transaction();
+        world.scheduler.schedule(world.now(), "test.count");
+        transaction.commit();
+    });
+    for (int wait = 0; wait < 100 && tasksRun == 0; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(tasksRun, 1);
 }
 
 } // namespace
