@@ -2,6 +2,7 @@
 
 #include "platform/codec/base64.h"
 #include "server/commands/command.h"
+#include "server/shared/bots.h"
 #include "server/world.h"
 
 #include <fmt/format.h>
@@ -31,13 +32,15 @@ Json getCurrentSocialUserInfo(Call& call) {
     return {{"socialUser", ownSocialInfo(call)}, {"networkIdentity", ownIdentity(call)}};
 }
 
-/// Unknown ids are left out.
+/// Unknown ids are left out. A bot that nobody has met yet is made, so that it is described as it will be.
 template <class Describe>
 Json describePlayers(Call& call, Describe describe) {
     auto described = Json::object();
-    for (const auto& id : call.params["userIds"].items())
+    for (const auto& id : call.params["userIds"].items()) {
+        if (isBot(id.text())) ensureBot(call.effects, id.text());
         if (const auto player = call.world.accounts.loadPlayer(id.text()); !player.isNull())
             described[id.text()] = describe(player);
+    }
     return described;
 }
 

@@ -99,11 +99,11 @@ bool isBot(std::string_view userId) {
     return userId.starts_with("bot:");
 }
 
-Player& ensureBot(Effects& effects, std::string_view botId, double skill) {
+Player& ensureBot(Effects& effects, std::string_view botId, std::optional<double> skill) {
     if (!isBot(botId)) throw InvalidArgument(fmt::format("{} is not a bot's id", botId));
     if (!effects.findPlayer(botId)) createBot(effects.world(), botId);
     auto& bot = effects.player(botId);
-    bot.notes["bot"]["skill"] = std::clamp(skill, LOWEST_SKILL, 1.0);
+    if (skill) bot.notes["bot"]["skill"] = std::clamp(*skill, LOWEST_SKILL, 1.0);
     return bot;
 }
 

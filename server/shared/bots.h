@@ -20,6 +20,8 @@
 #include "server/commands/effects.h"
 #include "server/support/time.h"
 
+#include <optional>
+
 namespace tidelark::server {
 
 class Player;
@@ -53,9 +55,10 @@ public:
     const Handler handler;
 };
 
-/// The bot's player, made on first use, and its skill set for the player it meets. A "bot:intro:N" or "bot:ftue:1:1"
-/// id takes its name from the client's personas; any other gets one from the server's list.
-Player& ensureBot(Effects& effects, std::string_view botId, double skill);
+/// The bot's player, made on first use, and its skill set for the player it meets (kept as it was without one). A
+/// "bot:intro:N" or "bot:ftue:1:1" id takes its name from the client's personas; any other gets one from the server's
+/// list.
+Player& ensureBot(Effects& effects, std::string_view botId, std::optional<double> skill = {});
 bool isBot(std::string_view userId);
 /// A skill that gives this player an even match: a newcomer meets a slow bot, a seasoned one a sharp bot.
 double skillFor(const Player& opponent);

@@ -59,7 +59,8 @@ void AccountStore::savePlayer(std::string_view userId, Json player) {
 }
 
 std::optional<std::string> AccountStore::newestUserId() {
-    return _database.run("SELECT id FROM players ORDER BY rowid DESC LIMIT 1");
+    // Bots are players too, but no client plays them.
+    return _database.run("SELECT id FROM players WHERE id NOT LIKE 'bot:%' ORDER BY rowid DESC LIMIT 1");
 }
 
 void AccountStore::deletePlayer(std::string_view userId) {

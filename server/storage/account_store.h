@@ -22,6 +22,7 @@ public:
     /// The same without a copy: the store never changes a document that it has handed out. Null for an unknown id.
     std::shared_ptr<const Json> findPlayer(std::string_view userId);
     void savePlayer(std::string_view userId, Json player);
+    /// Of the accounts that clients play, not bots.
     std::optional<std::string> newestUserId();
     void deletePlayer(std::string_view userId);
 

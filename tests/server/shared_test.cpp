@@ -161,9 +161,12 @@ TEST_F(SharedTest, ABotPlaysThroughTheRulesAndIsDescribedLikeAPlayer) {
     const auto info = succeed("GetSocialUserInfoCommand", {{"userIds", Json::array({botId, "bot:ftue:1:1"})}});
     EXPECT_FALSE(info.atPath("socialUsers.bot:duel:7.name").text().empty());
     EXPECT_TRUE(info.atPath("socialUsers.bot:duel:7.imageUrl").text().ends_with(".png"));
+    // A bot that no match has made yet is described too, with the client's persona where it has one.
+    EXPECT_EQ(info.atPath("socialUsers.bot:ftue:1:1.name"), "Isolde");
     EXPECT_EQ(
         succeed("UserSummaryCommand", {{"userIds", Json::array({botId})}}).atPath("userSummaries.bot:duel:7.userId"),
         botId);
+    EXPECT_EQ((*host)->newestUserId(), rivalId);
 }
 
 TEST_F(SharedTest, ASeasonedPlayerMeetsASharperBot) {
