@@ -2,6 +2,7 @@
 
 #include "server/commands/command_runner.h"
 #include "server/session/connection.h"
+#include "server/session/sessions.h"
 #include "server/support/refusal.h"
 #include "server/world.h"
 
@@ -14,8 +15,8 @@ constexpr std::size_t MAX_RECENT_RESPONSES = 64;
 
 } // namespace
 
-Session::Session(World& world, Caller caller)
-    : _world(world), _caller(std::move(caller)), _detachedAt(world.clock.monotonicSeconds()) {}
+Session::Session(World& world, Sessions& sessions, Caller caller)
+    : _world(world), _sessions(sessions), _caller(std::move(caller)), _detachedAt(world.clock.monotonicSeconds()) {}
 
 Session::~Session() {
     if (_connection) _connection->close();
@@ -35,12 +36,14 @@ void Session::start() {
     if (std::exchange(_started, true)) return;
     for (const auto& envelope : _unacknowledged)
         if (_connection) _connection->send(envelope);
+    if (_caller.loggedIn) _sessions.notePresence(_caller.userId);
 }
 
 void Session::detach() {
     _connection = nullptr;
     _started = false;
     _detachedAt = _world.clock.monotonicSeconds();
+    if (_caller.loggedIn) _sessions.notePresence(_caller.userId);
 }
 
 void Session::acknowledge(std::int64_t sequenceNumber) {
@@ -69,7 +72,9 @@ void Session::answerCommand(const Json& request) {
         return;
     }
 
+    const bool wasLoggedIn = _caller.loggedIn;
     auto outcome = runCommand(_world, _caller, request["command"]);
+    if (_caller.loggedIn != wasLoggedIn) _sessions.notePresence(_caller.userId);
     outcome.response.merge({{"commandMessageId", id}, {"type", "ClientCommandResponse"}});
     if (_recentResponses.size() == MAX_RECENT_RESPONSES) _recentResponses.pop_front();
     _recentResponses.push_back(outcome.response);

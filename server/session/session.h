@@ -11,17 +11,19 @@
 namespace tidelark::server {
 
 class Connection;
+class Sessions;
 struct World;
 
 class Session {
 public:
-    Session(World& world, Caller caller);
+    Session(World& world, Sessions& sessions, Caller caller);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
     const Caller& caller() const { return _caller; }
     std::optional<std::int64_t> lastReceived() const { return _lastReceived; }
+    bool isConnected() const { return _connection != nullptr; }
     /// Without a socket for too long, or with a client that never acknowledges.
     bool hasExpired() const;
 
@@ -40,6 +42,7 @@ public:
 
 private:
     World& _world;
+    Sessions& _sessions;
     Caller _caller;
     Connection* _connection = nullptr;
     bool _started = false;

@@ -3,18 +3,21 @@
 #include "platform/codec/secure_random.h"
 #include "server/session/connection.h"
 #include "server/support/refusal.h"
+#include "server/world.h"
 
 #include <algorithm>
 
 namespace tidelark::server {
 
 Sessions::~Sessions() {
+    // A server that stops tells nobody: its sessions end with it.
+    _closing = true;
     cutAllSockets();
 }
 
 Session& Sessions::create(Caller caller) {
     caller.sessionId = newGuid();
-    return _sessions.emplace_back(_world, std::move(caller));
+    return _sessions.emplace_back(_world, *this, std::move(caller));
 }
 
 Session* Sessions::find(std::string_view sessionId, std::string_view token) {
@@ -40,6 +43,27 @@ std::vector<std::string> Sessions::loggedInUserIds() const {
         if (session.caller().loggedIn && std::ranges::find(ids, session.caller().userId) == ids.end())
             ids.push_back(session.caller().userId);
     return ids;
+}
+
+bool Sessions::isOnline(std::string_view userId) const {
+    return std::ranges::any_of(_sessions, [&](const Session& session) {
+        return session.caller().loggedIn && session.caller().userId == userId && session.isConnected();
+    });
+}
+
+Presence Sessions::presenceOf(std::string_view userId) const {
+    const auto found = _presence.find(userId);
+    return found == _presence.end() ? Presence{.connected = isOnline(userId)} : found->second;
+}
+
+void Sessions::notePresence(std::string_view userId) {
+    if (_closing || userId.empty()) return;
+    const bool online = isOnline(userId);
+    auto& known = _presence[std::string(userId)];
+    if (known.connected == online) return;
+    known.connected = online;
+    known.lastSeen = online ? std::nullopt : std::optional(_world.now());
+    _world.scheduler.schedule(_world.now(), PRESENCE_CHANGED, userId);
 }
 
 void Sessions::forgetExpired() {

@@ -1,9 +1,11 @@
 // The sessions and sockets that a server holds. They live in memory, so a restart ends them.
 #pragma once
 
+#include "server/session/presence.h"
 #include "server/session/session.h"
 
 #include <list>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -23,6 +25,9 @@ public:
     void push(std::string_view userId, const Json& message);
     /// Each once, in the order their sessions began.
     std::vector<std::string> loggedInUserIds() const;
+    Presence presenceOf(std::string_view userId) const;
+    /// Called by a session whose player may have come online or gone offline.
+    void notePresence(std::string_view userId);
     void forgetAll() { _sessions.clear(); }
     void forgetExpired();
 
@@ -35,6 +40,11 @@ private:
     World& _world;
     std::set<Connection*> _connections;
     std::list<Session> _sessions;
+    /// As last told, for the players seen since the start.
+    std::map<std::string, Presence, std::less<>> _presence;
+    bool _closing = false;
+
+    bool isOnline(std::string_view userId) const;
 };
 
 } // namespace tidelark::server

@@ -3,6 +3,7 @@
 #include "server/commands/command_runner.h"
 #include "server/fronts/socket_server.h"
 #include "server/game/player.h"
+#include "server/session/sessions.h"
 #include "server/shared/bots.h"
 #include "server/support/refusal.h"
 #include "server/world.h"
@@ -19,6 +20,18 @@ void remind(TaskCall& task) {
     task.pushTo(task.data["userId"].text(), {{"topic", "debug"}, {"type", "Reminder"}, {"subject", task.subject}});
 }
 const Task reminder{"test.remind", remind};
+
+/// Tells every other player who is logged in, as a friend list would.
+void tellOthers(TaskCall& task, std::string_view userId, const Presence& presence) {
+    for (const auto& other : task.world.sessions->loggedInUserIds())
+        if (other != userId)
+            task.pushTo(other, {{"topic", "friend"},
+                                {"type", "Presence"},
+                                {"userId", userId},
+                                {"connected", presence.connected},
+                                {"seen", presence.lastSeen ? Json(formatTime(*presence.lastSeen)) : Json()}});
+}
+const PresenceWatch presenceWatch{"test.others", tellOthers};
 
 std::atomic<int> tasksRun = 0;
 const Task counter{"test.count", [](TaskCall&) { ++tasksRun; }};
@@ -107,6 +120,24 @@ TEST_F(SharedTest, APushWaitsForAnOfflinePlayerAndReachesItOnResume) {
     ASSERT_EQ(rival->connect(), "RESUMED");
     rival->waitUntil([&] { return !messagesOf(*rival, "Hello").empty(); });
     EXPECT_EQ(messagesOf(*rival, "Hello").size(), 1);
+}
+
+TEST_F(SharedTest, APlayerWhoComesAndGoesIsSeenByTheOthers) {
+    pass(0);
+    ASSERT_FALSE(messagesOf(*client, "Presence").empty());
+    EXPECT_EQ(messagesOf(*client, "Presence").back()["connected"], true);
+
+    pass(5);
+    rival->disconnect();
+    pass(0);
+    EXPECT_EQ(messagesOf(*client, "Presence").back()["connected"], false);
+    EXPECT_EQ(messagesOf(*client, "Presence").back()["seen"], "2025-06-02T12:00:05Z");
+    EXPECT_FALSE(world().sessions->presenceOf(rivalId).connected);
+
+    ASSERT_EQ(rival->connect(), "RESUMED");
+    pass(0);
+    EXPECT_EQ(messagesOf(*client, "Presence").back()["connected"], true);
+    EXPECT_TRUE(world().sessions->presenceOf(rivalId).connected);
 }
 
 TEST_F(SharedTest, AScheduledTaskRunsOnTheClockWithoutACommand) {
