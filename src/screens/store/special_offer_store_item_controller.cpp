@@ -45,6 +45,8 @@ void SpecialOfferStoreItemController::setItemDefn(const Ref<StoreItemDefn>& item
     if (slashedPriceLabel) slashedPriceLabel->node()->hide();
 
     const auto& image = item->metadata ? item->metadata->image : std::string();
+    // Without its own picture the card draws its rays and sparkles; an empty picture would cover them in white.
+    urlImage->node()->setActive(!image.empty());
     if (image.empty()) {
         for (const auto& object : dynamicObjects) object->show();
     } else {

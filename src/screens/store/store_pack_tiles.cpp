@@ -19,6 +19,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace tidelark {
 
 DESCRIBE(StorePackController, Component) {
@@ -117,8 +119,12 @@ void StoreCurrencyController::setItemDefn(const Ref<StoreItemDefn>& item) {
         else if (first.rewardTypes.front() == RewardTypes::PREMIUM) amount = first.premium;
     }
     if (itemAmountField) itemAmountField->setText(formatNumber(amount, "N0"));
+    // Picture names hold no dots, which the content build reads as extensions: "store.coins.small" is drawn in
+    // Images/Store/store_coins_small.
+    auto pictureName = item->storeItemId;
+    std::ranges::replace(pictureName, '.', '_');
     const auto picture = AssetManager::instanceValid()
-                             ? AssetManager::instance()->load<Sprite>(fmt::format("Images/Store/{}", item->storeItemId))
+                             ? AssetManager::instance()->load<Sprite>(fmt::format("Images/Store/{}", pictureName))
                              : nullptr;
     currencyImage->node()->setActive(bool(picture));
     if (picture) currencyImage->setSprite(picture);
