@@ -6,6 +6,7 @@
 #include "server/world.h"
 
 #include <map>
+#include <vector>
 
 namespace tidelark::server {
 namespace {
@@ -25,10 +26,17 @@ void startNewDay(Player& player) {
     wheel["freeSpins"] = std::max(wheel["freeSpins"].integer(), wheelRules["freeSpinsPerDay"].integer());
 }
 
+std::vector<MidnightMessage::Content>& midnightMessages() {
+    static std::vector<MidnightMessage::Content> contents;
+    return contents;
+}
+
 // Loading a player runs its upkeep, and its client is told what changed.
 void catchUpAtMidnight(TaskCall& task) {
     if (task.world.sessions)
-        for (const auto& userId : task.world.sessions->loggedInUserIds()) task.effects.findPlayer(userId);
+        for (const auto& userId : task.world.sessions->loggedInUserIds())
+            if (const auto* player = task.effects.findPlayer(userId))
+                for (const auto content : midnightMessages()) task.pushTo(userId, content(*player));
     task.world.scheduler.schedule(nextMidnight(task.world.now()), MIDNIGHT);
 }
 
@@ -51,6 +59,10 @@ void runUpkeep(Player& player) {
 
 Upkeep::Upkeep(std::string_view name, Handler handler) {
     if (!registered().emplace(name, handler).second) throw InvalidOperation(std::string(name) + " is defined twice");
+}
+
+MidnightMessage::MidnightMessage(Content content) {
+    midnightMessages().push_back(content);
 }
 
 void scheduleMidnight(World& world) {

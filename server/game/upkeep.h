@@ -8,6 +8,8 @@
 //     const Upkeep seasonUpkeep{"rewardSeason", endSeason};
 #pragma once
 
+#include "server/support/json.h"
+
 #include <string_view>
 
 namespace tidelark::server {
@@ -23,6 +25,14 @@ class Upkeep {
 public:
     using Handler = void (*)(Player&);
     Upkeep(std::string_view name, Handler handler);
+};
+
+/// A message for the clients of the players logged in at midnight, made after their upkeep: what a new day changes
+/// beyond the player itself, such as the store's daily lures. Registered beside the rules, as an Upkeep is.
+class MidnightMessage {
+public:
+    using Content = Json (*)(const Player&);
+    explicit MidnightMessage(Content content);
 };
 
 /// Makes sure that the next midnight's upkeep is scheduled. The server does it as it starts.

@@ -162,10 +162,9 @@ TEST_F(SharedTest, AScheduledTaskRunsOnTheClockWithoutACommand) {
 
 TEST_F(SharedTest, MidnightResetsTheDayOfAPlayerWhoIsLoggedIn) {
     (*host)->setPlayerValueOf(me, "fish.dailyCatchLimit.totalCaught", 7);
-    const auto before = client->messages.size();
+    const auto before = messagesOf(*client, "UserStateUpdatedMessage").size();
     pass(12 * 3600 + 1);
-    ASSERT_GT(client->messages.size(), before);
-    EXPECT_EQ(client->messages.back()["type"], "UserStateUpdatedMessage");
+    EXPECT_GT(messagesOf(*client, "UserStateUpdatedMessage").size(), before);
     EXPECT_EQ(value("fish.dailyCatchLimit.totalCaught"), 0);
     EXPECT_EQ(value("fish.dailyCatchLimit.expireTime"), "2025-06-04T00:00:00Z");
 }

@@ -66,6 +66,19 @@ TEST_F(StoreTest, ADailyLureSellsUpToItsLimitAndComesBackTheNextDay) {
     EXPECT_NE(refusal.atPath("storeItems.0"), Json());
 }
 
+TEST_F(StoreTest, AStoreLeftOpenOverMidnightGetsTheNewDaysLuresUnasked) {
+    logInAs("angler");
+    const auto daily = item("store.daily.common");
+    EXPECT_FALSE(buy(daily).has("errorCode"));
+    const auto noon = client->messages.size();
+    clock.advance(12 * 3600 + 1);
+    for (int pump = 0; pump < 4; ++pump) sockets->pump();
+    ASSERT_GT(client->messages.size(), noon);
+    EXPECT_EQ(client->messages.back()["type"], "StoreItemsUpdatedMessage");
+    EXPECT_NE(item("store.daily.common")["id"], daily["id"]);
+    EXPECT_EQ(number("store.dailyLuresPurchased.common"), 0);
+}
+
 TEST_F(StoreTest, ALocationPackPaysOutAtTheChosenLocationWithinItsLimits) {
     logInAs("angler");
     (*host)->setPlayerValue("wallet.premium", 1000);

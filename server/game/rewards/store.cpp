@@ -198,6 +198,8 @@ Json redeemPromoCode(Call&) {
 
 const LoginTopic store{"store", "StoreItemsUpdatedMessage", catalogue};
 const Upkeep storeUpkeep{"store", runStoreUpkeep};
+// A store left open over midnight shows the new day's lures without waiting for a purchase.
+const MidnightMessage newDailyLures{storeMessage};
 
 const Command commands[] = {
     {"PrePurchaseItemCommand", prePurchase},
