@@ -19,6 +19,8 @@ Session::Session(World& world, Sessions& sessions, Caller caller)
     : _world(world), _sessions(sessions), _caller(std::move(caller)), _detachedAt(world.clock.monotonicSeconds()) {}
 
 Session::~Session() {
+    // Its list is in the middle of letting it go, so this detach must not ask the list who is online.
+    _ending = true;
     if (_connection) _connection->close();
 }
 
@@ -43,7 +45,7 @@ void Session::detach() {
     _connection = nullptr;
     _started = false;
     _detachedAt = _world.clock.monotonicSeconds();
-    if (_caller.loggedIn) _sessions.notePresence(_caller.userId);
+    if (_caller.loggedIn && !_ending) _sessions.notePresence(_caller.userId);
 }
 
 void Session::acknowledge(std::int64_t sequenceNumber) {

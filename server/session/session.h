@@ -46,6 +46,7 @@ private:
     Caller _caller;
     Connection* _connection = nullptr;
     bool _started = false;
+    bool _ending = false;
     double _detachedAt;
     std::optional<std::int64_t> _lastReceived;
     std::int64_t _nextSequenceNumber = 0;

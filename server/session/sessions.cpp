@@ -66,8 +66,18 @@ void Sessions::notePresence(std::string_view userId) {
     _world.scheduler.schedule(_world.now(), PRESENCE_CHANGED, userId);
 }
 
+void Sessions::forgetAll() {
+    const auto players = loggedInUserIds();
+    _sessions.clear();
+    for (const auto& userId : players) notePresence(userId);
+}
+
 void Sessions::forgetExpired() {
+    std::vector<std::string> players;
+    for (const auto& session : _sessions)
+        if (session.hasExpired() && session.caller().loggedIn) players.push_back(session.caller().userId);
     _sessions.remove_if([](const Session& session) { return session.hasExpired(); });
+    for (const auto& userId : players) notePresence(userId);
 }
 
 bool Sessions::anyStalled() const {

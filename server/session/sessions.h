@@ -28,7 +28,7 @@ public:
     Presence presenceOf(std::string_view userId) const;
     /// Called by a session whose player may have come online or gone offline.
     void notePresence(std::string_view userId);
-    void forgetAll() { _sessions.clear(); }
+    void forgetAll();
     void forgetExpired();
 
     void add(Connection& connection) { _connections.insert(&connection); }

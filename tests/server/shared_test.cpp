@@ -138,6 +138,11 @@ TEST_F(SharedTest, APlayerWhoComesAndGoesIsSeenByTheOthers) {
     pass(0);
     EXPECT_EQ(messagesOf(*client, "Presence").back()["connected"], true);
     EXPECT_TRUE(world().sessions->presenceOf(rivalId).connected);
+
+    // Sessions that are dropped whole take their players offline with them.
+    (*host)->forgetSessions();
+    EXPECT_FALSE(world().sessions->presenceOf(rivalId).connected);
+    EXPECT_FALSE(world().sessions->presenceOf(me).connected);
 }
 
 TEST_F(SharedTest, AScheduledTaskRunsOnTheClockWithoutACommand) {
