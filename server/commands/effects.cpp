@@ -52,7 +52,9 @@ void Effects::deliver() {
     auto deliveries = std::move(_deliveries);
     _deliveries.clear();
     if (!_world.sessions) return;
-    for (const auto& delivery : deliveries) _world.sessions->push(delivery.userId, delivery.message);
+    // A session can outlive its player's account by a little: a deleted player hears nothing more.
+    for (const auto& delivery : deliveries)
+        if (_world.accounts.findPlayer(delivery.userId)) _world.sessions->push(delivery.userId, delivery.message);
 }
 
 } // namespace tidelark::server

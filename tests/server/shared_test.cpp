@@ -120,6 +120,12 @@ TEST_F(SharedTest, APushWaitsForAnOfflinePlayerAndReachesItOnResume) {
     ASSERT_EQ(rival->connect(), "RESUMED");
     rival->waitUntil([&] { return !messagesOf(*rival, "Hello").empty(); });
     EXPECT_EQ(messagesOf(*rival, "Hello").size(), 1);
+
+    // Nor is there anyone once the account is gone, though its session lives on a little.
+    world().accounts.deletePlayer(rivalId);
+    succeed("DebugPushCommand", {{"userId", rivalId}, {"message", {{"topic", "debug"}, {"type", "Hello"}}}});
+    pass(0);
+    EXPECT_EQ(messagesOf(*rival, "Hello").size(), 1);
 }
 
 TEST_F(SharedTest, APlayerWhoComesAndGoesIsSeenByTheOthers) {
