@@ -110,8 +110,10 @@ TEST_F(StoreTest, ASpecialOfferSellsOnceAndNotAfterItEnds) {
     logInAs("angler");
     const auto offer = item("store.offer.spring");
     EXPECT_EQ(buy(offer)["rewardedItems"].size(), 3u);
-    EXPECT_EQ(item("store.offer.spring")["id"], offer["id"]);
-    EXPECT_EQ(buy(offer)["errorCode"], "PURCHASE_LIMIT_REACHED");
+    // Bought up, it leaves the catalogue, and a client that still shows it is refused.
+    EXPECT_EQ(item("store.offer.spring"), Json());
+    EXPECT_EQ(buy(offer)["errorCode"], "INVALID_ITEM");
+    EXPECT_EQ(number("wallet.premium"), 155);
 
     const auto explorer = item("store.offer.explorer");
     clock.advance(8 * 24 * 3600);

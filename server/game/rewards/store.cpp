@@ -62,6 +62,20 @@ Json dailyItems(const Player& player) {
     return items;
 }
 
+std::int64_t countOf(const Json& counts, std::string_view key) {
+    return counts[key].integerOr(0);
+}
+
+bool reachedLimit(const Player& player, const Json& item) {
+    const auto& store = player.user["store"];
+    const auto limit = item["purchaseLimit"].integerOr(0);
+    if (item["storeItemType"] == "dailyLure")
+        return countOf(store["dailyLuresPurchased"], item["rarity"].text()) >= limit;
+    if (limit >= 1 && countOf(store["itemsPurchased"], item["storeItemId"].text()) >= limit) return true;
+    const auto tagLimit = item["tagPurchaseLimit"].integerOr(0);
+    return item.has("tag") && tagLimit >= 1 && countOf(store["tagItemsPurchased"], item["tag"].text()) >= tagLimit;
+}
+
 Json offerEnd(const Player& player, const std::string& id) {
     return player.notes["store"]["offerEnds"][id];
 }
@@ -78,6 +92,8 @@ Json catalogueItems(const Player& player) {
             if (player.hasPassed(offerEnd(player, id))) continue;
             item["expirationDT"] = offerEnd(player, id);
         }
+        // An offer bought up leaves the store, which has no sold-out look for it.
+        if (item["storeItemType"] == "specialOffer" && reachedLimit(player, item)) continue;
         items.append(std::move(item));
     }
     auto daily = dailyItems(player);
@@ -102,20 +118,6 @@ const Json& findItem(const Json& items, const std::string& itemId) {
     static const Json none;
     const auto found = std::ranges::find_if(items.items(), [&](const Json& item) { return item["id"] == itemId; });
     return found == items.items().end() ? none : *found;
-}
-
-std::int64_t countOf(const Json& counts, std::string_view key) {
-    return counts[key].integerOr(0);
-}
-
-bool reachedLimit(const Player& player, const Json& item) {
-    const auto& store = player.user["store"];
-    const auto limit = item["purchaseLimit"].integerOr(0);
-    if (item["storeItemType"] == "dailyLure")
-        return countOf(store["dailyLuresPurchased"], item["rarity"].text()) >= limit;
-    if (limit >= 1 && countOf(store["itemsPurchased"], item["storeItemId"].text()) >= limit) return true;
-    const auto tagLimit = item["tagPurchaseLimit"].integerOr(0);
-    return item.has("tag") && tagLimit >= 1 && countOf(store["tagItemsPurchased"], item["tag"].text()) >= tagLimit;
 }
 
 /// The location that the player chose for the item before buying it, if it is one of theirs.
