@@ -86,7 +86,7 @@ void StoreItemController::setItemDefn(const Ref<StoreItemDefn>& item) {
         user = getService<UserServiceApi>()->getUser();
     }
     _storeItemDefn = item;
-    item->updateSaleData();
+    item->applySaleData();
     if (buyButton) {
         buyButton->SetInteractable(true);
         if (buyButtonText) buyButtonText->setText(StoreUIUtil::getStoreItemButtonText(*item));

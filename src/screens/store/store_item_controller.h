@@ -25,7 +25,8 @@ public:
     using PressHandler = Action<const Ref<StoreItemDefn>&, const Handle<RectTransform>&>;
 
     /// With the item and the pressed button.
-    Signal<Ref<StoreItemDefn>, Handle<RectTransform>> OnBuyButtonPress;
+    using StoreItemPressEvent = Signal<Ref<StoreItemDefn>, Handle<RectTransform>>;
+    StoreItemPressEvent OnBuyButtonPress;
     Signal<Ref<StoreItemDefn>> onChangeLocationPress;
 
     void setData(const Ref<StoreItemData>& data) override;

@@ -75,7 +75,7 @@ TEST_F(PlayerRecords, ASaleTruncatesPricesUntilItEnds) {
     EXPECT_EQ(std::pair(item->firstPrice(), item->costs[1].price), std::pair(149.f, 37.f));
     EXPECT_TRUE(item->hasDiscountedCost && !item->hasAdditionalReward && item->metadata->origHidden);
     clock.advance(3601);
-    item->updateSaleData();
+    item->applySaleData();
     EXPECT_EQ(item->firstPrice(), 199);
     EXPECT_FALSE(item->hasSaleData());
 

@@ -52,10 +52,10 @@ bool SaleItemDefn::isInForce() const {
 
 void StoreItemDefn::afterRead() {
     if (metadata) metadata->origHidden = metadata->hidden;
-    updateSaleData();
+    applySaleData();
 }
 
-void StoreItemDefn::updateSaleData() {
+void StoreItemDefn::applySaleData() {
     costs = _preSaleCosts;
     if (!saleItem || !saleItem->isInForce()) {
         hasDiscountedCost = hasAdditionalReward = false;

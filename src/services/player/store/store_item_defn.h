@@ -62,7 +62,7 @@ struct StoreItemDefn {
     int purchaseLimit = 0;
     Ref<SaleItemDefn> saleItem;
 
-    /// The prices in force at the last `updateSaleData`.
+    /// The prices in force at the last `applySaleData`.
     std::vector<CurrencyPrice> costs;
     bool hasDiscountedCost = false;
     bool hasAdditionalReward = false;
@@ -74,7 +74,7 @@ struct StoreItemDefn {
     /// The key under which purchases count against the limit.
     virtual std::string getPurchaseLimitItemId() const { return storeItemId; }
     /// Applies the sale as it stands now. Screens call it each time they show the item.
-    void updateSaleData();
+    void applySaleData();
 
 private:
     DESCRIBED;
