@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "server/commands/command.h"
 #include "server/game/player.h"
+#include "server/game/season/season.h"
 #include "server/game/upkeep.h"
 #include "server/shared/scheduler.h"
 #include "server/world.h"
@@ -36,6 +37,7 @@ CommandOutcome runTransaction(World& world, Caller& caller, const Command& comma
     effects->include(player);
     Call call{world, caller, player, params, {}, *effects};
     auto result = command.handler(call);
+    tellSeasonChanges(call);
     // A login's result holds the whole player, so there is nothing to add to it.
     auto sideband = active ? player.sideband() : Json();
     player.save();

@@ -1,4 +1,4 @@
-// Features that have no rules on this server: no tournament, adventure, season or mission ever runs, and nobody has
+// Features that have no rules on this server: no tournament or adventure ever runs, and nobody has
 // mail or friends. The client still waits for their data, and gets it empty.
 #include "server/commands/command.h"
 
@@ -19,14 +19,6 @@ Json noAdventures(const Player&) {
     return {{"updatedAdventureData", data}};
 }
 
-Json noMissions(const Player&) {
-    return {{"updatedAchievementData", noConfigs()}};
-}
-
-Json noSeason(const Player&) {
-    return {{"updatedRewardSeasonData", {{"medalPerkMult", 1}, {"openBagPerkMult", 1}}}};
-}
-
 Json noMessages(const Player&) {
     return {{"updatedMessages", Json::object()}, {"orderedIds", Json::array()}};
 }
@@ -42,8 +34,6 @@ Json noFriends(const Player&) {
 const LoginTopic topics[] = {
     {"tournament", "TournamentScheduleUpdatedMessage", noTournaments},
     {"adventure", "AdventureDataUpdatedMessage", noAdventures},
-    {"achievement", "AchievementDataUpdatedMessage", noMissions},
-    {"rewardseason", "RewardSeasonDataUpdatedMessage", noSeason},
     {"messaging", "MessagesUpdatedMessage", noMessages},
     {"friend", "FriendDataUpdatedMessage", noFriends},
 };

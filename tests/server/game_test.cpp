@@ -260,6 +260,8 @@ TEST_F(GameTest, TheLureSchoolPaysForCompletedTiersAndNotForSkippedOnes) {
 TEST_F(GameTest, TheStoreSellsEveryItemAtItsPriceOnly) {
     logInAs("collector");
     for (const auto& [id, item] : tables.rules()["store"].members()) {
+        // The season pass is sold once a season, by rules of its own.
+        if (item["storeItemType"] == "rewardSeason") continue;
         const auto* currency = item.atPath("costs.0.currency") == "Premium" ? "premium" : "virtual";
         const auto bought = succeed("PurchaseItemCommand",
                                     {{"itemId", id}, {"currency", currency}, {"price", item.atPath("costs.0.price")}});

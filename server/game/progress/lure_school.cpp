@@ -2,6 +2,7 @@
 
 #include "server/commands/command.h"
 #include "server/game/rewards/grants.h"
+#include "server/game/season/missions.h"
 #include "server/game/upkeep.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ bool isLockedByLureSchool(const Player& player, std::string_view feature) {
 }
 
 void recordDeeds(Player& player, std::initializer_list<Deed> deeds) {
+    recordMissionDeeds(player, deeds);
     const auto open = openTiers(player);
     if (open.empty()) return;
     const auto& task = (*open.front())["gameActionConfigItem"];

@@ -1,6 +1,7 @@
 #include "server/game/rewards/rewards.h"
 
 #include "server/game/equipment/inventory.h"
+#include "server/game/season/season.h"
 
 namespace tidelark::server {
 namespace {
@@ -20,6 +21,12 @@ public:
             for (const auto& rule : pack("lurePacks", id)["rules"].items()) giveLures(rule);
         for (const auto& id : reward["rodPackIds"].items())
             for (const auto& rule : pack("rodPacks", id)["rules"].items()) giveRods(rule);
+        if (const auto points = reward["rewardSeasonPoints"].integerOr(0); points > 0) {
+            addSeasonPoints(_player, points);
+            _given["rewardSeasonPoints"] = points;
+        }
+        if (const auto stages = reward["rewardSeasonStageUnlocks"].integerOr(0); stages > 0)
+            unlockSeasonStages(_player, stages);
         return _given;
     }
 

@@ -8,6 +8,7 @@
 #include "server/game/upkeep.h"
 
 #include <fmt/format.h>
+#include "server/game/season/season.h"
 
 #include <algorithm>
 #include <cctype>
@@ -165,8 +166,12 @@ Json purchase(Call& call) {
     const auto location = chosenLocation(player, item);
     if (item["contextBasedItems"].size() > 0 && location.empty()) return refused(player, "INVALID_ITEM");
     if (!player.canPay(price)) return refused(player, "UNABLE_TO_FULFILL");
+    const bool seasonPass = item["storeItemType"] == "rewardSeason";
+    if (const auto refusal = seasonPass ? seasonPassRefusal(player, item["id"].text()) : ""; !refusal.empty())
+        return refused(player, refusal);
 
     player.pay(price);
+    if (seasonPass) grantSeasonPass(player);
     count(player, item);
     auto rewarded = Json::array();
     if (item["storeItemType"] == "dailyLure") {

@@ -1,0 +1,226 @@
+#include "server/game/season/missions.h"
+
+#include "server/commands/command.h"
+#include "server/game/season/season.h"
+#include "server/game/upkeep.h"
+
+#include <fmt/format.h>
+
+namespace tidelark::server {
+namespace {
+
+/// The kinds in the order in which the client lists them.
+constexpr std::string_view KINDS[] = {"daily", "weekly", "season"};
+
+struct Period {
+    std::string id;
+    TimePoint start, end;
+};
+
+/// Days and weeks begin at midnight UTC, weeks on a Monday; the season's group lasts as long as the season.
+Period periodOf(const Player& player, std::string_view kind) {
+    const auto& rules = player.rules["missions"][kind];
+    if (!rules.has("days")) {
+        const auto season = currentSeason(player);
+        return {fmt::format("{}_{}", rules["locId"].text(), season.index), season.start, season.end};
+    }
+    constexpr TimePoint MONDAY{std::chrono::sys_days(std::chrono::January / 5 / 1970)};
+    const auto length = std::chrono::duration_cast<Ticks>(std::chrono::days(rules["days"].integer()));
+    const auto index = (player.now - MONDAY) / length;
+    const auto start = MONDAY + index * length;
+    return {fmt::format("{}_{}", rules["locId"].text(), index), start, start + length};
+}
+
+std::int64_t periodNumber(const std::string& id) {
+    return std::stoll(id.substr(id.rfind('_') + 1));
+}
+
+/// The period's goals, taken in turn from the kind's list so that consecutive periods differ.
+std::vector<const Json*> goalsOf(const Player& player, std::string_view kind, const Period& period) {
+    const auto& rules = player.rules["missions"][kind];
+    const auto& goals = rules["goals"].items();
+    const auto count = std::min<std::size_t>(std::size_t(rules["count"].integer()), goals.size());
+    const auto first = std::size_t(periodNumber(period.id)) * count;
+    std::vector<const Json*> chosen;
+    for (std::size_t n = 0; n < count; ++n) chosen.push_back(&goals[(first + n) % goals.size()]);
+    return chosen;
+}
+
+Json rewardOf(const Json& goal, std::int64_t factor) {
+    Json reward{{"rewardSeasonPoints", goal["points"].integer() * factor}};
+    for (const auto* currency : {"virtual", "premium"})
+        if (goal.has(currency)) reward[currency] = goal[currency].integer() * factor;
+    return reward;
+}
+
+Json configOf(const Player& player, std::string_view kind) {
+    const auto& rules = player.rules["missions"][kind];
+    const auto period = periodOf(player, kind);
+    auto items = Json::array();
+    for (const auto* goal : goalsOf(player, kind, period)) {
+        Json params = Json::object();
+        if ((*goal).has("rarity")) params["rarity"] = (*goal)["rarity"];
+        if ((*goal).has("stars")) params["stars"] = (*goal)["stars"];
+        Json item{{"gameActionConfigItem",
+                   {{"action", (*goal)["action"]},
+                    {"actionType", "Cumulative"},
+                    {"amountRequired", (*goal)["amount"]},
+                    {"actionParams", params}}},
+                  {"unlocksNext", false},
+                  {"rewards", Json::array({rewardOf(*goal, 1), rewardOf(*goal, 2)})}};
+        if (rules.has("skipPrice")) item["skipPrice"] = rules["skipPrice"];
+        items.append(item);
+    }
+    return {{"id", period.id},
+            {"locId", rules["locId"]},
+            {"startTime", formatTime(period.start)},
+            {"duration", formatPeriod(std::chrono::duration_cast<std::chrono::minutes>(period.end - period.start))},
+            {"upgradeRewardsPrice", rules["upgradePrice"].isNull() ? Json{{"price", 0}, {"currency", "Premium"}}
+                                                                   : rules["upgradePrice"]},
+            {"rewards", Json::array()},
+            {"items", items}};
+}
+
+Json newGroup(const Player& player, std::string_view kind) {
+    auto items = Json::array();
+    for (std::size_t n = 0; n < goalsOf(player, kind, periodOf(player, kind)).size(); ++n)
+        items.append({{"progressAmount", 0}, {"rewardClaimed", false}, {"usePremiumRewards", false}});
+    return {{"usePremiumRewards", false}, {"items", items}};
+}
+
+Json& groups(Player& player) {
+    return player.user["achievements"]["activeAchievements"];
+}
+
+bool counts(const Deed& deed, const Json& goal) {
+    return goal["action"] == deed.action && deed.amount > 0 && deed.stars >= goal["stars"].integerOr(0) &&
+           (!goal.has("rarity") || goal["rarity"] == deed.rarity);
+}
+
+std::string_view kindOf(const Player& player, const std::string& groupId) {
+    for (const auto kind : KINDS)
+        if (periodOf(player, kind).id == groupId) return kind;
+    return {};
+}
+
+/// The goal's rule and the player's progress on it, of a running group.
+struct Goal {
+    const Json& rule;
+    Json& progress;
+    Json& group;
+    std::string_view kind;
+};
+
+Goal findGoal(Call& call) {
+    auto& player = call.player;
+    const auto& groupId = call.params["achievementId"].text();
+    const auto kind = kindOf(player, groupId);
+    require(!kind.empty() && groups(player).has(groupId), "The missions are over");
+    auto& group = groups(player)[groupId];
+    const auto index = call.params["itemIndex"].integerOr(-1);
+    const auto goals = goalsOf(player, kind, periodOf(player, kind));
+    require(index >= 0 && index < std::int64_t(goals.size()), "The group has no such goal");
+    return {*goals[std::size_t(index)], group["items"].items()[std::size_t(index)], group, kind};
+}
+
+Json claimReward(Call& call) {
+    auto& player = call.player;
+    require(call.params.has("itemIndex"), "The groups have no rewards of their own");
+    const auto goal = findGoal(call);
+    require(goal.progress["state"] == "Achieved", "The goal is not reached yet");
+    require(!goal.progress["rewardClaimed"].flag(), "The reward is already claimed");
+
+    goal.progress["rewardClaimed"] = true;
+    const auto reward = rewardOf(goal.rule, goal.group["usePremiumRewards"].flag() ? 2 : 1);
+    for (const auto* currency : {"virtual", "premium"})
+        player.earn(currency == std::string_view("virtual") ? "Virtual" : "Premium", reward[currency].integerOr(0));
+    addSeasonPoints(player, reward["rewardSeasonPoints"].integer());
+    auto given = reward;
+    given.merge({{"fishPacks", Json::array()}, {"rodPacks", Json::array()}});
+    return {{"achievementReward", {{"rewardedItem", given}}}};
+}
+
+Json skipItem(Call& call) {
+    auto& player = call.player;
+    const auto goal = findGoal(call);
+    const auto& price = player.rules["missions"][goal.kind]["skipPrice"];
+    require(!price.isNull(), "These goals cannot be skipped");
+    require(goal.progress["state"].isNull(), "The goal is not open");
+    player.pay(price);
+    goal.progress.merge({{"state", "Achieved"}, {"progressAmount", goal.rule["amount"]}});
+    return Json::object();
+}
+
+Json upgradeRewards(Call& call) {
+    auto& player = call.player;
+    const auto& groupId = call.params["achievementId"].text();
+    const auto kind = kindOf(player, groupId);
+    require(!kind.empty() && groups(player).has(groupId), "The missions are over");
+    const auto& price = player.rules["missions"][kind]["upgradePrice"];
+    require(!price.isNull(), "These rewards cannot be upgraded");
+    auto& group = groups(player)[groupId];
+    require(!group["usePremiumRewards"].flag(), "The rewards are already upgraded");
+    player.pay(price);
+    group["usePremiumRewards"] = true;
+    for (auto& item : group["items"].items()) item["usePremiumRewards"] = true;
+    return Json::object();
+}
+
+void upkeepMissions(Player& player) {
+    runMissionUpkeep(player);
+}
+
+const Upkeep upkeep{"missions", upkeepMissions};
+
+const Command commands[] = {
+    {"ClaimAchievementRewardCommand", claimReward},
+    {"SkipAchievementItemCommand", skipItem},
+    {"UpgradeAchievementRewardsCommand", upgradeRewards},
+};
+
+} // namespace
+
+void runMissionUpkeep(Player& player) {
+    auto& record = player.user["achievements"];
+    if (record["completedAchievements"].isNull()) record["completedAchievements"] = Json::object();
+    Json current = Json::object();
+    for (const auto kind : KINDS) {
+        const auto id = periodOf(player, kind).id;
+        current[id] = groups(player).has(id) ? groups(player)[id] : newGroup(player, kind);
+    }
+    if (groups(player) != current) groups(player) = current;
+}
+
+void recordMissionDeeds(Player& player, std::initializer_list<Deed> deeds) {
+    for (const auto kind : KINDS) {
+        const auto period = periodOf(player, kind);
+        if (!groups(player).has(period.id)) continue;
+        auto& items = groups(player)[period.id]["items"].items();
+        const auto goals = goalsOf(player, kind, period);
+        for (std::size_t n = 0; n < goals.size() && n < items.size(); ++n) {
+            auto& progress = items[n];
+            if (!progress["state"].isNull()) continue;
+            for (const auto& deed : deeds)
+                if (counts(deed, *goals[n])) progress["progressAmount"].add(deed.amount);
+            const auto required = (*goals[n])["amount"].integer();
+            if (progress["progressAmount"].integer() >= required)
+                progress.merge({{"state", "Achieved"}, {"progressAmount", required}});
+        }
+    }
+}
+
+Json achievementTopicMessage(const Player& player) {
+    auto configs = Json::array();
+    for (const auto kind : KINDS) configs.append(configOf(player, kind));
+    return {{"topic", "achievement"},
+            {"type", "AchievementDataUpdatedMessage"},
+            {"updatedAchievementData", {{"configs", configs}, {"completedConfigs", Json::array()}}}};
+}
+
+std::string missionKey(const Player& player) {
+    std::string key;
+    for (const auto kind : KINDS) key += periodOf(player, kind).id + ";";
+    return key;
+}
+
+} // namespace tidelark::server
