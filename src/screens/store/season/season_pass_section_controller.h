@@ -1,4 +1,4 @@
-// The season pass block of the store.
+// The season pass section of the store: the season's pictures, the time it has left, and the way to buy its pass.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -6,12 +6,26 @@
 
 namespace tidelark {
 
+class Label;
+class WebImage;
+
 class SeasonPassSectionController : public Component {
 public:
-    void setData(const Ref<RewardSeasonUserData::Entry>& activeEntry) { notBuilt("the season pass in the store"); }
+    /// The store calls it with the player's running season, whose pass is not bought.
+    void setData(Ref<RewardSeasonUserData::Entry> activeEntry);
+    void onPurchasePass();
+    void onInformational();
+
+    void onStart() override;
 
 private:
     DESCRIBED;
+
+    void updateTimer();
+
+    Handle<WebImage> backgroundLogoImage, logoImage;
+    Handle<Label> timerLabel;
+    std::optional<Instant> seasonPassTimerExpire;
 };
 
 } // namespace tidelark

@@ -1,9 +1,12 @@
-// The season pass screen.
+// The season pass screen: the reward track on one tab, the missions on the other.
 #pragma once
 
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
+
+class UIMissionsController;
+class UISeasonRewardsController;
 
 class UISeasonsController : public UISimpleSceneController {
 public:
@@ -12,7 +15,21 @@ public:
         SeasonsScreenTabs showTab = SeasonsScreenTabs::REWARDS;
     };
 
-    void onCreate() override { notBuilt("the season pass screen"); }
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    Task<> ShowAsync() override;
+
+    void onRewardsTabPress();
+    void onMissionsTabPress();
+
+private:
+    DESCRIBED;
+
+    void setActiveTab(SeasonsScreenTabs tab);
+
+    Handle<UIMissionsController> missionsController;
+    Handle<UISeasonRewardsController> seasonRewardsController;
+    Event<> showRewardsState, showMissionsState;
+    Ref<SetupData> data;
 };
 
 } // namespace tidelark
