@@ -36,7 +36,8 @@ protected:
     }
 
     Json stageParams(std::int64_t stage, std::int64_t price) {
-        return {{"seasonId", seasonId()}, {"stage", stage}, {"expectedPrice", {{"price", price}, {"currency", "Premium"}}}};
+        return {
+            {"seasonId", seasonId()}, {"stage", stage}, {"expectedPrice", {{"price", price}, {"currency", "Premium"}}}};
     }
 
     void advanceDays(int days) {
@@ -121,8 +122,9 @@ TEST_F(SeasonTest, AStageIsBoughtOnlyAtThePriceShownAndWithEnoughCash) {
     (*host)->setPlayerValue("wallet.premium", 500);
     expectRefused("PurchaseRewardSeasonStageUnlockCommand", stageParams(0, 30));
     expectRefused("PurchaseRewardSeasonStageUnlockCommand", stageParams(1, 80));
-    expectRefused("PurchaseRewardSeasonStageUnlockCommand",
-                  {{"seasonId", "deepwater_***_-1"}, {"stage", 0}, {"expectedPrice", {{"price", 60}, {"currency", "Premium"}}}});
+    expectRefused(
+        "PurchaseRewardSeasonStageUnlockCommand",
+        {{"seasonId", "deepwater_***_-1"}, {"stage", 0}, {"expectedPrice", {{"price", 60}, {"currency", "Premium"}}}});
     succeed("PurchaseRewardSeasonStageUnlockCommand", stageParams(0, 60));
     EXPECT_EQ(number("wallet.premium"), 440);
 }

@@ -75,8 +75,8 @@ Json configOf(const Player& player, std::string_view kind) {
             {"locId", rules["locId"]},
             {"startTime", formatTime(period.start)},
             {"duration", formatPeriod(std::chrono::duration_cast<std::chrono::minutes>(period.end - period.start))},
-            {"upgradeRewardsPrice", rules["upgradePrice"].isNull() ? Json{{"price", 0}, {"currency", "Premium"}}
-                                                                   : rules["upgradePrice"]},
+            {"upgradeRewardsPrice",
+             rules["upgradePrice"].isNull() ? Json{{"price", 0}, {"currency", "Premium"}} : rules["upgradePrice"]},
             {"rewards", Json::array()},
             {"items", items}};
 }

@@ -7,9 +7,10 @@
 #include "server/session/sessions.h"
 #include "server/world.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <utility>
-#include <fmt/format.h>
 
 namespace tidelark::server {
 namespace {

@@ -105,7 +105,8 @@ void MissionRowController::setData(const Ref<MissionItemViewModel>& model) {
         if (!tile) continue;
         tile->node()->setActive(true);
         tile->setData(descriptions[n]);
-        if (descriptions[n]->virtualCoins > 0) multiReawrdClaimerOptions->currencyEffectOriginCoins = tile->itemImageRect();
+        if (descriptions[n]->virtualCoins > 0)
+            multiReawrdClaimerOptions->currencyEffectOriginCoins = tile->itemImageRect();
         if (descriptions[n]->premium > 0) multiReawrdClaimerOptions->currencyEffectOriginCash = tile->itemImageRect();
     }
 

@@ -29,8 +29,8 @@ void SeasonPassSectionController::onStart() {
 void SeasonPassSectionController::setData(Ref<RewardSeasonUserData::Entry> activeEntry) {
     const auto& config = activeEntry->config;
     if (!config) return;
-    for (const auto& [image, url] : {std::pair(backgroundLogoImage, config->headerImageUrl()),
-                                     std::pair(logoImage, config->headerLogoImageUrl())})
+    for (const auto& [image, url] :
+         {std::pair(backgroundLogoImage, config->headerImageUrl()), std::pair(logoImage, config->headerLogoImageUrl())})
         if (image && !url.empty()) outcomeOf(image->setImageUrl(url)).done();
     seasonPassTimerExpire = config->expirationTime();
     updateTimer();
@@ -39,7 +39,8 @@ void SeasonPassSectionController::setData(Ref<RewardSeasonUserData::Entry> activ
 void SeasonPassSectionController::updateTimer() {
     if (!seasonPassTimerExpire || !timerLabel) return;
     const auto left = *seasonPassTimerExpire - TimeUtil::gameTimeNow();
-    timerLabel->setText(TimeUtilFormatter::timeRemainingFormat(left < Duration::fromTicks(1) ? Duration::zero() : left));
+    timerLabel->setText(
+        TimeUtilFormatter::timeRemainingFormat(left < Duration::fromTicks(1) ? Duration::zero() : left));
 }
 
 void SeasonPassSectionController::onPurchasePass() {

@@ -170,7 +170,8 @@ Task<> SeasonRewardItemController::claim(bool standard) {
     if (!alive()) co_return;
 
     auto descriptions = UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(claimed.result());
-    const auto caseContents = std::ranges::find_if(descriptions, [](const auto& each) { return each->isCaseContents(); });
+    const auto caseContents =
+        std::ranges::find_if(descriptions, [](const auto& each) { return each->isCaseContents(); });
     if (caseContents != descriptions.end())
         (*caseContents)->previewDescription =
             UIRewardUtils::getRewardDescription(standard ? model->standardRewardItem : model->premiumRewardItem);

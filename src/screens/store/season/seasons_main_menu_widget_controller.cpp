@@ -60,8 +60,8 @@ void SeasonsMainMenuWidgetController::onStart() {
 }
 
 Task<> SeasonsMainMenuWidgetController::waitForFirstData() {
-    co_await whenAll({*initialAchievementUpdatePromise, *initialRewardSeasonUpdatePromise,
-                      *initialGlobalSettingsUpdatePromise});
+    co_await whenAll(
+        {*initialAchievementUpdatePromise, *initialRewardSeasonUpdatePromise, *initialGlobalSettingsUpdatePromise});
     if (!alive()) co_return;
     initialUpdate = true;
     updateState();

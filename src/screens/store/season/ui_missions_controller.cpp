@@ -130,16 +130,16 @@ void UIMissionsController::build(const Ref<AchievementUserData>& data, const Gro
         rows.push_back(header);
         const auto active = valueOr(data->activeAchievements, group->id);
         for (const auto& goal : group->items) {
-            const auto mission = active && goal->itemIndex < std::ssize(active->items) ? active->items[goal->itemIndex]
-                                                                                       : nullptr;
+            const auto mission =
+                active && goal->itemIndex < std::ssize(active->items) ? active->items[goal->itemIndex] : nullptr;
             if (mission && group->hasExpired() && !mission->hasRewardsToClaim()) continue;
             const auto row = makeRef<MissionItemViewModel>();
             row->missionItem = mission;
             row->completedConfig = active ? nullptr : goal;
-            row->rewardData = makeRef<MissionRowController::Data>(MissionRowController::Data{
-                .onRewardClaimStart = {this, &UIMissionsController::handleRewardClaimStart},
-                .onRewardClaimEnd = {this, &UIMissionsController::handleRewardClaimEnd},
-                .missionData = mission});
+            row->rewardData = makeRef<MissionRowController::Data>(
+                MissionRowController::Data{.onRewardClaimStart = {this, &UIMissionsController::handleRewardClaimStart},
+                                           .onRewardClaimEnd = {this, &UIMissionsController::handleRewardClaimEnd},
+                                           .missionData = mission});
             row->isWeekly = group->locId == "weekly-missions";
             rows.push_back(row);
         }

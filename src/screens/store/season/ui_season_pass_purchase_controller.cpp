@@ -79,8 +79,7 @@ Task<> UISeasonPassPurchaseController::SetupAsync(Ref<ISetupData> setupData_) {
 
 void UISeasonPassPurchaseController::onTick() {
     const auto config = activeConfig();
-    if (!config || config->expirationTime() <= TimeUtil::gameTimeNow())
-        eventHub().unsubscribe<PeriodicPingEvent>(this);
+    if (!config || config->expirationTime() <= TimeUtil::gameTimeNow()) eventHub().unsubscribe<PeriodicPingEvent>(this);
 }
 
 Task<> UISeasonPassPurchaseController::ShowAsync() {
@@ -88,8 +87,9 @@ Task<> UISeasonPassPurchaseController::ShowAsync() {
     const auto pass = storeService->getItemDefn(config ? config->passPriceStoreItemId : "");
     if (!pass) throw InvalidOperation("The season pass is not in the store");
     standardButtonPriceLabel->setText(StoreUIUtil::getStoreItemButtonText(*pass));
-    bagOpenPerkDescriptionLabel->setText(translate(
-        "rewardSeason.purchase.perk-fastTimers", {{"itemMult", fmt::format("{}x", rewardSeasonService->getOpenBagPerkMult())}}));
+    bagOpenPerkDescriptionLabel->setText(
+        translate("rewardSeason.purchase.perk-fastTimers",
+                  {{"itemMult", fmt::format("{}x", rewardSeasonService->getOpenBagPerkMult())}}));
 
     // Without its bundle the pass is still sold alone.
     const auto bundle = storeService->getItemDefn(config->passPriceBonusStoreItemId);
@@ -110,7 +110,8 @@ Task<> UISeasonPassPurchaseController::ShowAsync() {
 }
 
 void UISeasonPassPurchaseController::onPurchase() {
-    if (const auto config = activeConfig()) onPurchaseConfirmed(storeService->getItemDefn(config->passPriceStoreItemId)).done();
+    if (const auto config = activeConfig())
+        onPurchaseConfirmed(storeService->getItemDefn(config->passPriceStoreItemId)).done();
 }
 
 void UISeasonPassPurchaseController::onBundlePurchase() {

@@ -225,9 +225,9 @@ void UISeasonRewardsController::setActiveTab(Tabs tab) {
 }
 
 Task<> UISeasonRewardsController::offerPreviousSeason() {
-    GenericModalData dialog{
-        .title = translate("rewardSeason.previous.claim-title"),
-        .message = translate("rewardSeason.previous.claim-body", {{"season", getPreviousEntry()->config->localizedTitle()}})};
+    GenericModalData dialog{.title = translate("rewardSeason.previous.claim-title"),
+                            .message = translate("rewardSeason.previous.claim-body",
+                                                 {{"season", getPreviousEntry()->config->localizedTitle()}})};
     dialog.addButton("yes", translate("common.yes"));
     dialog.addButton("no", translate("common.no")).actionType = GenericButtonData::ActionType::REJECT;
     const auto shown = GenericPopup::show(dialog);
@@ -318,7 +318,8 @@ void SeasonRewardsScrollViewController::build() {
             if (vaultIndex >= 0 && stage->stage > vaultIndex) continue;
             const bool isCurrent = stage->stage == current;
             if (isCurrent && !showsPrevious && rewardSeasonUserData)
-                rows.push_back(makeRef<SeasonRewardFinishRankViewModel>(rewardSeasonUserData->getRankUpCurrencyPrice()));
+                rows.push_back(
+                    makeRef<SeasonRewardFinishRankViewModel>(rewardSeasonUserData->getRankUpCurrencyPrice()));
             const auto definition = entry->getStageConfig(stage->stage);
             const auto row = makeRef<SeasonRewardItemViewModel>();
             row->isCurrentStage = isCurrent;
@@ -335,7 +336,8 @@ void SeasonRewardsScrollViewController::build() {
             row->isCurrentStage = vaultStage->stage == current;
             row->seasonId = entry->seasonId;
             row->stageItem = vaultStage;
-            row->premiumRewardItem = definition ? rewardService->rewardItemFromRewardId(definition->premiumRewardId) : nullptr;
+            row->premiumRewardItem =
+                definition ? rewardService->rewardItemFromRewardId(definition->premiumRewardId) : nullptr;
             row->canCollectPremiumRewards = premium;
             row->isComplete = vaultComplete;
             row->isVaultUnlocked = vaultStage->unlocked;
