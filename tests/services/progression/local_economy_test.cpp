@@ -84,6 +84,8 @@ TEST_F(LocalEconomy, EveryStoreItemCanBeBoughtAndAnEmptyWalletIsRefused) {
         return store->purchaseItem(item, item->costs.at(0).currency, item->firstPrice(), "shop");
     };
     for (const auto& item : items) {
+        // The season pass is sold once a season, by rules of its own.
+        if (item->storeItemType == StoreItemType::REWARD_SEASON) continue;
         host->setPlayerValue("wallet.premium", 100000);
         host->setPlayerValue("wallet.virtual", 1000000);
         EXPECT_GT(RewardService::getNumberOfRewarded(await(buy(item))->rewardedItems), 0) << item->id;

@@ -46,13 +46,16 @@ void RewardSeasonConfig::deriveValues() {
     idBase = id.substr(0, id.find("_***_"));
     duration = _duration.toDuration();
 
-    const auto rewards = getService<RewardServiceApi>();
+    // Without the reward service, as in a client made of some services only, the stages hold no rewards.
+    const auto rewards = safeGetService<RewardServiceApi>();
     std::int64_t points = 0;
     pointsRequiredForStage.clear();
     for (const auto& stage : stages) {
         stage->seasonConfig = this;
-        stage->standardRewardItem = rewards->rewardItemFromRewardId(stage->standardRewardId);
-        stage->premiumRewardItem = rewards->rewardItemFromRewardId(stage->premiumRewardId);
+        if (rewards) {
+            stage->standardRewardItem = rewards->rewardItemFromRewardId(stage->standardRewardId);
+            stage->premiumRewardItem = rewards->rewardItemFromRewardId(stage->premiumRewardId);
+        }
         points += stage->pointsRequired;
         pointsRequiredForStage.push_back(int(points));
     }
