@@ -1,9 +1,6 @@
 #include "screens/store/season/mission_row_controller.h"
 
 #include "analytics/analytics_utils.h"
-#include "app/dialogs/generic_popup.h"
-#include "app/input_lock/input_lock.h"
-#include "app/screens/scene_utils.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
@@ -11,7 +8,6 @@
 #include "engine/scene/component_queries.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
-#include "gameplay/data/ui_sprite_manager.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
@@ -23,6 +19,10 @@
 #include "services/player/user_service_api.h"
 #include "services/progression/achievements/achievement_service_api.h"
 #include "services/progression/goals/fishing_actions.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/sprites/ui_sprite_manager.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/lists/simple_base_vh.h"
 

@@ -1,6 +1,5 @@
 #include "screens/store/season/season_pass_section_controller.h"
 
-#include "app/dialogs/generic_popup.h"
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/localization/translate.h"
@@ -12,6 +11,7 @@
 #include "screens/store/season/ui_season_pass_purchase_controller.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/dialogs/generic_popup.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 

@@ -1,7 +1,5 @@
 #include "screens/store/season/season_reward_rows.h"
 
-#include "app/dialogs/generic_popup.h"
-#include "app/input_lock/input_lock.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
@@ -16,6 +14,8 @@
 #include "services/player/user_service_api.h"
 #include "services/progression/seasons/reward_season_service_api.h"
 #include "services/progression/store/store_ui_util.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/input_lock/input_lock.h"
 #include "ui_toolkit/lists/simple_base_vh.h"
 
 #include <cctype>

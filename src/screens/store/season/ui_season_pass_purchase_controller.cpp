@@ -1,8 +1,5 @@
 #include "screens/store/season/ui_season_pass_purchase_controller.h"
 
-#include "app/dialogs/generic_popup.h"
-#include "app/input_lock/input_lock.h"
-#include "app/screens/scene_utils.h"
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/localization/translate.h"
@@ -18,6 +15,9 @@
 #include "services/progression/seasons/reward_season_service_api.h"
 #include "services/progression/store/store_service_api.h"
 #include "services/progression/store/store_ui_util.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/images/web_image.h"
 
 #include <fmt/format.h>

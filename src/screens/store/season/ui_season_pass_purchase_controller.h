@@ -1,8 +1,8 @@
 // The modal that sells the season's pass, alone or in a bundle with some stages.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "services/progression/seasons/reward_season_user_data.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

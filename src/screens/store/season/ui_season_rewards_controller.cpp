@@ -1,7 +1,5 @@
 #include "screens/store/season/ui_season_rewards_controller.h"
 
-#include "app/dialogs/generic_popup.h"
-#include "app/input_lock/input_lock.h"
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/localization/translate.h"
@@ -16,6 +14,8 @@
 #include "screens/store/season/ui_season_pass_purchase_controller.h"
 #include "screens/store/ui_store_scene_controller.h"
 #include "services/progression/rewards/reward_service_api.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/input_lock/input_lock.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/controls/numbers/tween_glyph_numerical_value.h"
 #include "ui_toolkit/images/web_image.h"
