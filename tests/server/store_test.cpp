@@ -32,8 +32,9 @@ TEST_F(StoreTest, TheCatalogueHasEverySectionOfTheStore) {
     std::set<std::string> types;
     const auto items = catalogue();
     for (const auto& item : items.items()) types.insert(item["storeItemType"].text());
-    EXPECT_EQ(types, (std::set<std::string>{"virtualPack", "premiumPack", "lurePack", "rodPack", "boostPack",
-                                            "dailyLure", "locationLurePack", "locationRodPack", "specialOffer"}));
+    EXPECT_EQ(types,
+              (std::set<std::string>{"virtualPack", "premiumPack", "lurePack", "rodPack", "boostPack", "dailyLure",
+                                     "locationLurePack", "locationRodPack", "specialOffer", "rewardSeason"}));
     EXPECT_EQ(item("store.daily.rare")["type"], "DailyLureStoreItemDefn");
     EXPECT_EQ(item("store.locationLures.gold.1")["type"], "ResettableLimitStoreItemDefn");
     EXPECT_FALSE(item("store.offer.spring")["expirationDT"].isNull());
