@@ -5,10 +5,10 @@
 #include "server/commands/command.h"
 #include "server/game/equipment/inventory.h"
 #include "server/game/rewards/rewards.h"
+#include "server/game/season/season.h"
 #include "server/game/upkeep.h"
 
 #include <fmt/format.h>
-#include "server/game/season/season.h"
 
 #include <algorithm>
 #include <cctype>

@@ -187,12 +187,14 @@ void tell(Player& player, Effects& effects, std::string_view origin) {
 void tellAtMidnight(TaskCall& task) {
     const auto loggedIn = task.world.sessions ? task.world.sessions->loggedInUserIds() : std::vector<std::string>();
     if (std::ranges::find(loggedIn, task.subject) == loggedIn.end()) return;
+    task.world.scheduler.schedule(nextMidnight(task.world.now()), TELL, task.subject);
+    // The definitions go with the records, which a held upkeep leaves as they are.
+    if (task.world.faults.holdUpkeep) return;
     auto* player = task.effects.findPlayer(task.subject);
     if (!player) return;
     const auto& told = player->notes["seasonTold"];
     if (told["season"] != seasonKey(*player) || told["missions"] != missionKey(*player))
         tell(*player, task.effects, told["origin"].textOr());
-    task.world.scheduler.schedule(nextMidnight(task.world.now()), TELL, task.subject);
 }
 
 const Task tellTask{TELL, tellAtMidnight};

@@ -378,6 +378,8 @@ void SeasonProgressBarController::updateSeasonProgress(const Ref<RewardSeasonUse
     const auto current = entry->getCurrentStage();
     const int stage = current ? current->stage : 0;
     const int required = pointsRequiredOf(*entry, stage, 0);
+    // A new season starts its bar afresh, where the stages of the one before would count as a fall.
+    if (std::exchange(previousSeasonId, entry->seasonId) != entry->seasonId) previousRewardSeasonPoints.reset();
     if (previousRewardSeasonPoints == data->points && stage == previousStageIndex) return;
 
     if (!previousRewardSeasonPoints) {

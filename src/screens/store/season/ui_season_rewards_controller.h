@@ -122,6 +122,7 @@ private:
     int previousStageIndex = 0;
     int previousStagePointsRequired = 0;
     std::optional<int> currentStageValue;
+    std::string previousSeasonId;
 };
 
 } // namespace tidelark
