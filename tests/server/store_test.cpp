@@ -75,7 +75,10 @@ TEST_F(StoreTest, AStoreLeftOpenOverMidnightGetsTheNewDaysLuresUnasked) {
     clock.advance(12 * 3600 + 1);
     for (int pump = 0; pump < 4; ++pump) sockets->pump();
     ASSERT_GT(client->messages.size(), noon);
-    EXPECT_EQ(client->messages.back()["type"], "StoreItemsUpdatedMessage");
+    // Among the other news of midnight, such as the new day's missions.
+    const auto since = std::ranges::subrange(client->messages.begin() + std::ptrdiff_t(noon), client->messages.end());
+    EXPECT_TRUE(
+        std::ranges::any_of(since, [](const Json& message) { return message["type"] == "StoreItemsUpdatedMessage"; }));
     EXPECT_NE(item("store.daily.common")["id"], daily["id"]);
     EXPECT_EQ(number("store.dailyLuresPurchased.common"), 0);
 }
