@@ -33,8 +33,6 @@ struct Leaderboard::Statements {
           find(fmt::format("SELECT {1} FROM {0} WHERE board = ? AND player = ?", table, COLUMNS)),
           remove(fmt::format("DELETE FROM {} WHERE board = ? AND player = ?", table)),
           clear(fmt::format("DELETE FROM {} WHERE board = ?", table)),
-          fromRank(fmt::format("SELECT {1} FROM {0} WHERE board = ? ORDER BY score DESC, tie DESC LIMIT ? OFFSET ?",
-                               table, COLUMNS)),
           before(fmt::format("SELECT {1} FROM {0} WHERE board = ? AND (score, tie) > (?, ?) ORDER BY score, tie "
                              "LIMIT ?",
                              table, COLUMNS)),
@@ -45,7 +43,7 @@ struct Leaderboard::Statements {
           keys(fmt::format("SELECT score, tie FROM {} WHERE board = ? ORDER BY score, tie", table)),
           key(fmt::format("SELECT score, tie FROM {} WHERE board = ? AND player = ?", table)) {}
 
-    std::string upsert, find, remove, clear, fromRank, before, from, lastTie, keys, key;
+    std::string upsert, find, remove, clear, before, from, lastTie, keys, key;
 };
 
 Leaderboard::Leaderboard(Database& database, std::string table)
@@ -127,15 +125,16 @@ std::optional<LeaderboardEntry> Leaderboard::entry(std::string_view board, std::
     return entryOf(rows[0], place(board, std::stoll(rows[0][1]), std::stoll(rows[0][2])));
 }
 
-std::vector<LeaderboardEntry> Leaderboard::page(std::string_view board, std::int64_t first, std::int64_t count) {
+// From the order kept in memory straight to the first entry's place in the index, however far down it is.
+std::vector<LeaderboardEntry> Leaderboard::top(std::string_view board, std::int64_t count, std::int64_t first) {
+    first = std::max<std::int64_t>(first, 1);
+    const auto& order = orderOf(board);
+    if (count <= 0 || first > std::int64_t(order.size())) return {};
+    const auto key = order[order.size() - std::size_t(first)];
     std::vector<LeaderboardEntry> entries;
-    for (const auto& row : _database.rows(_sql->fromRank.c_str(), {board, count, std::max<std::int64_t>(first - 1, 0)}))
+    for (const auto& row : _database.rows(_sql->from.c_str(), {board, key.first, key.second, count}))
         entries.push_back(entryOf(row, first + std::int64_t(entries.size())));
     return entries;
-}
-
-std::vector<LeaderboardEntry> Leaderboard::top(std::string_view board, std::int64_t count, std::int64_t first) {
-    return page(board, std::max<std::int64_t>(first, 1), count);
 }
 
 std::vector<LeaderboardEntry> Leaderboard::around(std::string_view board, std::string_view userId, std::int64_t count) {

@@ -75,7 +75,6 @@ private:
     std::vector<Key>& orderOf(std::string_view board);
     void forgetKey(std::string_view board, std::string_view userId);
     std::int64_t place(std::string_view board, std::int64_t score, std::int64_t tie);
-    std::vector<LeaderboardEntry> page(std::string_view board, std::int64_t first, std::int64_t count);
 };
 
 class Leaderboards {

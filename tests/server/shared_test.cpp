@@ -253,6 +253,10 @@ TEST_F(SharedTest, ALeaderboardRanksAndPagesAHundredThousandEntries) {
     const auto top = board.top("round-1", 3);
     EXPECT_EQ(top[2].userId, "player-49998");
     EXPECT_EQ(board.top("round-1", 2, 99'999).size(), 2);
+    EXPECT_EQ(board.top("round-1", 5, 100'001).size(), 0);
+    const auto middle = board.top("round-1", 2, 49'999);
+    EXPECT_EQ(middle[0].userId, "player-25000");
+    EXPECT_EQ(middle[1].rank, 50'000);
 
     transact([&](Effects&) {
         EXPECT_FALSE(board.raise("round-1", "player-49999", 10));
