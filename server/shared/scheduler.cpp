@@ -92,34 +92,37 @@ bool Scheduler::anyDue(TimePoint now) const {
 }
 
 int runDueTasks(World& world) {
-    // Asked between every two messages, so the usual answer must cost no transaction.
-    if (!world.scheduler.anyDue(world.now())) return 0;
     int count = 0;
-    for (; count < MAX_TASKS_AT_ONCE; ++count) {
-        Effects effects(world);
-        try {
-            auto transaction = world.accounts.transaction();
-            const auto task = world.scheduler.takeDue(world.now());
-            if (!task) break;
-            const auto* kind = Task::find(task->kind);
-            if (kind) {
-                TaskCall call{.world = world, .task = *task, .effects = effects};
-                kind->handler(call);
-                effects.save();
-            } else {
-                logWarning("Server: dropped a task of the unknown kind {:?}", task->kind);
+    try {
+        // Asked between every two messages, so the usual answer must cost no transaction.
+        if (!world.scheduler.anyDue(world.now())) return 0;
+        for (; count < MAX_TASKS_AT_ONCE; ++count) {
+            Effects effects(world);
+            try {
+                auto transaction = world.accounts.transaction();
+                const auto task = world.scheduler.takeDue(world.now());
+                if (!task) break;
+                if (const auto* kind = Task::find(task->kind)) {
+                    TaskCall call{.world = world, .task = *task, .effects = effects};
+                    kind->handler(call);
+                    effects.save();
+                } else {
+                    logWarning("Server: dropped a task of the unknown kind {:?}", task->kind);
+                }
+                transaction.commit();
+            } catch (const std::exception& error) {
+                // Undone with its transaction; the task must go, or it would fail again at every look.
+                logWarning("Server: a scheduled task failed: {}", error.what());
+                auto transaction = world.accounts.transaction();
+                world.scheduler.takeDue(world.now());
+                transaction.commit();
+                continue;
             }
-            transaction.commit();
-        } catch (const std::exception& error) {
-            // Dropped with its transaction; the task must go, or it would fail again at every look.
-            logWarning("Server: a scheduled task failed: {}", error.what());
-            auto transaction = world.accounts.transaction();
-            if (const auto task = world.scheduler.takeDue(world.now()))
-                logWarning("Server: dropped task {}", task->kind);
-            transaction.commit();
-            continue;
+            effects.deliver();
         }
-        effects.deliver();
+    } catch (const std::exception& error) {
+        // The database itself fails: what is due waits for the next look, and the message at hand goes on.
+        logError("Server: cannot run the scheduled tasks: {}", error.what());
     }
     return count;
 }

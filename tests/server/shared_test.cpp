@@ -33,6 +33,11 @@ void tellOthers(TaskCall& task, std::string_view userId, const Presence& presenc
 }
 const PresenceWatch presenceWatch{"test.others", tellOthers};
 
+const Task failing{"test.fail", [](TaskCall& task) {
+                       task.playerById(task.subject).earn("Virtual", 1000);
+                       throw Refusal("REQUIREMENTS_NOT_MET", "No");
+                   }};
+
 std::atomic<int> tasksRun = 0;
 const Task counter{"test.count", [](TaskCall&) { ++tasksRun; }};
 
@@ -169,6 +174,19 @@ TEST_F(SharedTest, AScheduledTaskRunsOnTheClockWithoutACommand) {
     EXPECT_EQ(messagesOf(*client, "Reminder")[0]["subject"], "kept");
     pass(3600);
     EXPECT_EQ(messagesOf(*client, "Reminder").size(), 2);
+}
+
+TEST_F(SharedTest, ATaskThatFailsIsUndoneAndDroppedAndTheNextStillRuns) {
+    const auto coins = number("wallet.virtual");
+    transact([&](Effects&) {
+        world().scheduler.schedule(world().now() + 1s, "test.fail", me);
+        world().scheduler.schedule(world().now() + 1s, "test.remind", "next", {{"userId", me}});
+    });
+    pass(1);
+    EXPECT_EQ(messagesOf(*client, "Reminder").size(), 1);
+    EXPECT_EQ(number("wallet.virtual"), coins);
+    EXPECT_TRUE(
+        std::ranges::none_of(world().scheduler.pending(me), [](const auto& task) { return task.kind == "test.fail"; }));
 }
 
 TEST_F(SharedTest, MidnightResetsTheDayOfAPlayerWhoIsLoggedIn) {
