@@ -16,6 +16,8 @@ Json logIn(Call& call) {
     auto& player = call.player;
     const auto previousLogin = std::exchange(player.notes["loginTime"], formatTime(player.now));
     player.user.merge({{"activeSessionId", call.caller.sessionId}, {"lastLoggedIn", previousLogin}});
+    // Pictures that the server hosts, such as those of tournaments, are named by the address the client uses.
+    player.notes["origin"] = call.caller.origin;
     if (!call.world.faults.holdUpkeep) runUpkeep(player);
 
     call.pushes = LoginTopic::messagesFor(player);

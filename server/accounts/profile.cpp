@@ -2,6 +2,7 @@
 
 #include "platform/codec/base64.h"
 #include "server/commands/command.h"
+#include "server/game/tournaments/tournaments.h"
 #include "server/shared/bots.h"
 #include "server/world.h"
 
@@ -66,7 +67,7 @@ Json summaryOf(const Json& player) {
             {"dateJoined", user["dateJoined"]},
             {"h2hGamePlayed", duels["wins"].integer() + duels["losses"].integer()},
             {"h2hGamesWon", duels["wins"]},
-            {"tournamentStats", {{"recentBadges", Json::object()}}},
+            {"tournamentStats", tournamentStatsOf(player)},
             {"userLevel", user["level"]["level"]},
             {"trophies", duels["trophies"]},
             {"rodSummaryData", finestRodOf(user)}};

@@ -4,6 +4,7 @@
 #include "server/commands/command.h"
 #include "server/game/player.h"
 #include "server/game/season/season.h"
+#include "server/game/tournaments/tournaments.h"
 #include "server/game/upkeep.h"
 #include "server/shared/scheduler.h"
 #include "server/world.h"
@@ -38,6 +39,7 @@ CommandOutcome runTransaction(World& world, Caller& caller, const Command& comma
     Call call{world, caller, player, params, {}, *effects};
     auto result = command.handler(call);
     tellSeasonChanges(call);
+    if (active) tellTournamentScheduleChange(player, call.pushes);
     // A login's result holds the whole player, so there is nothing to add to it.
     auto sideband = active ? player.sideband() : Json();
     player.save();

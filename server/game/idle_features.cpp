@@ -1,4 +1,4 @@
-// Features that have no rules on this server: no tournament or adventure ever runs, and nobody has
+// Features that have no rules on this server: no adventure ever runs, and nobody has
 // mail or friends. The client still waits for their data, and gets it empty.
 #include "server/commands/command.h"
 
@@ -7,10 +7,6 @@ namespace {
 
 Json noConfigs() {
     return {{"configs", Json::array()}, {"completedConfigs", Json::array()}};
-}
-
-Json noTournaments(const Player&) {
-    return {{"scheduledTournaments", Json::array()}};
 }
 
 Json noAdventures(const Player&) {
@@ -32,19 +28,10 @@ Json noFriends(const Player&) {
 }
 
 const LoginTopic topics[] = {
-    {"tournament", "TournamentScheduleUpdatedMessage", noTournaments},
     {"adventure", "AdventureDataUpdatedMessage", noAdventures},
     {"messaging", "MessagesUpdatedMessage", noMessages},
     {"friend", "FriendDataUpdatedMessage", noFriends},
 };
-
-Json noTournamentEntries(Call&) {
-    return {{"tournamentEntries", Json::object()}};
-}
-
-Json noTournamentLeaders(Call&) {
-    return {{"topPlayers", Json::array()}, {"userLocalPlayers", Json::array()}};
-}
 
 Json noFriendIds(Call&) {
     return {{"friendUserIds", Json::object()}};
@@ -63,8 +50,6 @@ Json declineFriendship(Call&) {
 }
 
 const Command commands[] = {
-    {"GetLatestTournamentEntriesCommand", noTournamentEntries},
-    {"GetGlobalTournamentLeaderboardCommand", noTournamentLeaders},
     {"GetFriendUserIdsCommand", noFriendIds},
     {"AcceptAndSendGiftsCommand", noGifts},
     {"ClearUserMessageItemCommand", noSuchMessage},

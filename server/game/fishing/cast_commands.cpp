@@ -6,6 +6,7 @@
 #include "server/game/progress/catch_book.h"
 #include "server/game/progress/lure_school.h"
 #include "server/game/rewards/bags.h"
+#include "server/game/tournaments/tournaments.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,7 +86,9 @@ void land(Player& player, const Json& result, double reelBonus) {
     const auto coins = result["coinsEarned"].integer();
     player.earn("Virtual", coins);
     player.user["fish"]["dailyCatchLimit"]["totalCaught"].add(1);
-    enterInCatchBook(player, result, adjustedPoints(player, result, float(reelBonus)));
+    const auto points = adjustedPoints(player, result, float(reelBonus));
+    enterInCatchBook(player, result, points);
+    enterCatchInTournaments(player, fish, points, result["starRating"].integer(), result["weight"].number());
     addLureCopies(player, fish["id"].text(), player.rules["lureCopiesPerCatch"].integer());
 
     recordDeeds(player, {{.action = "FishCaught_AnyFish"},

@@ -8,14 +8,17 @@ namespace tidelark {
 
 class TournamentListViewModel;
 struct Fish;
+struct FishData;
 struct UserLure;
 
 class TournamentFishViewModel : public SimpleBaseModel {
 public:
     TournamentFishViewModel() : SimpleBaseModel("ui_tournaments_item_fish") {}
-    ViewHolderFactory GetNewModelViewHolder() const override { notBuilt("a tournament's fish tile"); }
+    ViewHolderFactory GetNewModelViewHolder() const override;
 
     Ref<Fish> fish;
+    /// Nothing fills it.
+    Ref<FishData> fishData;
     Ref<UserLure> userLure;
     Ref<TournamentUserData::TournamentEntry> tournamentEntry;
     Ref<TournamentListViewModel> tournamentViewModel;

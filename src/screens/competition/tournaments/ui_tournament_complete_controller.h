@@ -1,10 +1,13 @@
-// The final standings of a tournament.
+// The final standings of a tournament, with its reward to collect or only to look at. It never claims by itself:
+// whoever opened it reads `doCollectRewards` once it has been dismissed.
 #pragma once
 
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class BelGeneralScrollAdapter;
+class WebImage;
 struct TournamentConfig;
 struct TournamentRewardGrant;
 
@@ -15,7 +18,23 @@ public:
         Ref<TournamentConfig> tournamentConfig;
     };
 
-    void onCreate() override { notBuilt("a tournament's results"); }
+    Task<> SetupAsync(Ref<ISetupData> setupData) override;
+    Task<> ShowAsync() override;
+    void onClaimRewards();
+
+    bool doCollectRewards = false;
+
+private:
+    DESCRIBED;
+
+    Task<> fillLeaderboard();
+
+    Handle<WebImage> backgroundImage, leaderboardImage;
+    Handle<BelGeneralScrollAdapter> leaderboardScrollAdapter;
+    Event<> OnCollect, OnContinue;
+
+    Ref<SetupData> tournSetupData;
+    Ref<TournamentConfig> tournamentConfig;
 };
 
 } // namespace tidelark

@@ -1,4 +1,4 @@
-// How the player did in one finished tournament.
+// How the player did in one finished tournament: the badge, its date, the place and the score.
 #pragma once
 
 #include "services/player/user_summary.h"
@@ -6,13 +6,24 @@
 
 namespace tidelark {
 
+class Label;
+class WebImage;
+
 class UITournamentSummaryController : public UISimpleSceneController {
 public:
     struct SetupData : ISetupData {
         Ref<UserSummary::TournamentBadge> badge;
     };
 
-    void onCreate() override { notBuilt("the tournament summary"); }
+    Task<> SetupAsync(Ref<ISetupData> setupData) override;
+
+private:
+    DESCRIBED;
+
+    Event<> onTopBadge, onNewBadge, onDefaultBadge;
+    Handle<WebImage> badgeImageBackground, badgeImage;
+    Handle<Label> dateAwarded, rank, score;
+    Ref<SetupData> loadData;
 };
 
 } // namespace tidelark

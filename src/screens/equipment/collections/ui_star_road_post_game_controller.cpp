@@ -1,5 +1,6 @@
 #include "screens/equipment/collections/ui_star_road_post_game_controller.h"
 
+#include "ui_framework/screens/scene_utils.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
@@ -11,13 +12,13 @@
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/game_state.h"
 #include "screens/competition/tournament_ui_util.h"
+#include "screens/competition/tournaments/ui_tournaments_controller.h"
 #include "screens/equipment/collections/collection_fish_controller.h"
 #include "screens/equipment/collections/collections_manager.h"
 #include "screens/tutorial/ftue_manager.h"
 #include "services/player/client_settings.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/save_client_settings.h"
-#include "ui_framework/dialogs/not_available.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/controls/numbers/tween_glyph_numerical_value.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
@@ -165,10 +166,10 @@ void UIStarRoadPostGameController::exit() {
 Task<> UIStarRoadPostGameController::onGoToTournaments() {
     if (const auto fishId = tournamentFish(); !fishId.empty()) {
         clientSettings().lastTournamentInteracted = TournamentUIUtil::getFishTournamentID(fishId);
-        saveClientSettings();
+        saveClientSettings().done();
     }
     exit();
-    co_await showNotAvailable();
+    co_await SceneUtils::LoadSceneAsyncAndShow<UITournamentsController>("ui_modalMenu_tournamentsHUB");
 }
 
 } // namespace tidelark

@@ -7,6 +7,16 @@ namespace tidelark {
 
 class UIUserProfileModalController : public UISimpleSceneController {
 public:
+    struct SetupData : ISetupData {
+        explicit SetupData(std::string userId) : userId(std::move(userId)) {}
+
+        std::string userId;
+        /// For the player's own profile: no reporting or blocking.
+        bool disableMoreOptions = false;
+        /// Opens on the tournament badges.
+        bool goToViewBadges = false;
+    };
+
     /// The profile is shown without the way to change the name.
     Event<> onProfileNoNameEdit;
 

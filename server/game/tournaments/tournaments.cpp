@@ -1,0 +1,498 @@
+#include "server/game/tournaments/tournaments.h"
+
+#include "server/commands/command.h"
+#include "server/game/progress/lure_school.h"
+#include "server/game/rewards/grants.h"
+#include "server/game/upkeep.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+namespace tidelark::server {
+namespace {
+
+using std::chrono::minutes;
+
+constexpr std::string_view CATEGORIES[] = {"hourly", "daily", "special"};
+constexpr std::string_view BOT_PREFIX = "angler-bot:";
+constexpr std::string_view CONTENT_PATH = "/content/";
+
+struct Round {
+    std::string id;
+    std::string category;
+    std::string locationId;
+    TimePoint start;
+    TimePoint end;
+
+    std::string instanceId() const { return id + ".1"; }
+};
+
+/// What the rounds of one server share: the start of each category's run of rounds, rounds ended early, and the
+/// scores of the local players by instance.
+struct Season {
+    std::map<std::string, TimePoint, std::less<>> starts;
+    std::map<std::string, TimePoint, std::less<>> cuts;
+    std::map<std::string, std::map<std::string, std::int64_t>, std::less<>> scores;
+};
+
+Season& seasonOf(const Tables& tables) {
+    static std::map<const Tables*, Season> seasons;
+    return seasons[&tables];
+}
+
+const Json& rulesOf(const Tables& tables) {
+    return tables.rules()["tournaments"];
+}
+
+TimePoint firstStart() {
+    return std::chrono::time_point_cast<Ticks>(std::chrono::sys_days(std::chrono::year(2020) / 1 / 1));
+}
+
+std::int64_t ticksOf(TimePoint time) {
+    return time.time_since_epoch().count();
+}
+
+std::optional<Round> roundAt(const Tables& tables, const std::string& locationId, std::string_view category,
+                             TimePoint now) {
+    const auto& rules = rulesOf(tables)["categories"][category];
+    const minutes every(rules["everyMinutes"].integer()), length(rules["durationMinutes"].integer());
+    auto& season = seasonOf(tables);
+    const auto found = season.starts.find(category);
+    const TimePoint first = found == season.starts.end() ? firstStart() : found->second;
+    if (now < first) return std::nullopt;
+    const auto start = first + (now - first) / every * every;
+    Round round{fmt::format("{}.{}.{}", locationId, category, ticksOf(start)), std::string(category), locationId, start,
+                start + length};
+    if (const auto cut = season.cuts.find(round.id); cut != season.cuts.end())
+        round.end = std::min(round.end, cut->second);
+    if (now >= round.end) return std::nullopt;
+    return round;
+}
+
+bool opensTournaments(const Player& player) {
+    return player.hasFinishedTutorial() && !isLockedByLureSchool(player, "Tournaments");
+}
+
+/// The running rounds at the locations that the player has opened.
+std::vector<Round> runningRounds(const Player& player) {
+    std::vector<Round> rounds;
+    for (const auto& [locationId, categories] : rulesOf(player.tables)["locations"].members()) {
+        if (!player.user["Inventory"]["locations"].has(locationId)) continue;
+        for (const auto category : CATEGORIES)
+            if (categories.has(category))
+                if (auto round = roundAt(player.tables, locationId, category, player.now)) rounds.push_back(*round);
+    }
+    return rounds;
+}
+
+const Json& roundRules(const Tables& tables, const std::string& locationId, std::string_view category) {
+    return rulesOf(tables)["locations"][locationId][category];
+}
+
+std::string imageUrl(const Player& player, const std::string& locationId, std::string_view category) {
+    const auto& origin = player.notes["origin"];
+    return fmt::format("{}{}{}.png", origin.textOr(), CONTENT_PATH,
+                       roundRules(player.tables, locationId, category)["image"].text());
+}
+
+Json rewardBands(const Json& categoryRules) {
+    auto bands = Json::array();
+    for (const auto& band : categoryRules["rewards"].items()) bands.append(band);
+    return bands;
+}
+
+Json configOf(const Player& player, const Round& round) {
+    const auto& categoryRules = rulesOf(player.tables)["categories"][round.category];
+    const auto& rules = roundRules(player.tables, round.locationId, round.category);
+    const auto name = fmt::format("tournaments.name.{}.{}", round.locationId, round.category);
+    return {{"name", name},
+            {"displayName", name},
+            {"openDuration", formatPeriod(minutes(0))},
+            {"closeDuration", formatPeriod(minutes(categoryRules["closeMinutes"].integerOr(10)))},
+            {"vcPointsEnabled", false},
+            {"categoryConfig",
+             {{"category", round.category},
+              {"maxParticipants", categoryRules["maxParticipants"]},
+              {"maxReplays", 0},
+              {"rewardPreview", {{"rewards", rewardBands(categoryRules)}}},
+              {"rewardTiers", Json::array()},
+              {"stages", Json::array({{{"cutLine", 0}, {"objectivesConfig", {{"fishIds", rules["fish"]}}}}})}}},
+            {"rules", ""},
+            {"imageUrl", imageUrl(player, round.locationId, round.category)},
+            {"rewardTableHash", round.category},
+            {"stages", Json::array({{{"startTime", formatTime(round.start)}, {"endTime", formatTime(round.end)}}})},
+            {"resetStageScores", false},
+            {"entryRequirements", Json::array()},
+            {"metadata", {{"featured", round.category == "special"}, {"displayWhenIneligible", false}}}};
+}
+
+Json infoOf(const Player& player, const Round& round) {
+    return {{"id", round.id},
+            {"config", configOf(player, round)},
+            {"userEligible", true},
+            {"cohort", {{"id", "1"}, {"tier", 0}}}};
+}
+
+/// Any round, running or not, by its id. Null for an id that names none.
+std::optional<Round> roundNamed(const Tables& tables, std::string_view id) {
+    const auto first = id.find('.'), second = id.find('.', first + 1);
+    if (first == id.npos || second == id.npos) return std::nullopt;
+    const std::string locationId(id.substr(0, first));
+    const std::string category(id.substr(first + 1, second - first - 1));
+    const auto& categoryRules = rulesOf(tables)["categories"][category];
+    if (categoryRules.isNull() || roundRules(tables, locationId, category).isNull()) return std::nullopt;
+    std::int64_t startTicks = 0;
+    const auto digits = id.substr(second + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), startTicks);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+
+    const TimePoint start{Ticks(startTicks)};
+    Round round{std::string(id), category, locationId, start,
+                start + minutes(categoryRules["durationMinutes"].integer())};
+    const auto& cuts = seasonOf(tables).cuts;
+    if (const auto cut = cuts.find(round.id); cut != cuts.end()) round.end = std::min(round.end, cut->second);
+    return round;
+}
+
+// Bots. Each is a seeded angler: its catches, and the moments within the round at which they come, follow from the
+// instance and its place on the board alone.
+
+std::uint64_t mix(std::uint64_t value) {
+    value += 0x9e3779b97f4a7c15ull;
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ull;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111ebull;
+    return value ^ (value >> 31);
+}
+
+std::uint64_t hashOf(std::string_view text) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const unsigned char byte : text) hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
+std::int64_t between(std::uint64_t draw, const Json& range) {
+    const auto low = range["min"].integer(), high = range["max"].integer();
+    return low + std::int64_t(draw % std::uint64_t(high - low + 1));
+}
+
+/// The bot's score at that moment of the round.
+std::int64_t botScore(const Tables& tables, const Round& round, int bot, TimePoint now) {
+    const auto& rules = rulesOf(tables)["bots"];
+    auto state = hashOf(round.instanceId()) ^ mix(std::uint64_t(bot) + 1);
+    const auto catches = between(state = mix(state), rulesOf(tables)["categories"][round.category]["botCatches"]);
+    const auto level = tables.location(round.locationId)["locationLevel"].integerOr(1);
+    const auto length = round.end - round.start;
+    std::int64_t score = 0;
+    for (std::int64_t index = 0; index < catches; ++index) {
+        const auto points = between(state = mix(state), rules["points"]) * level;
+        const auto at = round.start + length * double((state = mix(state)) % 1000) / 1000.0;
+        if (at <= now) score += points;
+    }
+    return score;
+}
+
+std::string botId(const Round& round, int bot) {
+    return fmt::format("{}{}.{}", BOT_PREFIX, round.instanceId(), bot);
+}
+
+struct Standing {
+    std::string userId;
+    std::int64_t score;
+};
+
+/// Every local player who has entered, and bots for the places left. Highest score first; ties keep the players
+/// before the bots, and then their order.
+std::vector<Standing> standingsOf(const Tables& tables, const Round& round, TimePoint now) {
+    const auto& categoryRules = rulesOf(tables)["categories"][round.category];
+    std::vector<Standing> standings;
+    for (const auto& [userId, score] : seasonOf(tables).scores[round.instanceId()])
+        standings.push_back({userId, score});
+    const auto places = categoryRules["maxParticipants"].integer();
+    const auto at = std::min(now, round.end);
+    for (int bot = 0; std::ssize(standings) < places; ++bot)
+        standings.push_back({botId(round, bot), botScore(tables, round, bot, at)});
+    std::vector<std::size_t> order(standings.size());
+    for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
+    std::ranges::sort(order, [&](std::size_t left, std::size_t right) {
+        return standings[left].score != standings[right].score ? standings[left].score > standings[right].score
+                                                               : left < right;
+    });
+    std::vector<Standing> ranked;
+    for (const auto index : order) ranked.push_back(standings[index]);
+    standings = std::move(ranked);
+    return standings;
+}
+
+Json entryRow(const Standing& standing, std::size_t index, bool final) {
+    return {{"userId", standing.userId},   {"rank", std::int64_t(index + 1)},
+            {"score", standing.score},     {"tiebreaker", 0},
+            {"thruChallenge", 0},          {"roundFinal", final},
+            {"baseScore", standing.score}, {"baseTiebreaker", 0}};
+}
+
+/// The player's own score, as kept with the player while the round runs and with its badge once settled. It is also
+/// put on the board, which lives in memory only.
+void registerOwnScore(const Player& player, const Round& round) {
+    std::optional<std::int64_t> score;
+    if (const auto& kept = player.notes["tournamentRounds"][round.id]; !kept.isNull())
+        score = kept["score"].integerOr(0);
+    for (const auto& badge : player.notes["tournamentBadges"].items())
+        if (badge["tournamentInstanceId"] == Json(round.instanceId())) score = badge["score"].integerOr(0);
+    if (score) seasonOf(player.tables).scores[round.instanceId()][player.id] = *score;
+}
+
+std::optional<Round> roundOfInstance(const Tables& tables, std::string_view instanceId) {
+    return roundNamed(tables, instanceId.substr(0, instanceId.rfind('.')));
+}
+
+Json leaderboardOf(const Player& player, const Round& round) {
+    registerOwnScore(player, round);
+    const bool final = player.now >= round.end;
+    auto entries = Json::array();
+    const auto standings = standingsOf(player.tables, round, player.now);
+    for (std::size_t index = 0; index < standings.size(); ++index)
+        entries.append(entryRow(standings[index], index, final));
+    return {{"entries", entries}};
+}
+
+std::size_t placeOf(const Player& player, const Round& round) {
+    registerOwnScore(player, round);
+    const auto standings = standingsOf(player.tables, round, player.now);
+    const auto found = std::ranges::find(standings, player.id, &Standing::userId);
+    return std::size_t(found - standings.begin()) + 1;
+}
+
+/// What a place wins, in the form a grant gives it. Null beyond the last band.
+Json rewardFor(const Json& categoryRules, std::size_t place) {
+    if (std::int64_t(place) > categoryRules["maxParticipants"].integer()) return Json();
+    for (const auto& band : categoryRules["rewards"].items()) {
+        if (band["maxRank"].integer() < std::int64_t(place)) continue;
+        Json reward{{"id", fmt::format("reward.tournament.{}", place)},
+                    {"virtual", band["coins"].integerOr(0)},
+                    {"premium", band["cash"].integerOr(0)}};
+        if (band.has("boosts")) reward["boosts"] = band["boosts"];
+        for (std::int64_t count = band["fishPackAmount"].integerOr(0); count > 0; --count)
+            reward["fishPackIds"].append("lures." + band["fishPackBagType"].text());
+        for (std::int64_t count = band["rodPackAmount"].integerOr(0); count > 0; --count)
+            reward["rodPackIds"].append("rods." + band["rodPackBagType"].text());
+        return reward;
+    }
+    return Json();
+}
+
+void settle(Player& player, const Round& round) {
+    auto& data = player.user["tournament"];
+    auto entry = data["activeEntries"][round.id];
+    data["activeEntries"].erase(round.id);
+    const auto place = placeOf(player, round);
+    const auto score = player.notes["tournamentRounds"][round.id]["score"].integerOr(0);
+    player.notes["tournamentRounds"].erase(round.id);
+    const auto& categoryRules = rulesOf(player.tables)["categories"][round.category];
+    const auto reward = rewardFor(categoryRules, place);
+    const auto image = imageUrl(player, round.locationId, round.category);
+
+    auto& grant =
+        addGrant(player, "TournamentRewardGrant", "tournamentComplete", reward.isNull() ? Json::object() : reward);
+    grant["tournamentRewardDefn"] = {{"id", player.nextSerial()},
+                                     {"tournamentId", round.id},
+                                     {"imageURL", image},
+                                     {"place", std::int64_t(place)},
+                                     {"hasRewardsToClaim", !reward.isNull()}};
+    entry["rewardDefnId"] = grant["tournamentRewardDefn"]["id"];
+    entry["stages"]["0"]["roundsCompleted"] = 1;
+    entry["stages"]["0"]["processed"] = true;
+
+    auto& recent = data["completedSubset"][round.category]["recent"];
+    recent.items().insert(recent.items().begin(), entry);
+    if (recent.size() > 10) recent.items().pop_back();
+    if (!data["completedSubset"][round.category].has("top"))
+        data["completedSubset"][round.category]["top"] = Json::array();
+
+    player.notes["tournamentBadges"].append({{"tournamentInstanceId", round.instanceId()},
+                                             {"rank", std::int64_t(place)},
+                                             {"score", score},
+                                             {"imageUrl", image},
+                                             {"dateAwarded", formatTime(round.end)},
+                                             {"category", round.category}});
+}
+
+/// Every running round is open to the player without a fee, so all of them are joined in advance.
+void joinRunningRounds(Player& player) {
+    auto joined = Json::object();
+    for (const auto category : CATEGORIES) joined[category] = Json::array();
+    if (opensTournaments(player))
+        for (const auto& round : runningRounds(player)) joined[round.category].append(round.id);
+    if (player.user["tournament"]["preAutoJoined"] != joined) player.user["tournament"]["preAutoJoined"] = joined;
+}
+
+// The commands.
+
+std::optional<Round> requestedRound(const Call& call, std::string_view member) {
+    return roundNamed(call.player.tables, call.params[member].text());
+}
+
+Json getTournamentInfo(Call& call) {
+    const auto round = requestedRound(call, "tournamentId");
+    return {{"tournamentInfo", round ? infoOf(call.player, *round) : Json()}};
+}
+
+Json getTournamentRewards(Call& call) {
+    const auto round = requestedRound(call, "tournamentId");
+    require(round.has_value(), "There is no such tournament");
+    return {{"tournamentConfig", configOf(call.player, *round)}};
+}
+
+Json getTournamentLeaderboard(Call& call) {
+    // A settled round's board stands as it ended.
+    const auto round = roundOfInstance(call.player.tables, call.params["tournamentInstanceId"].text());
+    require(round.has_value(), "There is no such tournament");
+    return {{"leaderboard", leaderboardOf(call.player, *round)}};
+}
+
+Json getLatestTournamentEntries(Call& call) {
+    auto entries = Json::object();
+    for (const auto& instanceId : call.params["tournamentInstanceIds"].items()) {
+        const auto round = roundOfInstance(call.player.tables, instanceId.text());
+        if (!round) continue;
+        registerOwnScore(call.player, *round);
+        const auto standings = standingsOf(call.player.tables, *round, call.player.now);
+        const auto found = std::ranges::find(standings, call.player.id, &Standing::userId);
+        if (found != standings.end())
+            entries[instanceId.text()] =
+                entryRow(*found, std::size_t(found - standings.begin()), call.player.now >= round->end);
+    }
+    return {{"tournamentEntries", entries}};
+}
+
+/// All-time standings are not kept on this server.
+Json getGlobalTournamentLeaderboard(Call&) {
+    return {{"topPlayers", Json::array()}, {"userLocalPlayers", Json::array()}};
+}
+
+Json scheduleContent(const Player& player) {
+    auto scheduled = Json::array();
+    if (opensTournaments(player))
+        for (const auto& round : runningRounds(player)) scheduled.append(infoOf(player, round));
+    return {{"scheduledTournaments", scheduled}};
+}
+
+const LoginTopic topic{"tournament", "TournamentScheduleUpdatedMessage", scheduleContent};
+
+void settle(Player& player) {
+    settleEndedTournaments(player);
+}
+const Upkeep upkeep{"tournaments", settle};
+
+const Command commands[] = {
+    {"GetTournamentInfoCommand", getTournamentInfo},
+    {"GetTournamentRewardsCommand", getTournamentRewards},
+    {"GetTournamentLeaderboardCommand", getTournamentLeaderboard},
+    {"GetLatestTournamentEntriesCommand", getLatestTournamentEntries},
+    {"GetGlobalTournamentLeaderboardCommand", getGlobalTournamentLeaderboard},
+};
+
+} // namespace
+
+void enterCatchInTournaments(Player& player, const Json& fish, std::int64_t points, std::int64_t stars, double weight) {
+    if (!opensTournaments(player)) return;
+    const auto& fishId = fish["id"];
+    for (const auto& round : runningRounds(player)) {
+        if (round.locationId != fish["locationId"].text()) continue;
+        if (!roundRules(player.tables, round.locationId, round.category)["fish"].contains(fishId)) continue;
+
+        auto& data = player.user["tournament"];
+        auto& entry = data["activeEntries"][round.id];
+        if (entry.isNull()) {
+            entry = {{"id", round.id},
+                     {"category", round.category},
+                     {"cohort", {{"id", "1"}, {"tier", 0}}},
+                     {"tournamentInstanceId", round.instanceId()},
+                     {"rewardDefnId", 0},
+                     {"stages",
+                      {{"0",
+                        {{"roundsStarted", 1},
+                         {"roundsCompleted", 0},
+                         {"processed", false},
+                         {"objectiveResults", {{"fishStats", Json::object()}}}}}}}};
+            data["historyStats"]["tournamentsEntered"].add(1);
+            player.notes["tournamentRounds"][round.id] = {{"instanceId", round.instanceId()}, {"score", 0}};
+        }
+        auto& best = entry["stages"]["0"]["objectiveResults"]["fishStats"][fishId.text()];
+        if (points > best["points"].integerOr(-1)) best = {{"points", points}, {"stars", stars}, {"weight", weight}};
+        player.notes["tournamentRounds"][round.id]["score"].add(points);
+        registerOwnScore(player, round);
+    }
+}
+
+bool settleEndedTournaments(Player& player) {
+    std::vector<Round> ended;
+    for (const auto& [id, kept] : player.notes["tournamentRounds"].members())
+        if (const auto round = roundNamed(player.tables, id); round && player.now >= round->end)
+            ended.push_back(*round);
+    for (const auto& round : ended) settle(player, round);
+    joinRunningRounds(player);
+    return !ended.empty();
+}
+
+Json tournamentScheduleMessage(const Player& player) {
+    auto message = scheduleContent(player);
+    message.merge({{"topic", "tournament"}, {"type", "TournamentScheduleUpdatedMessage"}});
+    return message;
+}
+
+void tellTournamentScheduleChange(Player& player, Json::Array& pushes) {
+    auto ids = Json::array();
+    if (opensTournaments(player))
+        for (const auto& round : runningRounds(player)) ids.append(round.id);
+    if (player.notes["tournamentsTold"] == ids) return;
+    player.notes["tournamentsTold"] = ids;
+    pushes.push_back(tournamentScheduleMessage(player));
+}
+
+Json tournamentStatsOf(const Json& player) {
+    auto badges = Json::object();
+    for (const auto& badge : player["notes"]["tournamentBadges"].items())
+        badges[badge["category"].text()].append(badge);
+    return {{"recentBadges", badges},
+            {"tournamentsEntered", player["user"]["tournament"]["historyStats"]["tournamentsEntered"]}};
+}
+
+Json tournamentBotPlayer(const Tables& tables, std::string_view userId) {
+    if (!userId.starts_with(BOT_PREFIX)) return Json();
+    const auto& rules = rulesOf(tables)["bots"];
+    const auto& first = rules["firstNames"].items();
+    const auto& last = rules["lastNames"].items();
+    if (first.empty() || last.empty()) return Json();
+    // Bots of one board take names in turn from a place that the board draws, so that no two of them share one.
+    const auto place = userId.rfind('.');
+    const auto board = userId.substr(0, place);
+    std::size_t bot = 0;
+    std::from_chars(userId.data() + place + 1, userId.data() + userId.size(), bot);
+    const auto name = (mix(hashOf(board)) + bot) % (first.size() * last.size());
+    const auto draw = mix(hashOf(userId));
+    const auto& level = rules["levels"];
+    return {{"user",
+             {{"id", userId},
+              {"username",
+               first[name % first.size()].text() + " " + last[(name * 5 + name / first.size()) % last.size()].text()},
+              {"level", {{"level", between(mix(draw), level)}}},
+              {"Inventory", {{"locations", Json::object()}}},
+              {"h2h", {{"wins", 0}, {"losses", 0}, {"trophies", 0}}}}},
+            {"notes", Json::object()}};
+}
+
+void endTournamentRounds(const Tables& tables, TimePoint now, std::string_view category) {
+    auto& season = seasonOf(tables);
+    for (const auto name : CATEGORIES) {
+        if (!category.empty() && category != name) continue;
+        for (const auto& [locationId, categories] : rulesOf(tables)["locations"].members())
+            if (categories.has(name))
+                if (const auto round = roundAt(tables, locationId, name, now)) season.cuts[round->id] = now;
+        season.starts[std::string(name)] = now;
+    }
+}
+
+} // namespace tidelark::server

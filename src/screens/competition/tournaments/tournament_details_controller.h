@@ -1,0 +1,60 @@
+// The details of one tournament: its pictures, time, the leaderboard of the stage at the player's row, its fish and
+// the way to its reward table. The hub holds one; `UITournamentDetailsController` shows it on its own.
+#pragma once
+
+#include "app/screens/ui_simple_scene_controller.h"
+#include "engine/async/cancellation.h"
+
+namespace tidelark {
+
+class BelGeneralScrollAdapter;
+class Label;
+class TournamentListViewModel;
+class WebImage;
+struct TournamentConfig;
+struct TournamentInfo;
+
+class TournamentDetailsController : public Component {
+public:
+    Task<> init();
+    void setTournament(const Ref<TournamentListViewModel>& model);
+    void RefreshLeaderboardState();
+    void onRewardsPressed();
+
+    Ref<TournamentConfig> tournamentConfig() const;
+    Ref<TournamentInfo> tournament() const;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    DESCRIBED;
+
+    void refresh();
+    Task<> setupLeaderboards();
+    Task<> setupFish();
+    void updateTimer();
+    void cleanup();
+
+    Event<> onLeaderboard, onNoLeaderboard;
+    Handle<WebImage> backgroundImage, logoImage;
+    Handle<BelGeneralScrollAdapter> leaderboardScrollAdapter, fishScrollAdapter, rewardsScrollAdapter;
+    Handle<Label> endsInField;
+
+    Ref<TournamentListViewModel> tournamentViewModel;
+    std::optional<CancellationSource> cancellationTokenSource;
+    bool initialized = false;
+};
+
+class UITournamentDetailsController : public UISimpleSceneController {
+public:
+    Task<> ShowAsync() override;
+
+private:
+    DESCRIBED;
+
+    Handle<TournamentDetailsController> tournamentDetailsView;
+};
+
+} // namespace tidelark
