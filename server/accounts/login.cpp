@@ -2,6 +2,7 @@
 #include "platform/log.h"
 #include "server/accounts/phone_verification.h"
 #include "server/commands/command.h"
+#include "server/game/tournaments/tournaments.h"
 #include "server/game/upkeep.h"
 #include "server/world.h"
 
@@ -21,6 +22,9 @@ Json logIn(Call& call) {
     if (!call.world.faults.holdUpkeep) runUpkeep(player);
 
     call.pushes = LoginTopic::messagesFor(player);
+    // The schedule has just gone out with the other topics.
+    Json::Array alreadySent;
+    tellTournamentScheduleChange(player, alreadySent);
     return {{"user", player.user},
             {"maintenanceWindowId", 0},
             {"accountVerificationStatus", verificationStatusOf(player)},

@@ -33,6 +33,7 @@ struct Round {
 /// What the rounds of one server share: the start of each category's run of rounds, rounds ended early, and the
 /// scores of the local players by instance.
 struct Season {
+    bool held = true;
     std::map<std::string, TimePoint, std::less<>> starts;
     std::map<std::string, TimePoint, std::less<>> cuts;
     std::map<std::string, std::map<std::string, std::int64_t>, std::less<>> scores;
@@ -79,6 +80,7 @@ bool opensTournaments(const Player& player) {
 /// The running rounds at the locations that the player has opened.
 std::vector<Round> runningRounds(const Player& player) {
     std::vector<Round> rounds;
+    if (!seasonOf(player.tables).held) return rounds;
     for (const auto& [locationId, categories] : rulesOf(player.tables)["locations"].members()) {
         if (!player.user["Inventory"]["locations"].has(locationId)) continue;
         for (const auto category : CATEGORIES)
@@ -447,7 +449,7 @@ void tellTournamentScheduleChange(Player& player, Json::Array& pushes) {
     auto ids = Json::array();
     if (opensTournaments(player))
         for (const auto& round : runningRounds(player)) ids.append(round.id);
-    if (player.notes["tournamentsTold"] == ids) return;
+    if (player.notes["tournamentsTold"] == ids || (ids.size() == 0 && player.notes["tournamentsTold"].isNull())) return;
     player.notes["tournamentsTold"] = ids;
     pushes.push_back(tournamentScheduleMessage(player));
 }
@@ -482,6 +484,10 @@ Json tournamentBotPlayer(const Tables& tables, std::string_view userId) {
               {"Inventory", {{"locations", Json::object()}}},
               {"h2h", {{"wins", 0}, {"losses", 0}, {"trophies", 0}}}}},
             {"notes", Json::object()}};
+}
+
+void holdTournaments(const Tables& tables, bool held) {
+    seasonOf(tables).held = held;
 }
 
 void endTournamentRounds(const Tables& tables, TimePoint now, std::string_view category) {

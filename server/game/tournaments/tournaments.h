@@ -20,6 +20,8 @@ void tellTournamentScheduleChange(Player& player, Json::Array& pushes);
 Json tournamentStatsOf(const Json& player);
 /// A stored player {"user", "notes"} for a bot of a board. Null for any other id.
 Json tournamentBotPlayer(const Tables& tables, std::string_view userId);
+/// Without them no round runs. They are held unless a journey says otherwise.
+void holdTournaments(const Tables& tables, bool held);
 /// Ends the running rounds of the category (every category when empty) now; their next rounds begin at once.
 void endTournamentRounds(const Tables& tables, TimePoint now, std::string_view category);
 

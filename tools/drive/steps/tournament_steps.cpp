@@ -2,6 +2,7 @@
 #include "server/fronts/in_process_server.h"
 #include "server/game/player.h"
 #include "server/game/tournaments/tournaments.h"
+#include "server/world.h"
 #include "tools/drive/step.h"
 
 namespace tidelark {
@@ -23,6 +24,14 @@ void endRounds(Journey& journey, const Arguments& arguments) {
 
 const Step end("server tournament end [CATEGORY]",
                "Ends the running rounds of the category, or of all, and begins their next ones.", endRounds);
+
+void holdRounds(Journey& journey, const Arguments& arguments) {
+    server::holdTournaments(journey.server()->world().tables, arguments.flag(0));
+}
+
+const Step hold("server tournaments ON/OFF",
+                "Holds tournaments or none, for a journey about something else that moves the clock by hours.",
+                holdRounds);
 
 } // namespace
 } // namespace tidelark

@@ -1,8 +1,5 @@
 #include "screens/competition/tournaments/tournament_complete_items.h"
 
-#include "app/dialogs/generic_popup.h"
-#include "app/input_lock/input_lock.h"
-#include "app/screens/scene_utils.h"
 #include "core/localization/translate.h"
 #include "core/numbers/number_extensions.h"
 #include "core/startup/service_locator.h"
@@ -16,6 +13,9 @@
 #include "services/player/rewards/reward_grant.h"
 #include "services/progression/tournaments/tournament_reward_defn.h"
 #include "services/progression/tournaments/tournament_service_api.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/images/web_image.h"
 
 namespace tidelark {

@@ -2,8 +2,8 @@
 // the way to its reward table. The hub holds one; `UITournamentDetailsController` shows it on its own.
 #pragma once
 
-#include "app/screens/ui_simple_scene_controller.h"
 #include "engine/async/cancellation.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

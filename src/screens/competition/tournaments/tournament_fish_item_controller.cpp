@@ -1,10 +1,5 @@
 #include "screens/competition/tournaments/tournament_fish_item_controller.h"
 
-#include "app/assets/game_asset_manager.h"
-#include "app/dialogs/generic_popup.h"
-#include "app/input_lock/input_lock.h"
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/scene_utils.h"
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
@@ -15,7 +10,10 @@
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
 #include "gameplay/data/fish_data_manager.h"
+#include "gameplay/data/game_asset_manager.h"
 #include "gameplay/fishing_game_manager.h"
+#include "screens/common/game_ui_utils.h"
+#include "screens/common/navigation.h"
 #include "screens/competition/tournaments/tournament_fish_row.h"
 #include "screens/competition/tournaments/tournament_rows.h"
 #include "screens/competition/tournaments/ui_tournaments_controller.h"
@@ -32,6 +30,9 @@
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/tournaments/tournament_service_api.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/lists/simple_base_vh.h"
 
 namespace tidelark {
@@ -162,9 +163,9 @@ Task<> TournamentFishItemController::openLureScreen(Ref<Fish> shown) {
     setupData->fish = shown;
     setupData->noUnderwaterTransition = true;
     setupData->backAction = {noOwner, [] { return reopenHub(); }};
-    co_await GameUIUtils::goToLureScreen(setupData);
+    co_await navigation().goToLureScreen(setupData);
     dismissTournamentsHub();
-    GameUIUtils::dismissAllEventsUI().done();
+    navigation().dismissAllEventsUI().done();
 }
 
 Task<> TournamentFishItemController::handleFishPress() {

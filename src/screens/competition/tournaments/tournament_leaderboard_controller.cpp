@@ -1,15 +1,13 @@
 #include "screens/competition/tournaments/tournament_leaderboard_controller.h"
 
-#include "app/dialogs/not_available.h"
-#include "app/screens/scene_utils.h"
 #include "core/localization/translate.h"
 #include "core/numbers/number_extensions.h"
 #include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
-#include "gameplay/screens/buttons/rod_buttons.h"
 #include "screens/competition/tournaments/tournament_rows.h"
+#include "screens/fishing/buttons/rod_buttons.h"
 #include "screens/menu/profile/profile_pic_controller.h"
 #include "screens/social/profile/ui_user_profile_modal_controller.h"
 #include "services/player/fishing/fish_service_api.h"
@@ -17,6 +15,8 @@
 #include "services/player/user_service_api.h"
 #include "social/users/name_util.h"
 #include "social/users/social_user_service_api.h"
+#include "ui_framework/dialogs/not_available.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 

@@ -1,7 +1,5 @@
 #include "screens/competition/tournaments/tournament_list_item_controller.h"
 
-#include "app/dialogs/generic_popup.h"
-#include "app/screens/scene_utils.h"
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/localization/translate.h"
@@ -20,6 +18,8 @@
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/tournaments/tournament_service_api.h"
+#include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
 #include "ui_toolkit/text/time_util_formatter.h"

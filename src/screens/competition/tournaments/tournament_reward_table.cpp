@@ -1,8 +1,8 @@
 #include "screens/competition/tournaments/tournament_reward_table.h"
 
-#include "app/screens/scene_utils.h"
 #include "screens/rewards/ranks/reward_modal_controller.h"
 #include "services/player/tournament/tournament_config.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 

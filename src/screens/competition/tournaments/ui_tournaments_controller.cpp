@@ -1,11 +1,6 @@
 #include "screens/competition/tournaments/ui_tournaments_controller.h"
 
 #include "analytics/analytics_service_api.h"
-#include "app/dialogs/not_available.h"
-#include "app/ftue/ftue_manager.h"
-#include "app/ftue/guided_steps_manager.h"
-#include "app/navigation/game_ui_utils.h"
-#include "app/screens/scene_utils.h"
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
@@ -15,17 +10,23 @@
 #include "engine/describe/enums.h"
 #include "engine/templates/instantiate.h"
 #include "platform/stable_sort.h"
+#include "screens/common/game_ui_utils.h"
+#include "screens/common/navigation.h"
 #include "screens/competition/adventures/scene_node_utils.h"
 #include "screens/competition/tournaments/tournament_details_controller.h"
 #include "screens/competition/tournaments/tournament_rows.h"
 #include "screens/menu/widgets/list_section_header_controller.h"
 #include "screens/social/profile/ui_user_profile_modal_controller.h"
+#include "screens/tutorial/ftue_manager.h"
+#include "screens/tutorial/guided_steps_manager.h"
 #include "services/player/client_settings.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/rewards/reward_service_api.h"
 #include "services/progression/tournaments/tournament_reward_defn.h"
+#include "ui_framework/dialogs/not_available.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/controls/bel_toggle.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
 
@@ -86,8 +87,9 @@ Task<> UITournamentsController::ShowAsync() {
     FTUEManager::instance()->enteredTournamentsMenu();
     if (const auto analytics = safeGetService<AnalyticsServiceApi>())
         analytics->postGeneralEventWithDefaultUser("enter-menu", "MENU", "TOURNAMENTS_HUB");
-    PushBackAction({this, &UITournamentsController::handleOnBack});
     co_await UISimpleSceneController::ShowAsync();
+    // Above the base's own back action, which would close the screen from the details too.
+    PushBackAction({this, &UITournamentsController::handleOnBack});
 
     // With nothing listed the wait would never end and the load lock would hold every touch: once the schedule has
     // been replayed to this screen and the list is still empty, there is nothing to scroll to.
@@ -247,7 +249,7 @@ void UITournamentsController::refreshDetailsWithCurrentIndex() {
 void UITournamentsController::handleOnFishEquipped(const Ref<TournamentListViewModel>& model) {
     user->clientSettings->lastTournamentInteracted = model->tournament->id;
     getService<UserServiceApi>()->updateClientSettings(user->clientSettings).done();
-    GameUIUtils::dismissAllEventsUI().done();
+    navigation().dismissAllEventsUI().done();
     OnProcessSceneBack(this);
 }
 
