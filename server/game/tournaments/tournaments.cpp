@@ -48,8 +48,9 @@ const Json& rulesOf(const Tables& tables) {
     return tables.rules()["tournaments"];
 }
 
+/// Rounds of a category follow each other from here, on the hour and at midnight UTC, until a journey moves them.
 TimePoint firstStart() {
-    return std::chrono::time_point_cast<Ticks>(std::chrono::sys_days(std::chrono::year(2020) / 1 / 1));
+    return TimePoint{};
 }
 
 std::int64_t ticksOf(TimePoint time) {
@@ -497,7 +498,8 @@ void endTournamentRounds(const Tables& tables, TimePoint now, std::string_view c
         for (const auto& [locationId, categories] : rulesOf(tables)["locations"].members())
             if (categories.has(name))
                 if (const auto round = roundAt(tables, locationId, name, now)) season.cuts[round->id] = now;
-        season.starts[std::string(name)] = now;
+        // Right after, so that the next round is not the one that has just been ended.
+        season.starts[std::string(name)] = now + Ticks(1);
     }
 }
 

@@ -22,7 +22,7 @@ Json tournamentStatsOf(const Json& player);
 Json tournamentBotPlayer(const Tables& tables, std::string_view userId);
 /// Without them no round runs. They are held unless a journey says otherwise.
 void holdTournaments(const Tables& tables, bool held);
-/// Ends the running rounds of the category (every category when empty) now; their next rounds begin at once.
+/// Ends the running rounds of the category (every category when empty) now; their next rounds begin right after.
 void endTournamentRounds(const Tables& tables, TimePoint now, std::string_view category);
 
 } // namespace tidelark::server

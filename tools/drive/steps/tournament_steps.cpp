@@ -1,9 +1,13 @@
 // Steps that move the server's tournaments on, so that a journey reaches the end of a round in seconds.
+#include "core/startup/service_locator.h"
+#include "screens/competition/tournaments/ui_tournament_summary_controller.h"
 #include "server/fronts/in_process_server.h"
 #include "server/game/player.h"
 #include "server/game/tournaments/tournaments.h"
 #include "server/world.h"
+#include "services/player/user_service_api.h"
 #include "tools/drive/step.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {
@@ -32,6 +36,29 @@ void holdRounds(Journey& journey, const Arguments& arguments) {
 const Step hold("server tournaments ON/OFF",
                 "Holds tournaments or none, for a journey about something else that moves the clock by hours.",
                 holdRounds);
+
+/// What the profile's badge tile opens. The profile itself is not part of this game yet.
+void showBadge(Journey&, const Arguments&) {
+    const auto users = getService<UserServiceApi>();
+    users->getUserSummary(users->getUserId())
+        .then(noOwner,
+              [](const Ref<UserSummary>& summary) {
+                  Ref<UserSummary::TournamentBadge> newest;
+                  if (summary && summary->tournamentStats)
+                      for (const auto& [category, badges] : summary->tournamentStats->recentBadges)
+                          for (const auto& badge : badges)
+                              if (!newest || badge->dateAwarded > newest->dateAwarded) newest = badge;
+                  if (!newest) throw InvalidOperation("The player has no tournament badge");
+                  auto setupData = makeRef<UITournamentSummaryController::SetupData>();
+                  setupData->badge = newest;
+                  SceneUtils::LoadSceneAsyncAndShow<UITournamentSummaryController>("ui_modal_tournamentSummary",
+                                                                                   setupData)
+                      .done();
+              })
+        .done();
+}
+
+const Step badge("tournament badge", "Opens the summary of the player's newest tournament badge.", showBadge);
 
 } // namespace
 } // namespace tidelark

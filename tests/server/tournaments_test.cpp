@@ -1,0 +1,86 @@
+// Tournament rounds: a kept fish that counts enters the player, bots fill the board, and an ended round is ranked
+// once, with its prize granted, claimed once, and its badge kept.
+#include "server/game/tournaments/tournaments.h"
+#include "server/world.h"
+#include "tests/server/test_client.h"
+
+namespace tidelark::server {
+namespace {
+
+class TournamentsTest : public ServerTest {
+protected:
+    void catchFish(std::string_view fishId) {
+        (*host)->forceNextFish(fishId, 6);
+        succeed("CastCommand", {{"locationId", "location_1"}, {"boosts", Json::array()}});
+        succeed("KeepFishCommand", {{"reelBonus", 100}});
+    }
+
+    void endRounds(std::string_view category) {
+        auto& world = (*host)->world();
+        endTournamentRounds(world.tables, world.now(), category);
+    }
+};
+
+TEST_F(TournamentsTest, AKeptFishEntersTheRoundsItCountsInAndBotsFillTheBoard) {
+    logInAs("angler");
+    const auto hourly = value("tournament.preAutoJoined.hourly.0").text();
+    ASSERT_FALSE(hourly.empty());
+
+    catchFish("fish_1_10");
+    EXPECT_EQ(value("tournament.activeEntries"), Json::object());
+
+    catchFish("fish_1_2");
+    const auto entry = value("tournament.activeEntries")[hourly];
+    EXPECT_EQ(entry["tournamentInstanceId"], Json(hourly + ".1"));
+    const auto points = entry.atPath("stages.0.objectiveResults.fishStats.fish_1_2.points").integer();
+    EXPECT_GT(points, 0);
+    EXPECT_EQ(value("tournament.historyStats.tournamentsEntered"), 1);
+
+    const auto board = succeed("GetTournamentLeaderboardCommand", {{"tournamentInstanceId", hourly + ".1"}});
+    const auto& rows = board.atPath("leaderboard.entries").items();
+    ASSERT_EQ(rows.size(), 20u);
+    const auto own = std::ranges::find(rows, value("id"), [](const Json& row) { return row["userId"]; });
+    ASSERT_NE(own, rows.end());
+    EXPECT_EQ((*own)["score"], points);
+    for (std::size_t index = 1; index < rows.size(); ++index)
+        EXPECT_GE(rows[index - 1]["score"].integer(), rows[index]["score"].integer());
+
+    const auto bot = rows.front()["userId"] == value("id") ? rows[1]["userId"] : rows.front()["userId"];
+    const auto names = succeed("GetSocialUserInfoCommand", {{"userIds", Json::array({bot})}});
+    EXPECT_FALSE(names["socialUsers"][bot.text()]["name"].textOr().empty());
+}
+
+TEST_F(TournamentsTest, AnEndedRoundIsRankedOnceItsPrizeClaimedOnceAndItsBadgeKept) {
+    logInAs("angler");
+    catchFish("fish_1_2");
+    const auto hourly = value("tournament.preAutoJoined.hourly.0").text();
+    const auto board = succeed("GetTournamentLeaderboardCommand", {{"tournamentInstanceId", hourly + ".1"}});
+
+    endRounds("hourly");
+    clock.advance(1);
+    succeed("LogCommand", {{"message", "after the round"}});
+    EXPECT_EQ(value("tournament.activeEntries"), Json::object());
+    EXPECT_TRUE(value("tournament.preAutoJoined.hourly.0").isText()) << value("tournament.preAutoJoined").dump();
+    EXPECT_NE(value("tournament.preAutoJoined.hourly.0"), Json(hourly));
+    const auto grant = value("rewards.rewardsToClaim.0");
+    EXPECT_EQ(grant["type"], "TournamentRewardGrant");
+    EXPECT_EQ(grant.atPath("tournamentRewardDefn.tournamentId"), hourly);
+    const auto place = grant.atPath("tournamentRewardDefn.place").integer();
+    EXPECT_GE(place, 1);
+    EXPECT_LE(place, 20);
+    EXPECT_EQ(value("rewards.rewardsToClaim").size(), 1u);
+
+    const auto coins = number("wallet.virtual");
+    const Json claim{{"grantIds", Json::array({grant["grantId"]})}, {"grantReason", "tournamentComplete"}};
+    succeed("ClaimRewardGrantsCommand", claim);
+    EXPECT_GT(number("wallet.virtual"), coins);
+    expectRefused("ClaimRewardGrantsCommand", claim);
+
+    const auto summary = succeed("UserSummaryCommand", {{"userIds", Json::array({value("id")})}});
+    const auto badge = summary["userSummaries"][value("id").text()].atPath("tournamentStats.recentBadges.hourly.0");
+    EXPECT_EQ(badge["tournamentInstanceId"], Json(hourly + ".1"));
+    EXPECT_EQ(badge["rank"], place);
+}
+
+} // namespace
+} // namespace tidelark::server
