@@ -17,7 +17,8 @@ namespace {
 using std::chrono::minutes;
 
 constexpr std::string_view CATEGORIES[] = {"hourly", "daily", "special"};
-constexpr std::string_view BOT_PREFIX = "angler-bot:";
+/// Bots of this name are described as the client expects a tournament's bots to be.
+constexpr std::string_view BOT_PREFIX = "bot:tournament:";
 constexpr std::string_view CONTENT_PATH = "/content/";
 
 struct Round {
@@ -461,30 +462,6 @@ Json tournamentStatsOf(const Json& player) {
         badges[badge["category"].text()].append(badge);
     return {{"recentBadges", badges},
             {"tournamentsEntered", player["user"]["tournament"]["historyStats"]["tournamentsEntered"]}};
-}
-
-Json tournamentBotPlayer(const Tables& tables, std::string_view userId) {
-    if (!userId.starts_with(BOT_PREFIX)) return Json();
-    const auto& rules = rulesOf(tables)["bots"];
-    const auto& first = rules["firstNames"].items();
-    const auto& last = rules["lastNames"].items();
-    if (first.empty() || last.empty()) return Json();
-    // Bots of one board take names in turn from a place that the board draws, so that no two of them share one.
-    const auto place = userId.rfind('.');
-    const auto board = userId.substr(0, place);
-    std::size_t bot = 0;
-    std::from_chars(userId.data() + place + 1, userId.data() + userId.size(), bot);
-    const auto name = (mix(hashOf(board)) + bot) % (first.size() * last.size());
-    const auto draw = mix(hashOf(userId));
-    const auto& level = rules["levels"];
-    return {{"user",
-             {{"id", userId},
-              {"username",
-               first[name % first.size()].text() + " " + last[(name * 5 + name / first.size()) % last.size()].text()},
-              {"level", {{"level", between(mix(draw), level)}}},
-              {"Inventory", {{"locations", Json::object()}}},
-              {"h2h", {{"wins", 0}, {"losses", 0}, {"trophies", 0}}}}},
-            {"notes", Json::object()}};
 }
 
 void holdTournaments(const Tables& tables, bool held) {

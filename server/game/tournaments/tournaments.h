@@ -18,8 +18,6 @@ Json tournamentScheduleMessage(const Player& player);
 void tellTournamentScheduleChange(Player& player, Json::Array& pushes);
 /// The badges for a summary of the stored player {"user", "notes"}.
 Json tournamentStatsOf(const Json& player);
-/// A stored player {"user", "notes"} for a bot of a board. Null for any other id.
-Json tournamentBotPlayer(const Tables& tables, std::string_view userId);
 /// Without them no round runs. They are held unless a journey says otherwise.
 void holdTournaments(const Tables& tables, bool held);
 /// Ends the running rounds of the category (every category when empty) now; their next rounds begin right after.
