@@ -32,6 +32,7 @@
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
+#include "ui_framework/cameras/stacked_camera_data.h"
 #include "ui_framework/sprites/ui_sprite_manager.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 #include "ui_toolkit/tween/bel_tween_manager.h"
@@ -69,7 +70,7 @@ DESCRIBE(UIDuelMainMenu::StateEvents) {
 DESCRIBE(UIDuelMainMenu, UISimpleSceneController) {
     FIELDS(stateEvents, allowForfeitEvent, timerField, userWidget, opponentWidget, rodController,
            caughtFishPointsTextField, boostsBox, lure1, lure2, upgradeCostLabel, matchEndString,
-           _timerLowTimeTweenManager, onLureSelected);
+           _timerLowTimeTweenManager, onLureSelected, _camera, _overTheCatchDepth);
     METHODS(FireBonusFishSequenceFinishedCallback, FireNoBonusFishSequenceFinishedCallback,
             FireTimesUpNoPointsFinishedCallback, onLureToggled, onNextLure, onGenericLureToggle, HandleBoostButton,
             onUpgrade, onRelease, onForfeitPress, goToBoostsStore, onFtueBoostInstructionPressed);
@@ -306,7 +307,15 @@ void UIDuelMainMenu::GotoTimesUpWaitingForOpponentState() {
     stateEvents.onTimesUpWaitingForOpponent();
 }
 
+void UIDuelMainMenu::riseOverTheCatch() {
+    // These play while the catch is on show, which lies above the display between casts.
+    if (!_camera || _camera->stackSettings.stackDepth >= _overTheCatchDepth) return;
+    _camera->stackSettings.stackDepth = _overTheCatchDepth;
+    if (_camera->isActiveAndEnabled()) _camera->refresh();
+}
+
 void UIDuelMainMenu::GotoTimesUpAfterCatchFish1(float points, Action<> callback) {
+    riseOverTheCatch();
     setMatchEndText();
     hold(_bonusFishSequenceFinishedCallback, std::move(callback));
     setPointsText(points);
@@ -314,6 +323,7 @@ void UIDuelMainMenu::GotoTimesUpAfterCatchFish1(float points, Action<> callback)
 }
 
 void UIDuelMainMenu::GotoTimesUpAfterCatchFish2(float points, Action<> callback) {
+    riseOverTheCatch();
     setMatchEndText();
     hold(_bonusFishSequenceFinishedCallback, std::move(callback));
     setPointsText(points);
@@ -335,6 +345,7 @@ void UIDuelMainMenu::GotoTimesUpPlayerBonusFish2(float points, Action<> callback
 }
 
 void UIDuelMainMenu::GotoTimesUpNoPoints(Action<> callback) {
+    riseOverTheCatch();
     setMatchEndText();
     hold(_timesUpNoPointsSequenceFinishedCallback, std::move(callback));
     stateEvents.onTimesUpNoPoints();

@@ -18,6 +18,7 @@ class H2HServiceApi;
 class Label;
 class LureButtonContainer;
 class RodSelectableController;
+class StackedCameraData;
 class UIDuelUserWidget;
 class UIReadyController;
 struct Fish;
@@ -81,6 +82,7 @@ private:
     void applyPendingAutoSelect();
     void selectLure(const Ref<Fish>& fish);
     void refreshUpgradeState();
+    void riseOverTheCatch();
     void setMatchEndText();
     void setPointsText(float points) const;
     bool isTutorialBotDuel() const;
@@ -97,6 +99,9 @@ private:
     Handle<Label> upgradeCostLabel, matchEndString;
     Handle<BelTweenManager> _timerLowTimeTweenManager;
     Event<int> onLureSelected;
+    Handle<StackedCameraData> _camera;
+    /// Above the catch's screen.
+    int _overTheCatchDepth = 24;
 
     SubscriptionToken _gameTimeTickSubscriptionToken;
     Action<> _bonusFishSequenceFinishedCallback, _noBonusFishSequenceFinishedCallback,
