@@ -85,13 +85,21 @@ void Session::answerCommand(const Json& request) {
     if (outcome.effects) outcome.effects->deliver();
 }
 
-// Nobody is ever paired here. A join must still be answered, or the client would refuse to ask again.
+// A message of the topic runs as one transaction, as a command does. A join that fails is still answered, or the
+// client would never ask again.
 void Session::answerDuelRequest(const Json& request) {
-    if (request["type"] != "JoinH2HMatchRequest") return;
-    send({{"topic", "h2h"},
-          {"requestId", request["id"]},
-          {"exception", Refusal("FEATURE_DISABLED", "This server holds no duels").toJson()},
-          {"type", "JoinH2HMatchResponse"}});
+    auto outcome = runCommand(_world, _caller, {{"type", "H2HTopicMessage"}, {"params", request}});
+    const auto& sideband = outcome.response["sideband"];
+    if (sideband.isObject() && sideband.size() > 0)
+        send({{"topic", "user"}, {"sideband", sideband}, {"type", "UserStateUpdatedMessage"}});
+    if (const auto& answer = outcome.response["result"]; answer.isObject() && answer.has("type")) send(answer);
+    else if (outcome.response.has("exception") && request["type"] == "JoinH2HMatchRequest")
+        send({{"topic", "h2h"},
+              {"requestId", request["id"]},
+              {"exception", outcome.response["exception"]},
+              {"type", "JoinH2HMatchResponse"}});
+    for (auto& message : outcome.pushes) send(std::move(message));
+    if (outcome.effects) outcome.effects->deliver();
 }
 
 void Session::send(Json message) {

@@ -1,6 +1,7 @@
 // A cast is open from its bite until the fish is kept or the next cast replaces it. A lost fish stays on record, so
 // that it can be hooked again.
 #include "server/commands/command.h"
+#include "server/game/duel/duel.h"
 #include "server/game/equipment/inventory.h"
 #include "server/game/fishing/bite.h"
 #include "server/game/progress/catch_book.h"
@@ -54,14 +55,24 @@ Json hook(Player& player, const Json& results) {
     return {{"castResult", results.items().front()}};
 }
 
+std::string genericLureOf(const Player& player, const Json& location) {
+    for (const auto& [fishId, lure] : location["lures"].members())
+        if (isGeneric(player.tables.fish(fishId))) return fishId;
+    return location["selectedLureId"].text();
+}
+
 Json cast(Call& call) {
     auto& player = call.player;
-    require(!call.params.has("context"), "The player is in no duel");
-    const auto& location = ownedLocation(player, call.params["locationId"].text());
+    auto location = ownedLocation(player, call.params["locationId"].text());
+    // A duel's cast is made with the lure of the fish that the player goes for, or the generic one without it.
+    if (const auto lure = duelCastLure(call); lure && location["lures"].has(*lure)) location["selectedLureId"] = *lure;
+    else if (lure) location["selectedLureId"] = genericLureOf(player, location);
+    const auto spent = usableBoosts(player, call.params["boosts"]);
     const auto results = drawResults(player, location, call.params["boosts"]);
 
     auto& fishing = player.user["fish"];
     player.announcements["lastCastBoosts"] = fishing["lastCastBoosts"] = usableBoosts(player, call.params["boosts"]);
+    if (!call.params["context"].isNull()) announceDuelCast(call, spent);
     return hook(player, results);
 }
 
@@ -112,7 +123,10 @@ Json keepFish(Call& call) {
 
     const double reelBonus = std::clamp(call.params["reelBonus"].numberOr(0), 0.0, MAX_REEL_BONUS);
     settleInstantCatch(player, call.params["useInstantCatch"].flagOr(false), results.items().front()["rodLevel"]);
-    for (const auto& result : results.items()) land(player, result, reelBonus);
+    for (const auto& result : results.items()) {
+        land(player, result, reelBonus);
+        announceDuelCatch(call, result, adjustedPoints(player, result, float(reelBonus)));
+    }
     if (player.hasFinishedTutorial()) awardBagsForCatch(player, reelBonus);
     return Json::object();
 }

@@ -1,0 +1,17 @@
+// Duels: two anglers, or an angler and a bot, fish one lake at once for two target fish, against the clock.
+#pragma once
+
+#include "server/commands/command.h"
+
+namespace tidelark::server {
+
+/// The client's topic "h2h": joins, cancels and rematch refusals. Null when the message is answered later, or never.
+Json answerDuelMessage(Call& call, const Json& message);
+
+/// For a cast made in a duel: the lure it is made with, checked against the match. Empty for a cast outside one.
+std::optional<std::string> duelCastLure(Call& call);
+/// Tells both sides of the duel of a cast, or of a kept fish and its points.
+void announceDuelCast(Call& call, const Json& boosts);
+void announceDuelCatch(Call& call, const Json& castResult, std::int64_t points);
+
+} // namespace tidelark::server
