@@ -47,7 +47,8 @@ Json::Array humansOf(const Json& match) {
 }
 
 bool isPlayerOf(const Json& match, std::string_view userId) {
-    return std::ranges::any_of(match["players"].items(), [&](const Json& player) { return player["userId"] == userId; });
+    return std::ranges::any_of(match["players"].items(),
+                               [&](const Json& player) { return player["userId"] == userId; });
 }
 
 Json matchInfoOf(const Json& match) {
@@ -57,9 +58,12 @@ Json matchInfoOf(const Json& match) {
                         {"botConfig", player["bot"].flagOr(false) ? Json::object() : Json()},
                         {"userLevel", player["level"]},
                         {"h2hStatOverrides", player["stats"]}});
-    return {{"id", match["id"]},           {"players", players},
-            {"locationId", match["locationId"]}, {"chatChannelId", match["chatChannelId"]},
-            {"isFriendMatch", false},      {"zeroTrophiesToLose", false},
+    return {{"id", match["id"]},
+            {"players", players},
+            {"locationId", match["locationId"]},
+            {"chatChannelId", match["chatChannelId"]},
+            {"isFriendMatch", false},
+            {"zeroTrophiesToLose", false},
             {"allowTrophiesInFriendMatches", false}};
 }
 
@@ -72,14 +76,16 @@ void emit(Effects& effects, Json& match, std::string_view type, TimePoint now, J
     members["timestamp"] = formatTime(now);
     match["events"].append(members);
     for (const auto& userId : match["subscribers"].items())
-        effects.push(userId.text(), {{"topic", "match"}, {"type", "MatchEventsMessage"}, {"events", Json::array({members})}});
+        effects.push(userId.text(),
+                     {{"topic", "match"}, {"type", "MatchEventsMessage"}, {"events", Json::array({members})}});
 }
 
 // Starting a match
 
 Json statsOf(const Player& player) {
     const auto& h2h = player.user["h2h"];
-    return {{"wins", h2h["wins"].integerOr(0)}, {"losses", h2h["losses"].integerOr(0)},
+    return {{"wins", h2h["wins"].integerOr(0)},
+            {"losses", h2h["losses"].integerOr(0)},
             {"trophies", h2h["trophies"].integerOr(0)}};
 }
 
@@ -90,7 +96,8 @@ Json::Array fishOptions(Player& player, const std::string& locationId) {
     for (const auto* fish : player.tables.speciesAt(locationId))
         (lures.has((*fish)["id"].text()) ? owned : others).push_back((*fish)["id"].text());
     for (auto* list : {&owned, &others})
-        for (std::size_t count = list->size(); count > 1; --count) std::swap((*list)[count - 1], (*list)[player.dice.index(count)]);
+        for (std::size_t count = list->size(); count > 1; --count)
+            std::swap((*list)[count - 1], (*list)[player.dice.index(count)]);
     Json::Array options;
     for (const auto* list : {&owned, &others})
         for (const auto& id : *list)
@@ -139,8 +146,11 @@ Json startMatch(Effects& effects, World& world, Player& first, Player& second, c
                   {"nextChatId", std::int64_t(1)}};
     for (Player* player : {&first, &second}) {
         const bool bot = isBot(player->id);
-        match["players"].append({{"userId", player->id}, {"bot", bot}, {"level", player->level()},
-                                 {"stats", statsOf(*player)}, {"name", player->user["username"]}});
+        match["players"].append({{"userId", player->id},
+                                 {"bot", bot},
+                                 {"level", player->level()},
+                                 {"stats", statsOf(*player)},
+                                 {"name", player->user["username"]}});
         if (bot) {
             // The bot fishes with the tackle of the player it meets, so that only skill tells them apart.
             player->user["Inventory"]["locations"][locationId] = first.user["Inventory"]["locations"][locationId];
@@ -164,7 +174,10 @@ Json startMatch(Effects& effects, World& world, Player& first, Player& second, c
 }
 
 Json joinResponse(const Json& requestId, const Json& match) {
-    return {{"topic", "h2h"}, {"type", "JoinH2HMatchResponse"}, {"requestId", requestId}, {"matchInfo", matchInfoOf(match)}};
+    return {{"topic", "h2h"},
+            {"type", "JoinH2HMatchResponse"},
+            {"requestId", requestId},
+            {"matchInfo", matchInfoOf(match)}};
 }
 
 Json joinRefusal(const Json& requestId, std::string_view code, std::string_view message) {
@@ -217,7 +230,8 @@ void startCatch(Effects& effects, World& world, Json& match, TimePoint now) {
     world.scheduler.cancel("duel.readyTimeout", match["id"].text());
     world.scheduler.schedule(end + LAST_CATCH_GRACE, "duel.catchEnds", match["id"].text());
     for (const auto& player : match["players"].items())
-        if (player["bot"].flagOr(false)) startBot(world, "duel", player["userId"].text(), match["id"].text(), now + seconds(3));
+        if (player["bot"].flagOr(false))
+            startBot(world, "duel", player["userId"].text(), match["id"].text(), now + seconds(3));
 }
 
 /// Each player's best points on each target fish, summed.
@@ -242,14 +256,20 @@ Json rewardsFor(const Json& match, std::string_view placement) {
             {"matchId", match["id"]},
             {"placementType", placement},
             {"place", std::int64_t(won ? 1 : 2)},
-            {"coinsWon", std::int64_t(won ? 150 : tied ? 80 : 40)},
+            {"coinsWon", std::int64_t(won    ? 150
+                                      : tied ? 80
+                                             : 40)},
             {"mysteryBagAwardType", won ? "AWARDED" : "NONE_MAXED_OUT"},
             {"mysteryBagType", "silver"},
             {"mysteryBagAssetType", "lures"},
             {"medals", std::int64_t(won ? 1 : 0)},
             {"medalAwardType", won ? "AWARDED" : "NONE"},
-            {"possibleTrophiesEarned", std::int64_t(won ? 12 : tied ? 0 : -8)},
-            {"opponentsTrophiesEarned", std::int64_t(won ? -8 : tied ? 0 : 12)}};
+            {"possibleTrophiesEarned", std::int64_t(won    ? 12
+                                                    : tied ? 0
+                                                           : -8)},
+            {"opponentsTrophiesEarned", std::int64_t(won    ? -8
+                                                     : tied ? 0
+                                                            : 12)}};
 }
 
 void payOut(Player& player, const Json& match, std::string_view placement) {
@@ -257,7 +277,8 @@ void payOut(Player& player, const Json& match, std::string_view placement) {
     auto& h2h = player.user["h2h"];
     if (placement == "WON") h2h["wins"] = h2h["wins"].integerOr(0) + 1;
     if (placement == "LOST") h2h["losses"] = h2h["losses"].integerOr(0) + 1;
-    const auto trophies = std::max<std::int64_t>(0, h2h["trophies"].integerOr(0) + defn["possibleTrophiesEarned"].integer());
+    const auto trophies =
+        std::max<std::int64_t>(0, h2h["trophies"].integerOr(0) + defn["possibleTrophiesEarned"].integer());
     h2h["trophies"] = trophies;
     h2h["maxTrophies"] = std::max(trophies, h2h["maxTrophies"].integerOr(0));
 
@@ -300,7 +321,8 @@ void completeMatch(Effects& effects, World& world, Json& match, TimePoint now, c
         payOut(player, match, winner.empty() ? "TIED" : winner == userId.text() ? "WON" : "LOST");
     }
     stopBots(world, match["id"].text());
-    for (const auto& kind : {"duel.selectEnds", "duel.readyTimeout", "duel.catchEnds"}) world.scheduler.cancel(kind, match["id"].text());
+    for (const auto& kind : {"duel.selectEnds", "duel.readyTimeout", "duel.catchEnds"})
+        world.scheduler.cancel(kind, match["id"].text());
 }
 
 // Tasks
@@ -481,7 +503,8 @@ void forgetClaimedDuel(Player& player) {
     auto& duel = player.notes["duel"];
     if (!duel["complete"].flagOr(false)) return;
     const auto& grants = player.user["rewards"]["rewardsToClaim"].items();
-    const bool waiting = std::ranges::any_of(grants, [&](const Json& grant) { return grant["grantId"] == duel["grantId"]; });
+    const bool waiting =
+        std::ranges::any_of(grants, [&](const Json& grant) { return grant["grantId"] == duel["grantId"]; });
     if (waiting) return;
     if (const auto& active = player.user["h2h"]["activeMatch"]; !active.isNull())
         player.user["match"]["activeMatches"].erase(active["matchToken"].text());
@@ -559,7 +582,9 @@ void announceDuelCast(Call& call, const Json& boosts) {
     auto match = loadMatch(call.world, call.player.notes["duelCast"].textOr());
     if (match.isNull() || match["phase"] != "catch") return;
     emit(call.effects, match, "H2HPlayerCastEvent", call.player.now,
-         {{"userId", call.player.id}, {"lureId", call.params["context"]["lureId"]}, {"boosts", boosts},
+         {{"userId", call.player.id},
+          {"lureId", call.params["context"]["lureId"]},
+          {"boosts", boosts},
           {"castIds", Json::array()}});
     saveMatch(call.world, match);
 }

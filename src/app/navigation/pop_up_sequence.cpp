@@ -7,6 +7,8 @@
 #include "screens/store/processors/messaging_processor.h"
 #include "screens/store/processors/tournament_processor.h"
 #include "screens/tutorial/ftue_manager.h"
+#include "services/player/h2h/h2h_records.h"
+#include "services/player/match/match_service_api.h"
 #include "services/player/messages/message_item.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/user_service_api.h"
@@ -24,10 +26,24 @@ Handle<CancellationSource> processMessagesTCS;
 
 [[maybe_unused]] const bool resetOnReload = (ReloadManager::addResetStep([] { processMessagesTCS = {}; }), true);
 
+/// The match that the player is still in, whose results screen claims its own reward.
+std::string activeMatchId() {
+    const auto& duels = loggedInUser()->h2hUserData;
+    if (!duels || !duels->activeMatch) return {};
+    return getService<MatchServiceApi>()->getMatchIdByToken(duels->activeMatch->matchToken);
+}
+
+bool isOfMatch(const RewardGrant& grant, const std::string& matchId) {
+    const auto* duel = dynamic_cast<const H2HMatchRewardGrant*>(&grant);
+    return !matchId.empty() && duel && duel->h2HRewardsDefn && duel->h2HRewardsDefn->matchId == matchId;
+}
+
 Promise<> claimWaitingGrants(GrantReason reason) {
     std::vector<int64_t> grantIds;
+    // A duel resumed after a restart shows its results, which wait for its grant.
+    const auto resumed = activeMatchId();
     for (const auto& grant : loggedInUser()->rewards->rewardsToClaim)
-        if (grant->reason == reason) grantIds.push_back(grant->grantId);
+        if (grant->reason == reason && !isOfMatch(*grant, resumed)) grantIds.push_back(grant->grantId);
     if (grantIds.empty()) return Promise<>::resolved();
     return logFailure("Claiming waiting grants", getService<RewardServiceApi>()->claimRewardGrants(grantIds, reason));
 }
