@@ -1,0 +1,155 @@
+// Duels on the server: pairing, the phases of a match against a bot, what each side is told, and the reward.
+#include "tests/server/test_client.h"
+
+#include <set>
+
+namespace tidelark::server {
+namespace {
+
+class DuelTest : public ServerTest {
+protected:
+    void SetUp() override { logInAs("angler"); }
+
+    void pass(double seconds) {
+        clock.advance(seconds);
+        for (int pump = 0; pump < 4; ++pump) sockets->pump();
+    }
+    std::vector<Json> messagesOf(std::string_view type) const {
+        std::vector<Json> found;
+        for (const auto& message : client->messages)
+            if (message["type"] == type) found.push_back(message);
+        return found;
+    }
+    /// Every match event received, in order.
+    std::vector<Json> events() const {
+        std::vector<Json> all;
+        for (const auto& batch : messagesOf("MatchEventsMessage"))
+            for (const auto& event : batch["events"].items()) all.push_back(event);
+        return all;
+    }
+    std::vector<std::string> eventTypes() const {
+        std::vector<std::string> types;
+        for (const auto& event : events()) types.push_back(event["type"].text());
+        return types;
+    }
+    void sendTopic(Json message) {
+        message["topic"] = "h2h";
+        message["id"] = "request-" + std::to_string(++requests);
+        client->sendMessage(std::move(message));
+        for (int pump = 0; pump < 4; ++pump) sockets->pump();
+    }
+    /// A join answered with a bot's match; returns the match's description.
+    Json joinBot() {
+        const auto before = messagesOf("JoinH2HMatchResponse").size();
+        sendTopic({{"type", "JoinH2HMatchRequest"},
+                   {"allowBot", true},
+                   {"eligibleLocations", Json::array({Json(std::int64_t(1))})}});
+        EXPECT_EQ(messagesOf("JoinH2HMatchResponse").size(), before);
+        pass(4);
+        const auto answers = messagesOf("JoinH2HMatchResponse");
+        EXPECT_EQ(answers.size(), before + 1);
+        return answers.size() == before + 1 ? answers.back()["matchInfo"] : Json();
+    }
+    std::string userId;
+    int requests = 0;
+};
+
+TEST_F(DuelTest, ABotDuelRunsFromTheJoinToItsReward) {
+    const auto info = joinBot();
+    ASSERT_FALSE(info.isNull());
+    const auto& players = info["players"].items();
+    ASSERT_EQ(players.size(), 2u);
+    userId = players[0]["userId"].text();
+    EXPECT_TRUE(players[1]["botConfig"].isObject());
+    EXPECT_EQ(info["locationId"], "location_1");
+    const auto matchId = info["id"];
+    EXPECT_EQ(value("h2h.activeMatch.matchToken"), Json(matchId.text() + ":" + userId));
+
+    // Nothing is streamed before the subscription, which then brings the whole log.
+    EXPECT_TRUE(events().empty());
+    succeed("StartMatchSubscriptionCommand", {{"matchId", matchId}});
+    EXPECT_EQ(eventTypes(), (std::vector<std::string>{"H2HMatchStartedEvent", "H2HSelectFishStartedEvent"}));
+    const auto options = events().back()["playerFishOptions"][userId];
+    ASSERT_EQ(options.size(), 3u);
+
+    expectRefused(
+        "ProcessUserMatchActionCommand",
+        {{"action", {{"type", "SelectFishAction"}, {"matchId", matchId}, {"userId", userId}, {"fishId", "fish_9_9"}}}});
+    succeed(
+        "ProcessUserMatchActionCommand",
+        {{"action",
+          {{"type", "SelectFishAction"}, {"matchId", matchId}, {"userId", userId}, {"fishId", options.items()[0]}}}});
+    const auto chosen = events().back();
+    ASSERT_EQ(chosen["type"], "H2HSelectFishCompleteEvent");
+    EXPECT_EQ(chosen["targetFishIds"].items()[0], options.items()[0]);
+    EXPECT_NE(chosen["targetFishIds"].items()[1], options.items()[0]);
+
+    succeed("ProcessUserMatchActionCommand",
+            {{"action", {{"type", "ClientReadyAction"}, {"matchId", matchId}, {"userId", userId}}}});
+    ASSERT_EQ(events().back()["type"], "H2HCatchFishStartedEvent");
+
+    // The player's cast and kept fish reach the log; so do the bot's.
+    succeed("CastCommand",
+            {{"locationId", "location_1"},
+             {"boosts", Json::array()},
+             {"context", {{"type", "H2HCastContext"}, {"lureId", options.items()[0]}, {"matchId", matchId}}}});
+    succeed("KeepFishCommand", {{"useInstantCatch", false}, {"reelBonus", 100}});
+    for (int second = 0; second < 30; ++second) pass(1);
+    std::set<std::string> casters;
+    for (const auto& event : events())
+        if (event["type"] == "H2HPlayerKeptFishEvent") casters.insert(event["userId"].text());
+    EXPECT_EQ(casters.size(), 2u);
+
+    for (int second = 0; second < 70; ++second) pass(1);
+    const auto end = events().back();
+    ASSERT_EQ(end["type"], "H2HMatchCompleteEvent");
+    const auto& results = end["results"].items();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_GE(results[0]["score"].integer(), results[1]["score"].integer());
+
+    const auto grants = value("rewards.rewardsToClaim").items();
+    const auto duelGrant =
+        std::ranges::find_if(grants, [](const Json& grant) { return grant["type"] == "H2HMatchRewardGrant"; });
+    ASSERT_NE(duelGrant, grants.end());
+    EXPECT_EQ((*duelGrant)["h2HRewardsDefn"]["matchId"], matchId);
+    const bool won = results[0]["userId"] == Json(userId) && results[1]["matchStatus"] == "ELIMINATED";
+    EXPECT_EQ(number(won ? "h2h.wins" : "h2h.losses"), results[0]["score"] == results[1]["score"] ? 0 : 1);
+
+    // A second end changes nothing, and the claimed reward lets the player go.
+    succeed("ClaimRewardGrantsCommand",
+            {{"grantIds", Json::array({(*duelGrant)["grantId"]})}, {"grantReason", "h2hMatch"}});
+    expectRefused("ClaimRewardGrantsCommand",
+                  {{"grantIds", Json::array({(*duelGrant)["grantId"]})}, {"grantReason", "h2hMatch"}});
+    succeed("GetMatchInfoCommand", {{"matchId", matchId}});
+    EXPECT_TRUE(value("h2h.activeMatch").isNull());
+}
+
+TEST_F(DuelTest, ACancelledJoinIsAnsweredAndAForfeitEndsTheMatch) {
+    sendTopic({{"type", "JoinH2HMatchRequest"}, {"allowBot", true}});
+    sendTopic({{"type", "CancelH2HMatchRequest"}});
+    auto answers = messagesOf("JoinH2HMatchResponse");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0]["exception"]["errorCode"], "CANCELLED_MATCH_REQUEST");
+    pass(5);
+    EXPECT_EQ(messagesOf("JoinH2HMatchResponse").size(), 1u);
+
+    const auto info = joinBot();
+    ASSERT_FALSE(info.isNull());
+    userId = info["players"].items()[0]["userId"].text();
+    succeed("StartMatchSubscriptionCommand", {{"matchId", info["id"]}});
+    succeed("ProcessUserMatchActionCommand",
+            {{"action", {{"type", "UserForfeitMatchAction"}, {"matchId", info["id"]}, {"userId", userId}}}});
+    const auto end = events().back();
+    ASSERT_EQ(end["type"], "H2HMatchCompleteEvent");
+    EXPECT_EQ(end["results"].items()[1]["userId"], Json(userId));
+    EXPECT_EQ(end["results"].items()[1]["matchStatus"], "FORFEITED");
+    EXPECT_EQ(number("h2h.losses"), 1);
+    // A cast for a match that is over is refused.
+    expectRefused("CastCommand",
+                  {{"locationId", "location_1"},
+                   {"boosts", Json::array()},
+                   {"context", {{"type", "H2HCastContext"}, {"lureId", "fish_1_2"}, {"matchId", info["id"]}}}});
+}
+
+} // namespace
+} // namespace tidelark::server
