@@ -34,8 +34,9 @@ void InProcessServer::logWireTo(Path file) {
     writeFileAtomically(_wireLog, "");
 }
 
-void InProcessServer::recordFrame(int socket, std::string_view from, std::string_view frame) {
-    if (_wireLog.empty()) return;
+void InProcessServer::recordFrame(int socket, std::string_view from, std::string_view frame, const Path& wireLog) {
+    const Path& file = wireLog.empty() ? _wireLog : wireLog;
+    if (file.empty()) return;
     Json message;
     try {
         message = withoutSecrets(Json::parse(frame));
@@ -44,7 +45,7 @@ void InProcessServer::recordFrame(int socket, std::string_view from, std::string
     }
     const Json line{
         {"time", _clock.monotonicSeconds()}, {"socket", socket}, {"from", from}, {"message", std::move(message)}};
-    appendToFile(_wireLog, line.dump() + '\n');
+    appendToFile(file, line.dump() + '\n');
 }
 
 HttpCall callFor(std::string_view url, HttpHeaders headers) {

@@ -16,7 +16,8 @@ public:
 
     /// The clients must not outlive this object.
     std::unique_ptr<HttpClient> makeHttpClient();
-    std::unique_ptr<WebSocketClient> makeWebSocketClient();
+    /// Its frames go to `wireLog` when one is given, else to the server's own.
+    std::unique_ptr<WebSocketClient> makeWebSocketClient(Path wireLog = {});
 
     /// Throws while the server is killed.
     Server& server();
@@ -38,7 +39,7 @@ public:
     /// or "server", "message"}. Sockets are numbered from 1 in the order they are opened.
     void logWireTo(Path file);
     int numberASocket() { return ++_socketsOpened; }
-    void recordFrame(int socket, std::string_view from, std::string_view frame);
+    void recordFrame(int socket, std::string_view from, std::string_view frame, const Path& wireLog = {});
 
     /// How long a message is under way, in each direction.
     double latencySeconds = 0;

@@ -8,14 +8,15 @@ namespace {
 /// The line between a client's socket and the server's connection: a queue of events in each direction.
 class Line final : public SocketPeer {
 public:
-    Line(InProcessServer& host, WebSocketRequest request, WebSocketCallbacks callbacks)
-        : _host(host), _number(host.numberASocket()), _request(std::move(request)), _callbacks(std::move(callbacks)) {
+    Line(InProcessServer& host, Path wireLog, WebSocketRequest request, WebSocketCallbacks callbacks)
+        : _host(host), _wireLog(std::move(wireLog)), _number(host.numberASocket()), _request(std::move(request)),
+          _callbacks(std::move(callbacks)) {
         post(_toServer, Kind::Open);
     }
 
     // Recorded as the server sends it, so that an answer that the link then loses still shows what the server did.
     void send(std::string text) override {
-        _host.recordFrame(_number, "server", text);
+        _host.recordFrame(_number, "server", text, _wireLog);
         post(_toClient, Kind::Text, std::move(text));
     }
     void close() override { post(_toClient, Kind::Close); }
@@ -55,6 +56,7 @@ private:
     };
 
     InProcessServer& _host;
+    Path _wireLog;
     int _number;
     WebSocketRequest _request;
     WebSocketCallbacks _callbacks;
@@ -81,7 +83,7 @@ private:
             _connection.reset();
             close();
         } else if (_connection) {
-            _host.recordFrame(_number, "client", event.text);
+            _host.recordFrame(_number, "client", event.text, _wireLog);
             _connection->receive(event.text);
         }
     }
@@ -126,10 +128,10 @@ private:
 
 class InProcessWebSocketClient final : public WebSocketClient {
 public:
-    explicit InProcessWebSocketClient(InProcessServer& host) : _host(host) {}
+    InProcessWebSocketClient(InProcessServer& host, Path wireLog) : _host(host), _wireLog(std::move(wireLog)) {}
 
     std::unique_ptr<WebSocket> open(WebSocketRequest request, WebSocketCallbacks callbacks) override {
-        _lines.push_back(std::make_shared<Line>(_host, std::move(request), std::move(callbacks)));
+        _lines.push_back(std::make_shared<Line>(_host, _wireLog, std::move(request), std::move(callbacks)));
         return std::make_unique<InProcessWebSocket>(_lines.back());
     }
 
@@ -145,13 +147,14 @@ private:
     using Lines = std::vector<std::shared_ptr<Line>>;
 
     InProcessServer& _host;
+    Path _wireLog;
     Lines _lines;
 };
 
 } // namespace
 
-std::unique_ptr<WebSocketClient> InProcessServer::makeWebSocketClient() {
-    return std::make_unique<InProcessWebSocketClient>(*this);
+std::unique_ptr<WebSocketClient> InProcessServer::makeWebSocketClient(Path wireLog) {
+    return std::make_unique<InProcessWebSocketClient>(*this, std::move(wireLog));
 }
 
 } // namespace tidelark::server

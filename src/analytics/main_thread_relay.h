@@ -27,11 +27,11 @@ public:
 
 private:
     static std::map<int, Handle<T>>& targets() {
-        static std::map<int, Handle<T>> byId;
+        static thread_local std::map<int, Handle<T>> byId;
         return byId;
     }
 
-    static inline int _lastId = 0;
+    static inline thread_local int _lastId = 0;
     int _id = ++_lastId;
 };
 

@@ -7,23 +7,23 @@ namespace tidelark {
 
 struct AssetSettings {
     /// Both end in "/". The first serves bundles and manifests, the second the released manifest's number.
-    static inline std::string assetUrlBase;
-    static inline std::string assetUrlManifestBase;
+    static inline thread_local std::string assetUrlBase;
+    static inline thread_local std::string assetUrlManifestBase;
     /// The package's identifier, which names the file that holds that number.
-    static inline std::string bundleName;
-    static inline int buildNumber = 0;
-    static inline std::string generatedVersionString;
-    static inline std::string gitHash;
+    static inline thread_local std::string bundleName;
+    static inline thread_local int buildNumber = 0;
+    static inline thread_local std::string generatedVersionString;
+    static inline thread_local std::string gitHash;
 
     /// Every asset is a built-in resource.
-    static inline bool assetsBurntIn = false;
-    static inline bool runningFromDLC = true;
+    static inline thread_local bool assetsBurntIn = false;
+    static inline thread_local bool runningFromDLC = true;
     /// Bundles are downloaded, but assets still load from the built-in resources.
-    static inline bool runningFromDLCButLoadInEditor = false;
+    static inline thread_local bool runningFromDLCButLoadInEditor = false;
     /// A synchronous load may hold up the game until its bundles have arrived.
-    static inline bool allowBlockingDownloading = false;
+    static inline thread_local bool allowBlockingDownloading = false;
     /// A bundle's transfer that receives nothing for this long fails as timed out, so that the game can offer it again.
-    static inline double downloadStandstillSeconds = 20;
+    static inline thread_local double downloadStandstillSeconds = 20;
 
     static constexpr int MAX_CONCURRENT_BUNDLES = 3;
     static constexpr int DOWNLOAD_TASK_COUNT = 2;

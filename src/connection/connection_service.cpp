@@ -16,7 +16,7 @@ namespace tidelark {
 namespace {
 
 /// The server is chosen once a run: a soft restart reconnects to the same one.
-Ref<RuntimeConfig> bootTimeConfig;
+thread_local Ref<RuntimeConfig> bootTimeConfig;
 const FrameSystem forgetBootTimeConfig(FramePhase::Network, nullptr, [] { bootTimeConfig = nullptr; });
 
 std::string webSocketUrl() {

@@ -6,7 +6,7 @@
 
 namespace tidelark {
 
-static Platform* installed = nullptr;
+static thread_local Platform* installed = nullptr;
 
 static LaunchSettings completed(LaunchSettings settings) {
     if (settings.dataFolder.empty()) settings.dataFolder = defaultDataFolder();

@@ -7,20 +7,23 @@
 #include "platform/platform.h"
 #include "server/fronts/in_process_server.h"
 #include "server/game/prepared_player.h"
+#include "tools/drive/lane.h"
 
 #include <algorithm>
 
 namespace tidelark {
 
 struct Journey::Game {
-    explicit Game(Journey& journey, const JourneyOptions& options)
+    Game(Journey& journey, const JourneyOptions& options, bool first, const Path& wireLog)
         : http(options.remoteServer ? makeSystemHttpClient(options.launch.settings.caFile)
                                     : journey.server().makeHttpClient()),
           sockets(options.remoteServer ? makeSystemWebSocketClient(options.launch.settings.caFile)
-                                       : journey.server().makeWebSocketClient()),
+                                       : journey.server().makeWebSocketClient(wireLog)),
           platform(options.launch.settings, options.remoteServer ? static_cast<Clock&>(realClock) : journey._clock,
                    *http, *sockets),
-          application({.display = options.window ? Display::Window : Display::None, .size = options.launch.size}) {}
+          // One window at most, the first game's: the others are drawn only for pictures.
+          application({.display = options.window && first ? Display::Window : Display::None,
+                       .size = options.launch.size}) {}
 
     RealClock realClock;
     std::unique_ptr<HttpClient> http;
@@ -29,49 +32,129 @@ struct Journey::Game {
     Application application;
 };
 
-Journey::Journey(JourneyOptions givenOptions)
-    : options(std::move(givenOptions)),
-      _errorObserver([this](const Error& error, ErrorSource) { noteError(error.toString()); }) {
-    Path& dataFolder = options.launch.settings.dataFolder;
-    if (dataFolder.empty()) dataFolder = _scratch.path();
+struct Journey::Seat {
+    std::string name;
+    std::size_t number;
+    Lane& lane;
+    /// Kept here while another game is current.
+    JourneyOptions options;
+    /// Those after the first keep their data and wire log apart; the server logs the first game's sockets itself.
+    std::optional<TemporaryFolder> folder;
+    Path wireLog;
+    /// Made and destroyed on the lane, whose reports it sees.
+    std::optional<ErrorObserver> observer;
+    std::unique_ptr<Game> game;
+};
+
+namespace {
+
+/// "wire.jsonl" gives "wire.rival.jsonl".
+Path wireLogOf(const Path& first, const std::string& name) {
+    if (first.empty()) return {};
+    return first.parent_path() / (first.stem().string() + "." + name + first.extension().string());
 }
 
-Journey::~Journey() = default;
+} // namespace
+
+Journey::Journey(JourneyOptions givenOptions) : options(std::move(givenOptions)) {
+    Path& dataFolder = options.launch.settings.dataFolder;
+    if (dataFolder.empty()) dataFolder = _scratch.path();
+    auto& first = *_seats.emplace_back(new Seat{.name = std::string(firstGameName), .number = 0, .lane = Lane::current()});
+    first.observer.emplace([this](const Error& error, ErrorSource) { noteError(error.toString()); });
+}
+
+Journey::~Journey() {
+    for (auto& each : _seats) each->lane.run([&] {
+        each->game.reset();
+        each->observer.reset();
+    });
+}
+
+bool Journey::gameIsRunning() const {
+    return _seats[_current]->game != nullptr;
+}
 
 Application& Journey::game() {
-    if (!_game) {
-        Random::shared().seed(options.seed);
-        _game = std::make_unique<Game>(*this, options);
-        addContentFolder(options.launch.settings.contentFolder.parent_path() / "test-content");
-        _game->application.start(options.firstScene);
-    }
-    return _game->application;
+    Seat& current = seat();
+    if (!current.game) startGame(current);
+    return current.game->application;
+}
+
+void Journey::startGame(Seat& seat) {
+    Random::shared().seed(options.seed + seat.number);
+    seat.game = std::make_unique<Game>(*this, options, seat.number == 0, seat.wireLog);
+    addContentFolder(options.launch.settings.contentFolder.parent_path() / "test-content");
+    seat.game->application.start(options.firstScene);
 }
 
 void Journey::quitGame() {
-    _game.reset();
+    seat().game.reset();
+}
+
+void Journey::quitGames() {
+    for (auto& each : _seats) each->lane.run([&] { each->game.reset(); });
+}
+
+void Journey::switchTo(const std::string& name) {
+    const auto found = std::ranges::find(_seats, name, &Seat::name);
+    seat().options = options;
+    if (found != _seats.end()) {
+        _current = std::size_t(found - _seats.begin());
+        options = seat().options;
+        return;
+    }
+    auto& added = *_seats.emplace_back(new Seat{.name = name, .number = _seats.size(), .lane = Lane::start()});
+    added.options = options;
+    Path& dataFolder = added.options.launch.settings.dataFolder;
+    dataFolder = added.folder.emplace().path();
+    added.wireLog = wireLogOf(options.wireLog, name);
+    if (!added.wireLog.empty()) writeFileAtomically(added.wireLog, "");
+    added.lane.run([&] {
+        added.observer.emplace([this, name](const Error& error, ErrorSource) {
+            noteError(fmt::format("{}: {}", name, error.toString()));
+        });
+    });
+    _current = _seats.size() - 1;
+    options = added.options;
+}
+
+const std::string& Journey::playing() const {
+    return _seats[_current]->name;
+}
+
+std::vector<std::string> Journey::gameNames() const {
+    std::vector<std::string> names;
+    for (const auto& each : _seats) names.push_back(each->name);
+    return names;
+}
+
+void Journey::onCurrentLane(const std::function<void()>& work) {
+    seat().lane.run(work);
 }
 
 server::InProcessServer& Journey::server() {
     if (options.remoteServer) fail("this step needs the in-process server: run without --config-url");
     if (!_server) {
-        server::ServerOptions serverOptions{
-            .dataFolder = options.launch.settings.dataFolder / "server", .seed = options.seed, .debugCommands = true};
-        if (!options.player.empty())
+        const JourneyOptions& first = _current == 0 ? options : _seats[0]->options;
+        server::ServerOptions serverOptions{.dataFolder = first.launch.settings.dataFolder / "server",
+                                            .seed = first.seed,
+                                            .debugCommands = true};
+        if (!first.player.empty())
             serverOptions.preparedPlayer =
-                server::loadPreparedPlayer(TIDELARK_TESTS_FOLDER "/players/" + options.player + ".json");
+                server::loadPreparedPlayer(TIDELARK_TESTS_FOLDER "/players/" + first.player + ".json");
         _server = std::make_unique<server::InProcessServer>(std::move(serverOptions), _clock);
-        if (!options.wireLog.empty()) _server->logWireTo(options.wireLog);
+        if (!first.wireLog.empty()) _server->logWireTo(first.wireLog);
     }
     return *_server;
 }
 
 void Journey::runFrame() {
-    Application& application = game();
+    game();
     const double realSeconds = options.remoteServer || options.window ? _pacer.waitForNextFrame() : 0;
     const double seconds = options.remoteServer ? realSeconds : frameSeconds;
     _clock.advance(seconds);
-    application.frame(seconds);
+    for (auto& each : _seats)
+        if (each->game) each->lane.run([&] { each->game->application.frame(seconds); });
     failOnReportedError();
 }
 

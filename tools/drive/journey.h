@@ -1,5 +1,7 @@
-// One scripted run: the game, the server it talks to, and the time that passes for both. Each starts when a step first
-// needs it, so the opening lines of a journey can still change the options.
+// One scripted run: the games, the server they talk to, and the time that passes for all. Each starts when a step first
+// needs it, so the opening lines of a journey can still change the options. The first game is "me"; `as NAME` adds
+// another, with its own data folder and account, and makes it the one that the following steps touch. Every frame runs
+// each game that is running, in the order they were added, each on its own lane.
 #pragma once
 
 #include "engine/application/application.h"
@@ -42,14 +44,29 @@ struct JourneyOptions {
 class Journey {
 public:
     static constexpr double frameSeconds = 1.0 / 60;
+    static constexpr std::string_view firstGameName = "me";
 
     explicit Journey(JourneyOptions options);
     ~Journey();
 
+    /// The current game, which starts if it is not running. Steps run on its lane.
     Application& game();
-    bool gameIsRunning() const { return _game != nullptr; }
-    /// Ends the game as closing its window would. Its data folder and the server stay.
+    bool gameIsRunning() const;
+    /// Ends the current game as closing its window would. Its data folder and the server stay.
     void quitGame();
+    /// Ends every game, each on its lane.
+    void quitGames();
+
+    /// Makes the game of that name current, adding it first if there is none.
+    void switchTo(const std::string& name);
+    /// The current game's name.
+    const std::string& playing() const;
+    /// Of those added so far, in order.
+    std::vector<std::string> gameNames() const;
+    /// Only one game has been added: reports need not name it.
+    bool playsAlone() const { return _seats.size() == 1; }
+    /// Runs `work` on the current game's lane, as steps run.
+    void onCurrentLane(const std::function<void()>& work);
     server::InProcessServer& server();
     bool serverIsRunning() const { return _server != nullptr; }
 
@@ -68,6 +85,7 @@ public:
     void noteError(std::string_view text);
     void failOnReportedError();
 
+    /// The current game's. Those that all games share (seed, server, window, pictures) are the same in each.
     JourneyOptions options;
     double timeLimit = 30;
     /// The pictures saved so far, made small for the contact sheet.
@@ -75,15 +93,19 @@ public:
 
 private:
     struct Game;
+    struct Seat;
+
+    Seat& seat() { return *_seats[_current]; }
+    void startGame(Seat& seat);
 
     TemporaryFolder _scratch;
     ManualClock _clock;
     FramePacer _pacer;
     std::vector<std::string> _allowedErrors;
     std::vector<std::string> _errors;
-    ErrorObserver _errorObserver;
     std::unique_ptr<server::InProcessServer> _server;
-    std::unique_ptr<Game> _game;
+    std::vector<std::unique_ptr<Seat>> _seats;
+    std::size_t _current = 0;
 };
 
 } // namespace tidelark

@@ -14,16 +14,19 @@ int play(const Path& file, const JourneyOptions& options) {
     try {
         for (auto words = script.nextStep(); !words.empty(); words = script.nextStep()) {
             logInfo("> {}", fmt::join(words, " "));
-            Step::run(journey, words);
+            journey.onCurrentLane([&] { Step::run(journey, words); });
             journey.failOnReportedError();
             std::fflush(stdout);
         }
-        journey.quitGame();
+        journey.quitGames();
         journey.failOnReportedError();
         writeContactSheet(journey);
         return EXIT_SUCCESS;
     } catch (...) {
-        fmt::print(stderr, "{}", failureReport(journey, script.place(), Error::current()));
+        const Error error = Error::current();
+        std::string report;
+        journey.onCurrentLane([&] { report = failureReport(journey, script.place(), error); });
+        fmt::print(stderr, "{}", report);
         writeContactSheet(journey);
         return EXIT_FAILURE;
     }

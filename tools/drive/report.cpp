@@ -66,7 +66,9 @@ Path saveShot(Journey& journey, const Path& name) {
     // Never the working folder: a run from the repository's root would leave pictures among the sources.
     const Path folder = journey.options.shotFolder.empty() ? std::filesystem::temp_directory_path() / "tidelark-shots"
                                                            : journey.options.shotFolder;
-    const Path file = folder / name;
+    Path file = folder / name;
+    if (journey.playing() != Journey::firstGameName)
+        file.replace_filename(fmt::format("{}.{}{}", file.stem().string(), journey.playing(), file.extension().string()));
     const Bitmap picture = Rendering::captureScreen();
     writeFileAtomically(absolute(file), picture.encodePng());
     if (!journey.options.contactSheet.empty()) {
@@ -89,8 +91,9 @@ void writeContactSheet(const Journey& journey) {
     writeFileAtomically(absolute(journey.options.contactSheet), sheet.encodePng());
 }
 
-std::string dumpGame() {
+std::string dumpGame(const Journey& journey) {
     Json dump;
+    if (!journey.playsAlone()) dump.set("game", journey.playing());
     for (const auto& [name, values] : Probe::readAll()) dump.set(name, jsonList(values));
     dump.set("state", dump["state"][0]);
     dump.set("texts", jsonList(visibleTexts()));
@@ -108,6 +111,7 @@ std::string describeTree(const Node& node) {
 std::string failureReport(Journey& journey, const std::string& place, const Error& error) {
     std::string report =
         fmt::format("FAILED {}\n  {}\n", place, error.is<StepFailed>() ? error.message() : error.toString());
+    if (!journey.playsAlone()) report += reportLine("game", {journey.playing()});
     if (!journey.gameIsRunning()) return report;
 
     report += reportLine("time", {fmt::format("{:.2f} s, seed {}", Time::unscaledTime(), journey.options.seed)});

@@ -6,12 +6,12 @@
 
 namespace tidelark {
 
-/// Returns where it was saved.
+/// Returns where it was saved. A game other than the first puts its name before the extension: catch.rival.png.
 Path saveShot(Journey& journey, const Path& name);
 /// Tiles the pictures of `sheetPictures` in rows, in the order they were taken.
 void writeContactSheet(const Journey& journey);
-/// One line of JSON.
-std::string dumpGame();
+/// One line of JSON. With more than one game, "game" names the current one.
+std::string dumpGame(const Journey& journey);
 /// The active nodes from `node` down, with their components, rectangles and texts.
 std::string describeTree(const Node& node);
 std::string failureReport(Journey& journey, const std::string& place, const Error& error);

@@ -22,7 +22,7 @@ namespace tidelark {
 namespace {
 
 /// The end of the running sequence. Its coroutine owns it, so this is empty whenever none runs.
-Handle<CancellationSource> processMessagesTCS;
+thread_local Handle<CancellationSource> processMessagesTCS;
 
 [[maybe_unused]] const bool resetOnReload = (ReloadManager::addResetStep([] { processMessagesTCS = {}; }), true);
 

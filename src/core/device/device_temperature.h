@@ -13,7 +13,7 @@ public:
     static float GetCPUTemperature();
 
 private:
-    static inline std::optional<Path> temperatureSysFile;
+    static inline thread_local std::optional<Path> temperatureSysFile;
 };
 
 } // namespace tidelark

@@ -9,7 +9,7 @@ namespace {
 constexpr int firstSdkWithOneShots = 26;
 constexpr int firstSdkWithPredefinedEffects = 29;
 
-std::unique_ptr<IHaptics> haptics;
+thread_local std::unique_ptr<IHaptics> haptics;
 const FrameSystem hapticsReset(FramePhase::Input, nullptr, [] { haptics.reset(); });
 
 } // namespace

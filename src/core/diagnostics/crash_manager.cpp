@@ -23,7 +23,7 @@ struct State {
 };
 
 // The throttle outlives a soft restart, but not the runtime.
-State state;
+thread_local State state;
 const FrameSystem stateReset(FramePhase::Input, nullptr, [] { state = {}; });
 
 void completeReport(CrashReport& report) {

@@ -8,7 +8,7 @@ namespace tidelark {
 
 struct Log {
     using TimeStamper = std::function<std::string(std::string)>;
-    static inline TimeStamper insertTimestamp = std::identity();
+    static inline thread_local TimeStamper insertTimestamp = std::identity();
 
     static void info(std::string message) { write(LogLevel::Info, std::move(message)); }
     static void warning(std::string message) { write(LogLevel::Warning, std::move(message)); }

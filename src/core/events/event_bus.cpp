@@ -11,7 +11,7 @@ namespace Quillon {
 
 SubscriptionToken EventBus::add(const std::type_info& type, Action<EventBase> action) {
     // Shared by all buses, so that a token kept across a soft restart matches nothing.
-    static uint64_t lastToken = 0;
+    static thread_local uint64_t lastToken = 0;
     std::erase_if(_subscriptions, [](const Subscription& subscription) { return !subscription._action.callable(); });
     return _subscriptions.emplace_back(SubscriptionToken{++lastToken}, type, std::move(action)).token;
 }

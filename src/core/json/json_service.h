@@ -31,7 +31,7 @@ public:
 private:
     static void traceParseError(std::string_view text, const Type& type, void* value);
 
-    static inline JsonOptions jsonSerializerSettings;
+    static inline thread_local JsonOptions jsonSerializerSettings;
 };
 
 } // namespace tidelark

@@ -23,7 +23,7 @@ public:
     void onDestroy() override { theInstance = {}; }
 
 private:
-    static inline Handle<T> theInstance;
+    static inline thread_local Handle<T> theInstance;
 };
 
 } // namespace tidelark

@@ -59,9 +59,9 @@ protected:
     void raiseOnGameReady();
 
 private:
-    static inline bool _coreLoaded = false;
-    static inline bool _loadingComplete = false;
-    static inline bool _gameReady = false;
+    static inline thread_local bool _coreLoaded = false;
+    static inline thread_local bool _loadingComplete = false;
+    static inline thread_local bool _gameReady = false;
 };
 
 } // namespace tidelark

@@ -9,7 +9,7 @@
 namespace tidelark {
 namespace {
 
-std::vector<float> timeScales;
+thread_local std::vector<float> timeScales;
 const FrameSystem scaleReset(FramePhase::Input, nullptr, TimeScale::resetToDefault);
 
 } // namespace

@@ -13,9 +13,9 @@ namespace {
 constexpr int sampleCount = 20;
 constexpr float largestDriftSeconds = 60;
 
-SimpleMovingAverage serverTimeOffsetMovingAverage(sampleCount);
-SimpleMovingAverage roundTripLatencyMovingAverage(sampleCount);
-std::atomic<int64_t> offsetTicks = 0;
+thread_local SimpleMovingAverage serverTimeOffsetMovingAverage(sampleCount);
+thread_local SimpleMovingAverage roundTripLatencyMovingAverage(sampleCount);
+thread_local int64_t offsetTicks = 0;
 
 void forgetSamples() {
     serverTimeOffsetMovingAverage.clearSamples();

@@ -12,7 +12,7 @@
 namespace tidelark {
 namespace {
 
-ActiveComponents<Animator> animators;
+thread_local ActiveComponents<Animator> animators;
 const FrameSystem
     animatorSystem(FramePhase::Animators, [] { animators.forEach(&Animator::advance); }, [] { animators.clear(); });
 

@@ -9,7 +9,7 @@
 namespace tidelark {
 namespace {
 
-ActiveComponents<ClipPlayer> players;
+thread_local ActiveComponents<ClipPlayer> players;
 const FrameSystem
     playerSystem(FramePhase::Animators, [] { players.forEach(&ClipPlayer::advance); }, [] { players.clear(); });
 

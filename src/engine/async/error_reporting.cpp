@@ -14,7 +14,7 @@ struct Reporting {
 
 // Never destroyed: a static promise may report from its destructor.
 Reporting& reporting() {
-    static auto& reporting = *new Reporting;
+    static thread_local auto& reporting = *new Reporting;
     return reporting;
 }
 

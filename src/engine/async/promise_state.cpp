@@ -7,7 +7,7 @@ namespace {
 
 // Every pending promise that something waits on, so that waits which keep each other alive can be freed.
 std::vector<PromiseState*>& waitedOnStates() {
-    static auto& states = *new std::vector<PromiseState*>;
+    static thread_local auto& states = *new std::vector<PromiseState*>;
     return states;
 }
 

@@ -10,7 +10,7 @@ namespace tidelark {
 namespace {
 
 // Orders removals against raises, which gives a raise its snapshot without copying the list.
-uint64_t removalCount = 0;
+thread_local uint64_t removalCount = 0;
 
 } // namespace
 

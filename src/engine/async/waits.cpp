@@ -59,8 +59,8 @@ private:
     std::deque<Wait> _waits; // Elements stay in place while a resumed task adds more.
 };
 
-WaitList frameWaits;
-WaitList endOfFrameWaits;
+thread_local WaitList frameWaits;
+thread_local WaitList endOfFrameWaits;
 
 const FrameSystem frameWaitSystem(FramePhase::Tasks, [] { frameWaits.poll(); }, [] { frameWaits.clear(); });
 const FrameSystem

@@ -92,7 +92,7 @@ private:
     std::vector<std::jthread> _threads;
 };
 
-WorkerPool pool;
+thread_local WorkerPool pool;
 const FrameSystem workerSystem(FramePhase::Network, [] { pool.runPosted(); }, [] { pool.stop(); });
 
 } // namespace

@@ -18,7 +18,8 @@ struct Soundscape {
     Vector3 listenerPosition{0};
     Quaternion listenerRotation{1, 0, 0, 0};
     bool paused = false;
-} soundscape;
+};
+thread_local Soundscape soundscape;
 
 void stepAudio() {
     if (soundscape.paused) return;

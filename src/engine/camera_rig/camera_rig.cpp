@@ -11,8 +11,8 @@
 namespace tidelark {
 namespace {
 
-ActiveComponents<CameraRig> rigs;
-ActiveComponents<VirtualCamera> virtualCameras;
+thread_local ActiveComponents<CameraRig> rigs;
+thread_local ActiveComponents<VirtualCamera> virtualCameras;
 
 void forgetCameras() {
     rigs.clear();

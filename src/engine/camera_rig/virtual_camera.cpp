@@ -23,7 +23,7 @@ void VirtualCamera::onEnable() {
 }
 
 void VirtualCamera::setPriority(int priority) {
-    static std::uint64_t lastClaim = 0;
+    static thread_local std::uint64_t lastClaim = 0;
     _priority = priority;
     _claim = ++lastClaim;
 }

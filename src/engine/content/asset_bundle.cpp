@@ -8,7 +8,7 @@
 namespace tidelark {
 namespace {
 
-std::vector<AssetBundle*> openBundles;
+thread_local std::vector<AssetBundle*> openBundles;
 
 const FrameSystem bundleSystem(FramePhase::Destruction, nullptr, AssetBundle::unloadAll);
 

@@ -20,7 +20,7 @@ std::string_view withoutExtension(std::string_view path, const AssetLoaderBase& 
 } // namespace
 
 ResourceStore& ResourceStore::instance() {
-    static ResourceStore store;
+    static thread_local ResourceStore store;
     return store;
 }
 

@@ -71,7 +71,7 @@ struct InputState {
     }
 };
 
-InputState state;
+thread_local InputState state;
 
 const FrameSystem inputSystem(FramePhase::Input, Input::advance, Input::reset);
 

@@ -7,7 +7,7 @@
 namespace tidelark {
 
 Random& Random::shared() {
-    static Random source = [] {
+    static thread_local Random source = [] {
         std::random_device entropy;
         return Random(std::uint64_t(entropy()) << 32 | entropy());
     }();

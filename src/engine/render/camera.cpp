@@ -20,7 +20,7 @@ DESCRIBE(Camera, Component) {
 }
 
 namespace {
-std::vector<Handle<Camera>> enabledCameras;
+thread_local std::vector<Handle<Camera>> enabledCameras;
 }
 
 std::vector<Handle<Camera>> Camera::all() {

@@ -12,7 +12,7 @@ namespace tidelark {
 namespace {
 
 std::vector<DrawSource*>& drawnSources() {
-    static std::vector<DrawSource*> sources;
+    static thread_local std::vector<DrawSource*> sources;
     return sources;
 }
 

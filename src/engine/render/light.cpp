@@ -17,7 +17,7 @@ DESCRIBE(Skybox, Component) {
 }
 
 namespace {
-std::vector<const Skybox*> enabledSkies;
+thread_local std::vector<const Skybox*> enabledSkies;
 }
 
 void Skybox::onEnable() {

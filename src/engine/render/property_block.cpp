@@ -72,12 +72,12 @@ bool KeywordSet::contains(ShaderProperty keyword) const {
 }
 
 PropertyBlock& ShaderGlobals::properties() {
-    static PropertyBlock block;
+    static thread_local PropertyBlock block;
     return block;
 }
 
 KeywordSet& ShaderGlobals::keywords() {
-    static KeywordSet set;
+    static thread_local KeywordSet set;
     return set;
 }
 

@@ -23,7 +23,8 @@ struct RenderingState {
     TargetPool targets;
     Ref<RenderTarget> screen;
     RenderStats lastFrame;
-} state;
+};
+thread_local RenderingState state;
 
 void forgetRun() {
     state = {};

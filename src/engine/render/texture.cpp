@@ -19,7 +19,7 @@ Ref<Texture> Texture::keptOnCard(Vector2Int size, PixelFormat format, TextureSet
 }
 
 const Ref<Texture>& Texture::white() {
-    static const Ref<Texture> texture = makeRef<Texture>();
+    static thread_local const Ref<Texture> texture = makeRef<Texture>();
     return texture;
 }
 

@@ -18,10 +18,10 @@ public:
 
     static int64_t frameCount() { return _now.frame; }
 
-    static inline float timeScale = 1;
-    static inline float fixedDeltaTime = 1.0f / 60;
-    static inline float maximumDeltaTime = 1.0f / 12;
-    static inline int targetFrameRate = 60;
+    static inline thread_local float timeScale = 1;
+    static inline thread_local float fixedDeltaTime = 1.0f / 60;
+    static inline thread_local float maximumDeltaTime = 1.0f / 12;
+    static inline thread_local int targetFrameRate = 60;
 
 private:
     friend class Runtime;
@@ -33,7 +33,7 @@ private:
         double unscaledTime;
         int64_t frame;
     };
-    static inline Moment _now{};
+    static inline thread_local Moment _now{};
 };
 
 } // namespace tidelark

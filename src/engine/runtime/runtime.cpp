@@ -14,8 +14,8 @@
 namespace tidelark {
 namespace {
 
-bool running = false;
-bool quitWanted = false;
+thread_local bool running = false;
+thread_local bool quitWanted = false;
 
 /// Screens and locations come and go all the time. Handing their memory back to the system, only to fault it in again
 /// for the next, costs more than building the nodes does. Large blocks, which are pictures, do go back.

@@ -13,9 +13,9 @@ struct ComponentList {
     std::vector<Component*> members;
     bool hasGaps = false;
 };
-std::array<ComponentList, Component::listCount> lists;
-std::vector<Handle<Component>> awaitingStart;
-std::vector<Handle<Object>> awaitingDestruction;
+thread_local std::array<ComponentList, Component::listCount> lists;
+thread_local std::vector<Handle<Component>> awaitingStart;
+thread_local std::vector<Handle<Object>> awaitingDestruction;
 
 void callHook(Component& component, void (Component::*hook)()) {
     runGuarded([&] { (component.*hook)(); });

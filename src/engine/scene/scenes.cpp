@@ -19,7 +19,7 @@ struct SceneState {
     Signal<std::string> onUnloaded;
 };
 
-SceneState state;
+thread_local SceneState state;
 constinit Scenes::Builder templateBuilder = nullptr;
 constinit Scenes::Reader templateReader = nullptr;
 

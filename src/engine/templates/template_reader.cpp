@@ -147,8 +147,8 @@ struct ParsedFile {
 };
 
 /// By resource path, until the template is loaded. Only the main thread touches these.
-std::map<std::string, ParsedFile, std::less<>> parsedAhead;
-auto lastParseFrame = decltype(Time::frameCount())(-1);
+thread_local std::map<std::string, ParsedFile, std::less<>> parsedAhead;
+thread_local auto lastParseFrame = decltype(Time::frameCount())(-1);
 
 const FrameSystem parsedAheadForgotten(FramePhase::Starts, nullptr, [] {
     parsedAhead.clear();

@@ -29,7 +29,7 @@ Bitmap drawField(const Font& font, std::uint32_t glyph, Vector2Int size, Vector2
 } // namespace
 
 GlyphAtlas& GlyphAtlas::shared() {
-    static GlyphAtlas atlas;
+    static thread_local GlyphAtlas atlas;
     return atlas;
 }
 

@@ -23,8 +23,8 @@ namespace {
 constexpr float caretWidth = 4;
 constexpr float selectionAlpha = 0.3f;
 
-Handle<TextInput> focusedInput;
-bool backEndedAnEdit = false;
+thread_local Handle<TextInput> focusedInput;
+thread_local bool backEndedAnEdit = false;
 
 void forgetBack() {
     backEndedAnEdit = false;

@@ -10,7 +10,7 @@ namespace {
 using Notify = TweenState::Notify;
 
 /// In order of creation. Callbacks add to it while it is walked, so only `sweep` ever removes.
-std::vector<Ref<TweenState>> tweens;
+thread_local std::vector<Ref<TweenState>> tweens;
 
 void moveGuarded(TweenState& tween, double time, Notify notify) {
     try {
@@ -23,7 +23,7 @@ void moveGuarded(TweenState& tween, double time, Notify notify) {
 
 void sweep() {
     // Freeing a tween frees its captures, which may start tweens: not before the list is whole again.
-    static std::vector<Ref<TweenState>> leaving;
+    static thread_local std::vector<Ref<TweenState>> leaving;
     for (Ref<TweenState>& tween : tweens) {
         if (tween->ended() || tween->nested) leaving.push_back(std::move(tween));
     }

@@ -23,7 +23,7 @@ namespace {
 /// How far models and particles may stand in front of a screen canvas or behind it.
 constexpr float depthRange = 2000;
 
-std::vector<Handle<Canvas>> enabledCanvases;
+thread_local std::vector<Handle<Canvas>> enabledCanvases;
 
 /// The canvas on `node` or nearest above it. In an active tree each canvas is entered in its rectangle's parts, by the
 /// rectangle or else by itself as either is created, which spares a look at every component above: hit tests and

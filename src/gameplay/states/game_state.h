@@ -9,7 +9,7 @@ namespace tidelark {
 /// A state can hand itself to a screen that it opens, as that screen's setup data.
 class GameState : public Component, public ISetupData {
 public:
-    static inline Signal<Handle<GameState>> doneEvent;
+    static inline thread_local Signal<Handle<GameState>> doneEvent;
 
     bool replay = false;
     bool cancelled = false;

@@ -10,8 +10,8 @@ namespace tidelark {
 class GameStateManager : public SceneObjectSingleton<GameStateManager> {
 public:
     /// With the old state, which may be none, and the new one. The old one is still current.
-    static inline Signal<Handle<GameState>, Handle<GameState>> OnGameStateChanged;
-    static inline Signal<Handle<GameState>> OnGameStateCancelled;
+    static inline thread_local Signal<Handle<GameState>, Handle<GameState>> OnGameStateChanged;
+    static inline thread_local Signal<Handle<GameState>> OnGameStateCancelled;
 
     /// None, too, while there is no manager.
     static Handle<GameState> currentGameState();

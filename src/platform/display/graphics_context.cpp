@@ -9,8 +9,8 @@ namespace tidelark::GraphicsContext {
 
 namespace {
 
-std::atomic<unsigned> current = 0;
-unsigned lastGeneration = 0;
+thread_local unsigned current = 0;
+std::atomic<unsigned> lastGeneration = 0;
 
 // libepoxy aborts the process when a library is missing, so look first.
 bool driversInstalled() {

@@ -57,7 +57,7 @@ private:
     /// taken over when `press` is not the last: `opened` then goes again, unless it is the menu beneath.
     void replace(int press, const Handle<UISceneBase>& previous, const Handle<UISceneBase>& opened);
 
-    static inline Handle<UINavbarController> instance;
+    static inline thread_local Handle<UINavbarController> instance;
 
     Event<> _onShowNoInput;
     SelectionEvents selectionEvents;

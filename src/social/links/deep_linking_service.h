@@ -51,7 +51,7 @@ public:
     Ref<DeepLinkDescription> deepLinkDescriptionIfMatch(std::optional<std::string_view> command) const override;
 
 private:
-    static inline std::optional<std::string> earlySetDeepLinkString;
+    static inline thread_local std::optional<std::string> earlySetDeepLinkString;
 
     Ref<DeepLinkDescription> deepLinkDescription;
     EventHubChannel<ReferrerCodeUpdatedEvent> _channel;

@@ -8,7 +8,7 @@ namespace tidelark {
 namespace {
 
 /// Dialogs that are loading or open. Each is drawn that much higher.
-int _numGenPops = 0;
+thread_local int _numGenPops = 0;
 
 /// Counts one dialog for as long as it exists, however that dialog ends.
 struct CountedDialog {

@@ -13,7 +13,7 @@
 namespace tidelark {
 namespace {
 
-int scenesLoading = 0;
+thread_local int scenesLoading = 0;
 
 [[nodiscard]] auto countLoad() {
     ++scenesLoading;

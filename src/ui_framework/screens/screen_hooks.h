@@ -10,7 +10,7 @@ class UISimpleSceneController;
 /// Switches off what a full-screen screen covers. The fishing game manager is the one; while there is none, as
 /// during a soft restart, simple screens neither show nor hide.
 struct IFullScreenHost {
-    static inline Handle<IFullScreenHost> current;
+    static inline thread_local Handle<IFullScreenHost> current;
 
     virtual ~IFullScreenHost() = default;
     virtual void registerFullScreenUI(const Handle<UISimpleSceneController>& screen) = 0;

@@ -14,7 +14,7 @@ class VisibilityManager;
 class UISimpleSceneController : public UISceneBase {
 public:
     /// Raised by the default back action. The fishing game manager answers it by dismissing the screen.
-    static inline Signal<Handle<UISimpleSceneController>> OnProcessSceneBack;
+    static inline thread_local Signal<Handle<UISimpleSceneController>> OnProcessSceneBack;
 
     Task<> ShowAsync() override;
     /// Input is locked until the hide tweens end, for half a second at most.

@@ -46,9 +46,9 @@ private:
     void record(std::string what);
     void stopWatch();
 
-    static inline Ref<TimingManager> instance;
+    static inline thread_local Ref<TimingManager> instance;
     /// The latest one, kept for the report.
-    static inline Ref<TimingManager> dumpMe;
+    static inline thread_local Ref<TimingManager> dumpMe;
 
     TimingResults results;
     std::optional<double> _runningSince;

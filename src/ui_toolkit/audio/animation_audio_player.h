@@ -84,7 +84,7 @@ public:
     void onDestroy() override;
 
 private:
-    static inline std::vector<Handle<Component>> audioPlayers;
+    static inline thread_local std::vector<Handle<Component>> audioPlayers;
 
     std::vector<Ref<AudioPlayerPlugin>> audioPlugIns;
     bool lastPlay = false;

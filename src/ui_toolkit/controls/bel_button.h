@@ -18,7 +18,7 @@ public:
     Handle<CanvasGroup> canvasGroup;
 
     /// No button takes a press while another finger is down.
-    static inline bool dontAllowMultitouch = false;
+    static inline thread_local bool dontAllowMultitouch = false;
 
     /// Also switches the look, and lets touches through while it is false.
     void SetInteractable(bool interactableEnabled);

@@ -48,8 +48,8 @@ private:
     static int framesIn(float seconds);
     static int startDelayedActionInternal(const Handle<Component>& owner, Action<> action, int frames);
 
-    static inline Handle<DelayedActionDispatcher> theInstance;
-    static inline int numActionsCreated = 0;
+    static inline thread_local Handle<DelayedActionDispatcher> theInstance;
+    static inline thread_local int numActionsCreated = 0;
 
     std::vector<DelayedAction> delayedActions;
     std::vector<DelayedAction> executingActions;

@@ -8,7 +8,7 @@ namespace tidelark {
 class UIEventAnnouncer : public Component {
 public:
     /// The one created last.
-    static inline Handle<UIEventAnnouncer> Announcer;
+    static inline thread_local Handle<UIEventAnnouncer> Announcer;
 
     std::string eventName;
     Signal<> Activate;

@@ -13,7 +13,7 @@ DESCRIBE(OneTipAtATime, Component) {}
 
 namespace {
 
-Handle<OneTipAtATime> openTip;
+thread_local Handle<OneTipAtATime> openTip;
 
 /// Before the touches reach the controls, so that a tap on another tip's target closes this one before that opens.
 void closeAtTouch() {

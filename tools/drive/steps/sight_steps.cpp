@@ -123,7 +123,7 @@ void takeShot(Journey& journey, const Arguments& arguments) {
 
 void printDump(Journey& journey, const Arguments&) {
     journey.runFrame();
-    fmt::print("{}\n", dumpGame());
+    fmt::print("{}\n", dumpGame(journey));
 }
 
 const Step steps[] = {

@@ -65,7 +65,7 @@ private:
     Ref<IAppsFlyerAnalyticsProviderSetupData> setupData;
     bool isSDKEnabled = false;
     /// The module outlives a soft restart.
-    static inline bool isAdRevenueSDKStarted = false;
+    static inline thread_local bool isAdRevenueSDKStarted = false;
 };
 
 } // namespace tidelark

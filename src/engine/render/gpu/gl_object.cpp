@@ -24,7 +24,7 @@ struct DroppedObjects {
 
 // Never destroyed: static textures are dropped during exit, in no particular order.
 DroppedObjects& dropped() {
-    static auto* const objects = new DroppedObjects;
+    static thread_local auto* const objects = new DroppedObjects;
     return *objects;
 }
 

@@ -78,7 +78,7 @@ std::uint64_t enabledKeywords(const DrawItem& item) {
 }
 
 const Mesh& fullScreenTriangle() {
-    static const Ref<Mesh> mesh = [] {
+    static thread_local const Ref<Mesh> mesh = [] {
         auto triangle = makeRef<Mesh>();
         const std::vector<ColoredVertex> corners = {{{-1, -1, 0}, {0, 0}}, {{-1, 3, 0}, {0, 2}}, {{3, -1, 0}, {2, 0}}};
         triangle->setTriangles(corners, std::array<std::uint32_t, 3>{0, 1, 2});

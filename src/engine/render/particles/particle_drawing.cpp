@@ -31,7 +31,7 @@ QuadAxes turned(QuadAxes axes, float degrees) {
 } // namespace
 
 const Ref<Texture>& ParticleSystem::texture() const {
-    static const Ref<Texture> softDot = makeRef<Texture>(paintSoftDot());
+    static thread_local const Ref<Texture> softDot = makeRef<Texture>(paintSoftDot());
     return sprite && sprite->texture ? sprite->texture : softDot;
 }
 

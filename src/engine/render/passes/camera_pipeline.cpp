@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t OverPass = 1;
 
 const Material& copyMaterial() {
-    static const Material material(makeRef<Shader>("copy", BuiltinShaders::Copy));
+    static thread_local const Material material(makeRef<Shader>("copy", BuiltinShaders::Copy));
     return material;
 }
 

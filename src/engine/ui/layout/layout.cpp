@@ -19,10 +19,10 @@ struct DirtyTree {
     int depth = 0;
 };
 
-std::vector<DirtyTree> waiting, working;
+thread_local std::vector<DirtyTree> waiting, working;
 /// The sizes that a rebuild gives out in its own tree are no reason to rebuild it again.
-const RectTransform* rebuilding = nullptr;
-bool updating = false;
+thread_local const RectTransform* rebuilding = nullptr;
+thread_local bool updating = false;
 
 int depthOf(const Node& node) {
     return node.parentPointer() ? depthOf(*node.parentPointer()) + 1 : 0;

@@ -11,7 +11,7 @@ DESCRIBE(LayoutGroup, UiComponent) {
 }
 
 namespace {
-std::uint64_t currentRebuild = 1;
+thread_local std::uint64_t currentRebuild = 1;
 }
 
 void LayoutGroup::forgetMeasurements() {

@@ -74,7 +74,7 @@ private:
     bool _dragOffered = false;
 };
 
-std::vector<Gesture> gestures;
+thread_local std::vector<Gesture> gestures;
 
 void route(const Touch& touch) {
     if (touch.phase == TouchPhase::Began && UIEventSystem::acceptsInput()) return gestures.emplace_back(touch).begin();

@@ -14,7 +14,7 @@ public:
     void onCreate() override { makeCurrent(); }
 
 private:
-    static inline Handle<UIEventSystem> _current;
+    static inline thread_local Handle<UIEventSystem> _current;
 };
 
 } // namespace tidelark

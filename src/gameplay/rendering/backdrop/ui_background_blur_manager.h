@@ -45,11 +45,11 @@ public:
     static void reset();
 
     /// In the order of posting.
-    static inline std::vector<Ref<ScreenBlurRequest>> blurRequests;
+    static inline thread_local std::vector<Ref<ScreenBlurRequest>> blurRequests;
 
 private:
-    static inline std::unordered_map<Handle<const Camera>, Handle<BlurrableCamera>> BlurrableCameraByCamera;
-    static inline std::unordered_set<Handle<const Camera>> NonBlurrableCameras;
+    static inline thread_local std::unordered_map<Handle<const Camera>, Handle<BlurrableCamera>> BlurrableCameraByCamera;
+    static inline thread_local std::unordered_set<Handle<const Camera>> NonBlurrableCameras;
 };
 
 } // namespace tidelark

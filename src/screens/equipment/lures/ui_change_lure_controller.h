@@ -126,7 +126,7 @@ private:
     Event<> isFTUEGeneric, isFTUEUpgradable, isFTUEEquipable, onFTUEUpgradeH2H, onFTUEUpgradeH2H2, onFTUEHasLure,
         onPostFtueLureTutorial;
 
-    static inline Handle<UIChangeLureController> _instance;
+    static inline thread_local Handle<UIChangeLureController> _instance;
 
     std::string highlightedLureFishId;
     std::vector<Ref<LureButtonScrollModel>> currentLureButtonScrollModels;

@@ -44,7 +44,7 @@ public:
         Event<> onExtremeTensionOn, onExtremeTensionOff, onPlayExtremeTensionAnimation;
     };
 
-    static inline ReelFeedbackMode reelFeedbackMode = ReelFeedbackMode::ROD_TILT;
+    static inline thread_local ReelFeedbackMode reelFeedbackMode = ReelFeedbackMode::ROD_TILT;
 
     ValueEvents valueEvents;
     ArtEvents artEvents;

@@ -47,7 +47,7 @@ namespace {
 constexpr const char* HEADER_NAV_LOCK = "HEADER_NAV_LOCK";
 constexpr const char* locationSelectScene = "ui_locationSelect";
 
-Handle<UIHeaderNavController> theHeader;
+thread_local Handle<UIHeaderNavController> theHeader;
 
 /// Opening one of these from the bar closes the others.
 template <class Target, class... MenuScreens>

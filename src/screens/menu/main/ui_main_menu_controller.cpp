@@ -70,7 +70,7 @@ DESCRIBE(UIMainMenuController, UISimpleSceneController) {
 
 namespace {
 
-Handle<UIMainMenuController> theMenu;
+thread_local Handle<UIMainMenuController> theMenu;
 
 } // namespace
 

@@ -13,7 +13,7 @@ public:
     void onDisable() override;
 
 private:
-    static inline int activeConsumers = 0;
+    static inline thread_local int activeConsumers = 0;
 };
 
 } // namespace tidelark

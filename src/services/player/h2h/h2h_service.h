@@ -65,7 +65,7 @@ private:
     void handleSidebandData(const SidebandDataUpdatedEvent& event);
     void readZeroTrophiesLostSchedule(const OstrelUpdatedEvent& event);
 
-    static inline ZeroTrophiesLostSchedule zeroTrophiesLostSchedule;
+    static inline thread_local ZeroTrophiesLostSchedule zeroTrophiesLostSchedule;
 
     Ref<IH2HServiceSetupData> _setupData;
     Handle<UserServiceApi> _userService;
