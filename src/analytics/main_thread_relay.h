@@ -19,7 +19,7 @@ public:
     /// `work` takes a `T&` and captures values only. It is dropped when the target is gone by then.
     template <class F>
     void post(F work) const {
-        postToMainThread({noOwner, [id = _id, work = std::move(work)] {
+        _mainThread.post({noOwner, [id = _id, work = std::move(work)] {
                               const auto found = targets().find(id);
                               if (found != targets().end() && found->second) work(*found->second);
                           }});
@@ -33,6 +33,7 @@ private:
 
     static inline thread_local int _lastId = 0;
     int _id = ++_lastId;
+    MainThread _mainThread = MainThread::current();
 };
 
 } // namespace tidelark

@@ -7,6 +7,8 @@
 #include "platform/platform.h"
 #include "server/fronts/in_process_server.h"
 #include "server/game/prepared_player.h"
+#include "services/player/user.h"
+#include "services/player/user_service_api.h"
 #include "tools/drive/lane.h"
 
 #include <algorithm>
@@ -41,6 +43,7 @@ struct Journey::Seat {
     /// Those after the first keep their data and wire log apart; the server logs the first game's sockets itself.
     std::optional<TemporaryFolder> folder;
     Path wireLog;
+    std::string userId;
     /// Made and destroyed on the lane, whose reports it sees.
     std::optional<ErrorObserver> observer;
     std::unique_ptr<Game> game;
@@ -130,6 +133,33 @@ std::vector<std::string> Journey::gameNames() const {
 
 void Journey::onCurrentLane(const std::function<void()>& work) {
     seat().lane.run(work);
+}
+
+void Journey::playAs(const std::string& name, const std::function<void()>& work) {
+    const std::string before = playing();
+    switchTo(name);
+    try {
+        onCurrentLane(work);
+    } catch (...) {
+        switchTo(before);
+        throw;
+    }
+    switchTo(before);
+}
+
+Journey::Seat& Journey::seatOf(const std::string& name) {
+    const auto found = std::ranges::find(_seats, name, &Seat::name);
+    if (found == _seats.end()) fail("no game is called {}: the games are {}", name, fmt::join(gameNames(), ", "));
+    return **found;
+}
+
+std::string Journey::accountOf(const std::string& name) {
+    Seat& named = seatOf(name);
+    named.lane.run([&] {
+        if (const Ref<User> user = named.game ? loggedInUser() : nullptr) named.userId = user->id;
+    });
+    if (named.userId.empty()) fail("{} has not logged in yet", name);
+    return named.userId;
 }
 
 server::InProcessServer& Journey::server() {

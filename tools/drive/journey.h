@@ -59,14 +59,19 @@ public:
 
     /// Makes the game of that name current, adding it first if there is none.
     void switchTo(const std::string& name);
-    /// The current game's name.
+    /// The current game's name, and its place among them, from 0.
     const std::string& playing() const;
+    std::size_t playingNumber() const { return _current; }
     /// Of those added so far, in order.
     std::vector<std::string> gameNames() const;
     /// Only one game has been added: reports need not name it.
     bool playsAlone() const { return _seats.size() == 1; }
     /// Runs `work` on the current game's lane, as steps run.
     void onCurrentLane(const std::function<void()>& work);
+    /// Runs `work` as a step of that game would run: it is the current game meanwhile.
+    void playAs(const std::string& name, const std::function<void()>& work);
+    /// The user id of the account that the game has logged in with, now or last. Fails when it never has.
+    std::string accountOf(const std::string& name);
     server::InProcessServer& server();
     bool serverIsRunning() const { return _server != nullptr; }
 
@@ -96,6 +101,7 @@ private:
     struct Seat;
 
     Seat& seat() { return *_seats[_current]; }
+    Seat& seatOf(const std::string& name);
     void startGame(Seat& seat);
 
     TemporaryFolder _scratch;

@@ -2,24 +2,26 @@
 # tools/scripts/monkey.sh COUNT [OPTION...]   random play, one seed after another, a few at once
 #   --touches N      touches per seed (2000)
 #   --faults         plays with faults
+#   --two            plays two games against the one server, taking turns by seed
 #   --player NAME    a prepared account from tests/players (a new player otherwise); of NAME,NAME,... and "new",
 #                    each seed takes one in turn
 #   --from SEED      the first seed (1)
 #   --jobs J         seeds at once (2)
 #   --build DIR      the build whose tidelark-drive plays (build/test)
 #   --out DIR        where each seed's log goes (build/monkey)
-# With faults, each seed's wire log is checked with check_wire.py.
+# With faults, each seed's wire logs (one a game) are checked with check_wire.py.
 # Prints each failing seed, then the screens that no seed reached. Exits 1 if a seed failed.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
 count=${1:?COUNT}
 shift
-touches=2000 faults= player= from=1 jobs=2 build=build/test out=build/monkey
+touches=2000 faults= two= player= from=1 jobs=2 build=build/test out=build/monkey
 while (($#)); do
     case $1 in
     --touches) touches=$2 && shift ;;
     --faults) faults=' with faults' ;;
+    --two) two=1 ;;
     --player) player=$2 && shift ;;
     --from) from=$2 && shift ;;
     --jobs) jobs=$2 && shift ;;
@@ -33,7 +35,7 @@ done
 drive=$build/bin/tidelark-drive
 mkdir -p "$out"
 player_list=${player:-new}
-export drive touches faults player_list out
+export drive touches faults two player_list out
 
 play_seed() {
     local seed=$1 log=$out/$1.log start=$SECONDS players player
@@ -41,11 +43,15 @@ play_seed() {
     player=${players[seed % ${#players[@]}]:-new}
     [[ $player == new ]] && player=
     # Something in the gallery, so that a new profile picture can be chosen and cropped, or refused.
-    printf 'gallery picture beach.png\ngallery junk broken.png\nmonkey %s\n' "$touches$faults" |
+    local gallery='gallery picture beach.png\ngallery junk broken.png\n'
+    printf "$gallery${two:+as rival\\n$gallery}monkey %s\\n" "$touches$faults" |
         "$drive" - --seed "$seed" ${player:+--player "$player"} ${faults:+--wire-log "$out/$seed.wire"} >"$log" 2>&1
     local rc=$?
-    # Nothing may be charged or paid twice: a command sent again gets its first answer.
-    if [[ $faults ]] && ! tools/scripts/check_wire.py "$out/$seed.wire" >>"$log"; then ((rc)) || rc=3; fi
+    # Nothing may be charged or paid twice: a command sent again gets its first answer. The second game logs to
+    # $seed.rival.wire.
+    if [[ $faults ]] && ! tools/scripts/check_wire.py "$out/$seed.wire" ${two:+"$out/$seed.rival.wire"} >>"$log"; then
+        ((rc)) || rc=3
+    fi
     echo "$seed rc=$rc seconds=$((SECONDS - start)) player=${player:-new}" >>"$log"
     if ((rc)); then echo "seed $seed failed ($rc): $log"; fi
 }

@@ -109,6 +109,14 @@ void postToMainThread(Action<> action) {
     pool.post(std::move(action));
 }
 
+MainThread MainThread::current() {
+    return MainThread(&pool);
+}
+
+void MainThread::post(Action<> action) const {
+    static_cast<WorkerPool*>(_pool)->post(std::move(action));
+}
+
 void detail::submitWork(Callback<RefBase()> work, const PromiseBase& result) {
     pool.submit({std::move(work), &result.state()});
 }

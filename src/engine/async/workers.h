@@ -14,8 +14,20 @@ enum class WorkerMode {
 void setWorkerMode(WorkerMode mode);
 WorkerMode workerMode();
 
-/// Queues `action` for the start of the next frame. Safe on any thread.
+/// Queues `action` for the start of the next frame of the game that runs on this thread.
 void postToMainThread(Action<> action);
+
+/// The main thread of the game that runs on the calling thread. Each game of a journey has its own, so a thread that
+/// the game's code did not start posts through one that was taken on the main thread. Copied and used on any thread.
+class MainThread {
+public:
+    static MainThread current();
+    void post(Action<> action) const;
+
+private:
+    explicit MainThread(void* pool) : _pool(pool) {}
+    void* _pool;
+};
 
 namespace detail {
 void submitWork(Callback<RefBase()> work, const PromiseBase& result);

@@ -41,23 +41,35 @@ std::optional<Vector2> pointUnderTheHand() {
 } // namespace
 
 Monkey::Monkey(Journey& journey, Faults faults)
-    : _journey(journey), _finger(journey), _random(journey.options.seed), _watchdog(journey) {
+    : _journey(journey), _finger(journey), _random(journey.options.seed + journey.playingNumber()), _watchdog(journey) {
     // Giving up a download is reported, by design.
     journey.allowError("Download Ignored");
-    if (faults == Faults::Some) _saboteur.emplace(journey, _watchdog);
+    if (faults == Faults::Some) _saboteur = std::make_shared<Saboteur>(journey, _watchdog);
+}
+
+Monkey::Monkey(Journey& journey, const Monkey& troubledAlike) : Monkey(journey, Faults::None) {
+    _saboteur = troubledAlike._saboteur;
+    _sharesTrouble = true;
 }
 
 void Monkey::play(int touches) {
-    for (int done = 0; done < touches; ++done) {
-        act();
-        lookAround();
-        // A scene on its own leads nowhere.
-        if (_journey.options.firstScene == bootSceneName) watchForDeadEnds();
-        if (_saboteur) _saboteur->act();
-        if (done % touchesBetweenComparisons == 0 && !(_saboteur && _saboteur->isTroubling()))
-            _watchdog.expectSamePlayer();
-    }
-    const bool troubled = _saboteur.has_value();
+    for (int done = 0; done < touches; ++done) turn(done);
+    finish();
+}
+
+void Monkey::turn(int touchesSoFar) {
+    act();
+    lookAround();
+    // A scene on its own leads nowhere.
+    if (_journey.options.firstScene == bootSceneName) watchForDeadEnds();
+    if (_saboteur) _saboteur->act();
+    if (_sharesTrouble && _saboteur && _saboteur->isTroubling()) _watchdog.forgetLocks();
+    if (touchesSoFar % touchesBetweenComparisons == 0 && !(_saboteur && _saboteur->isTroubling()))
+        _watchdog.expectSamePlayer();
+}
+
+void Monkey::finish() {
+    const bool troubled = _saboteur != nullptr;
     if (_saboteur) _saboteur->mend();
     _saboteur.reset();
     // However the trouble ended, the game must come back to the player, and hold what the server holds.

@@ -15,8 +15,14 @@ public:
     enum class Faults { None, Some };
 
     Monkey(Journey& journey, Faults faults);
+    /// For another game of the journey, which shares the trouble: the server and the link are the same for both.
+    Monkey(Journey& journey, const Monkey& troubledAlike);
 
     void play(int touches);
+    /// One touch, and the checks after it.
+    void turn(int touchesSoFar);
+    /// Ends the trouble and waits until the game holds the player that the server holds.
+    void finish();
     const std::set<std::string>& screensSeen() const { return _screensSeen; }
 
 private:
@@ -44,7 +50,9 @@ private:
     Finger _finger;
     Random _random;
     Watchdog _watchdog;
-    std::optional<Saboteur> _saboteur;
+    std::shared_ptr<Saboteur> _saboteur;
+    /// Its trouble is another game's monkey's, which forgets only its own game's locks when it ends.
+    bool _sharesTrouble = false;
     /// Random touches never land a fish, so some casts are played well.
     bool _earnest = false;
     int _touchesSinceCast = 0;

@@ -2,6 +2,7 @@
 
 #include "server/fronts/in_process_server.h"
 #include "server/game/player.h"
+#include "tools/drive/account.h"
 
 namespace tidelark {
 namespace {
@@ -151,7 +152,7 @@ void Saboteur::spoilADownload() {
 
 void Saboteur::goFar() {
     try {
-        _journey.server()->changePlayer([this](server::Player& player) { sendElsewhere(player); });
+        account::change(_journey, [this](server::Player& player) { sendElsewhere(player); });
     } catch (const InvalidOperation&) { // NOLINT(bugprone-empty-catch)
         // Before the first connection there is no player to move, and nothing to do.
     }

@@ -3,6 +3,7 @@
 #include "engine/json/serializer.h"
 #include "server/fronts/in_process_server.h"
 #include "services/player/user_service_api.h"
+#include "tools/drive/account.h"
 #include "tools/drive/player_differences.h"
 #include "tools/drive/probe.h"
 #include "ui_framework/recovery/fatal_message_manager.h"
@@ -39,7 +40,7 @@ bool Watchdog::holdsAPlayer() const {
 std::vector<std::string> Watchdog::differences() {
     if (!holdsAPlayer()) return {};
     const Json mirrored = toJson(loggedInUser());
-    Json held = Json::parse(_journey.server()->playerValue("").dump());
+    Json held = Json::parse(account::value(_journey).dump());
     const auto excuse = [&](const char* record, const char* member) {
         Json value = held[record];
         value.set(member, mirrored[record][member]);

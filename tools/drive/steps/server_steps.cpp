@@ -1,5 +1,6 @@
 // Steps that look into the in-process server, arrange what it does next, or make it misbehave.
 #include "server/fronts/in_process_server.h"
+#include "tools/drive/account.h"
 #include "tools/drive/step.h"
 
 namespace tidelark {
@@ -22,27 +23,27 @@ server::Faults& faults(Journey& journey) {
 
 const Step setValue("server set PATH VALUE", "Changes the player, as in: server set wallet.virtual 500",
                     [](Journey& journey, const Arguments& arguments) {
-                        journey.server()->setPlayerValue(arguments[0], readValue(arguments[1]));
+                        account::set(journey, arguments[0], readValue(arguments[1]));
                     });
 
 void expectValue(Journey& journey, const Arguments& arguments) {
-    const auto actual = [&] { return journey.server()->playerValue(arguments[0]); };
+    const auto actual = [&] { return account::value(journey, arguments[0]); };
     if (!journey.runUntil([&] { return actual() == readValue(arguments[1]); })) fail("it is {}", actual().dump());
 }
 const Step expect("server expect PATH VALUE", "Waits until the stored player has that value.", expectValue);
 
 void printValue(Journey& journey, const Arguments& arguments) {
-    fmt::print("{}\n", journey.server()->playerValue(arguments.size() ? arguments[0] : "").dump());
+    fmt::print("{}\n", account::value(journey, arguments.size() ? arguments[0] : "").dump());
 }
 const Step print("server print [PATH]", "Prints the stored player, or one value of it.", printValue);
 
 void forceFish(Journey& journey, const Arguments& arguments) {
-    journey.server()->forceNextFish(arguments[0], arguments.size() > 1 ? arguments.integer(1) : std::optional<int>());
+    account::forceNextFish(journey, arguments[0], arguments.size() > 1 ? arguments.integer(1) : std::optional<int>());
 }
 const Step fish("server fish ID [STARS]", "Decides the next bite.", forceFish);
 
 void pushMessage(Journey& journey, const Arguments& arguments) {
-    journey.server()->push(server::Json::parse(arguments[0]));
+    account::push(journey, server::Json::parse(arguments[0]));
 }
 const Step push("server push JSON", "Sends the player an application message.", pushMessage);
 
