@@ -9,7 +9,10 @@ namespace {
 class Line final : public SocketPeer {
 public:
     Line(InProcessServer& host, Path wireLog, WebSocketRequest request, WebSocketCallbacks callbacks)
-        : _host(host), _wireLog(std::move(wireLog)), _number(host.numberASocket()), _request(std::move(request)),
+        : _host(host),
+          _wireLog(std::move(wireLog)),
+          _number(host.numberASocket()),
+          _request(std::move(request)),
           _callbacks(std::move(callbacks)) {
         post(_toServer, Kind::Open);
     }

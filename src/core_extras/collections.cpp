@@ -3,7 +3,7 @@
 namespace tidelark::Tarsel {
 
 Random& Collections::RNG() {
-    static Random shared;
+    static thread_local Random shared;
     return shared;
 }
 

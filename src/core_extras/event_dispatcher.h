@@ -111,7 +111,7 @@ class EventDispatcher : public std::conditional_t<sizeof...(Args) == 0, Multiple
                                                   BaseEventDispatcher<E, Args...>> {
 public:
     static EventDispatcher& GlobalInstance() {
-        static thread_local EventDispatcher instance;
+        static EventDispatcher instance;
         return instance;
     }
 };

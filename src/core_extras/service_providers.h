@@ -82,7 +82,7 @@ public:
 
 private:
     static void firstUse() {
-        [[maybe_unused]] static const bool done = [] {
+        [[maybe_unused]] static thread_local const bool done = [] {
             if (!AuthoringEditor::running || !EngineThreadDispatcher::IsMainThreadKnown()) return true;
             const std::string fullName = readableTypeName(typeid(ServiceT));
             const auto wrapper = std::make_shared<ServiceWrapper>();
@@ -99,8 +99,8 @@ private:
         }();
     }
 
-    static inline Ref<ServiceT> implementation;
-    static inline std::shared_ptr<ServiceWrapper> serviceDebugWrapper;
+    static inline thread_local Ref<ServiceT> implementation;
+    static inline thread_local std::shared_ptr<ServiceWrapper> serviceDebugWrapper;
 };
 
 /// Makes a DefaultImplT, a data asset that implements ServiceT, when the service is first used, unless another
@@ -126,7 +126,7 @@ public:
 
 private:
     static void firstUse() {
-        [[maybe_unused]] static const bool done = [] {
+        [[maybe_unused]] static thread_local const bool done = [] {
             using Holder = ServiceImplementationHolder<ServiceT>;
             if (Holder::Implementation()) {
                 logWarning("ServiceProvider - Duplicate initialization of the service {}!",
@@ -148,7 +148,7 @@ private:
         }();
     }
 
-    static inline Ref<DefaultImplT> defaultImplementation;
+    static inline thread_local Ref<DefaultImplT> defaultImplementation;
 };
 
 class IServicesRegisterer {

@@ -7,7 +7,7 @@
 
 namespace tidelark::Tarsel {
 namespace {
-Handle<Node> hostNode;
+thread_local Handle<Node> hostNode;
 } // namespace
 
 Handle<Node> SingletonSceneNode::sceneNode() {

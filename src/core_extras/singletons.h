@@ -211,7 +211,7 @@ public:
     }
 
 private:
-    static inline Ref<T> instance;
+    static inline thread_local Ref<T> instance;
 };
 
 } // namespace tidelark::Tarsel

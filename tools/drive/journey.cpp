@@ -24,8 +24,8 @@ struct Journey::Game {
           platform(options.launch.settings, options.remoteServer ? static_cast<Clock&>(realClock) : journey._clock,
                    *http, *sockets),
           // One window at most, the first game's: the others are drawn only for pictures.
-          application({.display = options.window && first ? Display::Window : Display::None,
-                       .size = options.launch.size}) {}
+          application(
+              {.display = options.window && first ? Display::Window : Display::None, .size = options.launch.size}) {}
 
     RealClock realClock;
     std::unique_ptr<HttpClient> http;
@@ -62,15 +62,17 @@ Path wireLogOf(const Path& first, const std::string& name) {
 Journey::Journey(JourneyOptions givenOptions) : options(std::move(givenOptions)) {
     Path& dataFolder = options.launch.settings.dataFolder;
     if (dataFolder.empty()) dataFolder = _scratch.path();
-    auto& first = *_seats.emplace_back(new Seat{.name = std::string(firstGameName), .number = 0, .lane = Lane::current()});
+    auto& first =
+        *_seats.emplace_back(new Seat{.name = std::string(firstGameName), .number = 0, .lane = Lane::current()});
     first.observer.emplace([this](const Error& error, ErrorSource) { noteError(error.toString()); });
 }
 
 Journey::~Journey() {
-    for (auto& each : _seats) each->lane.run([&] {
-        each->game.reset();
-        each->observer.reset();
-    });
+    for (auto& each : _seats)
+        each->lane.run([&] {
+            each->game.reset();
+            each->observer.reset();
+        });
 }
 
 bool Journey::gameIsRunning() const {
@@ -166,9 +168,8 @@ server::InProcessServer& Journey::server() {
     if (options.remoteServer) fail("this step needs the in-process server: run without --config-url");
     if (!_server) {
         const JourneyOptions& first = _current == 0 ? options : _seats[0]->options;
-        server::ServerOptions serverOptions{.dataFolder = first.launch.settings.dataFolder / "server",
-                                            .seed = first.seed,
-                                            .debugCommands = true};
+        server::ServerOptions serverOptions{
+            .dataFolder = first.launch.settings.dataFolder / "server", .seed = first.seed, .debugCommands = true};
         if (!first.player.empty())
             serverOptions.preparedPlayer =
                 server::loadPreparedPlayer(TIDELARK_TESTS_FOLDER "/players/" + first.player + ".json");

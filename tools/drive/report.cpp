@@ -68,7 +68,8 @@ Path saveShot(Journey& journey, const Path& name) {
                                                            : journey.options.shotFolder;
     Path file = folder / name;
     if (journey.playing() != Journey::firstGameName)
-        file.replace_filename(fmt::format("{}.{}{}", file.stem().string(), journey.playing(), file.extension().string()));
+        file.replace_filename(
+            fmt::format("{}.{}{}", file.stem().string(), journey.playing(), file.extension().string()));
     const Bitmap picture = Rendering::captureScreen();
     writeFileAtomically(absolute(file), picture.encodePng());
     if (!journey.options.contactSheet.empty()) {

@@ -48,7 +48,8 @@ public:
     static inline thread_local std::vector<Ref<ScreenBlurRequest>> blurRequests;
 
 private:
-    static inline thread_local std::unordered_map<Handle<const Camera>, Handle<BlurrableCamera>> BlurrableCameraByCamera;
+    static inline thread_local std::unordered_map<Handle<const Camera>, Handle<BlurrableCamera>>
+        BlurrableCameraByCamera;
     static inline thread_local std::unordered_set<Handle<const Camera>> NonBlurrableCameras;
 };
 
