@@ -64,7 +64,7 @@ private:
 class UIDuelChatBubble : public Component {
 public:
     /// For every message that any bubble shows.
-    static inline Signal<Ref<ChatMessage>> onChatBubbleShown;
+    static inline thread_local Signal<Ref<ChatMessage>> onChatBubbleShown;
 
     Handle<Label> messageField;
     Handle<WebImage> emojiImage;
@@ -84,7 +84,7 @@ private:
 
     void readSettings(const ClientSettingsUpdatedEvent& event);
 
-    static inline OrderedSet<std::int64_t> messagesShown;
+    static inline thread_local OrderedSet<std::int64_t> messagesShown;
 
     std::string userId;
     bool allowMessages = false;
