@@ -151,5 +151,48 @@ TEST_F(DuelTest, ACancelledJoinIsAnsweredAndAForfeitEndsTheMatch) {
                    {"context", {{"type", "H2HCastContext"}, {"lureId", "fish_1_2"}, {"matchId", info["id"]}}}});
 }
 
+TEST_F(DuelTest, TwoPlayersAtOneLakeArePairedAndHearEachOther) {
+    auto rival = newClient("rival-token");
+    ASSERT_EQ(rival.connect(), "CREATED");
+    const auto rivalId = rival.run("UserLoginCommand").atPath("result.user.id").text();
+    const Json join = {{"type", "JoinH2HMatchRequest"}, {"allowBot", true}, {"topic", "h2h"}};
+    auto first = join;
+    first["id"] = "mine";
+    client->sendMessage(first);
+    for (int pump = 0; pump < 4; ++pump) sockets->pump();
+    auto second = join;
+    second["id"] = "theirs";
+    rival.sendMessage(second);
+    for (int pump = 0; pump < 4; ++pump) sockets->pump();
+    pass(5);
+
+    const auto answerOf = [](const TestClient& someone) {
+        for (const auto& message : someone.messages)
+            if (message["type"] == "JoinH2HMatchResponse") return message;
+        return Json();
+    };
+    const auto mine = answerOf(*client), theirs = answerOf(rival);
+    ASSERT_EQ(mine["requestId"], "mine");
+    ASSERT_EQ(theirs["requestId"], "theirs");
+    const auto& matchId = mine["matchInfo"]["id"];
+    EXPECT_EQ(theirs["matchInfo"]["id"], matchId);
+    for (const auto& player : mine["matchInfo"]["players"].items()) EXPECT_TRUE(player["botConfig"].isNull());
+
+    // A message in the match's channel reaches both, its sender too.
+    succeed("StartChatChannelSubscriptionCommand", {{"channelId", mine["matchInfo"]["chatChannelId"]}});
+    succeed(
+        "SendChatMessageCommand",
+        {{"channelId", mine["matchInfo"]["chatChannelId"]},
+         {"payload",
+          {{"type", "JsonNodePayload"}, {"messageData", {{"type", "PreCannedTextChatItem"}, {"id", "chat-text-1"}}}}}});
+    for (int pump = 0; pump < 4; ++pump) sockets->pump();
+    for (const TestClient* someone : {&*client, &rival}) {
+        const auto heard = std::ranges::count_if(
+            someone->messages, [](const Json& message) { return message["type"] == "ChatChannelUpdatedMessage"; });
+        EXPECT_EQ(heard, 1);
+    }
+    EXPECT_NE(rivalId, "");
+}
+
 } // namespace
 } // namespace tidelark::server
