@@ -12,14 +12,15 @@ class ConnectionServiceApi : public Object {
 public:
     /// Promises a `Ref<Command::Result>`, or nothing for a command without a Result. By then every service has applied
     /// the response's sideband. When the server fails the command, the promise never settles: a ServiceExceptionEvent
-    /// is published instead.
+    /// is published instead, unless the command's caller handles refusals; then it rejects with a RequestException.
     template <std::derived_from<ClientCommand> Command>
     auto runCommand(const typename Command::Params& params) {
         using Result = typename Command::Result;
         const auto answer = runSerializedCommand({.parameters = writeParams(params),
                                                   .type = commandName(typeid(Command)),
                                                   .isUserTransaction = Command::isUserTransaction,
-                                                  .isPersistent = Command::isPersistent(params)});
+                                                  .isPersistent = Command::isPersistent(params),
+                                                  .callerHandlesRefusal = Command::callerHandlesRefusal});
         if constexpr (std::same_as<Result, Empty>) return Promise<>(answer);
         else return answer.then(noOwner, parseResult<Result>);
     }

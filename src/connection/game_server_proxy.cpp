@@ -13,10 +13,17 @@ GameServerProxy::GameServerProxy(Handle<ConnectionService> connectionService, Ur
           makeRef<CommandQueue>(Action<Ref<ApplicationMessage>>(this, &ServerProxy::sendApplicationMessage))) {}
 
 Promise<RawJson> GameServerProxy::runCommand(SerializableClientCommand command) {
-    return _commandQueue->queueCommand(std::move(command)).then(this, &GameServerProxy::handleResponse);
+    const bool callerHandlesRefusal = command.callerHandlesRefusal;
+    return _commandQueue->queueCommand(std::move(command))
+        .then(this, [this, callerHandlesRefusal](const Ref<ClientCommandResponse>& response) {
+            return handleResponse(response, callerHandlesRefusal);
+        });
 }
 
-Promise<RawJson> GameServerProxy::handleResponse(const Ref<ClientCommandResponse>& response) {
+Promise<RawJson> GameServerProxy::handleResponse(const Ref<ClientCommandResponse>& response,
+                                                 bool callerHandlesRefusal) {
+    if (callerHandlesRefusal && response->exception)
+        return Promise<RawJson>::rejected(RequestException::createFromServiceException(response->exception.get()));
     if (response->result.empty() || response->exception) {
         // The fatal-error handling takes over, and the caller must not go on.
         handleServiceException(response->exception);

@@ -31,6 +31,11 @@ struct BuyCommand : ClientCommand {
     static bool isPersistent(const Params& params) { return params.mustArrive; }
 };
 
+/// A purchase whose refusal the caller shows.
+struct PayCommand : ClientCommand {
+    static constexpr bool callerHandlesRefusal = true;
+};
+
 } // namespace
 
 DESCRIBE(BuyCommand::Params) {
@@ -122,6 +127,16 @@ TEST_F(Commands, ThatTheServerFailsNeverSettleAndPublishTheReason) {
     }
     EXPECT_FALSE(failures.at(3).as<UserSuspendedException>()->suspendedUntilDT);
     EXPECT_EQ(failures.at(4).as<UserSuspendedException>()->suspendedUntilDT, Instant::parse("2030-01-02T03:04:05Z"));
+}
+
+TEST_F(Commands, ThatTheServerFailsRejectACallerWhoHandlesRefusalsAndTheNextOneRuns) {
+    const auto paid = outcomeOf(runCommand<PayCommand>());
+    respond("PayCommand", Json::parse(R"({"exception": {"errorCode": "INVALID_ITEM"}})").members());
+    ASSERT_FALSE(paid.isPending());
+    EXPECT_TRUE(paid.result().is<RequestException>());
+    EXPECT_THAT(failures, IsEmpty());
+    runCommand<BuyCommand>({});
+    EXPECT_EQ(inFlight(), "B");
 }
 
 TEST_F(Commands, ThatArePersistentAreStoredUntilAnswered) {

@@ -23,6 +23,9 @@ struct ClientCommand {
     using Result = Empty;
 
     static constexpr bool isUserTransaction = true;
+    /// A refusal rejects the caller's promise, for a caller that tells the player why, instead of taking the game
+    /// back to its start.
+    static constexpr bool callerHandlesRefusal = false;
     /// A persistent command is kept on the device until it is answered, and sent again by the next run.
     static bool isPersistent(const auto& params) { return false; }
 };
@@ -37,9 +40,10 @@ struct SerializableClientCommand {
     /// Null for none.
     Json parameters;
     std::string type;
-    // Neither flag goes on the wire.
+    // No flag goes on the wire.
     bool isUserTransaction = true;
     bool isPersistent = false;
+    bool callerHandlesRefusal = false;
 };
 
 } // namespace tidelark

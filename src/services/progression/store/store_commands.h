@@ -15,7 +15,9 @@ struct PrePurchaseItemCommand : ClientCommand {
     };
 };
 
+/// The store says why a purchase was refused and stays open.
 struct PurchaseItemCommand : ClientCommand {
+    static constexpr bool callerHandlesRefusal = true;
     struct Params {
         std::string itemId;
         /// The CurrencyType's name in lower case.
