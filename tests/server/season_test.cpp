@@ -1,5 +1,7 @@
 #include "tests/server/test_client.h"
 
+#include <fmt/format.h>
+
 namespace tidelark::server {
 namespace {
 
@@ -94,6 +96,27 @@ TEST_F(SeasonTest, CatchesFillAMissionWhoseClaimPaysPointsThatUnlockAStage) {
     EXPECT_EQ(value("rewardSeason.points"), 30);
 }
 
+TEST_F(SeasonTest, ADailyGoalIsSkippedForCashAndAWeekUpgradedToPayDouble) {
+    logInAs("angler");
+    const Json goal{{"achievementId", DAILY}, {"itemIndex", 2}};
+    succeed("SkipAchievementItemCommand", goal);
+    EXPECT_EQ(number("wallet.premium"), 180);
+    EXPECT_EQ(value(std::string("achievements.activeAchievements.") + std::string(DAILY) + ".items.2.state"),
+              "Achieved");
+    expectRefused("SkipAchievementItemCommand", goal);
+
+    const std::string week = "weekly-missions_2891";
+    expectRefused("UpgradeAchievementRewardsCommand", {{"achievementId", DAILY}});
+    succeed("UpgradeAchievementRewardsCommand", {{"achievementId", week}});
+    EXPECT_EQ(number("wallet.premium"), 150);
+    expectRefused("UpgradeAchievementRewardsCommand", {{"achievementId", week}});
+    expectRefused("SkipAchievementItemCommand", {{"achievementId", week}, {"itemIndex", 0}});
+    (*host)->setPlayerValue("achievements.activeAchievements." + week + ".items.0.state", "Achieved");
+    const auto claimed = succeed("ClaimAchievementRewardCommand", {{"achievementId", week}, {"itemIndex", 0}});
+    EXPECT_EQ(claimed.atPath("achievementReward.rewardedItem.virtual"), 3000);
+    EXPECT_EQ(claimed.atPath("achievementReward.rewardedItem.rewardSeasonPoints"), 300);
+}
+
 TEST_F(SeasonTest, StageRewardsAreClaimedOnceAndThePremiumOnesOnlyWithThePass) {
     logInAs("angler");
     expectRefused("ClaimRewardSeasonRewardCommand", {{"seasonId", seasonId()}, {"stage", 0}, {"standard", true}});
@@ -129,7 +152,7 @@ TEST_F(SeasonTest, AStageIsBoughtOnlyAtThePriceShownAndWithEnoughCash) {
     EXPECT_EQ(number("wallet.premium"), 440);
 }
 
-TEST_F(SeasonTest, TheBundleUnlocksStagesAndIsNotSoldOnceTheyWouldNotFit) {
+TEST_F(SeasonTest, TheBundleUnlocksThreeStagesAndKeepsThePoints) {
     logInAs("angler");
     (*host)->setPlayerValue("wallet.premium", 1000);
     const Json bundle{{"itemId", "season_pass_bundle"}, {"currency", "premium"}, {"price", 250}};
@@ -139,6 +162,18 @@ TEST_F(SeasonTest, TheBundleUnlocksStagesAndIsNotSoldOnceTheyWouldNotFit) {
     EXPECT_EQ(value("rewardSeason.activeEntry.stages.2.unlocked"), true);
     EXPECT_EQ(value("rewardSeason.activeEntry.stages.3.unlocked"), false);
     EXPECT_EQ(value("rewardSeason.points"), 20);
+}
+
+TEST_F(SeasonTest, TheBundleIsNotSoldOnceItsStagesWouldPassTheSeason) {
+    logInAs("angler");
+    (*host)->setPlayerValue("wallet.premium", 1000);
+    for (int stage = 0; stage <= 9; ++stage)
+        (*host)->setPlayerValue(fmt::format("rewardSeason.activeEntry.stages.{}.unlocked", stage), true);
+    const Json bundle{{"itemId", "season_pass_bundle"}, {"currency", "premium"}, {"price", 250}};
+    EXPECT_EQ(succeed("PurchaseItemCommand", bundle)["errorCode"], "UNABLE_TO_FULFILL");
+    EXPECT_EQ(number("wallet.premium"), 1000);
+    EXPECT_FALSE(succeed("PurchaseItemCommand", {{"itemId", "season_pass"}, {"currency", "premium"}, {"price", 150}})
+                     .has("errorCode"));
 }
 
 TEST_F(SeasonTest, DaysAndWeeksBringNewMissionsAndTheSeasonsEndKeepsItsRewards) {
