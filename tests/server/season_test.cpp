@@ -73,6 +73,14 @@ TEST_F(SeasonTest, TheLoginTellsTheSeasonAndTheMissionsOnce) {
     EXPECT_EQ(pushes(), count);
 }
 
+TEST_F(SeasonTest, AClientThatStaysOverMidnightIsToldOfTheNewMissionsUnasked) {
+    logInAs("angler");
+    clock.advance(12 * 3600 + 1);
+    for (int pump = 0; pump < 4; ++pump) sockets->pump();
+    EXPECT_EQ(pushed("achievement").atPath("updatedAchievementData.configs.0.id"), "daily-missions_20238");
+    EXPECT_EQ(value("achievements.activeAchievements").members().size(), 3u);
+}
+
 TEST_F(SeasonTest, CatchesFillAMissionWhoseClaimPaysPointsThatUnlockAStage) {
     logInAs("angler");
     const std::string goal = std::string(DAILY) + ".items.0.";
