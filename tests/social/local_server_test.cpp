@@ -41,7 +41,7 @@ TEST_F(LocalSocial, FriendDataArrivesUnaskedAndRefusalsComeBackAsData) {
     EXPECT_TRUE(friends->getFriends().empty());
     EXPECT_EQ(serverValue("referrals.code"), user()->referralUserData->code);
 
-    EXPECT_EQ(await(friends->consumeFriendReferralCode("AB12"))->errorCode, "FEATURE_DISABLED");
+    EXPECT_EQ(await(friends->consumeFriendReferralCode("AB12"))->errorCode, "INVALID_REFERRAL_CODE");
     EXPECT_TRUE(await(profiles->getFriendUserIds(SNID::FACEBOOK, {"f1"})).empty());
     await(friends->sendAppInvite());
     await(getService<ReferralServiceApi>()->sendReferUsers({}));

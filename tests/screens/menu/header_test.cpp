@@ -100,14 +100,11 @@ TEST_F(HeaderBar, AMenuScreenOpensOnceAndOneTheGameLacksLeavesTheOpenOneAlone) {
     runSeconds(1);
     EXPECT_EQ(findComponents<UICollectionsController>().size(), 1u);
 
-    header->OnMessagesButtonPress();
+    const auto profile = header->OpenProfile();
     EXPECT_FALSE(navigating());
     EXPECT_TRUE(saysNotAvailable());
-    EXPECT_TRUE(findComponent<UICollectionsController>());
-
-    const auto profile = header->OpenProfile();
-    EXPECT_TRUE(saysNotAvailable());
     EXPECT_FALSE(await(profile));
+    EXPECT_TRUE(findComponent<UICollectionsController>());
 }
 
 } // namespace

@@ -24,7 +24,8 @@ DESCRIBE(GlobalGameData::AnalyticsClientConfig) {
 }
 
 DESCRIBE(GlobalGameData::FriendConfig) {
-    FIELDS(maxFriends, maxFriendRequests, levelUntilReferrerReward, inviteRewardLimit, friendInviteRewardBagType);
+    FIELDS(maxFriends, maxFriendRequests, levelUntilReferrerReward, inviteRewardLimit, friendInviteRewardBagType,
+           giftCoins, maxGiftsSentPerDay, maxGiftsAcceptedPerDay);
 }
 
 DESCRIBE(GlobalGameData::ReplayConfig) {

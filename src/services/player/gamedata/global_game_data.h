@@ -34,6 +34,10 @@ struct GlobalGameData {
         int levelUntilReferrerReward = 0;
         int inviteRewardLimit = 0;
         BagType friendInviteRewardBagType{};
+        // Coin gifts: what one is worth, and how many a player may send and accept in a day.
+        int giftCoins = 0;
+        int maxGiftsSentPerDay = 0;
+        int maxGiftsAcceptedPerDay = 0;
     };
 
     struct ReplayConfig {

@@ -1,0 +1,15 @@
+// The friend graph. Each player keeps its own side of it; a change is made to both sides in one transaction and both
+// players are pushed their new list and the presence of their friends.
+#pragma once
+
+#include "server/support/json.h"
+
+namespace tidelark::server {
+
+class Player;
+
+/// The player's friend data as the client reads it.
+Json& friendDataOf(Player& player);
+bool areFriends(Player& player, std::string_view otherId);
+
+} // namespace tidelark::server

@@ -1,0 +1,105 @@
+// Coin gifts between friends. A first gift may go to any friend with whom no gift has passed yet; accepting a gift
+// pays its coins and sends one back. How many a player may accept and send in a day is in the friend config.
+#include "server/commands/command.h"
+#include "server/game/social/friends.h"
+
+#include <algorithm>
+
+namespace tidelark::server {
+namespace {
+
+std::int64_t configured(const Player& player, std::string_view key) {
+    return player.gameData["friendConfig"][key].integer();
+}
+
+/// Today's counts, started again on each new day.
+Json& todayOf(Player& player) {
+    auto& today = player.notes["gifts"];
+    const auto day = formatTime(player.now).substr(0, 10);
+    if (today["day"].textOr() != day) today = {{"day", day}, {"accepted", 0}, {"sent", 0}};
+    return today;
+}
+
+Json& giftsOf(Player& player) {
+    return player.user["gift"];
+}
+
+bool hasPendingFrom(Player& player, std::string_view senderId) {
+    return std::ranges::any_of(giftsOf(player)["pendingGifts"].items(),
+                               [&](const Json& gift) { return gift["senderUserId"].text() == senderId; });
+}
+
+Json refusal(std::string_view errorCode, std::string_view message) {
+    return {{"message", message}, {"errorCode", errorCode}, {"serviceApi", "LocalServer"}};
+}
+
+/// Puts a gift from the caller in the friend's inbox. Null when today's sends are used up or one is waiting already.
+Json send(Call& call, Player& friendPlayer) {
+    auto& today = todayOf(call.player);
+    if (today["sent"].integer() >= configured(call.player, "maxGiftsSentPerDay")) return Json();
+    if (hasPendingFrom(friendPlayer, call.player.id)) return Json();
+    const Json gift{{"senderUserId", call.player.id},
+                    {"coins", configured(call.player, "giftCoins")},
+                    {"claimTime", formatTime(call.player.now)}};
+    giftsOf(friendPlayer)["pendingGifts"].append(gift);
+    today["sent"].add(1);
+    return gift;
+}
+
+Json sendFirst(Call& call, const std::string& friendId) {
+    auto& gifts = giftsOf(call.player);
+    if (!areFriends(call.player, friendId)) return {{"exception", refusal("NOT_FRIENDS", "The two are not friends")}};
+    if (gifts["sentInitialGiftUserIds"].contains(Json(friendId)) || gifts["acceptedGiftTimestamps"].has(friendId) ||
+        hasPendingFrom(call.player, friendId))
+        return {{"exception", refusal("ALREADY_SENT", "A gift has passed between the two already")}};
+    auto* friendPlayer = call.effects.findPlayer(friendId);
+    if (!friendPlayer) return {{"exception", refusal("NOT_FRIENDS", "There is no such player")}};
+    auto sent = send(call, *friendPlayer);
+    if (sent.isNull()) return {{"exception", refusal("DAILY_LIMIT_REACHED", "No more gifts can go today")}};
+    gifts["sentInitialGiftUserIds"].append(Json(friendId));
+    return {{"sentGift", sent}};
+}
+
+Json acceptAndReturn(Call& call, const std::string& senderId) {
+    auto& pending = giftsOf(call.player)["pendingGifts"].items();
+    const auto gift = std::ranges::find_if(pending, [&](const Json& entry) {
+        return entry["senderUserId"].text() == senderId && call.player.hasPassed(entry["claimTime"]);
+    });
+    if (gift == pending.end()) return {{"exception", refusal("NO_GIFT", "There is no gift to accept")}};
+    auto& today = todayOf(call.player);
+    if (today["accepted"].integer() >= configured(call.player, "maxGiftsAcceptedPerDay"))
+        return {{"exception", refusal("DAILY_LIMIT_REACHED", "No more gifts can be accepted today")}};
+
+    Json node{{"receivedGift", *gift}};
+    call.player.earn("Virtual", (*gift)["coins"].integer());
+    pending.erase(gift);
+    today["accepted"].add(1);
+    giftsOf(call.player)["acceptedGiftTimestamps"][senderId] = formatTime(call.player.now);
+    if (areFriends(call.player, senderId))
+        if (auto* sender = call.effects.findPlayer(senderId))
+            if (auto sent = send(call, *sender); !sent.isNull()) node["sentGift"] = sent;
+    return node;
+}
+
+Json acceptAndSend(Call& call) {
+    const bool initial = call.params["initialSend"].flagOr(false);
+    std::vector<std::string> ids;
+    if (call.params["friendUserIds"].isArray()) {
+        for (const auto& id : call.params["friendUserIds"].items())
+            if (id.isText() && std::ranges::find(ids, id.text()) == ids.end()) ids.push_back(id.text());
+    } else if (!initial) {
+        for (const auto& gift : giftsOf(call.player)["pendingGifts"].items())
+            if (std::ranges::find(ids, gift["senderUserId"].text()) == ids.end())
+                ids.push_back(gift["senderUserId"].text());
+    }
+    auto results = Json::object();
+    for (const auto& id : ids) results[id] = initial ? sendFirst(call, id) : acceptAndReturn(call, id);
+    return {{"giftResults", results}};
+}
+
+const Command commands[] = {
+    {"AcceptAndSendGiftsCommand", acceptAndSend},
+};
+
+} // namespace
+} // namespace tidelark::server

@@ -1,0 +1,70 @@
+// The social screen's two gift tabs: gifts received from friends, and first gifts to send to them.
+#pragma once
+
+#include "engine/async/promise.h"
+#include "engine/scene/component.h"
+
+namespace tidelark {
+
+class BelGeneralScrollAdapter;
+class FriendButtonController;
+class Label;
+class RectTransform;
+struct GiftUserData;
+struct UserGiftDataUpdatedEvent;
+
+class UIGiftsController : public Component {
+public:
+    void setTabActive(bool isActive);
+    void onAcceptAndSendAll();
+
+    void onCreate() override;
+    void onDestroy() override;
+
+private:
+    DESCRIBED;
+
+    void refresh();
+    Task<> acceptAll();
+
+    Event<> onNoGifts, onGifts;
+    Handle<RectTransform> acceptAndSendAllOrigin;
+    Handle<Label> tabTitle;
+    Handle<BelGeneralScrollAdapter> giftList;
+    Handle<Label> rewardSummaryLabel;
+    Handle<Label> coinsSummaryLabel;
+    bool isTabActive = false;
+    Ref<GiftUserData> giftUserData;
+};
+
+class UISendGiftsController : public Component {
+public:
+    static constexpr int MAX_FRIENDS = 50;
+    static constexpr const char* PENDING_SEND_GIFTS_KEY = "PENDING_SEND_GIFTS";
+
+    void setTabActive(bool isActive);
+    void refreshList() { refresh().done(); }
+    void onAddUserToGiftList(FriendButtonController* row);
+    void onRemoveUserFromGiftList(FriendButtonController* row);
+    void handleSendRequest();
+
+    void onCreate() override;
+    void onDestroy() override;
+
+private:
+    DESCRIBED;
+
+    Task<> refresh();
+    Task<> send(std::vector<std::string> ids);
+    void showTicked();
+
+    Event<> onGiftsChecked, onNoGiftsChecked, onShowNoGiftsText, onHideNoGiftsText;
+    Handle<Label> tabTitle;
+    Handle<BelGeneralScrollAdapter> sendGiftsScrollView;
+    Handle<Label> sendGiftsCount;
+    bool isTabActive = false;
+    std::vector<std::string> UserIDsToSendGifts;
+    int _refreshes = 0;
+};
+
+} // namespace tidelark

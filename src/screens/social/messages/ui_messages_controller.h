@@ -1,0 +1,48 @@
+// The social screen's inbox tab: news, rewards to collect, the promo code, the messages of the day and the game's
+// pages elsewhere.
+#pragma once
+
+#include "engine/async/promise.h"
+#include "engine/scene/component.h"
+
+namespace tidelark {
+
+class MessagesRewardsController;
+class NewsMessageController;
+class Node;
+struct MessageItem;
+
+class UIMessagesController : public Component {
+public:
+    void showMessages();
+    void OnCollectAll();
+    void OnPromoCodeButtonPressed();
+    void onViewOffersButtonPressed();
+    void OnSocialPressed(const std::string& socialKey);
+
+    void onCreate() override;
+    void onDestroy() override;
+
+private:
+    DESCRIBED;
+
+    void refreshUI();
+    void addRewardRow(const Ref<MessageItem>& item);
+    Task<> showFriendPicture(Handle<MessagesRewardsController> row, std::string userId);
+    Task<> collectAll(std::vector<Ref<MessageItem>> items);
+
+    Event<> onNoOffers, onOffers, isRewards, isNoRewards;
+    Handle<Node> newsContainer;
+    Handle<NewsMessageController> newsTemplate;
+    Handle<Node> noNewsObject;
+    Handle<Node> rewardContainer;
+    Handle<MessagesRewardsController> rewardTemplate;
+
+    std::vector<Ref<MessageItem>> rewardMessageItemsToClaim;
+    std::vector<Handle<NewsMessageController>> newsItems;
+    std::vector<Handle<MessagesRewardsController>> rewardItems;
+    std::vector<Ref<MessageItem>> lastMessages;
+    bool _collecting = false;
+};
+
+} // namespace tidelark

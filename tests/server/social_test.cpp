@@ -1,0 +1,159 @@
+// Two players become friends by a code, hear of each other, exchange coin gifts, and claim what the inbox holds.
+#include "tests/server/test_client.h"
+
+namespace tidelark::server {
+namespace {
+
+class SocialTest : public ServerTest {
+protected:
+    void SetUp() override {
+        start();
+        ASSERT_EQ(client->connect(), "CREATED");
+        const auto login = succeed("UserLoginCommand");
+        me = login.atPath("user.id").text();
+        myCode = login.atPath("user.referrals.code").text();
+        rival.emplace(newClient("rival-token"));
+        ASSERT_EQ(rival->connect(), "CREATED");
+        const auto rivalLogin = rival->run("UserLoginCommand");
+        rivalId = rivalLogin.atPath("result.user.id").text();
+        rivalCode = rivalLogin.atPath("result.user.referrals.code").text();
+    }
+
+    Json last(const TestClient& someone, std::string_view type) {
+        for (auto message = someone.messages.rbegin(); message != someone.messages.rend(); ++message)
+            if ((*message)["type"] == type) return *message;
+        return {};
+    }
+
+    /// The player of `client`; the server's own value() reads the newest account, the rival.
+    Json mine(std::string_view path) { return (*host)->playerValueOf(me, path); }
+
+    std::string errorOf(const Json& result) { return result.atPath("exception.errorCode").textOr(); }
+
+    void befriend() {
+        ASSERT_TRUE(succeed("ConsumeFriendReferralCodeCommand", {{"referralCode", rivalCode}})["exception"].isNull());
+        rival->waitUntil(
+            [&] { return !last(*rival, "FriendDataUpdatedMessage")["updatedFriendData"]["friends"][me].isNull(); });
+    }
+
+    std::string me, rivalId, myCode, rivalCode;
+    std::optional<TestClient> rival;
+};
+
+TEST_F(SocialTest, CodesAreCapitalsAndTheirMistakesAreRefusedAsResults) {
+    ASSERT_FALSE(myCode.empty());
+    for (const char c : myCode) EXPECT_FALSE(std::islower(static_cast<unsigned char>(c))) << myCode;
+    EXPECT_EQ(errorOf(succeed("ConsumeFriendReferralCodeCommand", {{"referralCode", myCode}})), "SELF_ID");
+    EXPECT_EQ(errorOf(succeed("ConsumeFriendReferralCodeCommand", {{"referralCode", "NOBODY42"}})),
+              "INVALID_REFERRAL_CODE");
+    EXPECT_EQ(errorOf(succeed("ConsumeFriendReferralCodeCommand", {{"referralCode", "' OR 1=1 --"}})),
+              "INVALID_REFERRAL_CODE");
+    EXPECT_EQ(errorOf(succeed("ConsumeFriendReferralCodeCommand", {{"referralCode", ""}})), "INVALID_REFERRAL_CODE");
+}
+
+TEST_F(SocialTest, ACodeBefriendsBothAtOnceAndBothHearWithPresence) {
+    // Typed in lower case with spaces around it, as a paste may bring it.
+    std::string typed = rivalCode;
+    for (auto& c : typed) c = char(std::tolower(static_cast<unsigned char>(c)));
+    ASSERT_TRUE(
+        succeed("ConsumeFriendReferralCodeCommand", {{"referralCode", " " + typed + "\n"}})["exception"].isNull());
+    client->waitUntil([&] { return !last(*client, "FriendPresenceUpdatedMessage").isNull(); });
+    rival->waitUntil([&] { return !last(*rival, "FriendPresenceUpdatedMessage").isNull(); });
+
+    EXPECT_EQ(last(*client, "FriendDataUpdatedMessage").atPath("updatedFriendData.friends").members().size(), 1u);
+    EXPECT_TRUE(last(*client, "FriendDataUpdatedMessage")["updatedFriendData"]["friends"].has(rivalId));
+    EXPECT_TRUE(last(*rival, "FriendDataUpdatedMessage")["updatedFriendData"]["friends"].has(me));
+    EXPECT_TRUE(last(*rival, "FriendPresenceUpdatedMessage")["updatedPresenceInfo"][me]["connected"].flag());
+    EXPECT_FALSE(last(*rival, "FriendPresenceUpdatedMessage")["updatedPresenceInfo"][me]["lastSeen"].isNull());
+
+    EXPECT_EQ(errorOf(succeed("ConsumeFriendReferralCodeCommand", {{"referralCode", rivalCode}})), "ALREADY_FRIENDS");
+
+    // After a new login the list comes with the login, and the friend hears that the player is back.
+    const auto before = rival->messages.size();
+    client->disconnect();
+    client.emplace(newClient(client->token));
+    ASSERT_EQ(client->connect(), "CREATED");
+    succeed("UserLoginCommand");
+    EXPECT_TRUE(last(*client, "FriendDataUpdatedMessage")["updatedFriendData"]["friends"].has(rivalId));
+    EXPECT_FALSE(last(*client, "FriendPresenceUpdatedMessage")["updatedPresenceInfo"][rivalId].isNull());
+    rival->waitUntil([&] { return rival->messages.size() > before; });
+    EXPECT_TRUE(last(*rival, "FriendPresenceUpdatedMessage")["updatedPresenceInfo"][me]["connected"].flag());
+
+    // A friend who leaves is seen offline, with the time it left.
+    rival->disconnect();
+    client->waitUntil([&] {
+        const Json info = last(*client, "FriendPresenceUpdatedMessage")["updatedPresenceInfo"][rivalId];
+        return !info.isNull() && !info["connected"].flag();
+    });
+    EXPECT_FALSE(last(*client, "FriendPresenceUpdatedMessage")["updatedPresenceInfo"][rivalId]["lastSeen"].isNull());
+}
+
+TEST_F(SocialTest, RemovingAndBlockingChangeBothSides) {
+    befriend();
+    EXPECT_TRUE(succeed("RemoveFriendCommand", {{"friendId", rivalId}, {"block", false}})["exception"].isNull());
+    rival->waitUntil(
+        [&] { return last(*rival, "FriendDataUpdatedMessage")["updatedFriendData"]["friends"].size() == 0; });
+    EXPECT_EQ(errorOf(succeed("RemoveFriendCommand", {{"friendId", rivalId}, {"block", false}})), "NOT_FRIENDS");
+
+    befriend();
+    EXPECT_TRUE(succeed("RemoveFriendCommand", {{"friendId", rivalId}, {"block", true}})["exception"].isNull());
+    client->waitUntil(
+        [&] { return last(*client, "FriendDataUpdatedMessage")["updatedFriendData"]["blockedIds"].size() == 1; });
+    EXPECT_EQ(last(*client, "FriendDataUpdatedMessage")["updatedFriendData"]["friends"].size(), 0u);
+    // A blocked player's code no longer works, either way round.
+    EXPECT_EQ(errorOf(rival->run("ConsumeFriendReferralCodeCommand", {{"referralCode", myCode}})["result"]),
+              "INVALID_REFERRAL_CODE");
+    EXPECT_EQ(errorOf(succeed("ConsumeFriendReferralCodeCommand", {{"referralCode", rivalCode}})),
+              "INVALID_REFERRAL_CODE");
+}
+
+TEST_F(SocialTest, GiftsGoOnceAndAcceptingPaysAndSendsOneBack) {
+    befriend();
+    const auto sent =
+        succeed("AcceptAndSendGiftsCommand", {{"initialSend", true}, {"friendUserIds", Json::array({rivalId})}});
+    EXPECT_EQ(sent["giftResults"][rivalId]["sentGift"]["coins"].integer(), 25);
+    // A second first gift does nothing.
+    const auto again =
+        succeed("AcceptAndSendGiftsCommand", {{"initialSend", true}, {"friendUserIds", Json::array({rivalId})}});
+    EXPECT_EQ(errorOf(again["giftResults"][rivalId]), "ALREADY_SENT");
+    EXPECT_EQ((*host)->playerValueOf(rivalId, "gift.pendingGifts").items().size(), 1u);
+
+    const auto coins = (*host)->playerValueOf(rivalId, "wallet.virtual").integer();
+    const auto accepted =
+        rival->run("AcceptAndSendGiftsCommand", {{"initialSend", false}, {"friendUserIds", Json::array({me})}});
+    EXPECT_EQ(accepted.atPath("result.giftResults")[me]["receivedGift"]["coins"].integer(), 25);
+    EXPECT_EQ((*host)->playerValueOf(rivalId, "wallet.virtual").integer(), coins + 25);
+    EXPECT_EQ((*host)->playerValueOf(rivalId, "gift.pendingGifts").items().size(), 0u);
+    EXPECT_EQ(mine("gift.pendingGifts").items().size(), 1u);
+    EXPECT_EQ(mine("gift.pendingGifts").items()[0]["senderUserId"].text(), rivalId);
+
+    // Accepting the same gift twice pays once.
+    const auto twice =
+        rival->run("AcceptAndSendGiftsCommand", {{"initialSend", false}, {"friendUserIds", Json::array({me})}});
+    EXPECT_EQ(errorOf(twice.atPath("result.giftResults")[me]), "NO_GIFT");
+    EXPECT_EQ((*host)->playerValueOf(rivalId, "wallet.virtual").integer(), coins + 25);
+
+    // Without ids every pending gift is accepted.
+    const auto myCoins = mine("wallet.virtual").integer();
+    succeed("AcceptAndSendGiftsCommand", {{"initialSend", false}});
+    EXPECT_EQ(mine("wallet.virtual").integer(), myCoins + 25);
+}
+
+TEST_F(SocialTest, ARewardMessagePaysOnceAndLeavesTheInbox) {
+    const auto inbox = last(*client, "MessagesUpdatedMessage");
+    ASSERT_TRUE(inbox["orderedIds"].contains(Json("reward.welcome.coins")));
+    EXPECT_EQ(inbox["updatedMessages"]["news.welcome"]["type"].text(), "NewsMessageItem");
+
+    const auto coins = mine("wallet.virtual").integer();
+    const auto claimed = succeed("ClaimRewardMessageItemCommand", {{"messageId", "reward.welcome.coins"}});
+    EXPECT_EQ(claimed["rewardedItems"].items().size(), 1u);
+    EXPECT_EQ(mine("wallet.virtual").integer(), coins + 200);
+    EXPECT_FALSE(last(*client, "MessagesUpdatedMessage")["orderedIds"].contains(Json("reward.welcome.coins")));
+
+    expectRefused("ClaimRewardMessageItemCommand", {{"messageId", "reward.welcome.coins"}});
+    expectRefused("ClaimRewardMessageItemCommand", {{"messageId", "news.welcome"}});
+    EXPECT_EQ(mine("wallet.virtual").integer(), coins + 200);
+}
+
+} // namespace
+} // namespace tidelark::server
