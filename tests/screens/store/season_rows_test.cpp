@@ -50,8 +50,8 @@ TEST_F(SeasonRows, EachStateOfAStageShowsItsClaimsChecksAndLocks) {
         const auto model = makeRef<SeasonRewardItemViewModel>();
         model->isCurrentStage = each.current;
         model->seasonId = "sunrise_***_0";
-        model->stageItem = makeRef<SeasonStage>(
-            SeasonStage{each.unlocked, each.collectedStandard, each.collectedPremium, 3});
+        model->stageItem =
+            makeRef<SeasonStage>(SeasonStage{each.unlocked, each.collectedStandard, each.collectedPremium, 3});
         model->canCollectPremiumRewards = each.pass;
         model->standardRewardItem = reward(each.standardCoins);
         model->premiumRewardItem = reward(500);

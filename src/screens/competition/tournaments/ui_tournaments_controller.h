@@ -2,9 +2,9 @@
 // and the details of one tournament with pips and arrows to step through the tiles.
 #pragma once
 
-#include "ui_framework/screens/ui_simple_scene_controller.h"
 #include "services/player/tournament/category_type.h"
 #include "services/progression/tournaments/tournament_service_api.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 

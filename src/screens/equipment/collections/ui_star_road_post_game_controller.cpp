@@ -1,6 +1,5 @@
 #include "screens/equipment/collections/ui_star_road_post_game_controller.h"
 
-#include "ui_framework/screens/scene_utils.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
@@ -19,6 +18,7 @@
 #include "services/player/client_settings.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/save_client_settings.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/controls/numbers/tween_glyph_numerical_value.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
