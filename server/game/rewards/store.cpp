@@ -199,10 +199,6 @@ Json prePurchase(Call& call) {
     return Json::object();
 }
 
-Json redeemPromoCode(Call&) {
-    return {{"promoCodeError", Refusal("UNKNOWN_PROMO_CODE", "No promotion is running").toJson()}};
-}
-
 const LoginTopic store{"store", "StoreItemsUpdatedMessage", catalogue};
 const Upkeep storeUpkeep{"store", runStoreUpkeep};
 // A store left open over midnight shows the new day's lures without waiting for a purchase.
@@ -211,7 +207,6 @@ const MidnightMessage newDailyLures{storeMessage};
 const Command commands[] = {
     {"PrePurchaseItemCommand", prePurchase},
     {"PurchaseItemCommand", purchase},
-    {"RedeemPromoCodeCommand", redeemPromoCode},
 };
 
 } // namespace

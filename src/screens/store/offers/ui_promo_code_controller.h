@@ -1,0 +1,39 @@
+// The box in which the player types or pastes a promo code or a friend's referral code, and redeems it.
+#pragma once
+
+#include "ui_framework/screens/ui_simple_scene_controller.h"
+
+namespace tidelark {
+
+class Label;
+class TextInput;
+struct RedeemPromoCodeResponse;
+struct PromoCodeServiceException;
+struct ReferralCodeServiceException;
+
+class UIPromoCodeController : public UISimpleSceneController {
+public:
+    /// The redeem button.
+    void submit();
+    /// The paste button: the clipboard's text, trimmed, unless the clipboard is empty.
+    void paste();
+
+    /// The message for a refused promo code.
+    static std::string promoErrorMessage(const PromoCodeServiceException& error);
+    static std::string referralErrorMessage(const ReferralCodeServiceException& error);
+
+private:
+    DESCRIBED;
+
+    Task<> redeem();
+    Task<> handleAnswer(Ref<RedeemPromoCodeResponse> answer);
+    void handleInvalidCode(const std::string& message);
+    void handleValidCode(const std::string& message);
+
+    Event<> onInvalidCode, onValidCode;
+    Handle<TextInput> field;
+    Handle<Label> invalidCodeTextField, validCodeTextField;
+    std::string promoCode;
+};
+
+} // namespace tidelark
