@@ -5,9 +5,13 @@
 namespace tidelark::account {
 namespace {
 
-/// Empty while the journey plays one game.
+/// Empty while the journey plays one game. As with one game before its first connection, there is no player yet
+/// for a game that has not logged in.
 std::string named(Journey& journey) {
-    return journey.playsAlone() ? std::string() : journey.accountOf(journey.playing());
+    if (journey.playsAlone()) return {};
+    auto known = journey.knownAccountOf(journey.playing());
+    if (!known) throw InvalidOperation(fmt::format("{} has not logged in yet", journey.playing()));
+    return std::move(*known);
 }
 
 } // namespace

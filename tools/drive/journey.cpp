@@ -156,11 +156,17 @@ Journey::Seat& Journey::seatOf(const std::string& name) {
 }
 
 std::string Journey::accountOf(const std::string& name) {
+    auto known = knownAccountOf(name);
+    if (!known) fail("{} has not logged in yet", name);
+    return std::move(*known);
+}
+
+std::optional<std::string> Journey::knownAccountOf(const std::string& name) {
     Seat& named = seatOf(name);
     named.lane.run([&] {
         if (const Ref<User> user = named.game ? loggedInUser() : nullptr) named.userId = user->id;
     });
-    if (named.userId.empty()) fail("{} has not logged in yet", name);
+    if (named.userId.empty()) return std::nullopt;
     return named.userId;
 }
 

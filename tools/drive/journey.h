@@ -72,6 +72,8 @@ public:
     void playAs(const std::string& name, const std::function<void()>& work);
     /// The user id of the account that the game has logged in with, now or last. Fails when it never has.
     std::string accountOf(const std::string& name);
+    /// The same, or none when it never has.
+    std::optional<std::string> knownAccountOf(const std::string& name);
     server::InProcessServer& server();
     bool serverIsRunning() const { return _server != nullptr; }
 

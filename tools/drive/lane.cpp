@@ -1,5 +1,7 @@
 #include "tools/drive/lane.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -18,6 +20,17 @@ std::condition_variable& turnTaken() {
 }
 
 thread_local Lane* ownLane = nullptr;
+
+/// Counts the calls made and done, so that a waiting lane can spin on it for a moment before it sleeps: a turn is
+/// often over within microseconds, and waking a thread that sleeps can take far longer than the turn itself.
+std::atomic<unsigned> turnsTaken = 0;
+constexpr auto spinBeforeSleep = std::chrono::microseconds(100);
+
+void spinWhileUnchanged(unsigned seen) {
+    const auto end = std::chrono::steady_clock::now() + spinBeforeSleep;
+    while (turnsTaken.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < end) {
+    }
+}
 
 } // namespace
 
@@ -55,6 +68,7 @@ void Lane::run(const std::function<void()>& work) {
     {
         const std::scoped_lock lock(turns());
         _calls.push_back(&call);
+        ++turnsTaken;
     }
     turnTaken().notify_all();
     current().serveUntil([&] { return call.done; });
@@ -65,7 +79,11 @@ void Lane::serveUntil(const std::function<bool()>& done) {
     std::unique_lock lock(turns());
     while (!done()) {
         if (_calls.empty()) {
-            turnTaken().wait(lock);
+            const unsigned seen = turnsTaken;
+            lock.unlock();
+            spinWhileUnchanged(seen);
+            lock.lock();
+            if (turnsTaken == seen && _calls.empty() && !done()) turnTaken().wait(lock);
             continue;
         }
         Call* call = _calls.front();
@@ -78,6 +96,7 @@ void Lane::serveUntil(const std::function<bool()>& done) {
         }
         lock.lock();
         call->done = true;
+        ++turnsTaken;
         turnTaken().notify_all();
     }
 }

@@ -63,7 +63,6 @@ void Monkey::turn(int touchesSoFar) {
     // A scene on its own leads nowhere.
     if (_journey.options.firstScene == bootSceneName) watchForDeadEnds();
     if (_saboteur) _saboteur->act();
-    if (_sharesTrouble && _saboteur && _saboteur->isTroubling()) _watchdog.forgetLocks();
     if (touchesSoFar % touchesBetweenComparisons == 0 && !(_saboteur && _saboteur->isTroubling()))
         _watchdog.expectSamePlayer();
 }
@@ -105,6 +104,8 @@ void Monkey::wait(double seconds) {
         _journey.quitGame();
         _journey.runFrame();
     }
+    // The locks that another game's trouble holds count from its end, as they do for that game.
+    if (_sharesTrouble && _saboteur && _saboteur->isTroubling()) _watchdog.forgetLocks();
     _watchdog.check();
     // Loading, the busy spinner and a slow link show while nothing can be touched, and are over by the next touch.
     noteScreens();
