@@ -15,10 +15,7 @@ protected:
         succeed("KeepFishCommand", {{"reelBonus", 100}});
     }
 
-    void endRounds(std::string_view category) {
-        auto& world = (*host)->world();
-        endTournamentRounds(world.tables, world.now(), category);
-    }
+    void endRounds(std::string_view category) { endTournamentRounds((*host)->world(), category); }
 };
 
 TEST_F(TournamentsTest, AKeptFishEntersTheRoundsItCountsInAndBotsFillTheBoard) {
@@ -80,6 +77,33 @@ TEST_F(TournamentsTest, AnEndedRoundIsRankedOnceItsPrizeClaimedOnceAndItsBadgeKe
     const auto badge = summary["userSummaries"][value("id").text()].atPath("tournamentStats.recentBadges.hourly.0");
     EXPECT_EQ(badge["tournamentInstanceId"], Json(hourly + ".1"));
     EXPECT_EQ(badge["rank"], place);
+}
+
+TEST_F(TournamentsTest, TwoPlayersShareARoundAndTheOneWhoIsIdleIsRankedAndToldWhenItEnds) {
+    logInAs("angler");
+    catchFish("fish_1_2");
+    const auto hourly = value("tournament.preAutoJoined.hourly.0").text();
+    const auto firstId = value("id");
+
+    auto rival = newClient("rival-token");
+    ASSERT_EQ(rival.connect(), "CREATED");
+    rival.run("UserLoginCommand");
+    const auto board = rival.run("GetTournamentLeaderboardCommand", {{"tournamentInstanceId", hourly + ".1"}});
+    const auto& rows = board.atPath("result.leaderboard.entries").items();
+    EXPECT_TRUE(std::ranges::any_of(rows, [&](const Json& row) { return row["userId"] == firstId; }));
+
+    endRounds("hourly");
+    clock.advance(1);
+    (*host)->runDueTasks();
+    EXPECT_EQ((*host)->playerValueOf(firstId.text(), "rewards.rewardsToClaim.0.tournamentRewardDefn.tournamentId"),
+              Json(hourly));
+    const auto toldOfTheNextRound = [&] {
+        return std::ranges::any_of(client->messages, [&](const Json& message) {
+            return message["type"] == "TournamentScheduleUpdatedMessage" &&
+                   message.dump().find(hourly) == std::string::npos;
+        });
+    };
+    EXPECT_TRUE(client->waitUntil(toldOfTheNextRound));
 }
 
 } // namespace

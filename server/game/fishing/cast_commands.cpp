@@ -127,6 +127,7 @@ Json keepFish(Call& call) {
         land(player, result, reelBonus);
         announceDuelCatch(call, result, adjustedPoints(player, result, float(reelBonus)));
     }
+    scheduleTournamentEnds(call.world, player);
     if (player.hasFinishedTutorial()) awardBagsForCatch(player, reelBonus);
     return Json::object();
 }

@@ -4,6 +4,8 @@
 #include "server/game/progress/lure_school.h"
 #include "server/game/rewards/grants.h"
 #include "server/game/upkeep.h"
+#include "server/shared/scheduler.h"
+#include "server/world.h"
 
 #include <fmt/format.h>
 
@@ -385,6 +387,27 @@ Json scheduleContent(const Player& player) {
 
 const LoginTopic topic{"tournament", "TournamentScheduleUpdatedMessage", scheduleContent};
 
+constexpr std::string_view ROUND_ENDS = "tournament.roundEnds";
+
+/// Loading each local entrant ranks the round for them (their upkeep settles it); then they are told.
+void endRound(TaskCall& task) {
+    const auto round = roundNamed(task.world.tables, task.subject);
+    if (!round) return;
+    if (task.world.now() < round->end) {
+        task.world.scheduler.schedule(round->end, ROUND_ENDS, round->id);
+        return;
+    }
+    const auto scores = seasonOf(task.world.tables).scores[round->instanceId()];
+    for (const auto& [userId, score] : scores) {
+        auto* player = task.effects.findPlayer(userId);
+        if (!player) continue;
+        Json::Array pushes;
+        tellTournamentScheduleChange(*player, pushes);
+        for (auto& message : pushes) task.pushTo(userId, std::move(message));
+    }
+}
+const Task roundEnds{ROUND_ENDS, endRound};
+
 void settle(Player& player) {
     settleEndedTournaments(player);
 }
@@ -468,13 +491,30 @@ void holdTournaments(const Tables& tables, bool held) {
     seasonOf(tables).held = held;
 }
 
-void endTournamentRounds(const Tables& tables, TimePoint now, std::string_view category) {
+void scheduleTournamentEnds(World& world, const Player& player) {
+    for (const auto& [id, kept] : player.notes["tournamentRounds"].members()) {
+        const auto round = roundNamed(player.tables, id);
+        if (!round) continue;
+        const auto pending = world.scheduler.pending(round->id);
+        if (std::ranges::none_of(pending, [](const ScheduledTask& task) { return task.kind == ROUND_ENDS; }))
+            world.scheduler.schedule(round->end, ROUND_ENDS, round->id);
+    }
+}
+
+void endTournamentRounds(World& world, std::string_view category) {
+    const auto& tables = world.tables;
+    const auto now = world.now();
     auto& season = seasonOf(tables);
     for (const auto name : CATEGORIES) {
         if (!category.empty() && category != name) continue;
-        for (const auto& [locationId, categories] : rulesOf(tables)["locations"].members())
-            if (categories.has(name))
-                if (const auto round = roundAt(tables, locationId, name, now)) season.cuts[round->id] = now;
+        for (const auto& [locationId, categories] : rulesOf(tables)["locations"].members()) {
+            if (!categories.has(name)) continue;
+            const auto round = roundAt(tables, locationId, name, now);
+            if (!round) continue;
+            season.cuts[round->id] = now;
+            world.scheduler.cancel(ROUND_ENDS, round->id);
+            world.scheduler.schedule(now, ROUND_ENDS, round->id);
+        }
         // Right after, so that the next round is not the one that has just been ended.
         season.starts[std::string(name)] = now + Ticks(1);
     }

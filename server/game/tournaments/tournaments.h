@@ -8,8 +8,13 @@
 
 namespace tidelark::server {
 
+struct World;
+
 /// Enters every running round in which the fish counts.
 void enterCatchInTournaments(Player& player, const Json& fish, std::int64_t points, std::int64_t stars, double weight);
+/// Makes sure that each round the player has entered is ranked for all its players when it ends, and that they are
+/// told.
+void scheduleTournamentEnds(World& world, const Player& player);
 /// Ranks the player's rounds that have ended. True when any was.
 bool settleEndedTournaments(Player& player);
 /// The topic message with the schedule as the player sees it now.
@@ -21,6 +26,6 @@ Json tournamentStatsOf(const Json& player);
 /// Without them no round runs. They are held unless a journey says otherwise.
 void holdTournaments(const Tables& tables, bool held);
 /// Ends the running rounds of the category (every category when empty) now; their next rounds begin right after.
-void endTournamentRounds(const Tables& tables, TimePoint now, std::string_view category);
+void endTournamentRounds(World& world, std::string_view category);
 
 } // namespace tidelark::server

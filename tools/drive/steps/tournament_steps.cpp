@@ -17,9 +17,9 @@ void endRounds(Journey& journey, const Arguments& arguments) {
     const std::string category = arguments.size() ? arguments[0] : "";
     if (!category.empty() && category != "hourly" && category != "daily" && category != "special")
         fail("the categories are hourly, daily and special");
+    server::endTournamentRounds(journey.server()->world(), category);
     server::Json::Array pushes;
     journey.server()->changePlayer([&](server::Player& player) {
-        server::endTournamentRounds(player.tables, player.now, category);
         server::settleEndedTournaments(player);
         server::tellTournamentScheduleChange(player, pushes);
     });
