@@ -4,6 +4,7 @@
 #include "server/game/progress/lure_school.h"
 #include "server/game/rewards/grants.h"
 #include "server/game/upkeep.h"
+#include "server/shared/bots.h"
 #include "server/shared/scheduler.h"
 #include "server/world.h"
 
@@ -424,7 +425,8 @@ const Command commands[] = {
 } // namespace
 
 void enterCatchInTournaments(Player& player, const Json& fish, std::int64_t points, std::int64_t stars, double weight) {
-    if (!opensTournaments(player)) return;
+    // A duel's bot fishes through the same commands, and the boards have bots of their own.
+    if (!opensTournaments(player) || isBot(player.id)) return;
     const auto& fishId = fish["id"];
     for (const auto& round : runningRounds(player)) {
         if (round.locationId != fish["locationId"].text()) continue;
