@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the game's luck (default: random)");
     app.add_option("--player", playerFile, "Prepared player that new accounts start as")->check(CLI::ExistingFile);
     app.add_flag("--debug-commands", options.debugCommands, "Let clients set their own wallet, level and the like");
+    app.add_flag("--duel-tutorial", options.duelTutorial, "New players play the duel tutorial");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -14,6 +14,8 @@ struct ServerOptions {
     std::uint64_t seed = 1;
     /// Accepts the commands with which a client sets its own wallet, level and the like.
     bool debugCommands = false;
+    /// New accounts play the duel tutorial in place of the classic one.
+    bool duelTutorial = false;
     /// What new accounts start as, from loadPreparedPlayer(). Null gives a beginner.
     Json preparedPlayer;
 };

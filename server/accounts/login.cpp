@@ -2,6 +2,7 @@
 #include "platform/log.h"
 #include "server/accounts/phone_verification.h"
 #include "server/commands/command.h"
+#include "server/game/progress/duel_tutorial.h"
 #include "server/game/tournaments/tournaments.h"
 #include "server/game/upkeep.h"
 #include "server/world.h"
@@ -20,6 +21,9 @@ Json logIn(Call& call) {
     // Pictures that the server hosts, such as those of tournaments, are named by the address the client uses.
     player.notes["origin"] = call.caller.origin;
     if (!call.world.faults.holdUpkeep) runUpkeep(player);
+    // The flavour of the tutorial is chosen once, at the first login, or by the player's own "h2hFtue" setting.
+    if ((previousLogin.isNull() && call.world.options.duelTutorial) || player.user["h2hFtue"].flagOr(false))
+        player.notes["h2hFtue"] = true;
 
     call.pushes = LoginTopic::messagesFor(player);
     // The schedule has just gone out with the other topics.
@@ -29,7 +33,7 @@ Json logIn(Call& call) {
             {"maintenanceWindowId", 0},
             {"accountVerificationStatus", verificationStatusOf(player)},
             {"isNewUser", previousLogin.isNull()},
-            {"isInH2HFtue", false},
+            {"isInH2HFtue", inDuelTutorial(player)},
             {"targetedAdsConsentCode", player.user["targetedAdsConsentState"]["targetedAdsConsentCode"]}};
 }
 

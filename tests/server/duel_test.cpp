@@ -194,5 +194,66 @@ TEST_F(DuelTest, TwoPlayersAtOneLakeArePairedAndHearEachOther) {
     EXPECT_NE(rivalId, "");
 }
 
+/// A new player on a server that gives the duel tutorial.
+class DuelTutorialTest : public DuelTest {
+protected:
+    void SetUp() override {
+        start({.debugCommands = true, .duelTutorial = true});
+        ASSERT_EQ(client->connect(), "CREATED");
+    }
+};
+
+TEST_F(DuelTutorialTest, TheServerReachesEachStageFromTheFirstCatchToTheSecondLure) {
+    EXPECT_TRUE(succeed("UserLoginCommand")["isInH2HFtue"].flag());
+    const auto stages = [&] { return value("ftueStages"); };
+
+    // The first catch brings the gift, a bag that opens at once and for nothing.
+    succeed("UpdateFtueStageCommand", {{"stage", "h2hCastComplete"}});
+    const auto bags = value("mysteryBox.entries").items();
+    ASSERT_EQ(bags.size(), 1u);
+    succeed("SpeedUpMysteryBoxCommand", {{"slotIndex", bags[0]["slotIndex"]}, {"speedupCost", 0}});
+    EXPECT_TRUE(sideband["updatedFtueStages"].contains(Json("h2hOpenGiftComplete")));
+
+    (*host)->setPlayerValue("Inventory.locations.location_1.lures.fish_1_2.instances", Json(std::int64_t(50)));
+    (*host)->setPlayerValue("wallet.virtual", Json(std::int64_t(5000)));
+    const auto level = value("Inventory.locations.location_1.lures.fish_1_2.level").integerOr(1);
+    succeed("UpgradeLureCommand", {{"fishId", "fish_1_2"}, {"level", level + 1}});
+    EXPECT_EQ(sideband["updatedFtueStages"], Json::array({Json("h2h1stLureUpgradeComplete")}));
+
+    // The duel: the tutorial's bot at once, its own fish offered first, and no start before the player is ready.
+    sendTopic({{"type", "JoinH2HMatchRequest"}, {"allowBot", true}});
+    pass(0.5);
+    const auto answers = messagesOf("JoinH2HMatchResponse");
+    ASSERT_EQ(answers.size(), 1u);
+    const auto info = answers[0]["matchInfo"];
+    EXPECT_EQ(info["players"].items()[1]["userId"], "bot:ftue:1:1");
+    EXPECT_EQ(info["locationId"], "location_1");
+    userId = info["players"].items()[0]["userId"].text();
+    succeed("StartMatchSubscriptionCommand", {{"matchId", info["id"]}});
+    EXPECT_EQ(events().back()["playerFishOptions"][userId].items()[0], "fish_1_2");
+    succeed("ProcessUserMatchActionCommand",
+            {{"action",
+              {{"type", "SelectFishAction"}, {"matchId", info["id"]}, {"userId", userId}, {"fishId", "fish_1_2"}}}});
+    pass(30);
+    EXPECT_EQ(events().back()["type"], "H2HSelectFishCompleteEvent");
+    succeed("ProcessUserMatchActionCommand",
+            {{"action", {{"type", "ClientReadyAction"}, {"matchId", info["id"]}, {"userId", userId}}}});
+    EXPECT_EQ(events().back()["type"], "H2HCatchFishStartedEvent");
+    succeed("ProcessUserMatchActionCommand",
+            {{"action", {{"type", "UserForfeitMatchAction"}, {"matchId", info["id"]}, {"userId", userId}}}});
+    EXPECT_TRUE(stages().contains(Json("h2hComplete")));
+
+    const auto second = value("Inventory.locations.location_1.lures.fish_1_3");
+    (*host)->setPlayerValue("Inventory.locations.location_1.lures.fish_1_3",
+                            {{"level", second["level"].integerOr(1)}, {"instances", std::int64_t(50)}});
+    succeed("UpgradeLureCommand", {{"fishId", "fish_1_3"}, {"level", second["level"].integerOr(1) + 1}});
+    EXPECT_EQ(sideband["updatedFtueStages"], Json::array({Json("h2h2ndLureUpgradeComplete")}));
+}
+
+TEST_F(DuelTest, TheClassicTutorialIsTheDefaultAndRefusesTheDuelsStages) {
+    EXPECT_FALSE(succeed("UserLoginCommand")["isInH2HFtue"].flag());
+    expectRefused("UpdateFtueStageCommand", {{"stage", "h2hCastComplete"}});
+}
+
 } // namespace
 } // namespace tidelark::server

@@ -5,6 +5,7 @@
 
 #include "platform/log.h"
 #include "server/commands/command_runner.h"
+#include "server/game/progress/duel_tutorial.h"
 #include "server/game/rewards/grants.h"
 #include "server/game/tables.h"
 #include "server/game/upkeep.h"
@@ -28,6 +29,8 @@ constexpr auto CATCH_TIME = seconds(90);
 constexpr auto LAST_CATCH_GRACE = seconds(8);
 constexpr std::size_t FISH_OPTIONS = 3;
 constexpr const char* FTUE_BOT = "bot:ftue:1:1";
+constexpr const char* TUTORIAL_FISH = "fish_1_2";
+constexpr const char* TUTORIAL_LOCATION = "location_1";
 
 // Records
 
@@ -82,6 +85,10 @@ void emit(Effects& effects, Json& match, std::string_view type, TimePoint now, J
 
 // Starting a match
 
+bool isTutorialDuel(const Player& player) {
+    return inDuelTutorial(player) && !hasStage(player, "h2hComplete");
+}
+
 Json statsOf(const Player& player) {
     const auto& h2h = player.user["h2h"];
     return {{"wins", h2h["wins"].integerOr(0)},
@@ -89,15 +96,21 @@ Json statsOf(const Player& player) {
             {"trophies", h2h["trophies"].integerOr(0)}};
 }
 
-/// Fish of the location whose lure the player holds come first, so that at least one is a lure of theirs.
+/// Fish of the location whose lure the player holds come first, so that at least one is a lure of theirs. The
+/// tutorial's duel offers them in a fixed order, its own fish first.
 Json::Array fishOptions(Player& player, const std::string& locationId) {
     const auto& lures = player.user["Inventory"]["locations"][locationId]["lures"];
     std::vector<std::string> owned, others;
     for (const auto* fish : player.tables.speciesAt(locationId))
         (lures.has((*fish)["id"].text()) ? owned : others).push_back((*fish)["id"].text());
-    for (auto* list : {&owned, &others})
-        for (std::size_t count = list->size(); count > 1; --count)
-            std::swap((*list)[count - 1], (*list)[player.dice.index(count)]);
+    if (isTutorialDuel(player)) {
+        if (const auto own = std::ranges::find(owned, TUTORIAL_FISH); own != owned.end())
+            std::rotate(owned.begin(), own, own + 1);
+    } else {
+        for (auto* list : {&owned, &others})
+            for (std::size_t count = list->size(); count > 1; --count)
+                std::swap((*list)[count - 1], (*list)[player.dice.index(count)]);
+    }
     Json::Array options;
     for (const auto* list : {&owned, &others})
         for (const auto& id : *list)
@@ -143,7 +156,8 @@ Json startMatch(Effects& effects, World& world, Player& first, Player& second, c
                   {"ready", Json::array()},
                   {"subscribers", Json::array()},
                   {"events", Json::array()},
-                  {"nextChatId", std::int64_t(1)}};
+                  {"nextChatId", std::int64_t(1)},
+                  {"tutorial", isTutorialDuel(first)}};
     for (Player* player : {&first, &second}) {
         const bool bot = isBot(player->id);
         match["players"].append({{"userId", player->id},
@@ -161,7 +175,8 @@ Json startMatch(Effects& effects, World& world, Player& first, Player& second, c
     }
     if (isBot(second.id)) {
         const auto& options = match["options"][second.id].items();
-        match["selections"][second.id] = options.empty() ? Json() : options[first.dice.index(options.size())];
+        const auto pick = match["tutorial"].flag() ? options.size() - 1 : first.dice.index(options.size());
+        match["selections"][second.id] = options.empty() ? Json() : options[pick];
     }
     emit(effects, match, "H2HMatchStartedEvent", first.now);
     emit(effects, match, "H2HSelectFishStartedEvent", first.now,
@@ -185,11 +200,6 @@ Json joinRefusal(const Json& requestId, std::string_view code, std::string_view 
             {"type", "JoinH2HMatchResponse"},
             {"requestId", requestId},
             {"exception", Refusal(std::string(code), std::string(message)).toJson()}};
-}
-
-bool isTutorialDuel(const Player& player) {
-    const auto& stages = player.user["ftueStages"];
-    return player.notes["h2hFtue"].flagOr(false) && !stages.contains(Json("h2hComplete"));
 }
 
 // The phases
@@ -217,7 +227,9 @@ void completeSelection(Effects& effects, World& world, Json& match, TimePoint no
     emit(effects, match, "H2HSelectFishCompleteEvent", now,
          {{"playerFishSelections", match["selections"]}, {"targetFishIds", match["targets"]}});
     world.scheduler.cancel("duel.selectEnds", match["id"].text());
-    world.scheduler.schedule(now + READY_TIMEOUT, "duel.readyTimeout", match["id"].text());
+    // The tutorial waits for the player to switch both boosts on, however long that takes.
+    if (!match["tutorial"].flagOr(false))
+        world.scheduler.schedule(now + READY_TIMEOUT, "duel.readyTimeout", match["id"].text());
 }
 
 void startCatch(Effects& effects, World& world, Json& match, TimePoint now) {
@@ -289,10 +301,7 @@ void payOut(Player& player, const Json& match, std::string_view placement) {
     grant["h2HRewardsDefn"]["id"] = grant["grantId"];
     player.notes["duel"]["grantId"] = grant["grantId"];
     player.notes["duel"]["complete"] = true;
-    if (isTutorialDuel(player)) {
-        player.user["ftueStages"].append("h2hComplete");
-        player.announcements["updatedFtueStages"] = Json::array({Json("h2hComplete")});
-    }
+    if (isTutorialDuel(player)) reachStage(player, "h2hComplete");
 }
 
 /// `leaver` gave up or was gone too long; without one the points decide.
@@ -539,9 +548,11 @@ Json answerDuelMessage(Call& call, const Json& message) {
     const auto& current = loadMatch(call.world, player.notes["duel"]["matchId"].textOr());
     if (!current.isNull() && current["phase"] != "complete") return joinResponse(requestId, current);
 
-    const auto locationId = chooseLocation(player, message);
+    const bool tutorial = isTutorialDuel(player);
+    const auto locationId = tutorial ? std::string(TUTORIAL_LOCATION) : chooseLocation(player, message);
     // Another player waiting at the same lake is paired at once.
     for (const auto& otherId : call.world.shared.idsFor("duelWait", "waiting")) {
+        if (tutorial) break;
         const auto other = call.world.shared.load("duelWait", otherId);
         if (otherId == player.id || other["locationId"] != locationId) continue;
         call.world.shared.remove("duelWait", otherId);
@@ -551,8 +562,12 @@ Json answerDuelMessage(Call& call, const Json& message) {
         call.pushTo(otherId, joinResponse(other["requestId"], match));
         return joinResponse(requestId, match);
     }
-    call.world.shared.save("duelWait", player.id, {{"requestId", requestId}, {"locationId", locationId}}, {"waiting"});
-    if (message["allowBot"].flagOr(false))
+    // The tutorial's player waits for its own bot only.
+    call.world.shared.save("duelWait", player.id, {{"requestId", requestId}, {"locationId", locationId}},
+                           tutorial ? std::vector<std::string>{} : std::vector<std::string>{"waiting"});
+    // The tutorial's rival is there at once.
+    if (tutorial) call.world.scheduler.schedule(player.now, "duel.pairWithBot", player.id);
+    else if (message["allowBot"].flagOr(false))
         call.world.scheduler.schedule(player.now + BOT_PAIRING_DELAY, "duel.pairWithBot", player.id);
     return Json();
 }

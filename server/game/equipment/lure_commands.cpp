@@ -1,6 +1,7 @@
 // Choosing where and with what to fish, and upgrading lures.
 #include "server/commands/command.h"
 #include "server/game/equipment/inventory.h"
+#include "server/game/progress/duel_tutorial.h"
 #include "server/game/progress/levels.h"
 #include "server/game/progress/lure_school.h"
 
@@ -42,6 +43,7 @@ Json upgradeLure(Call& call) {
     const auto current = ownedLure(call.player, fishId)["level"].integer();
     require(target > current, "The lure has that level already");
     for (auto level = current; level < target; ++level) upgradeOneLevel(call.player, call.player.tables.fish(fishId));
+    noteTutorialLureUpgrade(call.player, fishId);
     return Json::object();
 }
 

@@ -1,9 +1,14 @@
 // The tutorial's stages. The client reports them; some pay a reward, the first time only.
 #include "server/commands/command.h"
+#include "server/game/progress/duel_tutorial.h"
+#include "server/game/rewards/bags.h"
 #include "server/game/rewards/rewards.h"
 
 namespace tidelark::server {
 namespace {
+
+constexpr const char* FIRST_LURE = "fish_1_2";
+constexpr const char* SECOND_LURE = "fish_1_3";
 
 Json updateStage(Call& call) {
     auto& player = call.player;
@@ -13,6 +18,10 @@ Json updateStage(Call& call) {
 
     auto& stages = player.user["ftueStages"];
     const bool isNew = !stages.contains(stage);
+    if (stage == "h2hCastComplete") {
+        require(inDuelTutorial(player), "The player is not in the duel tutorial");
+        if (isNew) require(addTutorialGift(player), "Every slot is taken");
+    }
     if (isNew) stages.append(stage);
     return {{"response", {{"rewardedItem", giveReward(player, isNew ? reward : Json())}, {"stage", stage}}}};
 }
@@ -20,4 +29,24 @@ Json updateStage(Call& call) {
 const Command updateFtueStage{"UpdateFtueStageCommand", updateStage};
 
 } // namespace
+
+bool inDuelTutorial(const Player& player) {
+    return player.notes["h2hFtue"].flagOr(false);
+}
+
+bool hasStage(const Player& player, std::string_view stage) {
+    return player.user["ftueStages"].contains(Json(stage));
+}
+
+void reachStage(Player& player, std::string_view stage) {
+    if (!hasStage(player, stage)) player.user["ftueStages"].append(Json(stage));
+}
+
+void noteTutorialLureUpgrade(Player& player, std::string_view fishId) {
+    if (!inDuelTutorial(player)) return;
+    if (fishId == FIRST_LURE && hasStage(player, "h2hOpenGiftComplete"))
+        reachStage(player, "h2h1stLureUpgradeComplete");
+    if (fishId == SECOND_LURE && hasStage(player, "h2hComplete")) reachStage(player, "h2h2ndLureUpgradeComplete");
+}
+
 } // namespace tidelark::server

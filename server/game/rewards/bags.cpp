@@ -1,6 +1,7 @@
 #include "server/game/rewards/bags.h"
 
 #include "server/commands/command.h"
+#include "server/game/progress/duel_tutorial.h"
 #include "server/game/rewards/rewards.h"
 
 #include <fmt/format.h>
@@ -54,6 +55,10 @@ Json payOut(Player& player, std::string_view rewardId) {
 Json emptySlot(Player& player, const Json& slotIndex) {
     const auto bag = bagInSlot(player, slotIndex);
     slotBags(player).erase(findSlot(player, slotIndex));
+    if (bag["ftueGift"].flagOr(false)) {
+        reachStage(player, "h2hOpenGiftComplete");
+        return payOut(player, "reward.slotmysterybox.h2hftue.lures.bronze");
+    }
     const auto* contents = bag["lures"].flag() ? "lures" : "rods";
     return payOut(player, fmt::format("reward.slotmysterybox.{}.{}", contents, bag["bagType"].text()));
 }
@@ -99,6 +104,7 @@ Json unlock(Call& call) {
 
 /// Falls from the starting cost to 1 as the bag unlocks. In 32-bit floats, like the price that the client shows.
 std::int64_t speedUpPrice(const Player& player, const Json& bag, TimePoint time) {
+    if (bag["ftueGift"].flagOr(false)) return 0;
     const auto whole = unlockTime(player, bag["bagType"]);
     const auto left = bag["locked"].flag() ? whole : duration_cast<minutes>(parseTime(bag["openTime"].text()) - time);
     const auto start = float(bag["speedupStartingCost"].integer());
@@ -146,6 +152,16 @@ bool addBag(Player& player, std::string_view bagType, BagContents contents) {
                                           {"lures", contents == BagContents::Lures},
                                           {"durationToOpen", formatPeriod(unlockTime(player, bagType))},
                                           {"speedupStartingCost", rules["speedUpCost"]}});
+    return true;
+}
+
+bool addTutorialGift(Player& player) {
+    Json::Array before;
+    for (const auto& bag : slotBags(player)) before.push_back(bag["id"]);
+    if (!addBag(player, "bronze", BagContents::Lures)) return false;
+    for (auto& bag : slotBags(player))
+        if (std::ranges::find(before, bag["id"]) == before.end())
+            bag.merge({{"ftueGift", true}, {"speedupStartingCost", 0}});
     return true;
 }
 
