@@ -21,9 +21,9 @@ Json logIn(Call& call) {
     // Pictures that the server hosts, such as those of tournaments, are named by the address the client uses.
     player.notes["origin"] = call.caller.origin;
     if (!call.world.faults.holdUpkeep) runUpkeep(player);
-    // The flavour of the tutorial is chosen once, at the first login, or by the player's own "h2hFtue" setting.
-    if ((previousLogin.isNull() && call.world.options.duelTutorial) || player.user["h2hFtue"].flagOr(false))
-        player.notes["h2hFtue"] = true;
+    // The flavour of the tutorial is the player's own (a prepared player may ask for it) or, on a server that gives
+    // the duel tutorial, chosen at the first login.
+    if (previousLogin.isNull() && call.world.options.duelTutorial) player.notes["h2hFtue"] = true;
 
     call.pushes = LoginTopic::messagesFor(player);
     // The schedule has just gone out with the other topics.
