@@ -59,10 +59,13 @@ public:
         return array[0];
     }
 
-    /// Shifts the elements from `index` on one place up. Marks the heap unordered.
+    /// Shifts the elements from `index` on one place up. Marks the heap unordered. Throws InvalidArgument for a
+    /// position past the last element, where the element would lie outside the heap and a stale slot inside it.
     void Insert(T element, int index) {
+        if (index < 0 || index > count)
+            throw InvalidArgument(fmt::format("Position {} lies outside a heap of {} elements", index, count));
         growIfFull();
-        const size_t at = checked(index);
+        const auto at = size_t(index);
         for (size_t position = size_t(count); position > at; --position)
             array[position] = std::move(array[position - 1]);
         array[at] = std::move(element);

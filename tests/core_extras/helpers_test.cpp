@@ -277,6 +277,17 @@ TEST(BinaryHeap, EditsOutsideTheArrayFail) {
     EXPECT_EQ(heap.Count(), 0);
 }
 
+TEST(BinaryHeap, InsertsOnlyUpToTheLastElement) {
+    Tarsel::BinaryHeap<int> heap(8);
+    heap.Push(5);
+    // Inside the array but past the last element, the element would be lost and a stale slot counted.
+    EXPECT_THROW(heap.Insert(1, 3), InvalidArgument);
+    EXPECT_EQ(heap.Count(), 1);
+    heap.Insert(7, 1);
+    heap.Insert(3, 0);
+    EXPECT_EQ(drain(heap), (std::vector<int>{3, 5, 7}));
+}
+
 TEST(BinaryHeap, OrdersByItsComparer) {
     Tarsel::BinaryHeap<int, std::function<int(int, int)>> heap(1, [](int a, int b) { return b - a; });
     for (const int value : {5, 3, 8, 1}) heap.Push(value);
