@@ -209,7 +209,11 @@ Json declineRequest(Call& call) {
 Json removeFriend(Call& call) {
     auto& other = otherPlayer(call, call.params["friendId"].textOr());
     const bool blocking = call.params["block"].flagOr(false);
-    if (!areFriends(call.player, other.id) && !blocking) decline("NOT_FRIENDS", "The two are not friends");
+    // A stranger who has sent no request has nothing to be removed from, nor blocked in.
+    const bool related = areFriends(call.player, other.id) ||
+                         hasMessage(call.player, "ReceivedFriendRequestMessage", other.id) ||
+                         hasMessage(call.player, "SentFriendRequestMessage", other.id);
+    if (!related) decline("NOT_FRIENDS", "The two are not friends");
     unfriend(call.player, other);
     removeMessagesWith(call.player, other.id);
     removeMessagesWith(other, call.player.id);

@@ -108,11 +108,11 @@ void MessagesRewardsController::SetData(Ref<MessageItem> item) {
         }
         case RewardMessageItem::RewardType::premium:
             showCurrency(int(CurrencyType::Premium), "base.cash",
-                         NumberExtensions::toBigRounded(definition ? definition->premium : 0, "N0"));
+                         definition ? NumberExtensions::toBigRounded(definition->premium, "N0") : std::string());
             break;
         case RewardMessageItem::RewardType::coins:
             showCurrency(int(CurrencyType::Virtual), "base.coins",
-                         NumberExtensions::toBigRounded(definition ? definition->virtualCoins : 0, "N0"));
+                         definition ? NumberExtensions::toBigRounded(definition->virtualCoins, "N0") : std::string());
             break;
         }
     } else if (const auto admin = messageItem->getAdminRewardMessageItem()) {

@@ -39,7 +39,7 @@ DESCRIBE(UIMessagesController, Component) {
 void UIMessagesController::onCreate() {
     Component::onCreate();
     eventHub().subscribe<MessagingUpdatedEvent>(this, [this](const MessagingUpdatedEvent& event) {
-        lastMessages = event.messages;
+        lastMessagingUpdatedEvent = event;
         refreshUI();
     });
     eventHub().subscribe<ClaimedRewardGrantsEvent>(this, &UIMessagesController::refreshUI);
@@ -63,7 +63,7 @@ void UIMessagesController::refreshUI() {
     rewardMessageItemsToClaim.clear();
     for (const auto& row : std::exchange(newsItems, {}))
         if (row) row->node()->destroy();
-    for (const auto& message : lastMessages) {
+    for (const auto& message : lastMessagingUpdatedEvent.messages) {
         if (!message || !message->isNewsItem() || !newsTemplate) continue;
         const auto row = instantiate(newsTemplate, newsContainer);
         row->SetData(message);
@@ -74,7 +74,7 @@ void UIMessagesController::refreshUI() {
 
     for (const auto& row : std::exchange(rewardItems, {}))
         if (row) row->node()->destroy();
-    for (const auto& message : lastMessages)
+    for (const auto& message : lastMessagingUpdatedEvent.messages)
         if (message && message->isRewardItem()) addRewardRow(message);
 
     const auto user = getService<UserServiceApi>()->getUser();

@@ -4,6 +4,7 @@
 
 #include "engine/async/promise.h"
 #include "engine/scene/component.h"
+#include "services/progression/inbox/messaging_service_api.h"
 
 namespace tidelark {
 
@@ -41,7 +42,8 @@ private:
     std::vector<Ref<MessageItem>> rewardMessageItemsToClaim;
     std::vector<Handle<NewsMessageController>> newsItems;
     std::vector<Handle<MessagesRewardsController>> rewardItems;
-    std::vector<Ref<MessageItem>> lastMessages;
+    /// Empty until the first list.
+    MessagingUpdatedEvent lastMessagingUpdatedEvent;
     bool _collecting = false;
 };
 
