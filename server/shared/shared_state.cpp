@@ -52,9 +52,13 @@ void SharedState::save(std::string_view kind, std::string_view id, const Json& d
 }
 
 void SharedState::remove(std::string_view kind, std::string_view id) {
+    removeKeepingTasks(kind, id);
+    _scheduler.cancelAllFor(id);
+}
+
+void SharedState::removeKeepingTasks(std::string_view kind, std::string_view id) {
     _database.run("DELETE FROM shared WHERE kind = ? AND id = ?", {kind, id});
     _database.run("DELETE FROM shared_keys WHERE kind = ? AND id = ?", {kind, id});
-    _scheduler.cancelAllFor(id);
 }
 
 std::vector<std::string> SharedState::idsFor(std::string_view kind, std::string_view key) {

@@ -31,6 +31,9 @@ public:
     void save(std::string_view kind, std::string_view id, const Json& document);
     /// Also cancels every scheduled task whose subject is this id: a task for something gone does nothing.
     void remove(std::string_view kind, std::string_view id);
+    /// Leaves the scheduled tasks, for a record filed under an id that is not its own, such as a player's: that
+    /// player's other tasks must go on.
+    void removeKeepingTasks(std::string_view kind, std::string_view id);
 
     /// The ids of the records of a kind filed under a key, oldest first.
     std::vector<std::string> idsFor(std::string_view kind, std::string_view key);

@@ -1,4 +1,5 @@
 // Duels on the server: pairing, the phases of a match against a bot, what each side is told, and the reward.
+#include "server/world.h"
 #include "tests/server/test_client.h"
 
 #include <set>
@@ -122,6 +123,23 @@ TEST_F(DuelTest, ABotDuelRunsFromTheJoinToItsReward) {
                   {{"grantIds", Json::array({(*duelGrant)["grantId"]})}, {"grantReason", "h2hMatch"}});
     succeed("GetMatchInfoCommand", {{"matchId", matchId}});
     EXPECT_TRUE(value("h2h.activeMatch").isNull());
+}
+
+// A wait is filed under its player's id; its end must not take the player's own tasks with it.
+TEST_F(DuelTest, AWaitThatEndsLeavesThePlayersOtherTasks) {
+    const auto me = value("id").text();
+    auto& scheduler = (*host)->world().scheduler;
+    const auto kinds = [&] {
+        std::set<std::string> found;
+        for (const auto& task : scheduler.pending(me)) found.insert(task.kind);
+        return found;
+    };
+    ASSERT_TRUE(kinds().contains("season.tell"));
+    sendTopic({{"type", "JoinH2HMatchRequest"}, {"allowBot", true}});
+    sendTopic({{"type", "CancelH2HMatchRequest"}});
+    EXPECT_EQ(kinds(), std::set<std::string>{"season.tell"});
+    ASSERT_FALSE(joinBot().isNull());
+    EXPECT_TRUE(kinds().contains("season.tell"));
 }
 
 TEST_F(DuelTest, ACancelledJoinIsAnsweredAndAForfeitEndsTheMatch) {

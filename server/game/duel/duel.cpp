@@ -360,7 +360,7 @@ void catchEnds(TaskCall& task) {
 void pairWithBot(TaskCall& task) {
     auto waiting = task.world.shared.load("duelWait", task.subject);
     if (waiting.isNull()) return;
-    task.world.shared.remove("duelWait", task.subject);
+    task.world.shared.removeKeepingTasks("duelWait", task.subject);
     auto& player = task.playerById(task.subject);
     const std::string botId = isTutorialDuel(player) ? FTUE_BOT : "bot:duel:" + task.world.shared.newId("duelBot");
     auto& bot = ensureBot(task.effects, botId, isTutorialDuel(player) ? 0.05 : skillFor(player));
@@ -534,7 +534,7 @@ Json answerDuelMessage(Call& call, const Json& message) {
     if (type == "CancelH2HMatchRequest") {
         const auto waiting = call.world.shared.load("duelWait", player.id);
         if (waiting.isNull()) return Json();
-        call.world.shared.remove("duelWait", player.id);
+        call.world.shared.removeKeepingTasks("duelWait", player.id);
         call.world.scheduler.cancel("duel.pairWithBot", player.id);
         return joinRefusal(waiting["requestId"], "CANCELLED_MATCH_REQUEST", "The player cancelled");
     }
@@ -555,7 +555,7 @@ Json answerDuelMessage(Call& call, const Json& message) {
         if (tutorial) break;
         const auto other = call.world.shared.load("duelWait", otherId);
         if (otherId == player.id || other["locationId"] != locationId) continue;
-        call.world.shared.remove("duelWait", otherId);
+        call.world.shared.removeKeepingTasks("duelWait", otherId);
         call.world.scheduler.cancel("duel.pairWithBot", otherId);
         auto& opponent = call.playerById(otherId);
         const auto match = startMatch(call.effects, call.world, opponent, player, locationId);
