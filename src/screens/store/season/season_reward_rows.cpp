@@ -79,8 +79,9 @@ bool settled(bool collected, const Ref<RewardItem>& item) {
     return collected || (item && item->getNumberOfRewards() < 1);
 }
 
+/// A refused claim changed nothing, and the track goes on.
 void showError() {
-    GenericModalData dialog{.title = translate("common.error"), .message = translate("system.error")};
+    GenericModalData dialog{.title = translate("common.error"), .message = translate("rewardSeason.claim-refused")};
     GenericPopup::show(dialog).done();
 }
 

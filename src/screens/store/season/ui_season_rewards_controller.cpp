@@ -69,8 +69,15 @@ int currentStageNumber(const SeasonEntry& entry) {
 
 /// The lock goes however the purchase ends.
 Task<> buyStage(std::string seasonId, int stage, CurrencyPrice price) {
-    const InputLock lock("ON_PURCHASE_RANK_LOCK");
-    co_await getService<RewardSeasonServiceApi>()->purchaseStageUnlock(seasonId, stage, price);
+    auto lock = std::make_optional<InputLock>("ON_PURCHASE_RANK_LOCK");
+    const Error error =
+        co_await outcomeOf(getService<RewardSeasonServiceApi>()->purchaseStageUnlock(seasonId, stage, price));
+    lock.reset();
+    // A refused purchase charged nothing; the track stays as it was.
+    if (error)
+        GenericPopup::show(translate("store.transaction-cancelled-default-title"),
+                           translate("store.transaction-cancelled-purchase-not-avail-body"))
+            .done();
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 
 namespace tidelark {
 
+/// The season's screen says why a claim was refused and stays open.
 struct ClaimRewardSeasonRewardCommand : ClientCommand {
+    static constexpr bool callerHandlesRefusal = true;
     struct Params {
         std::string seasonId;
         int stage = 0;
@@ -19,6 +21,7 @@ struct ClaimRewardSeasonRewardCommand : ClientCommand {
 };
 
 struct PurchaseRewardSeasonStageUnlockCommand : ClientCommand {
+    static constexpr bool callerHandlesRefusal = true;
     struct Params {
         std::string seasonId;
         int stage = 0;
