@@ -61,7 +61,7 @@ function(tidelark_program name)
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     apply_common_options(${name} FALSE)
     target_link_libraries(${name} PRIVATE ${arg_USES})
-    add_dependencies(${name} layer-check)
+    add_dependencies(${name} layer-check template-check)
 endfunction()
 
 # tidelark_tests(name FOLDERS folder... USES library...) makes the program test-<name>.

@@ -31,7 +31,9 @@ else()
     set(plain_level -O2)
     set(hot_level -O2)
 endif()
-add_compile_options(${base_flags} -Wall -Wextra -Wno-missing-field-initializers -Wno-unused-parameter)
+# A task or promise that is dropped is an error in every build: its failure would go unseen (see docs/style.md).
+add_compile_options(${base_flags} -Wall -Wextra -Wno-missing-field-initializers -Wno-unused-parameter
+                    -Werror=unused-result)
 add_link_options(-pthread -fuse-ld=mold)
 
 find_program(CCACHE ccache)

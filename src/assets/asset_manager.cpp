@@ -102,11 +102,11 @@ BundleNames AssetManager::getBundlesToDownload(const AssetList& assets, bool che
     return _downloads->getBundlesToDownload(assets, checkIfExists);
 }
 
-Promise<std::string> AssetManager::downloadBundlesForAssets(const AssetList& assets) {
+Task<std::string> AssetManager::downloadBundlesForAssets(const AssetList& assets) {
     return _downloads->downloadBundlesForAssets(assets);
 }
 
-Promise<std::string> AssetManager::downloadAllBundlesForNewManifest() {
+Task<std::string> AssetManager::downloadAllBundlesForNewManifest() {
     if (!_newBundleManifest) return Promise<std::string>::resolved("No new manifest. Nothing to do.");
     const auto current = _loadedBundleManifest ? _loadedBundleManifest : makeRef<BundleManifest>();
     return downloadBundles(current->itemsNotPresentInMyBundles(*_newBundleManifest));
@@ -116,7 +116,7 @@ bool AssetManager::isOutOfSpaceException(const Error& error) {
     return error.is<IoError>() && toLower(error.message()).starts_with("disk full.");
 }
 
-Promise<Ref<Texture>> AssetManager::loadTexture(const std::string& url) {
+Task<Ref<Texture>> AssetManager::loadTexture(const std::string& url) {
     return _streamedAssets->loadTexture(url);
 }
 

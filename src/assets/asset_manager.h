@@ -37,7 +37,7 @@ public:
 
     /// Downloads what is missing. Never resolves within the call.
     template <class T>
-    Promise<Ref<T>> loadAsync(std::string assetPath, bool bypassBundles = false) {
+    Task<Ref<T>> loadAsync(std::string assetPath, bool bypassBundles = false) {
         return performLoadAsync(Kind::of<T>(), std::move(assetPath), bypassBundles)
             .then(this, [](const Ref<Asset>& asset) { return as<T>(asset); });
     }
@@ -58,9 +58,9 @@ public:
     BundleNames getBundlesToDownload(const AssetList& assets, bool checkIfExists);
     bool downloadRequiredForAssets(const AssetList& assets) { return !getBundlesToDownload(assets, true).empty(); }
     std::int64_t getSizesOfBundles(const BundleNames& bundles) const { return downloads().getSizesOfBundles(bundles); }
-    Promise<std::string> downloadBundlesForAssets(const AssetList& assets);
-    Promise<std::string> downloadBundles(const BundleNames& bundles) { return downloads().downloadBundles(bundles); }
-    Promise<std::string> downloadAllBundlesForNewManifest();
+    Task<std::string> downloadBundlesForAssets(const AssetList& assets);
+    Task<std::string> downloadBundles(const BundleNames& bundles) { return downloads().downloadBundles(bundles); }
+    Task<std::string> downloadAllBundlesForNewManifest();
     bool downloadsActive() const { return downloads().downloadsActive(); }
     std::int64_t bytesDownloaded() const { return downloads().bytesDownloaded(); }
     std::int64_t totalBytesToDownload() const { return getAssetDownloadInfo().totalBytesDownloaded; }
@@ -74,7 +74,7 @@ public:
 
     StreamedAssets& streamedAssets() const { return *_streamedAssets; }
     /// Also takes the resource path of a sprite. Resolves with nothing on any failure.
-    Promise<Ref<Texture>> loadTexture(const std::string& url);
+    Task<Ref<Texture>> loadTexture(const std::string& url);
     void prefetchTextureIfNeeded(const std::string& url);
 
     // The manifest
@@ -91,7 +91,7 @@ public:
     /// Never fails: its outcome is the loaded manifest.
     Routine downloadManifest(bool force, std::optional<int> manifestIdToFetch);
     /// Fetches a release that the server has announced. True when another manifest was adopted.
-    Promise<bool> ensureCorrectManifest();
+    Task<bool> ensureCorrectManifest();
 
     /// Why the manifest could not be saved, if so.
     Error manifestException;

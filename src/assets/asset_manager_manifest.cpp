@@ -93,7 +93,7 @@ void AssetManager::removeOldAssetBundles() const {
     for (const Path& file : unlisted) removeFile(file);
 }
 
-Promise<bool> AssetManager::ensureCorrectManifest() {
+Task<bool> AssetManager::ensureCorrectManifest() {
     if (!runningFromDLC || !_newReleaseAnnounced) return Promise<bool>::resolved(false);
     _downloads->cancelBundleDownloads();
     if (!fetchingUpdatedManifest || !fetchingUpdatedManifest->isPending()) {

@@ -58,7 +58,7 @@ void ConnectionService::destroy() {
     _serverProxy->stop();
 }
 
-Promise<RawJson> ConnectionService::runSerializedCommand(SerializableClientCommand command) {
+Task<RawJson> ConnectionService::runSerializedCommand(SerializableClientCommand command) {
     if (!_serverProxy) return Promise<RawJson>::rejected(Exception("Connection not established"));
     return _serverProxy->runCommand(std::move(command));
 }
@@ -79,11 +79,11 @@ void ConnectionService::decorateRequest(HttpHeaders& headers) const {
 }
 
 void ConnectionService::publishConnectionStatus(bool connected) {
-    _connectionStatusEventChannel.publishEvent(ConnectionStatusEvent(connected));
+    _connectionStatusEventChannel.publishEvent(ConnectionStatusEvent(connected)).done();
 }
 
 void ConnectionService::publishServiceException(const Error& error) {
-    _serviceExceptionEventChannel.publishEvent(ServiceExceptionEvent(error));
+    _serviceExceptionEventChannel.publishEvent(ServiceExceptionEvent(error)).done();
 }
 
 void ConnectionService::handleCredentials(const AuthCredentialsUpdatedEvent& event) {

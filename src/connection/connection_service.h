@@ -30,7 +30,7 @@ public:
     Handle<GameServerProxy> serverProxy() const override { return _serverProxy; }
     void stop() override { _serverProxy->stop(); }
     void pause() override { _serverProxy->pause(); }
-    Promise<> resume() override { return _serverProxy->resume(); }
+    Task<> resume() override { return _serverProxy->resume(); }
     void setMaintenanceWindowId(std::optional<std::int64_t> id) override { _maintenanceWindowId = id; }
     void destroy() override;
 
@@ -38,7 +38,7 @@ public:
     void publishServiceException(const Error& error);
 
 private:
-    Promise<RawJson> runSerializedCommand(SerializableClientCommand command) override;
+    Task<RawJson> runSerializedCommand(SerializableClientCommand command) override;
 
     void decorateRequest(HttpHeaders& headers) const;
     void publishConnectionStatus(bool connected);

@@ -35,12 +35,12 @@ public:
     virtual void stop() = 0;
     virtual void pause() = 0;
     /// Resolves when the session is back.
-    virtual Promise<> resume() = 0;
+    virtual Task<> resume() = 0;
     /// Told to the server from the next socket on.
     virtual void setMaintenanceWindowId(std::optional<std::int64_t> maintenanceWindowId) = 0;
 
 protected:
-    virtual Promise<RawJson> runSerializedCommand(SerializableClientCommand command) = 0;
+    virtual Task<RawJson> runSerializedCommand(SerializableClientCommand command) = 0;
 
 private:
     static std::string commandName(const std::type_info& command);

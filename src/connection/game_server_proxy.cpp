@@ -12,7 +12,7 @@ GameServerProxy::GameServerProxy(Handle<ConnectionService> connectionService, Ur
       _commandQueue(
           makeRef<CommandQueue>(Action<Ref<ApplicationMessage>>(this, &ServerProxy::sendApplicationMessage))) {}
 
-Promise<RawJson> GameServerProxy::runCommand(SerializableClientCommand command) {
+Task<RawJson> GameServerProxy::runCommand(SerializableClientCommand command) {
     const bool callerHandlesRefusal = command.callerHandlesRefusal;
     return _commandQueue->queueCommand(std::move(command))
         .then(this, [this, callerHandlesRefusal](const Ref<ClientCommandResponse>& response) {
@@ -20,8 +20,7 @@ Promise<RawJson> GameServerProxy::runCommand(SerializableClientCommand command) 
         });
 }
 
-Promise<RawJson> GameServerProxy::handleResponse(const Ref<ClientCommandResponse>& response,
-                                                 bool callerHandlesRefusal) {
+Task<RawJson> GameServerProxy::handleResponse(const Ref<ClientCommandResponse>& response, bool callerHandlesRefusal) {
     if (callerHandlesRefusal && response->exception)
         return Promise<RawJson>::rejected(RequestException::createFromServiceException(response->exception.get()));
     if (response->result.empty() || response->exception) {

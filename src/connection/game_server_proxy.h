@@ -17,9 +17,9 @@ public:
 
     /// The text of the result, once the response's sideband has been applied. Never settles when the command fails,
     /// unless its caller handles refusals.
-    Promise<RawJson> runCommand(SerializableClientCommand command);
+    Task<RawJson> runCommand(SerializableClientCommand command);
     /// Resolves when every service has applied the delta.
-    virtual Promise<> handleSidebandData(RawJson rawSidebandData) = 0;
+    virtual Task<> handleSidebandData(RawJson rawSidebandData) = 0;
 
 protected:
     void handleApplicationMessage(const Ref<ApplicationMessage>& message) override;
@@ -27,7 +27,7 @@ protected:
     void handleRequestException(const Error& requestException) override;
 
 private:
-    Promise<RawJson> handleResponse(const Ref<ClientCommandResponse>& response, bool callerHandlesRefusal);
+    Task<RawJson> handleResponse(const Ref<ClientCommandResponse>& response, bool callerHandlesRefusal);
 
     Handle<ConnectionService> _connectionService;
     Ref<CommandQueue> _commandQueue;

@@ -12,7 +12,7 @@ public:
                         RequestDecorator requestDecorator);
 
     /// Rejects with a NonFatalException when the delta does not parse or a subscriber throws.
-    Promise<> handleSidebandData(RawJson rawSidebandData) override;
+    Task<> handleSidebandData(RawJson rawSidebandData) override;
 
 private:
     EventHubChannel<SidebandDataUpdatedEvent> _sidebandDataUpdateChannel;

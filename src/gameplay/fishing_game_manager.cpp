@@ -37,7 +37,7 @@ void FishingGameManager::SetFishState(FishBehaviour::FishState state) {
 }
 
 void FishingGameManager::RaiseHeaderOptionsUpdated(const HeaderOptions& options) {
-    headerOptionsUpdatedChannel.publishEvent({.options = options});
+    headerOptionsUpdatedChannel.publishEvent({.options = options}).done();
 }
 
 Handle<GameModeBaseDriver> FishingGameManager::getCurrentGameMode() {
@@ -147,7 +147,7 @@ void FishingGameManager::handleSceneDismissed(const Handle<UISimpleSceneControll
     if (const auto screens = UISceneManager::instance()) screens->RemoveFromHistory(screen);
     const UISimpleSceneController& leaving = *screen;
     navigation().preloadMainMenuIfNecessary({typeid(leaving)});
-    screen->DismissAsync();
+    screen->DismissAsync().done();
 }
 
 } // namespace tidelark

@@ -7,7 +7,7 @@
 namespace tidelark {
 
 /// Resolves however `step` ends.
-inline Promise<> logFailure(const char* what, const Promise<>& step) {
+inline Task<> logFailure(const char* what, const Promise<>& step) {
     return step.catch_(noOwner, [what](const Error& error) { logWarning("{} failed: {}", what, error.toString()); });
 }
 

@@ -135,7 +135,7 @@ TEST_F(Bundles, APauseDropsTheWaitingResendAndTheDownloadStartsOver) {
 
 TEST_F(Bundles, ACancelDropsTheWaitingResend) {
     spoil({river, Fault::Cut, 100});
-    assets->downloadBundles({river});
+    assets->downloadBundles({river}).done();
     pumpUntil([&] { return wholeLog().find("Will retry") != std::string::npos; });
 
     assets->downloads().cancelBundleDownloads();
@@ -204,7 +204,7 @@ TEST_F(Bundles, AnUnreachableHostKeepsTheManifestButAnUnreachableReleaseIsFatal)
 
     const auto announcements = eventHub().registerPublisher<DLCManifestUpdatedEvent>(assets);
     runFrames();
-    announcements.publishEvent();
+    announcements.publishEvent().done();
     runFrames();
     EXPECT_TRUE(waitFor(assets->ensureCorrectManifest()));
 

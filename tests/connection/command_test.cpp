@@ -68,8 +68,8 @@ struct Commands : EstablishedSession {
 };
 
 TEST_F(Commands, RunEightAtOnceAndOneTransactionWhichReadsOvertake) {
-    for (int count = 0; count < 3; ++count) runCommand<BuyCommand>({});
-    for (int count = 0; count < 9; ++count) runCommand<ReadCommand>();
+    for (int count = 0; count < 3; ++count) runCommand<BuyCommand>({}).done();
+    for (int count = 0; count < 9; ++count) runCommand<ReadCommand>().done();
     EXPECT_EQ(inFlight(), "BRRRRRRR");
     EXPECT_FALSE(openCommands().back().contains("params"));
     answer("ReadCommand");
@@ -86,7 +86,7 @@ TEST_F(Commands, ResolveOnlyAfterTheSidebandIsApplied) {
         [&](const SidebandDataUpdatedEvent& event) { order.push_back(std::to_string(event.sideband->coins)); });
     subscribe<ISidebandDataUpdatedEvent>([&] { order.push_back("framework"); });
     const auto bought = runCommand<BuyCommand>({});
-    bought.then(noOwner, [&] { order.push_back("result"); });
+    bought.then(noOwner, [&] { order.push_back("result"); }).done();
     answer("BuyCommand", R"({"count": 3})", R"({"coins": 40})");
     EXPECT_THAT(order, ElementsAre("40", "framework", "result"));
     EXPECT_EQ(bought.result()->count, 3);
@@ -140,8 +140,8 @@ TEST_F(Commands, ThatTheServerFailsRejectACallerWhoHandlesRefusalsAndTheNextOneR
 }
 
 TEST_F(Commands, ThatArePersistentAreStoredUntilAnswered) {
-    runCommand<BuyCommand>({.mustArrive = true});
-    runCommand<BuyCommand>({.mustArrive = false});
+    runCommand<BuyCommand>({.mustArrive = true}).done();
+    runCommand<BuyCommand>({.mustArrive = false}).done();
     EXPECT_EQ(Preferences(testPlatform.folder.path() / "preferences").getString("RESEND_COMMANDS"),
               R"([{"params":{"mustArrive":true},"type":"BuyCommand"}])");
     answer("BuyCommand");

@@ -44,7 +44,7 @@ protected:
     void presentCredentials(const std::string& guestToken = "guest-token-0123456789") {
         const auto credentials =
             makeRef<AuthCredentials>(AuthCredentials{SNID::ANONYMOUS_DEVICE, guestToken, guestToken});
-        _credentials.publishEvent(AuthCredentialsUpdatedEvent(credentials));
+        _credentials.publishEvent(AuthCredentialsUpdatedEvent(credentials)).done();
         runFrames();
     }
 

@@ -1,6 +1,8 @@
 #include "connection/config/build_versions_service.h"
 #include "connection/config/maintenance_service.h"
 #include "connection/config/ostrel_service.h"
+#include "connection/config/ostrel_topic.h"
+#include "connection/connection_service_api.h"
 #include "connection/debug/debug_service.h"
 #include "tests/connection/scripted_session.h"
 
@@ -99,6 +101,16 @@ TEST_F(ConnectionServices, OstrelReplacesTheWholeSetAndReplaysTheLatest) {
     EXPECT_FALSE(OstrelUpdatedEvent::getDataForChannels(config, {"b"}));
 }
 
+TEST_F(ConnectionServices, OstrelKeepsItsFirstSubscriberAsEveryTopicDoes) {
+    std::vector<std::string> heard;
+    const auto topic = getTopic<OstrelTopic>();
+    topic->initSubscription({connection, [&](const OstrelData&) { heard.push_back("first"); }});
+    topic->initSubscription({connection, [&](const OstrelData&) { heard.push_back("second"); }});
+    push(R"({"ostrelConfigs": {}, "topic": "ostrel", "type": "OstrelConfigUpdatedMessage"})");
+    settle();
+    EXPECT_THAT(heard, ElementsAre("first"));
+}
+
 TEST_F(ConnectionServices, BuildVersionsAreAskedForOnceInFiveMinutes) {
     struct Build : IBuildVersionsServiceSetupData {
         std::string GitHash() const override { return "abc"; }
@@ -109,7 +121,7 @@ TEST_F(ConnectionServices, BuildVersionsAreAskedForOnceInFiveMinutes) {
     };
     const auto service = makeRef<BuildVersionsService>(makeRef<Build>());
     const auto versions = service->getBuildVersions();
-    service->getBuildVersions();
+    service->getBuildVersions().done();
     const char* result = R"({"serverMajorVersion": "3", "serverMinorVersion": "14", "environment": "test"})";
     EXPECT_EQ(answer("GetBuildVersionsCommand", result), Json::object());
     EXPECT_EQ(versions.result()->clientVersion(), "1.2.3");
@@ -117,18 +129,18 @@ TEST_F(ConnectionServices, BuildVersionsAreAskedForOnceInFiveMinutes) {
     EXPECT_EQ(versions.result()->serverEnvironment, "test");
 
     clock.advance(299);
-    service->getBuildVersions();
+    service->getBuildVersions().done();
     EXPECT_THAT(openCommands(), IsEmpty());
     clock.advance(1);
-    service->getBuildVersions();
+    service->getBuildVersions().done();
     EXPECT_EQ(openCommands().size(), 1u);
 }
 
 TEST_F(ConnectionServices, DebugCommandsActOnlyOnTheServersAnswer) {
     bool forgotten = false;
     const auto debug = makeRef<DebugService>(Action<>(noOwner, [&] { forgotten = true; }));
-    debug->resetUser();
-    debug->serverLog("overtakes");
+    debug->resetUser().done();
+    debug->serverLog("overtakes").done();
     EXPECT_EQ(answer("LogCommand")["message"], "overtakes");
     EXPECT_FALSE(forgotten);
     answer("ResetUserCommand");

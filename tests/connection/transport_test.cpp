@@ -15,7 +15,7 @@ using testing::IsEmpty;
 using testing::Pair;
 
 struct Transport : ScriptedSession {
-    static void sendLine(const std::string& line = "line") { runCommand<LogCommand>({line, Instant()}); }
+    static void sendLine(const std::string& line = "line") { runCommand<LogCommand>({line, Instant()}).done(); }
 
     /// Each frame's type, with the number of an envelope.
     std::vector<std::string> outline() {

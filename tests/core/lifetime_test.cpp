@@ -14,11 +14,11 @@ struct Notice : Quillon::EventBase {};
 struct Busy : Component {
     void begin(const Promise<>& answer, const Ref<std::string>& heard) {
         const auto note = [this, heard] { *heard += node()->name; };
-        answer.then(this, note);
+        answer.then(this, note).done();
         eventHub().subscribe<Tick>(this, note);
         eventBus().Subscribe<Notice>(this, note);
         tweenField(this, _progress, 1.0f, 0.5f).onComplete(this, note);
-        awaitAnswer(answer, heard);
+        awaitAnswer(answer, heard).done();
         awaitTime(heard);
     }
 
@@ -45,7 +45,7 @@ TEST_F(Lifetimes, ADestroyedComponentHearsNothingMoreAndLeaksNothing) {
     node->addComponent<Busy>()->begin(answer, heard);
     runFrames(2);
 
-    ticks.publishEvent();
+    ticks.publishEvent().done();
     node->destroyNow();
     answer.resolve();
     eventBus().Publish(Notice());

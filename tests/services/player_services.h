@@ -13,7 +13,7 @@ namespace tidelark {
 
 struct PlayerSurroundings : IRequestServiceSetupData, IUserServiceSetupData, IGameDataServiceSetupData {
     std::string getClientVersion() const override { return BuildInfo::clientVersion(); }
-    Promise<Ref<SocialUserInfo>> getMySocialUserInfo() override {
+    Task<Ref<SocialUserInfo>> getMySocialUserInfo() override {
         using Profile = Promise<Ref<SocialUserInfo>>;
         return profileError ? Profile::rejected(profileError) : Profile::resolved(makeRef<SocialUserInfo>(profile));
     }

@@ -96,7 +96,7 @@ TEST_F(Chat, OnlyARealChangeOfTheDisabledChannelsIsAnnounced) {
     EXPECT_FALSE(chat->isChatChannelEnabled(ViewContext::BATTLE));
     EXPECT_TRUE(chat->isChatChannelEnabled(ViewContext::GUILDS) && chat->isChatChannelEnabled(ViewContext::ALL));
 
-    chat->sendMessage(subscription, makeRef<ChatMessage>("hi"));
+    chat->sendMessage(subscription, makeRef<ChatMessage>("hi")).done();
     answer("SendChatMessageCommand", R"({"exception": {"errorCode": "CHAT_DISABLED"}})");
     EXPECT_EQ(changes->size(), 3u);
 }

@@ -43,9 +43,9 @@ struct GameSide : IFacebookServiceSetupData, IAuthProviderSetupData {
     }
     void postSocialFlowAnalytics(const std::vector<std::string>&) override {}
     void postClickInviteFriendAnalytics() override {}
-    Promise<> serverLog(const std::string&) override { return Promise<>::resolved(); }
+    Task<> serverLog(const std::string&) override { return Promise<>::resolved(); }
     void updateAuthCredentials(Ref<AuthCredentials>) override {}
-    Promise<bool> checkNetworkIdentityAvailable(SNID, std::string id) override {
+    Task<bool> checkNetworkIdentityAvailable(SNID, std::string id) override {
         return Promise<bool>::resolved(id == "f1");
     }
 
@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(Facebook, OnTheDesktopItStartsAtOnceAndALoginFails) {
-    EXPECT_THROW(provider->init(), Exception);
+    EXPECT_THROW(provider->init().done(), Exception);
     configure(false);
     EXPECT_TRUE(provider->init().isResolved());
     EXPECT_THAT(provider->login("", true),
@@ -127,7 +127,7 @@ TEST_F(Facebook, EveryInviteSettlesAndOnlyAListOfRecipientsIsReferred) {
     sdk.dialogAnswer.json = R"({"to": "a,b,c"})";
     EXPECT_THAT(facebook->inviteFriends().result(), ElementsAre("a", "b", "c"));
     sdk.dialogAnswer.json = R"({"to": ["d", 5]})";
-    facebook->inviteFriends();
+    facebook->inviteFriends().done();
     EXPECT_THAT(answer("ReferUsersCommand"), IsJson(R"({"userIdsReferred": ["d", "5"]})"));
 }
 

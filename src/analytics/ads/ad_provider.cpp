@@ -20,7 +20,7 @@ Handle<Node> AdvertisingServiceProviderApi::getServiceSceneNode() {
     return service->getSceneNode();
 }
 
-Promise<AdResult> AdvertisingServiceProviderApi::refused(const std::string& reason) {
+Task<AdResult> AdvertisingServiceProviderApi::refused(const std::string& reason) {
     logError("{}", reason);
     return Promise<AdResult>::rejected(Exception(reason));
 }

@@ -22,9 +22,9 @@ struct AdResult {
 class AdvertisingServiceProviderApi : public Object {
 public:
     virtual void cleanup();
-    virtual Promise<bool> isRewardAdAvailable(const std::string& placementName) = 0;
+    virtual Task<bool> isRewardAdAvailable(const std::string& placementName) = 0;
     /// Rejected while another video is under way.
-    virtual Promise<AdResult> showRewardAd(const std::string& placementName) = 0;
+    virtual Task<AdResult> showRewardAd(const std::string& placementName) = 0;
     virtual bool validate() const { return true; }
     /// For an SDK that takes a change of consent while it runs.
     virtual void setConsent(bool /*consent*/) {}
@@ -37,7 +37,7 @@ public:
 protected:
     static Handle<Node> getServiceSceneNode();
     /// Logs it too.
-    static Promise<AdResult> refused(const std::string& reason);
+    static Task<AdResult> refused(const std::string& reason);
 
 private:
     Signal<> statusChanged;

@@ -16,8 +16,8 @@ class AdvertisingServiceApi : public Object {
 public:
     virtual void setSetupData(Ref<IAdvertisingServiceSetupData> setupData) = 0;
     /// A rejection means that no ad is available.
-    virtual Promise<AdResult> showRewardAd(const std::string& placement) = 0;
-    virtual Promise<bool> isRewardAdReady(const std::string& placement) = 0;
+    virtual Task<AdResult> showRewardAd(const std::string& placement) = 0;
+    virtual Task<bool> isRewardAdReady(const std::string& placement) = 0;
     virtual bool validate() const = 0;
     /// Called when the availability of ads changes.
     virtual void registerCallback(const Action<>& callback) = 0;
@@ -31,8 +31,8 @@ public:
     AdvertisingService();
 
     void setSetupData(Ref<IAdvertisingServiceSetupData> data) override { setupData = std::move(data); }
-    Promise<AdResult> showRewardAd(const std::string& placement) override { return provider().showRewardAd(placement); }
-    Promise<bool> isRewardAdReady(const std::string& placement) override {
+    Task<AdResult> showRewardAd(const std::string& placement) override { return provider().showRewardAd(placement); }
+    Task<bool> isRewardAdReady(const std::string& placement) override {
         return provider().isRewardAdAvailable(placement);
     }
     bool validate() const override { return provider().validate(); }

@@ -42,18 +42,18 @@ std::string choicePage() {
 Dummy::AdvertisingServiceDummyProvider()
     : webServerSupport(getServiceSceneNode()->addComponent<WebServerSupportScript>()) {}
 
-Promise<bool> Dummy::isRewardAdAvailable(const std::string& /*placement*/) {
+Task<bool> Dummy::isRewardAdAvailable(const std::string& /*placement*/) {
     return Promise<bool>::resolved(adsAvailable);
 }
 
-Promise<AdResult> Dummy::showRewardAd(const std::string& placement) {
+Task<AdResult> Dummy::showRewardAd(const std::string& placement) {
     if (!adsAvailable)
         return refused("AdvertisingServiceDummyProvider: showRewardAd - Ads arent available yet, you cant call this!");
     if (currentResult)
         return refused("AdvertisingServiceDummyProvider: Trying to start a new video before previous one is done");
     placementName = placement;
     const auto result = currentResult.emplace();
-    play(result);
+    play(result).done();
     return result;
 }
 

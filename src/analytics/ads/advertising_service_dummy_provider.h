@@ -13,8 +13,8 @@ public:
     /// The advertising service must be registered.
     AdvertisingServiceDummyProvider();
 
-    Promise<bool> isRewardAdAvailable(const std::string& placement) override;
-    Promise<AdResult> showRewardAd(const std::string& placement) override;
+    Task<bool> isRewardAdAvailable(const std::string& placement) override;
+    Task<AdResult> showRewardAd(const std::string& placement) override;
 
     // For trying out the screens that show ads.
     void setReturn(AdResult::RESULT_CODE code) { resultCode = code; }

@@ -35,12 +35,12 @@ public:
         _relay.post([](TuAdsProvider& provider) {
             logInfo("TuAdsProvider: Rewarded video failed to show.");
             if (provider._request) provider._request->adRewarded.reset();
-            provider.rewardedVideoAdClosedEvent();
+            provider.rewardedVideoAdClosedEvent().done();
         });
     }
 
     void OnDismissed(Placement&, const std::string&) override {
-        _relay.post([](TuAdsProvider& provider) { provider.rewardedVideoAdClosedEvent(); });
+        _relay.post([](TuAdsProvider& provider) { provider.rewardedVideoAdClosedEvent().done(); });
     }
 
     void OnRewarded(Placement&, const std::string&, const std::string& currency, int amount) override {
@@ -83,7 +83,7 @@ void TuAdsProvider::initTuAds() try {
     logError("TuAdsProvider: Exception occured trying to initialize QAds ex:{}", failure.what());
 }
 
-Promise<AdResult> TuAdsProvider::showRewardAd(const std::string& placementName) {
+Task<AdResult> TuAdsProvider::showRewardAd(const std::string& placementName) {
     if (_request) return refused("TuAdsProvider: Trying to start a new video before previous one is done");
 
     const auto adUnitId = providerSetupData->appLovinAdUnitId();

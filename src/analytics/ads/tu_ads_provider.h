@@ -31,10 +31,8 @@ public:
     explicit TuAdsProvider(Ref<ITuAdsProviderSetupData> setupData);
 
     /// Whether there is one is known only once it has been asked for.
-    Promise<bool> isRewardAdAvailable(const std::string& /*placement*/) override {
-        return Promise<bool>::resolved(true);
-    }
-    Promise<AdResult> showRewardAd(const std::string& placementName) override;
+    Task<bool> isRewardAdAvailable(const std::string& /*placement*/) override { return Promise<bool>::resolved(true); }
+    Task<AdResult> showRewardAd(const std::string& placementName) override;
 
 private:
     class RewardVideosListener;

@@ -29,7 +29,7 @@ DummyGoogleAdsConsentProvider::DummyGoogleAdsConsentProvider(const IPersonalized
             AnalyticsValue(setupData.getDebugGeographyOnBoot()).text());
 }
 
-Promise<> DummyGoogleAdsConsentProvider::setDebugGeography(int debugGeography) {
+Task<> DummyGoogleAdsConsentProvider::setDebugGeography(int debugGeography) {
     return logged(fmt::format("setDebugGeography debugGeography={0}", debugGeography));
 }
 
@@ -37,7 +37,7 @@ std::string DummyGoogleAdsConsentProvider::getStatus() const {
     return answerStatus(didConsent());
 }
 
-Promise<> DummyGoogleAdsConsentProvider::logged(std::string_view call) {
+Task<> DummyGoogleAdsConsentProvider::logged(std::string_view call) {
     logInfo("DummyGoogleAdsConsentProvider:{}", call);
     return Promise<>::resolved();
 }
@@ -71,7 +71,7 @@ TarselGoogleAdsConsentProvider::TarselGoogleAdsConsentProvider(Handle<IPersonali
             AnalyticsValue(debugGeography).text());
 }
 
-Promise<> TarselGoogleAdsConsentProvider::LoadConsent() {
+Task<> TarselGoogleAdsConsentProvider::LoadConsent() {
     // The device's id stays out of the log: it is a guest's secret.
     logInfo("TarselGoogleAdsConsentProvider: calling LoadConsent");
     VaskinEngine::Setup(false);
@@ -81,22 +81,22 @@ Promise<> TarselGoogleAdsConsentProvider::LoadConsent() {
     return loaded;
 }
 
-Promise<> TarselGoogleAdsConsentProvider::setDebugGeography(int geography) {
+Task<> TarselGoogleAdsConsentProvider::setDebugGeography(int geography) {
     pretendToBeIn(geography);
     return ask(Request::Load);
 }
 
-Promise<> TarselGoogleAdsConsentProvider::showConsentFormIfRequired() {
+Task<> TarselGoogleAdsConsentProvider::showConsentFormIfRequired() {
     logInfo("TarselGoogleAdsConsentProvider: calling LoadAndShowConsentFormIfRequired");
     return ask(Request::Form);
 }
 
-Promise<> TarselGoogleAdsConsentProvider::showConsentSettings() {
+Task<> TarselGoogleAdsConsentProvider::showConsentSettings() {
     logInfo("TarselGoogleAdsConsentProvider: calling showConsentSettings");
     return ask(Request::Settings);
 }
 
-Promise<> TarselGoogleAdsConsentProvider::ask(Request request) {
+Task<> TarselGoogleAdsConsentProvider::ask(Request request) {
     const Promise<> answered = _pending[size_t(request)].emplace_back();
     const auto listener = std::make_shared<Listener>(this, request);
     switch (request) {

@@ -13,10 +13,10 @@ class IPersonalizedAdsConsentSetupData;
 /// Its promises resolve on failure too.
 class IGoogleAdsConsentProvider : public Object {
 public:
-    virtual Promise<> LoadConsent() = 0;
-    virtual Promise<> setDebugGeography(int debugGeography) = 0;
-    virtual Promise<> showConsentFormIfRequired() = 0;
-    virtual Promise<> showConsentSettings() = 0;
+    virtual Task<> LoadConsent() = 0;
+    virtual Task<> setDebugGeography(int debugGeography) = 0;
+    virtual Task<> showConsentFormIfRequired() = 0;
+    virtual Task<> showConsentSettings() = 0;
     /// The last answer to the form or the privacy options.
     virtual std::optional<bool> didConsent() const = 0;
     virtual std::string getStatus() const = 0;
@@ -27,25 +27,25 @@ class DummyGoogleAdsConsentProvider final : public IGoogleAdsConsentProvider {
 public:
     explicit DummyGoogleAdsConsentProvider(const IPersonalizedAdsConsentSetupData& setupData);
 
-    Promise<> LoadConsent() override { return logged("LoadConsent"); }
-    Promise<> setDebugGeography(int debugGeography) override;
-    Promise<> showConsentFormIfRequired() override { return logged("showConsentFormIfRequired"); }
-    Promise<> showConsentSettings() override { return logged("showConsentSettings"); }
+    Task<> LoadConsent() override { return logged("LoadConsent"); }
+    Task<> setDebugGeography(int debugGeography) override;
+    Task<> showConsentFormIfRequired() override { return logged("showConsentFormIfRequired"); }
+    Task<> showConsentSettings() override { return logged("showConsentSettings"); }
     std::optional<bool> didConsent() const override { return true; }
     std::string getStatus() const override;
 
 private:
-    static Promise<> logged(std::string_view call);
+    static Task<> logged(std::string_view call);
 };
 
 class TarselGoogleAdsConsentProvider final : public IGoogleAdsConsentProvider {
 public:
     explicit TarselGoogleAdsConsentProvider(Handle<IPersonalizedAdsConsentSetupData> setupData);
 
-    Promise<> LoadConsent() override;
-    Promise<> setDebugGeography(int geography) override;
-    Promise<> showConsentFormIfRequired() override;
-    Promise<> showConsentSettings() override;
+    Task<> LoadConsent() override;
+    Task<> setDebugGeography(int geography) override;
+    Task<> showConsentFormIfRequired() override;
+    Task<> showConsentSettings() override;
     std::optional<bool> didConsent() const override { return consentGiven; }
     std::string getStatus() const override;
 
@@ -53,7 +53,7 @@ private:
     enum class Request { Load, Form, Settings };
     class Listener;
 
-    Promise<> ask(Request request);
+    Task<> ask(Request request);
     void finish(Request request);
     void OnConsentLoaded();
     void OnConsentFinished(Request request, bool given);

@@ -70,7 +70,7 @@ PersonalizedAdsConsentManager::decide(std::string_view occasion) const {
 }
 
 void PersonalizedAdsConsentManager::tryPublishPersonalizedAdsConsentUpdatedEvent() {
-    if (const auto event = decide("publishing")) personalizedAdsConsentEventPublisher.publishEvent(*event);
+    if (const auto event = decide("publishing")) personalizedAdsConsentEventPublisher.publishEvent(*event).done();
 }
 
 std::vector<PersonalizedAdsConsentUpdatedEvent> PersonalizedAdsConsentManager::generateInitialStateEvents() const {
@@ -93,7 +93,7 @@ std::string PersonalizedAdsConsentManager::getStatus() const {
            " provider status => " + setupData->provider().getStatus();
 }
 
-Promise<> PersonalizedAdsConsentManager::setDebugGeography(int debugGeography) {
+Task<> PersonalizedAdsConsentManager::setDebugGeography(int debugGeography) {
     logInfo("PersonalizedAdsConsentManager: calling setDebugGeography");
     return setupData->provider().setDebugGeography(debugGeography);
 }

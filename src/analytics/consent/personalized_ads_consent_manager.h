@@ -48,7 +48,7 @@ public:
     // Diagnostics.
     std::string canShowPersonalizedAdsString() const;
     std::string getStatus() const;
-    Promise<> setDebugGeography(int debugGeography);
+    Task<> setDebugGeography(int debugGeography);
     void reset();
 
     void onStart() override;

@@ -30,7 +30,7 @@ GlobalGameData::AnalyticsClientConfig config() {
             .brontelDisabled = true};
 }
 
-Promise<> logOnServer(const std::string& message) {
+Task<> logOnServer(const std::string& message) {
     const auto debugService = safeGetService<DebugServiceApi>();
     return debugService ? debugService->serverLog(message) : Promise<>::resolved();
 }
@@ -51,7 +51,7 @@ private:
 struct GameServerLogAnalyticsProviderSetupData : GameAnalyticsProviderSetupData<IServerLogAnalyticsProviderSetupData> {
     using GameAnalyticsProviderSetupData::GameAnalyticsProviderSetupData;
 
-    Promise<> serverLog(const std::string& message) override { return logOnServer(message); }
+    Task<> serverLog(const std::string& message) override { return logOnServer(message); }
 };
 
 struct GameMixpanelAnalyticsProviderSetupData : GameAnalyticsProviderSetupData<IMixpanelAnalyticsProviderSetupData> {
@@ -78,7 +78,7 @@ struct GameAppsFlyerProviderSetupData : GameAnalyticsProviderSetupData<IAppsFlye
     std::string AppsFlyerSDKKeyIOS() const override { return AppsFlyerSDKKeyAndroid(); }
     bool appsFlyerDisabled() const override { return config().appsFlyerDisabled; }
     bool processDeepLinks() const override { return true; }
-    Promise<> serverLog(const std::string& message) override { return logOnServer(message); }
+    Task<> serverLog(const std::string& message) override { return logOnServer(message); }
 };
 
 struct GameBrontelAnalyticsProviderSetupData : GameAnalyticsProviderSetupData<IBrontelAnalyticsProviderSetupData> {

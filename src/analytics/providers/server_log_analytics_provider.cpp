@@ -46,7 +46,7 @@ bool ServerLogAnalyticsProvider::updateUserProfile(const IAnalyticsBelUser& user
 }
 
 void ServerLogAnalyticsProvider::log(const std::string& message) {
-    setupData->serverLog(message).catch_(noOwner, [] {});
+    setupData->serverLog(message).catch_(noOwner, [] {}).done();
 }
 
 } // namespace tidelark

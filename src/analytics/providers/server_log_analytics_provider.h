@@ -8,7 +8,7 @@ namespace tidelark {
 
 class IServerLogAnalyticsProviderSetupData : public IAnalyticsProviderSetupData {
 public:
-    virtual Promise<> serverLog(const std::string& message) = 0;
+    virtual Task<> serverLog(const std::string& message) = 0;
 };
 
 class ServerLogAnalyticsProvider final : public AnalyticsProvider {

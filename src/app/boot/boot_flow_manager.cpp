@@ -20,7 +20,7 @@ void BootFlowManager::onCreate() {
     TimingManager::split("BootSceneSplash - start");
     armNoWifiTrigger();
     runtimeConfigService = makeRef<RuntimeConfigService>(RuntimeConfigSetupData::forThisBuild());
-    fetchUntilAvailable();
+    fetchUntilAvailable().done();
 }
 
 void BootFlowManager::armNoWifiTrigger() {

@@ -7,7 +7,7 @@ namespace tidelark {
 
 class Booter : public Component {
 public:
-    void onStart() override { openLoadingScreen(); }
+    void onStart() override { openLoadingScreen().done(); }
 
 private:
     // The boot scene's picture outlives its scene, so that nothing flashes before the loading screen is up.

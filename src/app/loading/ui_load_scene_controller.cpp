@@ -66,11 +66,14 @@ Task<> UILoadSceneController::SetupAsync(Ref<ISetupData> setupData) {
 Task<> UILoadSceneController::ShowAsync() {
     co_await UISimpleSceneController::ShowAsync();
     if (!alive()) co_return;
-    loadUIScenes().catch_(noOwner, [](const Error& error) {
-        if (error.is<Cancelled>()) return logInfo("Abort loading UIScenes");
-        logError("UIScenes failed to load {}", error.message());
-        error.rethrow();
-    });
+    loadUIScenes()
+        .catch_(noOwner,
+                [](const Error& error) {
+                    if (error.is<Cancelled>()) return logInfo("Abort loading UIScenes");
+                    logError("UIScenes failed to load {}", error.message());
+                    error.rethrow();
+                })
+        .done();
 }
 
 Task<> UILoadSceneController::HideAsync() {
@@ -115,7 +118,7 @@ Task<> UILoadSceneController::loadUIScenes() {
     co_await setUpBars();
     co_await showPopUps(user);
     co_await openFishingScreen(user, locationId);
-    DestructAsync();
+    DestructAsync().done();
     LoginManager::sendLoadTimeAnalytic();
 }
 
@@ -132,7 +135,7 @@ Task<> UILoadSceneController::setUpBars() {
     co_await guarded(present(UISceneManager::instance())->PreloadScenes());
     const auto header = present(UIHeaderNavController::getInstance());
     co_await guarded(header->SetupAsync());
-    header->ShowAsync();
+    header->ShowAsync().done();
     co_await guarded(present(UINavbarController::Instance())->SetupAsync());
     present(GameStartupManager::instance())->OnUIScenesLoaded();
     _statePreMainMenu();

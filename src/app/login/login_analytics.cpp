@@ -55,7 +55,7 @@ void LoginManager::sendAnalyticsLoginInfo() {
         const auto report = [network](const Ref<NetworkUserInfo>& info) {
             postAnalytics("external-id-updated", {{"EXTERNAL_ID", info->socialId}, {"TYPE", loginSource(network)}});
         };
-        auth->getNetworkUserInfo(*network).then(noOwner, report).catch_(noOwner, [] {});
+        auth->getNetworkUserInfo(*network).then(noOwner, report).catch_(noOwner, [] {}).done();
     }
     if (lastANR()) sendANRAnalyticEvent();
 }

@@ -86,9 +86,12 @@ Task<> LoginManager::startupInitializer() {
     eventHub().subscribe<GlobalGameDataEvent>(
         this, [this](const GlobalGameDataEvent& event) { globalGameData = event.globalGameData; });
     StartupManager::instance()->onLoadingComplete.connect(this, [] { TimingManager::split("onLoadingComplete"); });
-    beginLogin().catch_(this, [](const Error& error) {
-        if (!error.is<RequestException>()) error.rethrow();
-    });
+    beginLogin()
+        .catch_(this,
+                [](const Error& error) {
+                    if (!error.is<RequestException>()) error.rethrow();
+                })
+        .done();
     co_await waitUntil(this, [this] { return isLoginComplete; });
     node()->addComponent<SessionDurationCount>();
 }
@@ -128,7 +131,7 @@ Task<> LoginManager::autoLogin() {
         if (!error) co_return handleAutoLogin(attempt->result());
         leaveErrorBreadcrumb("LoginManager: Could not auto-login user: " + error.message());
     }
-    gotoLoginScreen();
+    gotoLoginScreen().done();
 }
 
 void LoginManager::handleAutoLogin(const AutoLoginResponse& response) {
@@ -148,7 +151,7 @@ void LoginManager::handleAutoLogin(const AutoLoginResponse& response) {
     } else {
         leaveErrorBreadcrumb("LoginManager: Internal error SNID  Code LOGGED_IN");
     }
-    gotoLoginScreen();
+    gotoLoginScreen().done();
 }
 
 Task<> LoginManager::gotoLoginScreen() {
@@ -160,15 +163,15 @@ Task<> LoginManager::gotoLoginScreen() {
 }
 
 void LoginManager::loginAsGuest() {
-    loginWith(Network::guest);
+    loginWith(Network::guest).done();
 }
 
 void LoginManager::loginWithFacebook() {
-    loginWith(Network::facebook);
+    loginWith(Network::facebook).done();
 }
 
 void LoginManager::loginWithAppleSignin() {
-    loginWith(Network::apple);
+    loginWith(Network::apple).done();
 }
 
 Task<> LoginManager::loginWith(Network network) {
@@ -192,13 +195,14 @@ void LoginManager::handleNetworkLoginFailure(const Network& network, const Error
     if (network.id != SNID::FACEBOOK)
         leaveErrorBreadcrumb(fmt::format("LoginManager {}LoginFailed {}", network.name, error.message()));
     GenericPopup::show(translate("common.we-sorry"), translate(network.failureText))
-        .then(noOwner, [](const DialogResult& result) { ReloadManager::reloadNextFrame(result.value_or("")); });
+        .then(noOwner, [](const DialogResult& result) { ReloadManager::reloadNextFrame(result.value_or("")); })
+        .done();
 }
 
 void LoginManager::handleNetworkLogin(const Network& network) {
     CrashManager::leaveBreadcrumb(
         fmt::format("LoginManager - {} LoginSucceeded, attempting to log into game server", network.name));
-    loginToGameServer().catch_(this, handleGameLoginFailure);
+    loginToGameServer().catch_(this, handleGameLoginFailure).done();
 }
 
 Task<> LoginManager::loginToGameServer() {
@@ -210,9 +214,10 @@ Task<> LoginManager::loginToGameServer() {
     const auto referrerCode = getService<DeepLinkingServiceApi>()->getReferrerCode();
     co_await getService<UserServiceApi>()->loginUser(referrerCode);
     TimingManager::split("LoginManager - after loginUser to gameserver");
-    getService<DebugServiceApi>()->serverLog(
-        fmt::format("DeepLinkManager: saved referrerUserId = '{}' Application.absoluteURL = '{}'", referrerCode,
-                    DeepLinkingService::getNativeLinkUrl()));
+    getService<DebugServiceApi>()
+        ->serverLog(fmt::format("DeepLinkManager: saved referrerUserId = '{}' Application.absoluteURL = '{}'",
+                                referrerCode, DeepLinkingService::getNativeLinkUrl()))
+        .done();
 
     // Whoever hears of the login may count on having heard of the game data.
     co_await waitUntil(this, [this] { return bool(globalGameData); });

@@ -29,7 +29,7 @@ void SessionDurationCount::StartSessionDurationTimer(int seconds) {
     if (seconds <= 0) return send();
     currentTime = TimeUtil::now();
     sessionDurationPromise = AutoPromiseTimer::instance()->WaitFor(float(seconds));
-    sessionDurationPromise.then(this, &SessionDurationCount::send);
+    sessionDurationPromise.then(this, &SessionDurationCount::send).done();
 }
 
 void SessionDurationCount::send() {

@@ -60,7 +60,7 @@ void UILoginModalController::OnClickLoginAsFacebook() const {
 
 void UILoginModalController::OnClickLoginAsApple() const {
     if (AppleSignInService::isAppleSigninSupported()) LoginManager::instance()->loginWithAppleSignin();
-    else GenericPopup::show(translate("common.sorry"), translate("auth.alert.appleSignin-not-supported"));
+    else GenericPopup::show(translate("common.sorry"), translate("auth.alert.appleSignin-not-supported")).done();
 }
 
 } // namespace tidelark

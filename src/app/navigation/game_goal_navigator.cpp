@@ -22,15 +22,15 @@ void GameGoalNavigator::showFeatureLockedUI(LureSchoolUnlock feature) {
 }
 
 void GameGoalNavigator::goToLureScreen(const Ref<ISetupData>& setupData) {
-    navigation().goToLureScreen(setupData);
+    navigation().goToLureScreen(setupData).done();
 }
 
 void GameGoalNavigator::goToRodScreen(const Ref<ISetupData>& setupData) {
-    navigation().goToRodScreen(setupData);
+    navigation().goToRodScreen(setupData).done();
 }
 
 void GameGoalNavigator::gotoDuel(const Ref<ISetupData>& setupData) {
-    navigation().gotoDuel(setupData);
+    navigation().gotoDuel(setupData).done();
 }
 
 bool GameGoalNavigator::h2hGuideComplete() const {
@@ -50,7 +50,7 @@ Task<> GameGoalNavigator::dismissEventsUI() {
 }
 
 void GameGoalNavigator::dismissAllEventsUI() {
-    navigation().dismissAllEventsUI();
+    navigation().dismissAllEventsUI().done();
 }
 
 void GameGoalNavigator::preloadMainMenuIfNecessary(bool eventsUIIsLeaving) {

@@ -22,10 +22,10 @@ public:
 
     Task<> processModals(bool fromBoot) override;
 
-    Promise<> showRateUsModalIfAllowed() override;
-    Promise<> showTargetedAdsModalIfNeeded(Ref<User> user) override;
-    Promise<> loadHyperlink(const std::string& link) override;
-    Promise<> loadInternalHyperlink(const std::string& link) override;
+    Task<> showRateUsModalIfAllowed() override;
+    Task<> showTargetedAdsModalIfNeeded(Ref<User> user) override;
+    Task<> loadHyperlink(const std::string& link) override;
+    Task<> loadInternalHyperlink(const std::string& link) override;
 };
 
 } // namespace tidelark

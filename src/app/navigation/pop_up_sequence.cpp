@@ -38,7 +38,7 @@ bool isOfMatch(const RewardGrant& grant, const std::string& matchId) {
     return !matchId.empty() && duel && duel->h2HRewardsDefn && duel->h2HRewardsDefn->matchId == matchId;
 }
 
-Promise<> claimWaitingGrants(GrantReason reason) {
+Task<> claimWaitingGrants(GrantReason reason) {
     std::vector<int64_t> grantIds;
     // A duel resumed after a restart shows its results, which wait for its grant.
     const auto resumed = activeMatchId();
@@ -48,7 +48,7 @@ Promise<> claimWaitingGrants(GrantReason reason) {
     return logFailure("Claiming waiting grants", getService<RewardServiceApi>()->claimRewardGrants(grantIds, reason));
 }
 
-Promise<> processUnClaimedPrizeWheelRewards() {
+Task<> processUnClaimedPrizeWheelRewards() {
     std::vector claims{claimWaitingGrants(GrantReason::prizeWheelSpin)};
     // While the wheel runs, its own screen hands out the special reward.
     const auto wheel = loggedInUser()->prizeWheelUserData;
@@ -56,7 +56,7 @@ Promise<> processUnClaimedPrizeWheelRewards() {
     return whenAll(claims);
 }
 
-Promise<> processUnClaimedDuelMatchRewards() {
+Task<> processUnClaimedDuelMatchRewards() {
     return claimWaitingGrants(GrantReason::h2hMatch);
 }
 

@@ -48,7 +48,7 @@ bool isRateUsDue() {
 
 } // namespace
 
-Promise<> GameNavigation::showRateUsModalIfAllowed() {
+Task<> GameNavigation::showRateUsModalIfAllowed() {
     if (!isRateUsDue()) co_return;
     // The catch's coins would cross the dimmed screen on their way to the counter.
     if (const auto header = UIHeaderNavController::getInstance(); header && header->coinsFlying()) {
@@ -59,7 +59,7 @@ Promise<> GameNavigation::showRateUsModalIfAllowed() {
     postAnalytics("rate-prompt-show");
     const int hours = integerSetting("rateUsCooldownInHours").value_or(defaultRateUsCooldownHours);
     clientSettings().rateUsCooldown = TimeUtil::gameTimeNow() + Duration::fromHours(hours);
-    saveClientSettings();
+    saveClientSettings().done();
 
     const auto setupData = makeRef<UIRateUsModalController::SetupData>();
     setupData->noBackground = true;
@@ -71,10 +71,10 @@ Promise<> GameNavigation::showRateUsModalIfAllowed() {
     postAnalytics("rate-prompt-response", {{"RATING", enumName(choice)}});
     if (choice == UIRateUsModalController::ChoiceType::MAYBE_LATER) co_return;
     clientSettings().dontShowRateUs = true;
-    saveClientSettings();
+    saveClientSettings().done();
 }
 
-Promise<> GameNavigation::showTargetedAdsModalIfNeeded(Ref<User> user) {
+Task<> GameNavigation::showTargetedAdsModalIfNeeded(Ref<User> user) {
     // Where the device's consent platform applies, it asks by itself.
     if (PersonalizedAdsConsentManager::instance()->cmpGdprApplies()) co_return;
     if (!user->targetedAdsConsentState || !user->targetedAdsConsentState->requiresGDPRModal) co_return;
@@ -89,7 +89,7 @@ Promise<> GameNavigation::showTargetedAdsModalIfNeeded(Ref<User> user) {
     co_await modal->dismissTask();
 }
 
-Promise<> GameNavigation::loadHyperlink(const std::string& link) {
+Task<> GameNavigation::loadHyperlink(const std::string& link) {
     if (link.empty()) return Promise<>::rejected(InvalidArgument("Link is null or empty."));
     const std::string scheme = toLower(link.substr(0, link.find('/')));
     if (scheme != "https:" && scheme != "http:") return loadInternalHyperlink(link);
@@ -97,7 +97,7 @@ Promise<> GameNavigation::loadHyperlink(const std::string& link) {
     return Promise<>::resolved();
 }
 
-Promise<> GameNavigation::loadInternalHyperlink(const std::string& link) {
+Task<> GameNavigation::loadInternalHyperlink(const std::string& link) {
     const std::string deepLink = "motd://" + link;
     if (!DeepLinkDescription::fromDeepLinkString(deepLink))
         return Promise<>::rejected(InvalidArgument(deepLink + " is not a valid deep link string."));

@@ -133,7 +133,7 @@ Task<> GameNavigation::dismissAllEventsUI() {
 void GameNavigation::showTackleBoxInfo(const Ref<TackleBoxInfoSetupData>& setupData) {
     const char* const scene = tackleBoxInfoScene(setupData->rewardDescription->rewardTypes);
     if (!scene) logWarning("No information to show for a reward that is not a case");
-    else if (!refusesMissingScreen(scene)) SceneUtils::LoadSceneAsyncAndShow<UITackleBoxInfo>(scene, setupData);
+    else if (!refusesMissingScreen(scene)) SceneUtils::LoadSceneAsyncAndShow<UITackleBoxInfo>(scene, setupData).done();
 }
 
 } // namespace tidelark

@@ -48,7 +48,7 @@ void UIDeepLinkingUtils::deepLinkLevelUpdate() {
 void UIDeepLinkingUtils::processDeeplinkFlow() {
     if (!readyForDeepLinks || !deepLinkNavigationRequested()) return;
     deepLinkLevelUpdate();
-    if (uiPathForDeepLink() == storePath) navigation().gotoStore();
+    if (uiPathForDeepLink() == storePath) navigation().gotoStore().done();
 }
 
 } // namespace tidelark

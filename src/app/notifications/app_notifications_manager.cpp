@@ -58,13 +58,14 @@ void AppNotificationsManager::handleUserLoginEvent() {
 void AppNotificationsManager::EngineAndUTFNotificationProvider_setDeviceToken() {
     if (const auto token = getNotificationToken(); !token.empty()) return sendNotificationToken(token);
     if (const auto device = as<EngineNotificationProvider>(provider))
-        device->askForTokenAndroidAsync().then(this, sendNotificationToken).catch_(this, [] {
-            logError("Do not have a valid PUSHNOTE token");
-        });
+        device->askForTokenAndroidAsync()
+            .then(this, sendNotificationToken)
+            .catch_(this, [] { logError("Do not have a valid PUSHNOTE token"); })
+            .done();
 }
 
 void AppNotificationsManager::sendNotificationToken(const std::string& token) {
-    getService<NotificationServiceApi>()->registerForNotifications(token).catch_(noOwner, [] {});
+    getService<NotificationServiceApi>()->registerForNotifications(token).catch_(noOwner, [] {}).done();
 }
 
 void AppNotificationsManager::onSendRegistrationIdHandler(const std::string& providerName,

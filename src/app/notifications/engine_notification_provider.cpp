@@ -11,10 +11,14 @@ namespace tidelark {
 void EngineNotificationProvider::init(const Handle<Component>&, const std::string& projectName,
                                       const std::string& description) {
     phone<LocalNotifications>().createChannel(ChannelId, projectName, description);
-    FirebaseInitializerManager::initFirebase().then(this, [this](DependencyStatus status) {
-        if (status == DependencyStatus::Available)
-            phone<PushMessaging>().start(Action<std::string>(this, &EngineNotificationProvider::OnTokenReceived));
-    });
+    FirebaseInitializerManager::initFirebase()
+        .then(this,
+              [this](DependencyStatus status) {
+                  if (status == DependencyStatus::Available)
+                      phone<PushMessaging>().start(
+                          Action<std::string>(this, &EngineNotificationProvider::OnTokenReceived));
+              })
+        .done();
 }
 
 void EngineNotificationProvider::ScheduleNotification(int triggerInSeconds, const std::string& title,
@@ -36,7 +40,7 @@ void EngineNotificationProvider::setRegistrationIdHandler(const std::string& pro
     pushNoteToken = registrationId;
 }
 
-Promise<std::string> EngineNotificationProvider::askForTokenAndroidAsync() {
+Task<std::string> EngineNotificationProvider::askForTokenAndroidAsync() {
     if (asyncAskInFlight) return *asyncAskInFlight;
     asyncAskInFlight.emplace();
     try {

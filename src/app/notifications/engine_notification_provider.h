@@ -24,7 +24,7 @@ public:
     void setRegistrationIdHandler(const std::string& providerName, const std::string& registrationId) override;
     std::string getNotificationToken() const override { return pushNoteToken; }
     /// Asks once: every call gets the same promise.
-    Promise<std::string> askForTokenAndroidAsync();
+    Task<std::string> askForTokenAndroidAsync();
 
 private:
     void OnTokenReceived(const std::string& token) { setRegistrationIdHandler("FCM", token); }

@@ -25,7 +25,7 @@ void ResumeManager::onCreate() {
 
 void ResumeManager::onApplicationPause(bool paused) {
     if (paused) handlePause();
-    else if (pauseInstant) handleResume();
+    else if (pauseInstant) handleResume().done();
 }
 
 void ResumeManager::handlePause() {

@@ -25,7 +25,7 @@ public:
     void onCreate() override;
 
     /// A player's name is cut to the display length, and the picture is loaded first. Rejected only for an empty id.
-    Promise<Ref<SocialUserInfo>> getSocialUserInfoData(const std::string& userId);
+    Task<Ref<SocialUserInfo>> getSocialUserInfoData(const std::string& userId);
     /// Only the tutorial bot and the intro bots have one.
     std::optional<Persona> getBotInfoIfIsBot(std::string_view userId) const;
 

@@ -104,15 +104,18 @@ BundleDownloads::Batch BundleDownloads::downloadBundles(const BundleNames& bundl
     keepScreenAwake();
 
     const Batch batch;
-    outcomeOf(whenAll(downloads)).then(this, [this, batch](const Error& error) {
-        if (error) {
-            cancelBundleDownloads();
-            batch.reject(error);
-        } else {
-            batch.resolve(finishBatch());
-        }
-        restoreSleepSetting();
-    });
+    outcomeOf(whenAll(downloads))
+        .then(this,
+              [this, batch](const Error& error) {
+                  if (error) {
+                      cancelBundleDownloads();
+                      batch.reject(error);
+                  } else {
+                      batch.resolve(finishBatch());
+                  }
+                  restoreSleepSetting();
+              })
+        .done();
     return batch;
 }
 

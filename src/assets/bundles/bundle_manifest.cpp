@@ -24,7 +24,7 @@ namespace {
 
 constexpr double requestTimeoutSeconds = 60;
 
-Promise<HttpResponse> fetch(const std::string& url) {
+Task<HttpResponse> fetch(const std::string& url) {
     return sendHttp({.url = url, .timeoutSeconds = requestTimeoutSeconds});
 }
 

@@ -53,7 +53,7 @@ bool StreamedAssets::isStreamedAssetCached(std::string_view url) const {
     return _streamedAssetDB.exists(computeGuidHashFor(url));
 }
 
-Promise<Ref<Texture>> StreamedAssets::loadTexture(const std::string& url) {
+Task<Ref<Texture>> StreamedAssets::loadTexture(const std::string& url) {
     if (url.empty()) return Promise<Ref<Texture>>::resolved(nullptr);
     if (const auto* underWay = findValue(asyncTextureLoading, url)) return *underWay;
 
@@ -62,7 +62,7 @@ Promise<Ref<Texture>> StreamedAssets::loadTexture(const std::string& url) {
         return Ref<Texture>();
     });
     asyncTextureLoading.emplace(url, texture);
-    texture.then(this, [this, url] { asyncTextureLoading.erase(url); });
+    texture.then(this, [this, url] { asyncTextureLoading.erase(url); }).done();
     return texture;
 }
 
@@ -76,7 +76,7 @@ Task<Ref<Texture>> StreamedAssets::findTexture(std::string url) {
 void StreamedAssets::prefetchTextureIfNeeded(const std::string& url) {
     if (url.empty()) return;
     if (isStreamedAssetCached(url)) _streamedAssetDB.update(computeGuidHashFor(url));
-    else loadTexture(url);
+    else loadTexture(url).done();
 }
 
 Task<Ref<Object>> StreamedAssets::tryLoadAssetFromCache(std::string url, AssetLoadingFunc assetLoadingFunc) {
@@ -109,8 +109,8 @@ void StreamedAssets::unloadUnusedStreamedAssetCache() {
     releaseUnusedResources();
 }
 
-Promise<Ref<Object>> StreamedAssets::streamAssetFromURL(const std::string& url, bool isAssetBundle,
-                                                        AssetLoadingFunc assetLoadingFunc) {
+Task<Ref<Object>> StreamedAssets::streamAssetFromURL(const std::string& url, bool isAssetBundle,
+                                                     AssetLoadingFunc assetLoadingFunc) {
     auto& task = _streamAssetAssetDict[url];
     if (!task) {
         task = makeRef<StreamAssetTaskInfo>(url, isAssetBundle, std::move(assetLoadingFunc));
@@ -128,9 +128,9 @@ void StreamedAssets::updateAssetStreamingQueue() {
 }
 
 void StreamedAssets::startStreamAsset(const Ref<StreamAssetTaskInfo>& task) {
-    sendHttp({.url = task->url}).then(this, [this, task](const HttpResponse& response) {
-        finishStreamAsset(task, response);
-    });
+    sendHttp({.url = task->url})
+        .then(this, [this, task](const HttpResponse& response) { finishStreamAsset(task, response); })
+        .done();
 }
 
 void StreamedAssets::finishStreamAsset(const Ref<StreamAssetTaskInfo>& task, const HttpResponse& response) {

@@ -23,11 +23,10 @@ public:
     explicit StreamedAssets(Handle<AssetManager> manager);
 
     /// A text that does not begin with "http" is the resource path of a sprite.
-    Promise<Ref<Texture>> loadTexture(const std::string& url);
+    Task<Ref<Texture>> loadTexture(const std::string& url);
     void prefetchTextureIfNeeded(const std::string& url);
     /// A bundle needs no loading function, and joins the manager's loaded bundles under its URL.
-    Promise<Ref<Object>> streamAssetFromURL(const std::string& url, bool isAssetBundle,
-                                            AssetLoadingFunc assetLoadingFunc);
+    Task<Ref<Object>> streamAssetFromURL(const std::string& url, bool isAssetBundle, AssetLoadingFunc assetLoadingFunc);
     Task<Ref<Object>> tryLoadAssetFromCache(std::string url, AssetLoadingFunc assetLoadingFunc);
 
     static std::string computeGuidHashFor(std::string_view url);

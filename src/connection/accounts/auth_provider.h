@@ -21,22 +21,22 @@ public:
     virtual ~IAuthProviderSetupData() = default;
     /// The provider has received refreshed credentials.
     virtual void updateAuthCredentials(Ref<AuthCredentials> credentials) = 0;
-    virtual Promise<bool> checkNetworkIdentityAvailable(SNID networkId, std::string networkUserId) = 0;
+    virtual Task<bool> checkNetworkIdentityAvailable(SNID networkId, std::string networkUserId) = 0;
 };
 
 class IAuthProvider : public Object {
 public:
-    virtual Promise<> init() = 0;
+    virtual Task<> init() = 0;
     virtual SNID networkType() const = 0;
     /// Whether a login on this network secures the account. A guest's does not.
     virtual bool isSecuredAccountType() const = 0;
     virtual bool isLoggedIn(const std::string& networkUserId) const = 0;
     /// An empty `networkUserId` takes any user. `refreshToken` asks the provider to report later token refreshes.
-    virtual Promise<Ref<LoginResult>> login(std::string networkUserId, bool refreshToken) = 0;
-    virtual Promise<> logout() = 0;
-    virtual Promise<Ref<NetworkUserInfo>> getNetworkUserInfo() = 0;
+    virtual Task<Ref<LoginResult>> login(std::string networkUserId, bool refreshToken) = 0;
+    virtual Task<> logout() = 0;
+    virtual Task<Ref<NetworkUserInfo>> getNetworkUserInfo() = 0;
     /// The credentials of that identity, when the provider is logged in as it.
-    virtual Promise<Ref<AuthCredentials>> getLoggedInCredentials(NetworkIdentity networkIdentity) = 0;
+    virtual Task<Ref<AuthCredentials>> getLoggedInCredentials(NetworkIdentity networkIdentity) = 0;
 };
 
 class AuthProvider : public IAuthProvider {

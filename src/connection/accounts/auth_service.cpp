@@ -55,7 +55,7 @@ Task<> AuthService::init() {
     co_await whenAll(prepared);
 }
 
-Promise<AutoLoginResponse> AuthService::tryAutoLogin() {
+Task<AutoLoginResponse> AuthService::tryAutoLogin() {
     using enum AutoLoginResponse::Code;
     using Answer = Promise<AutoLoginResponse>;
     const auto& history = authState->loginHistory;
@@ -73,7 +73,7 @@ Promise<AutoLoginResponse> AuthService::tryAutoLogin() {
     });
 }
 
-Promise<> AuthService::login(SNID network, std::string networkUserId) {
+Task<> AuthService::login(SNID network, std::string networkUserId) {
     const auto provider = getProvider(network);
     if (!provider) return Promise<>::rejected(Exception("Unsupported network: " + enumName(network)));
 
@@ -84,7 +84,7 @@ Promise<> AuthService::login(SNID network, std::string networkUserId) {
     });
 }
 
-Promise<> AuthService::logout(bool autoReload) {
+Task<> AuthService::logout(bool autoReload) {
     const auto provider = currentProvider();
     auto loggedOut = provider ? provider->logout() : Promise<>::resolved();
     clearSelectedNetwork();
@@ -95,7 +95,7 @@ Promise<> AuthService::logout(bool autoReload) {
     });
 }
 
-Promise<> AuthService::connectToNetwork(NetworkIdentity identity) {
+Task<> AuthService::connectToNetwork(NetworkIdentity identity) {
     const auto provider = getProvider(identity.socialNetworkId);
     if (!provider) return Promise<>::rejected(Exception(noNetworkSelected));
 
@@ -149,7 +149,7 @@ bool AuthService::isAccountSecured() const {
     return provider && (provider->isSecuredAccountType() || _verification->status()->isVerified());
 }
 
-Promise<Ref<NetworkUserInfo>> AuthService::getNetworkUserInfo(SNID network) {
+Task<Ref<NetworkUserInfo>> AuthService::getNetworkUserInfo(SNID network) {
     if (const auto provider = getProvider(network)) return provider->getNetworkUserInfo();
     return Promise<Ref<NetworkUserInfo>>::rejected(Exception(noNetworkSelected));
 }
@@ -166,11 +166,11 @@ Ref<SocialUserInfo> AuthService::getAuthenticatedSocialUserInfo(SNID network) co
     return nullptr;
 }
 
-Promise<Ref<AuthCredentials>> AuthService::upgradeAuthCredentials(Ref<AuthCredentials> credentials) {
+Task<Ref<AuthCredentials>> AuthService::upgradeAuthCredentials(Ref<AuthCredentials> credentials) {
     return requestService->sendRequest(UpgradeTokenRequest(*credentials));
 }
 
-Promise<Ref<AuthCredentials>> AuthService::generateTestJwt(NetworkIdentity networkIdentity) {
+Task<Ref<AuthCredentials>> AuthService::generateTestJwt(NetworkIdentity networkIdentity) {
     return requestService->sendRequest(GenerateTestJwtRequest(networkIdentity));
 }
 
@@ -185,7 +185,7 @@ Ref<IAuthProvider> AuthService::currentProvider() const {
 
 void AuthService::updateAuthCredentials(Ref<AuthCredentials> credentials) {
     authCredentials = std::move(credentials);
-    authCredentialsUpdatedChannel.publishEvent(AuthCredentialsUpdatedEvent(authCredentials));
+    authCredentialsUpdatedChannel.publishEvent(AuthCredentialsUpdatedEvent(authCredentials)).done();
 }
 
 std::vector<AuthCredentialsUpdatedEvent> AuthService::generateInitialStateEvents() const {

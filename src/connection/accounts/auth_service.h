@@ -18,10 +18,10 @@ public:
     explicit AuthService(Ref<IAuthServiceSetupData> setupData);
 
     Task<> init() override;
-    Promise<AutoLoginResponse> tryAutoLogin() override;
-    Promise<> login(SNID network, std::string networkUserId) override;
-    Promise<> logout(bool autoReload) override;
-    Promise<> connectToNetwork(NetworkIdentity networkIdentity) override;
+    Task<AutoLoginResponse> tryAutoLogin() override;
+    Task<> login(SNID network, std::string networkUserId) override;
+    Task<> logout(bool autoReload) override;
+    Task<> connectToNetwork(NetworkIdentity networkIdentity) override;
 
     StatusPromise startVerification(std::string countryCode, std::string phoneNumber) override;
     StatusPromise completeVerification(std::string code) override;
@@ -31,14 +31,14 @@ public:
 
     std::optional<SNID> getActiveNetworkId() const override;
     bool isAccountSecured() const override;
-    Promise<Ref<NetworkUserInfo>> getNetworkUserInfo(SNID network) override;
+    Task<Ref<NetworkUserInfo>> getNetworkUserInfo(SNID network) override;
     Task<bool> checkNetworkIdentityAvailable(SNID networkId, std::string networkUserId) override;
     void resetAuthState() override;
     Ref<AccountVerificationStatus> getUserAccountVerificationStatus() const override;
     void setUserAccountVerificationStatus(std::string userId, AccountVerificationCode statusCode) override;
     Ref<SocialUserInfo> getAuthenticatedSocialUserInfo(SNID network) const override;
-    Promise<Ref<AuthCredentials>> upgradeAuthCredentials(Ref<AuthCredentials> credentials) override;
-    Promise<Ref<AuthCredentials>> generateTestJwt(NetworkIdentity networkIdentity) override;
+    Task<Ref<AuthCredentials>> upgradeAuthCredentials(Ref<AuthCredentials> credentials) override;
+    Task<Ref<AuthCredentials>> generateTestJwt(NetworkIdentity networkIdentity) override;
     Ref<AuthState> getAuthState() const override { return authState; }
 
     void destroy() override;

@@ -19,14 +19,14 @@ public:
     using StatusPromise = Promise<Ref<AccountVerificationStatus>>;
 
     /// Fetches and publishes the login configuration, then prepares every provider.
-    virtual Promise<> init() = 0;
+    virtual Task<> init() = 0;
     /// Repeats the login of the last run, unless the player logged out.
-    virtual Promise<AutoLoginResponse> tryAutoLogin() = 0;
+    virtual Task<AutoLoginResponse> tryAutoLogin() = 0;
     /// An empty `networkUserId` takes any user of the network.
-    virtual Promise<> login(SNID network, std::string networkUserId) = 0;
-    virtual Promise<> logout(bool autoReload) = 0;
+    virtual Task<> login(SNID network, std::string networkUserId) = 0;
+    virtual Task<> logout(bool autoReload) = 0;
     /// Links the identity to the account on the server, and switches the login to it.
-    virtual Promise<> connectToNetwork(NetworkIdentity networkIdentity) = 0;
+    virtual Task<> connectToNetwork(NetworkIdentity networkIdentity) = 0;
 
     // These resolve with the live status. A refusal by the server is its `statusCode`, not a rejection.
     virtual StatusPromise startVerification(std::string countryCode, std::string phoneNumber) = 0;
@@ -39,8 +39,8 @@ public:
     /// Absent while there are no credentials.
     virtual std::optional<SNID> getActiveNetworkId() const = 0;
     virtual bool isAccountSecured() const = 0;
-    virtual Promise<Ref<NetworkUserInfo>> getNetworkUserInfo(SNID network) = 0;
-    virtual Promise<bool> checkNetworkIdentityAvailable(SNID networkId, std::string networkUserId) = 0;
+    virtual Task<Ref<NetworkUserInfo>> getNetworkUserInfo(SNID network) = 0;
+    virtual Task<bool> checkNetworkIdentityAvailable(SNID networkId, std::string networkUserId) = 0;
     /// Forgets the stored state only, so it takes effect at the next start.
     virtual void resetAuthState() = 0;
 
@@ -51,8 +51,8 @@ public:
     /// The profile of the newest earlier login on that network that is still logged in. May be empty.
     virtual Ref<SocialUserInfo> getAuthenticatedSocialUserInfo(SNID network) const = 0;
     /// The result is neither stored nor published.
-    virtual Promise<Ref<AuthCredentials>> upgradeAuthCredentials(Ref<AuthCredentials> credentials) = 0;
-    virtual Promise<Ref<AuthCredentials>> generateTestJwt(NetworkIdentity networkIdentity) = 0;
+    virtual Task<Ref<AuthCredentials>> upgradeAuthCredentials(Ref<AuthCredentials> credentials) = 0;
+    virtual Task<Ref<AuthCredentials>> generateTestJwt(NetworkIdentity networkIdentity) = 0;
     virtual Ref<AuthState> getAuthState() const = 0;
 };
 

@@ -31,11 +31,11 @@ DESCRIBE(GetAccountDeletionStatusCommand::Result) {
     FIELD(status);
 }
 
-Promise<> DeletionService::requestUserDeletion() {
+Task<> DeletionService::requestUserDeletion() {
     return runCommand<RequestAccountDeletionCommand>({.doDeletion = true});
 }
 
-Promise<> DeletionService::cancelUserDeletionRequest() {
+Task<> DeletionService::cancelUserDeletionRequest() {
     return runCommand<RequestAccountDeletionCommand>({.doDeletion = false});
 }
 

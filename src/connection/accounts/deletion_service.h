@@ -15,16 +15,16 @@ struct UserDeletionStatus {
 
 class DeletionServiceApi : public Object {
 public:
-    virtual Promise<> requestUserDeletion() = 0;
-    virtual Promise<> cancelUserDeletionRequest() = 0;
+    virtual Task<> requestUserDeletion() = 0;
+    virtual Task<> cancelUserDeletionRequest() = 0;
     /// Empty when the server gives none.
-    virtual Promise<Ref<UserDeletionStatus>> getUserDeletionStatus() = 0;
+    virtual Task<Ref<UserDeletionStatus>> getUserDeletionStatus() = 0;
 };
 
 class DeletionService : public DeletionServiceApi {
 public:
-    Promise<> requestUserDeletion() override;
-    Promise<> cancelUserDeletionRequest() override;
+    Task<> requestUserDeletion() override;
+    Task<> cancelUserDeletionRequest() override;
     Task<Ref<UserDeletionStatus>> getUserDeletionStatus() override;
 };
 

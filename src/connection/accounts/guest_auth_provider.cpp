@@ -10,7 +10,7 @@ bool GuestAuthProvider::isLoggedIn(const std::string& networkUserId) const {
     return getService<GuestServiceApi>()->isLoggedIn(networkUserId);
 }
 
-Promise<Ref<LoginResult>> GuestAuthProvider::login(std::string, bool) {
+Task<Ref<LoginResult>> GuestAuthProvider::login(std::string, bool) {
     const Promise<Ref<LoginResult>> result;
     const auto resolve = [result](const GuestAuthInfo& guest) {
         const auto credentials = makeRef<AuthCredentials>(SNID::ANONYMOUS_DEVICE, guest.authToken, guest.authToken);
@@ -20,11 +20,11 @@ Promise<Ref<LoginResult>> GuestAuthProvider::login(std::string, bool) {
     return result;
 }
 
-Promise<Ref<NetworkUserInfo>> GuestAuthProvider::getNetworkUserInfo() {
+Task<Ref<NetworkUserInfo>> GuestAuthProvider::getNetworkUserInfo() {
     return Promise<Ref<NetworkUserInfo>>::rejected(Exception(unsupportedNetwork));
 }
 
-Promise<Ref<AuthCredentials>> GuestAuthProvider::getLoggedInCredentials(NetworkIdentity) {
+Task<Ref<AuthCredentials>> GuestAuthProvider::getLoggedInCredentials(NetworkIdentity) {
     return Promise<Ref<AuthCredentials>>::rejected(Exception(unsupportedNetwork));
 }
 

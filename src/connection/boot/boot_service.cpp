@@ -16,7 +16,7 @@ struct BootConfigRequest : ServiceRequest<Ref<BootConfig>> {
 
 BootService::BootService() : requestService(getService<RequestServiceApi>()) {}
 
-Promise<Ref<BootConfig>> BootService::getBootConfig() {
+Task<Ref<BootConfig>> BootService::getBootConfig() {
     if (!pendingBootConfig) pendingBootConfig = requestService->sendRequest(BootConfigRequest());
     return *pendingBootConfig;
 }

@@ -20,7 +20,7 @@ struct BootConfig {
 class BootServiceApi : public Object {
 public:
     /// Every caller shares the first request, even when it failed.
-    virtual Promise<Ref<BootConfig>> getBootConfig() = 0;
+    virtual Task<Ref<BootConfig>> getBootConfig() = 0;
 };
 
 class BootService : public BootServiceApi {
@@ -28,7 +28,7 @@ public:
     /// The request service must be registered.
     BootService();
 
-    Promise<Ref<BootConfig>> getBootConfig() override;
+    Task<Ref<BootConfig>> getBootConfig() override;
 
 private:
     Handle<RequestServiceApi> requestService;

@@ -13,7 +13,7 @@ void FirebaseInitializerManager::onCreate() {
     StartupInitializerManager::instance()->addInitializer(this, &FirebaseInitializerManager::startupInitializer);
 }
 
-Promise<DependencyStatus> FirebaseInitializerManager::initFirebase() {
+Task<DependencyStatus> FirebaseInitializerManager::initFirebase() {
     auto& check = instance()->internalInitPromise;
     if (!check) check = runOnWorker([sdk = &phone<SdkDependencies>()] { return sdk->checkAndFix(); });
     return *check;

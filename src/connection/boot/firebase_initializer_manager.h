@@ -9,7 +9,7 @@ namespace tidelark {
 class FirebaseInitializerManager : public SceneObjectSingleton<FirebaseInitializerManager> {
 public:
     /// The first call starts the check. An unavailable SDK still resolves.
-    static Promise<DependencyStatus> initFirebase();
+    static Task<DependencyStatus> initFirebase();
 
     void onCreate() override;
 

@@ -22,10 +22,10 @@ static std::vector<SerializableClientCommand> loadPersistentCommands() {
 }
 
 CommandQueue::CommandQueue(Action<Ref<ApplicationMessage>> send) : _send(std::move(send)) {
-    for (auto& command : loadPersistentCommands()) queueCommand(std::move(command));
+    for (auto& command : loadPersistentCommands()) queueCommand(std::move(command)).done();
 }
 
-Promise<Ref<ClientCommandResponse>> CommandQueue::queueCommand(SerializableClientCommand command) {
+Task<Ref<ClientCommandResponse>> CommandQueue::queueCommand(SerializableClientCommand command) {
     const CommandNode node{makeRef<ClientCommandRequest>()};
     node.request->command = std::move(command);
     _pendingCommands.push_back(node);

@@ -18,7 +18,7 @@ public:
     /// `send` gives the request its id. The persistent commands of the last run are queued again at once.
     explicit CommandQueue(Action<Ref<ApplicationMessage>> send);
 
-    Promise<Ref<ClientCommandResponse>> queueCommand(SerializableClientCommand command);
+    Task<Ref<ClientCommandResponse>> queueCommand(SerializableClientCommand command);
     /// False unless the message is a command's response.
     bool handleApplicationMessage(const Ref<ApplicationMessage>& message);
     bool canRunCommand(const SerializableClientCommand& command) const;

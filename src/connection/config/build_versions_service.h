@@ -48,7 +48,7 @@ public:
 class BuildVersionsServiceApi : public Object {
 public:
     /// Asks the server at most once in five minutes.
-    virtual Promise<Ref<BuildVersions>> getBuildVersions() = 0;
+    virtual Task<Ref<BuildVersions>> getBuildVersions() = 0;
     virtual Ref<IBuildVersionsServiceSetupData> getSetupData() const = 0;
 };
 
@@ -56,7 +56,7 @@ class BuildVersionsService : public BuildVersionsServiceApi {
 public:
     explicit BuildVersionsService(Ref<IBuildVersionsServiceSetupData> setupData);
 
-    Promise<Ref<BuildVersions>> getBuildVersions() override { return _cache->get("versionInfo"); }
+    Task<Ref<BuildVersions>> getBuildVersions() override { return _cache->get("versionInfo"); }
     Ref<IBuildVersionsServiceSetupData> getSetupData() const override { return _setupData; }
 
 private:

@@ -18,11 +18,14 @@ void MaintenanceService::updateMaintenanceStatus(Ref<MaintenanceStatus> maintena
 
 void MaintenanceService::publishWhenExemptionEnds() {
     _waitingForExemptionToEnd = true;
-    waitUntil(this, [this] { return !_setupData->isTemporaryExemptionActive(); }).then(this, [this] {
-        _waitingForExemptionToEnd = false;
-        _temporaryExemption = false;
-        publish();
-    });
+    waitUntil(this, [this] { return !_setupData->isTemporaryExemptionActive(); })
+        .then(this,
+              [this] {
+                  _waitingForExemptionToEnd = false;
+                  _temporaryExemption = false;
+                  publish();
+              })
+        .done();
 }
 
 void MaintenanceService::publish() const {

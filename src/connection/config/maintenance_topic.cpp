@@ -25,13 +25,20 @@ void MaintenanceTopic::applyWhenLoggedIn() {
     const Handle<MaintenanceServiceApi> service = getService<MaintenanceServiceApi>();
     const auto login = [service] { return service->getSetupData()->getUserLoginDataPromise(); };
     // The session opens well before the login begins: the game data is fetched in between.
-    waitUntil(service, [login] { return login().has_value(); }).then(this, [this, service, login] {
-        login()->then(service, [service, announcements = std::exchange(_held, {})] {
-            for (const auto& announced : announcements)
-                service->updateMaintenanceStatus(announced->maintenanceStatus, announced->windowMismatch,
-                                                 announced->passthroughUser);
-        });
-    });
+    waitUntil(service, [login] { return login().has_value(); })
+        .then(this,
+              [this, service, login] {
+                  login()
+                      ->then(service,
+                             [service, announcements = std::exchange(_held, {})] {
+                                 for (const auto& announced : announcements)
+                                     service->updateMaintenanceStatus(announced->maintenanceStatus,
+                                                                      announced->windowMismatch,
+                                                                      announced->passthroughUser);
+                             })
+                      .done();
+              })
+        .done();
 }
 
 } // namespace tidelark

@@ -16,7 +16,7 @@ OstrelService::OstrelService() {
 }
 
 void OstrelService::publishOstrelUpdatedEvent() {
-    if (_ostrelConfigs) _channel.publishEvent(OstrelUpdatedEvent(*_ostrelConfigs));
+    if (_ostrelConfigs) _channel.publishEvent(OstrelUpdatedEvent(*_ostrelConfigs)).done();
 }
 
 std::vector<OstrelUpdatedEvent> OstrelService::generateInitialStateEvents() const {

@@ -12,7 +12,7 @@ public:
     /// Empty before the first set.
     virtual OstrelConfigs getCachedFilteredConfigs() const = 0;
     /// Waits for the first set. Never resolves within the call.
-    virtual Promise<OstrelConfigs> getFilteredConfigs() = 0;
+    virtual Task<OstrelConfigs> getFilteredConfigs() = 0;
 };
 
 class OstrelService : public OstrelServiceApi {

@@ -12,9 +12,7 @@ static const TopicRegistration<OstrelTopic> registration;
 
 bool OstrelTopic::handleApplicationMessage(const Ref<ApplicationMessage>& message) {
     const auto update = as<OstrelConfigUpdatedMessage>(message);
-    if (!update || !_subscriber) return false;
-    _subscriber(OstrelData{update->ostrelConfigs});
-    return true;
+    return update && deliver({update->ostrelConfigs});
 }
 
 } // namespace tidelark

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "connection/config/ostrel_config.h"
-#include "connection/game_server_topic.h"
+#include "connection/single_subscriber_topic.h"
 
 namespace tidelark {
 
@@ -16,15 +16,11 @@ struct OstrelData {
     OstrelConfigs configs;
 };
 
-class OstrelTopic : public GameServerTopic {
+class OstrelTopic : public SingleSubscriberTopic<OstrelData> {
 public:
-    explicit OstrelTopic(GameServerProxy& serverProxy) : GameServerTopic(serverProxy, "ostrel") {}
+    explicit OstrelTopic(GameServerProxy& serverProxy) : SingleSubscriberTopic(serverProxy, "ostrel") {}
 
-    void initSubscription(Action<OstrelData> subscriber) { _subscriber = std::move(subscriber); }
     bool handleApplicationMessage(const Ref<ApplicationMessage>& message) override;
-
-private:
-    Action<OstrelData> _subscriber;
 };
 
 } // namespace tidelark

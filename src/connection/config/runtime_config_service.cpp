@@ -34,7 +34,7 @@ RuntimeConfigSetupData RuntimeConfigSetupData::forThisBuild() {
             BuildInfo::buildNumber};
 }
 
-Promise<Ref<RuntimeConfig>> RuntimeConfigService::fetchRuntimeConfig() {
+Task<Ref<RuntimeConfig>> RuntimeConfigService::fetchRuntimeConfig() {
     if (_pendingLoad) return *_pendingLoad;
     logInfo("RuntimeConfigService: loadRuntimeConfig");
     const auto load = _pendingLoad.emplace();
@@ -45,10 +45,11 @@ Promise<Ref<RuntimeConfig>> RuntimeConfigService::fetchRuntimeConfig() {
 void RuntimeConfigService::loadRuntimeConfig(int attempts) {
     requestRuntimeConfig()
         .then(this, &RuntimeConfigService::handleSuccess)
-        .catch_(this, [this, attempts](const Error& error) { handleFailure(error, attempts); });
+        .catch_(this, [this, attempts](const Error& error) { handleFailure(error, attempts); })
+        .done();
 }
 
-Promise<Ref<RuntimeConfig>> RuntimeConfigService::requestRuntimeConfig() const {
+Task<Ref<RuntimeConfig>> RuntimeConfigService::requestRuntimeConfig() const {
     const auto url = fmt::format("{}/{}/{}/{}.{}/conf.json", _setupData.runtimeConfigUrlBase, _setupData.bundleName,
                                  BuildInfo::clientOs, _setupData.generatedVersionString, _setupData.buildNumber);
     return sendHttp({.url = url,
@@ -70,9 +71,12 @@ void RuntimeConfigService::handleFailure(const Error& error, int attempts) {
     const auto* failure = error.as<ConfigFetchException>();
     if (failure && failure->retry && attempts < MAX_RETRIES) {
         logInfo("RuntimeConfigService: Retrying runtime info request: # {} {}", attempts, error.message());
-        realDelay(RETRY_DELAY_SECONDS).then(this, [this, attempts] {
-            if (!_destroyed) loadRuntimeConfig(attempts + 1);
-        });
+        realDelay(RETRY_DELAY_SECONDS)
+            .then(this,
+                  [this, attempts] {
+                      if (!_destroyed) loadRuntimeConfig(attempts + 1);
+                  })
+            .done();
         return;
     }
 

@@ -37,7 +37,7 @@ public:
     explicit RuntimeConfigService(RuntimeConfigSetupData setupData) : _setupData(std::move(setupData)) {}
 
     /// Callers share a running fetch. A NonFatalException means that the game can go on with the fallback.
-    Promise<Ref<RuntimeConfig>> fetchRuntimeConfig();
+    Task<Ref<RuntimeConfig>> fetchRuntimeConfig();
 
     Ref<RuntimeConfig> getCachedRuntimeConfig() const override { return _cachedConfig; }
     bool isInMaintenanceMode() const override { return _cachedConfig && _cachedConfig->inMaintenanceMode; }
@@ -46,7 +46,7 @@ public:
 
 private:
     void loadRuntimeConfig(int attempts);
-    Promise<Ref<RuntimeConfig>> requestRuntimeConfig() const;
+    Task<Ref<RuntimeConfig>> requestRuntimeConfig() const;
     void handleSuccess(const Ref<RuntimeConfig>& config);
     void handleFailure(const Error& error, int attempts);
 

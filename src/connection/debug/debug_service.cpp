@@ -7,7 +7,7 @@
 namespace tidelark {
 
 /// Whether slow play is on afterwards.
-static Promise<bool> setDuelOptions(const SetH2HMatchDebugOptionsCommand::Params& options) {
+static Task<bool> setDuelOptions(const SetH2HMatchDebugOptionsCommand::Params& options) {
     return runCommand<SetH2HMatchDebugOptionsCommand>(options).then(
         noOwner, [](const Ref<SetH2HMatchDebugOptionsCommand::Result>& result) {
             if (result->exception) return Promise<bool>::rejected(Exception(result->exception->message));
@@ -16,7 +16,7 @@ static Promise<bool> setDuelOptions(const SetH2HMatchDebugOptionsCommand::Params
 }
 
 void DebugService::logInfo(std::string info) {
-    getService<DebugServiceApi>()->serverLog(std::move(info));
+    getService<DebugServiceApi>()->serverLog(std::move(info)).done();
 }
 
 Task<bool> DebugService::resetUser() {
@@ -25,38 +25,38 @@ Task<bool> DebugService::resetUser() {
     co_return true;
 }
 
-Promise<> DebugService::serverLog(std::string message) {
+Task<> DebugService::serverLog(std::string message) {
     return runCommand<LogCommand>({std::move(message), TimeUtil::now()});
 }
 
-Promise<> DebugService::setUserValue(std::string valueType, std::string subType, std::int64_t amount,
-                                     std::string subType2) {
+Task<> DebugService::setUserValue(std::string valueType, std::string subType, std::int64_t amount,
+                                  std::string subType2) {
     return runCommand<SetUserValueCommand>({valueType, subType, amount, subType2});
 }
 
-Promise<Ref<FakeRewardCommand::Result>> DebugService::fakeRewardCommand(std::string valueType, std::string subType,
-                                                                        int amount) {
+Task<Ref<FakeRewardCommand::Result>> DebugService::fakeRewardCommand(std::string valueType, std::string subType,
+                                                                     int amount) {
     return runCommand<FakeRewardCommand>({valueType, subType, amount});
 }
 
-Promise<> DebugService::scheduleBattleCommand(int secsUntilStart) {
+Task<> DebugService::scheduleBattleCommand(int secsUntilStart) {
     return runCommand<ScheduleBattleCommand>({secsUntilStart});
 }
 
-Promise<> DebugService::toggleH2HDebugForceCpuHoleOut(std::string matchId) {
+Task<> DebugService::toggleH2HDebugForceCpuHoleOut(std::string matchId) {
     return setDuelOptions({.matchId = matchId, .forceCpuHoleOutNextShot = true});
 }
 
-Promise<bool> DebugService::toggleH2HDebugCpuSlowPlay(std::string matchId) {
+Task<bool> DebugService::toggleH2HDebugCpuSlowPlay(std::string matchId) {
     return setDuelOptions({.matchId = matchId, .toggleEnableCpuSlowPlay = true});
 }
 
-Promise<> DebugService::resetFriendData() {
+Task<> DebugService::resetFriendData() {
     return runCommand<ResetFriendDataCommand>();
 }
 
-Promise<Ref<MassCastCommand::Result>> DebugService::massCast(std::string locationId, std::vector<std::string> boosts,
-                                                             std::string fishId, int amount) {
+Task<Ref<MassCastCommand::Result>> DebugService::massCast(std::string locationId, std::vector<std::string> boosts,
+                                                          std::string fishId, int amount) {
     return runCommand<MassCastCommand>({locationId, boosts, fishId, amount});
 }
 

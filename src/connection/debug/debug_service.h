@@ -8,19 +8,19 @@ namespace tidelark {
 
 class DebugServiceApi : public Object {
 public:
-    virtual Promise<bool> resetUser() = 0;
-    virtual Promise<> serverLog(std::string message) = 0;
-    virtual Promise<> setUserValue(std::string valueType, std::string subType, std::int64_t amount,
-                                   std::string subType2) = 0;
-    virtual Promise<Ref<FakeRewardCommand::Result>> fakeRewardCommand(std::string valueType, std::string subType,
-                                                                      int amount) = 0;
-    virtual Promise<> scheduleBattleCommand(int secsUntilStart) = 0;
-    virtual Promise<> toggleH2HDebugForceCpuHoleOut(std::string matchId) = 0;
+    virtual Task<bool> resetUser() = 0;
+    virtual Task<> serverLog(std::string message) = 0;
+    virtual Task<> setUserValue(std::string valueType, std::string subType, std::int64_t amount,
+                                std::string subType2) = 0;
+    virtual Task<Ref<FakeRewardCommand::Result>> fakeRewardCommand(std::string valueType, std::string subType,
+                                                                   int amount) = 0;
+    virtual Task<> scheduleBattleCommand(int secsUntilStart) = 0;
+    virtual Task<> toggleH2HDebugForceCpuHoleOut(std::string matchId) = 0;
     /// Whether slow play is now on.
-    virtual Promise<bool> toggleH2HDebugCpuSlowPlay(std::string matchId) = 0;
-    virtual Promise<> resetFriendData() = 0;
-    virtual Promise<Ref<MassCastCommand::Result>> massCast(std::string locationId, std::vector<std::string> boosts,
-                                                           std::string fishId, int amount) = 0;
+    virtual Task<bool> toggleH2HDebugCpuSlowPlay(std::string matchId) = 0;
+    virtual Task<> resetFriendData() = 0;
+    virtual Task<Ref<MassCastCommand::Result>> massCast(std::string locationId, std::vector<std::string> boosts,
+                                                        std::string fishId, int amount) = 0;
 };
 
 class DebugService : public DebugServiceApi {
@@ -32,17 +32,16 @@ public:
     static void logInfo(std::string info);
 
     Task<bool> resetUser() override;
-    Promise<> serverLog(std::string message) override;
-    Promise<> setUserValue(std::string valueType, std::string subType, std::int64_t amount,
-                           std::string subType2) override;
-    Promise<Ref<FakeRewardCommand::Result>> fakeRewardCommand(std::string valueType, std::string subType,
-                                                              int amount) override;
-    Promise<> scheduleBattleCommand(int secsUntilStart) override;
-    Promise<> toggleH2HDebugForceCpuHoleOut(std::string matchId) override;
-    Promise<bool> toggleH2HDebugCpuSlowPlay(std::string matchId) override;
-    Promise<> resetFriendData() override;
-    Promise<Ref<MassCastCommand::Result>> massCast(std::string locationId, std::vector<std::string> boosts,
-                                                   std::string fishId, int amount) override;
+    Task<> serverLog(std::string message) override;
+    Task<> setUserValue(std::string valueType, std::string subType, std::int64_t amount, std::string subType2) override;
+    Task<Ref<FakeRewardCommand::Result>> fakeRewardCommand(std::string valueType, std::string subType,
+                                                           int amount) override;
+    Task<> scheduleBattleCommand(int secsUntilStart) override;
+    Task<> toggleH2HDebugForceCpuHoleOut(std::string matchId) override;
+    Task<bool> toggleH2HDebugCpuSlowPlay(std::string matchId) override;
+    Task<> resetFriendData() override;
+    Task<Ref<MassCastCommand::Result>> massCast(std::string locationId, std::vector<std::string> boosts,
+                                                std::string fishId, int amount) override;
 
 private:
     Action<> _forgetUser;

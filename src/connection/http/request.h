@@ -51,7 +51,7 @@ public:
     }
 
 protected:
-    virtual Promise<std::string> fetchBody(Request request) = 0;
+    virtual Task<std::string> fetchBody(Request request) = 0;
     /// Logs and wraps what is neither a RequestException nor non-fatal.
     static Error asRequestFailure(const Error& error);
 };

@@ -4,7 +4,7 @@
 
 namespace tidelark {
 
-Promise<HttpResponse> sendHttp(HttpRequest request) {
+Task<HttpResponse> sendHttp(HttpRequest request) {
     const Promise<HttpResponse> answer;
     platform().http.send(std::move(request),
                          {.onComplete = [answer](const HttpResponse& response) { answer.tryResolve(response); }});

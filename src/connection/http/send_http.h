@@ -7,6 +7,6 @@
 namespace tidelark {
 
 /// Resolves however the request ends: see the response's outcome.
-Promise<HttpResponse> sendHttp(HttpRequest request);
+Task<HttpResponse> sendHttp(HttpRequest request);
 
 } // namespace tidelark

@@ -30,8 +30,7 @@ LocalizationService::LocalizationService() {
         [](const LocalizationData& data) { LocManager::instance()->applyCurrentUpdatedLocData(data.updatedLocData); });
 }
 
-Promise<Ref<LocFileData>> LocalizationService::startLocDataSubscription(std::string language,
-                                                                        std::int64_t userLocState) {
+Task<Ref<LocFileData>> LocalizationService::startLocDataSubscription(std::string language, std::int64_t userLocState) {
     return runCommand<StartLocDataSubscriptionCommand>({std::move(language), userLocState})
         .then(noOwner,
               [](const Ref<StartLocDataSubscriptionCommand::Result>& result) { return result->updatedLocData; });

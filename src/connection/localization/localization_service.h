@@ -9,7 +9,7 @@ namespace tidelark {
 class LocalizationServiceApi : public Object {
 public:
     /// `userLocState` is the version that the client holds. The result is empty when the server has nothing newer.
-    virtual Promise<Ref<LocFileData>> startLocDataSubscription(std::string language, std::int64_t userLocState) = 0;
+    virtual Task<Ref<LocFileData>> startLocDataSubscription(std::string language, std::int64_t userLocState) = 0;
 };
 
 class LocalizationService : public LocalizationServiceApi {
@@ -17,7 +17,7 @@ public:
     /// The connection service must be registered.
     LocalizationService();
 
-    Promise<Ref<LocFileData>> startLocDataSubscription(std::string language, std::int64_t userLocState) override;
+    Task<Ref<LocFileData>> startLocDataSubscription(std::string language, std::int64_t userLocState) override;
 };
 
 } // namespace tidelark

@@ -10,15 +10,9 @@ DESCRIBE(LocDataUpdatedMessage, ApplicationMessage) {
 
 static const TopicRegistration<LocalizationTopic> registration;
 
-void LocalizationTopic::initSubscription(Action<LocalizationData> newSubscriber) {
-    if (!subscriber) subscriber = std::move(newSubscriber);
-}
-
 bool LocalizationTopic::handleApplicationMessage(const Ref<ApplicationMessage>& message) {
     const auto update = as<LocDataUpdatedMessage>(message);
-    if (!update || !subscriber) return false;
-    subscriber(LocalizationData{update->updatedLocData});
-    return true;
+    return update && deliver({update->updatedLocData});
 }
 
 } // namespace tidelark

@@ -1,9 +1,8 @@
 // The topic "localization", on which the server pushes a newer text table of the subscribed language.
 #pragma once
 
-#include "connection/game_server_topic.h"
+#include "connection/single_subscriber_topic.h"
 #include "core/localization/loc_file_data.h"
-#include "engine/async/callback.h"
 
 namespace tidelark {
 
@@ -17,16 +16,11 @@ struct LocalizationData {
     Ref<LocFileData> updatedLocData;
 };
 
-class LocalizationTopic : public GameServerTopic {
+class LocalizationTopic : public SingleSubscriberTopic<LocalizationData> {
 public:
-    explicit LocalizationTopic(GameServerProxy& serverProxy) : GameServerTopic(serverProxy, "localization") {}
+    explicit LocalizationTopic(GameServerProxy& serverProxy) : SingleSubscriberTopic(serverProxy, "localization") {}
 
-    /// The first subscriber stays.
-    void initSubscription(Action<LocalizationData> newSubscriber);
     bool handleApplicationMessage(const Ref<ApplicationMessage>& message) override;
-
-private:
-    Action<LocalizationData> subscriber;
 };
 
 } // namespace tidelark

@@ -18,7 +18,7 @@ static std::string toFrame(Json message) {
 
 void SendQueue::push(const Ref<TransportLayerMessage>& message) {
     _waiting.push_back(toJson(message));
-    if (!_draining) drain();
+    if (!_draining) drain().done();
 }
 
 void SendQueue::clear() {
@@ -50,12 +50,12 @@ Task<> SendQueue::drain() {
 
 void ReceiveQueue::push(std::string frame) {
     _waiting.push_back(std::move(frame));
-    if (!_draining) drain();
+    if (!_draining) drain().done();
 }
 
 void ReceiveQueue::pushClose() {
     _closeWaiting = true;
-    if (!_draining) drain();
+    if (!_draining) drain().done();
 }
 
 void ReceiveQueue::clear() {

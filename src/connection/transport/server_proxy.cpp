@@ -26,7 +26,7 @@ void ServerProxy::pause() {
     _transportLayer->pause();
 }
 
-Promise<> ServerProxy::resume() {
+Task<> ServerProxy::resume() {
     return _transportLayer->resume();
 }
 

@@ -19,7 +19,7 @@ public:
     void start();
     void stop();
     void pause();
-    Promise<> resume();
+    Task<> resume();
     bool closeSocket();
 
     bool connected() const;

@@ -53,7 +53,7 @@ void TransportLayer::pause() {
     disconnect();
 }
 
-Promise<> TransportLayer::resume() {
+Task<> TransportLayer::resume() {
     if (std::exchange(_paused, false)) {
         _log.add("Resuming connection");
         open();
@@ -61,7 +61,7 @@ Promise<> TransportLayer::resume() {
     return onConnect();
 }
 
-Promise<> TransportLayer::onConnect() const {
+Task<> TransportLayer::onConnect() const {
     Promise<> connected;
     connected.follow(_connectWindow.value_or(Promise<>::resolved()));
     return connected;
@@ -100,7 +100,7 @@ void TransportLayer::open() {
 }
 
 void TransportLayer::openAfter(float seconds) {
-    realDelay(seconds).then(this, &TransportLayer::open);
+    realDelay(seconds).then(this, &TransportLayer::open).done();
 }
 
 WebSocketCallbacks TransportLayer::socketCallbacks() {
@@ -171,10 +171,13 @@ void TransportLayer::setSessionEstablished(bool established) {
 // The connect window
 
 void TransportLayer::openConnectWindow() {
-    realDelay(CONNECT_TIMEOUT).then(this, [this, window = _connectWindow.emplace()] {
-        if (_connectWindow == window)
-            failConnectWindow(RequestException(RequestErrorCode::BACKEND_UNAVAILABLE, _lastException));
-    });
+    realDelay(CONNECT_TIMEOUT)
+        .then(this,
+              [this, window = _connectWindow.emplace()] {
+                  if (_connectWindow == window)
+                      failConnectWindow(RequestException(RequestErrorCode::BACKEND_UNAVAILABLE, _lastException));
+              })
+        .done();
 }
 
 void TransportLayer::failConnectWindow(Error error) {

@@ -43,9 +43,9 @@ public:
     /// Keeps the session's identity and what is unacknowledged, for the next start.
     void stop();
     void pause();
-    Promise<> resume();
+    Task<> resume();
     /// Follows the open connect window; resolved when there is none.
-    Promise<> onConnect() const;
+    Task<> onConnect() const;
     /// False when no socket was open. It reconnects, as after any close.
     bool closeSocket();
 

@@ -13,18 +13,21 @@ void PingLoop::sendPing() {
     const auto ping = _pendingPingMessage = makeRef<PingMessage>();
     ping->systemClockTimestamp = TimeUtil::systemNow();
     _write(ping);
-    realDelay(pingTimeout).then(this, [this, ping] {
-        if (_pendingPingMessage != ping) return;
-        _pendingPingMessage = nullptr;
-        _onTimeout();
-    });
+    realDelay(pingTimeout)
+        .then(this,
+              [this, ping] {
+                  if (_pendingPingMessage != ping) return;
+                  _pendingPingMessage = nullptr;
+                  _onTimeout();
+              })
+        .done();
 }
 
 void PingLoop::handlePong(const PongMessage& pong) {
     if (!_pendingPingMessage || _pendingPingMessage->pingId != pong.pingId) return;
     const Instant sent = std::exchange(_pendingPingMessage, nullptr)->systemClockTimestamp;
     const Instant answered = TimeUtil::systemNow();
-    realDelay(pingInterval).then(this, &PingLoop::sendPing);
+    realDelay(pingInterval).then(this, &PingLoop::sendPing).done();
 
     // The way out and the way back are taken to be equally long, so their times cancel in the sum.
     const Duration twiceTheOffset = (pong.pingReceivedTime - sent) + (pong.timestamp - answered);

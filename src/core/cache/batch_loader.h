@@ -26,7 +26,7 @@ public:
     BatchLoader(BatchLoaderFxn<Key, Value> batchLoaderFxn, float maxBatchDelay, int maxBatchSize)
         : _batchLoaderFxn(std::move(batchLoaderFxn)), _maxBatchDelay(maxBatchDelay), _maxBatchSize(maxBatchSize) {}
 
-    Promise<Value> load(const Key& key) {
+    Task<Value> load(const Key& key) {
         if (!_pendingBatch) beginBatch();
         if (!contains(_pendingBatch->pendingKeys, key)) _pendingBatch->pendingKeys.push_back(key);
         const auto value = _pendingBatch->loadPromise.then(noOwner, [key](const Values& values) {
@@ -47,9 +47,12 @@ private:
 
     void beginBatch() {
         _pendingBatch = makeRef<Batch>();
-        realDelay(_maxBatchDelay).then(this, [this, batch = _pendingBatch] {
-            if (_pendingBatch == batch) runPendingBatch();
-        });
+        realDelay(_maxBatchDelay)
+            .then(this,
+                  [this, batch = _pendingBatch] {
+                      if (_pendingBatch == batch) runPendingBatch();
+                  })
+            .done();
     }
 
     void runPendingBatch() {

@@ -15,7 +15,7 @@ template <class Key, class Value>
 class ICache : public Object {
 public:
     /// Callers share a load that is under way. A failed load is remembered until the key is invalidated or evicted.
-    virtual Promise<Value> get(const Key& key) = 0;
+    virtual Task<Value> get(const Key& key) = 0;
     /// A load under way still settles its promise, but its value is not kept.
     virtual void invalidate(const Key& key) = 0;
     /// The key's answer until a later load of it succeeds.

@@ -31,7 +31,7 @@ public:
 
     explicit GenericCache(Settings settings) : _settings(std::move(settings)) {}
 
-    Promise<Value> get(const Key& key) override {
+    Task<Value> get(const Key& key) override {
         if (!_settings.valueLoader && !_data.contains(key)) return notFound(key, " and no loader was specified");
         const auto entry = touch(key);
         if (!entry->answer || (entry->expiry && *entry->expiry <= deviceNow())) return loadValue(key, entry);
@@ -51,7 +51,7 @@ private:
 
     static Instant deviceNow() { return Instant::fromUnixTicks(platform().clock.utcTicks()); }
 
-    static Promise<Value> notFound(const Key& key, const std::string& more = {}) {
+    static Task<Value> notFound(const Key& key, const std::string& more = {}) {
         return Promise<Value>::rejected(KeyNotFound("Value not found for key " + cacheKeyText(key) + more));
     }
 
@@ -65,7 +65,7 @@ private:
         return entry;
     }
 
-    Promise<Value> loadValue(const Key& key, const Ref<CacheEntry>& entry) {
+    Task<Value> loadValue(const Key& key, const Ref<CacheEntry>& entry) {
         const Promise<Value> load;
         entry->answer = load;
         entry->expiry.reset();
@@ -75,7 +75,7 @@ private:
             if (timeToLive) stored->expiry = deviceNow() + timeToLive(key, value);
         };
         // A failure is the callers' to handle, not this bookkeeping's to report.
-        load.then(entry, store).catch_(noOwner, [] {});
+        load.then(entry, store).catch_(noOwner, [] {}).done();
         try {
             load.follow(_settings.valueLoader(key));
         } catch (const std::exception&) {

@@ -7,7 +7,7 @@
 namespace tidelark {
 namespace {
 
-Promise<std::string> convertOnWorker(std::string (*convert)(std::string_view), std::string input, const char* failure) {
+Task<std::string> convertOnWorker(std::string (*convert)(std::string_view), std::string input, const char* failure) {
     return TaskManager::instance()
         ->submitTask([convert, input = std::move(input)] { return convert(input); })
         .catch_(noOwner, [failure](const Error& error) {
@@ -30,19 +30,19 @@ std::string ZipUtils::decodeStringToBytes(std::string_view inputString) {
     return decodeBase64(inputString);
 }
 
-Promise<std::string> ZipUtils::zipStringToBytesAsync(std::string inputString) {
+Task<std::string> ZipUtils::zipStringToBytesAsync(std::string inputString) {
     return convertOnWorker(zipStringToBytes, std::move(inputString), "Failed to zip inputString: ");
 }
 
-Promise<std::string> ZipUtils::unzipBytesToStringAsync(std::string inputBytes) {
+Task<std::string> ZipUtils::unzipBytesToStringAsync(std::string inputBytes) {
     return convertOnWorker(unzipBytesToString, std::move(inputBytes), "Failed to unzip inputBytes: ");
 }
 
-Promise<std::string> ZipUtils::encodeBytesToStringAsync(std::string inputBytes) {
+Task<std::string> ZipUtils::encodeBytesToStringAsync(std::string inputBytes) {
     return convertOnWorker(encodeBytesToString, std::move(inputBytes), "Failed to encode inputBytes: ");
 }
 
-Promise<std::string> ZipUtils::decodeStringToBytesAsync(std::string inputString) {
+Task<std::string> ZipUtils::decodeStringToBytesAsync(std::string inputString) {
     return convertOnWorker(decodeStringToBytes, std::move(inputString), "Failed to decode inputString: ");
 }
 

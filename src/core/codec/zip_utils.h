@@ -11,10 +11,10 @@ struct ZipUtils {
     static std::string encodeBytesToString(std::string_view inputBytes);
     static std::string decodeStringToBytes(std::string_view inputString);
 
-    static Promise<std::string> zipStringToBytesAsync(std::string inputString);
-    static Promise<std::string> unzipBytesToStringAsync(std::string inputBytes);
-    static Promise<std::string> encodeBytesToStringAsync(std::string inputBytes);
-    static Promise<std::string> decodeStringToBytesAsync(std::string inputString);
+    static Task<std::string> zipStringToBytesAsync(std::string inputString);
+    static Task<std::string> unzipBytesToStringAsync(std::string inputBytes);
+    static Task<std::string> encodeBytesToStringAsync(std::string inputBytes);
+    static Task<std::string> decodeStringToBytesAsync(std::string inputString);
 };
 
 } // namespace tidelark

@@ -38,7 +38,7 @@ public:
     explicit EventHubChannel(Handle<EventHubChannelState> state) : _state(std::move(state)) {}
 
     /// Queues the event for the hub's next update and gives its `dispatchCompleted`. Once the hub is gone, drops it.
-    Promise<> publishEvent(T event = {}) const {
+    Task<> publishEvent(T event = {}) const {
         const Promise<> completed = event.dispatchCompleted();
         detail::publishOn(_state, makeRef<T>(std::move(event)), T::isolatesSubscribers);
         return completed;

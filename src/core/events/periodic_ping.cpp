@@ -15,7 +15,7 @@ void PeriodicPing::onCreate() {
 
 Routine PeriodicPing::tick() {
     while (true) {
-        pingChannel.publishEvent();
+        pingChannel.publishEvent().done();
         co_await delay(1);
     }
 }

@@ -137,7 +137,7 @@ void SoundManager::playMusic(const Ref<AudioClip>& clip, float fadeTime) {
     if (!musicSource->isPlaying()) return startMusic(clip, fadeTime);
     stopMusic(fadeTime);
     _nextMusic = AutoPromiseTimer::instance()->WaitFor(fadeTime);
-    _nextMusic->then(this, [this, clip, fadeTime] { startMusic(clip, fadeTime); });
+    _nextMusic->then(this, [this, clip, fadeTime] { startMusic(clip, fadeTime); }).done();
 }
 
 bool SoundManager::dropNextMusic() {

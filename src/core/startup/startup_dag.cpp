@@ -44,7 +44,7 @@ std::string StartupDAG::pathBetween(const StartupDAGNode& from, const StartupDAG
     return {};
 }
 
-Promise<> StartupDAG::process() {
+Task<> StartupDAG::process() {
     if (processOperation) throw InvalidOperation("Processing has already started on this graph");
     const Promise<> finished = processOperation.emplace();
     for (const auto& node : nodes)
@@ -70,7 +70,8 @@ void StartupDAG::startWhenReady(StartupDAGNode& node) {
                                  error.toString());
                     error.rethrow();
                 })
-        .then(this, [this, &node] { onCompleting(node); });
+        .then(this, [this, &node] { onCompleting(node); })
+        .done();
 }
 
 void StartupDAG::onCompleting(StartupDAGNode& node) {

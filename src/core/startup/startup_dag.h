@@ -24,7 +24,7 @@ public:
     /// Nodes are named by class. Two names are one node when either described class derives from the other.
     void insert(const std::string& name, InitializerRoutine routine, const std::vector<std::string>& dependencies);
     /// Resolves when every routine has finished.
-    Promise<> process();
+    Task<> process();
 
     bool startedProcessing() const { return processOperation.has_value(); }
     bool finishedProcessing() const { return processOperation && processOperation->isResolved(); }

@@ -8,11 +8,11 @@ namespace tidelark {
 
 DESCRIBE(AutoPromiseTimer, Component) {}
 
-Promise<> AutoPromiseTimer::WaitFor(float seconds) {
+Task<> AutoPromiseTimer::WaitFor(float seconds) {
     return WaitUntil(noOwner, [seconds](const TimeData& time) { return time.elapsedTime >= seconds; });
 }
 
-Promise<> AutoPromiseTimer::add(Callback<bool(TimeData)> condition, bool endsWhen) {
+Task<> AutoPromiseTimer::add(Callback<bool(TimeData)> condition, bool endsWhen) {
     return pendingPromises.emplace_back(makeRef<PromiseTimerWrapper>(std::move(condition), endsWhen))->wrappedPromise;
 }
 

@@ -14,15 +14,15 @@ public:
         int elapsedUpdates = 0;
     };
 
-    Promise<> WaitFor(float seconds);
+    Task<> WaitFor(float seconds);
 
     /// `condition` takes the TimeData or nothing. The wait is cancelled when `owner` is destroyed.
     template <class O, class F>
-    Promise<> WaitUntil(const O& owner, F condition) {
+    Task<> WaitUntil(const O& owner, F condition) {
         return add({owner, std::move(condition)}, true);
     }
     template <class O, class F>
-    Promise<> WaitWhile(const O& owner, F condition) {
+    Task<> WaitWhile(const O& owner, F condition) {
         return add({owner, std::move(condition)}, false);
     }
 
@@ -41,7 +41,7 @@ private:
         int updates = 0;
     };
 
-    Promise<> add(Callback<bool(TimeData)> condition, bool endsWhen);
+    Task<> add(Callback<bool(TimeData)> condition, bool endsWhen);
     void advance(const Ref<PromiseTimerWrapper>& wait, float deltaTime);
 
     std::vector<Ref<PromiseTimerWrapper>> pendingPromises;

@@ -37,7 +37,7 @@ private:
 
 /// Settles as `promise` does, or as Cancelled when the token is first.
 template <class T>
-Promise<T> withCancellation(const Promise<T>& promise, const CancellationToken& token) {
+Task<T> withCancellation(const Promise<T>& promise, const CancellationToken& token) {
     Promise<T> guarded;
     token.onCancelled({noOwner, [guarded] { guarded.tryCancel(); }});
     guarded.follow(promise);

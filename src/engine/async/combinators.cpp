@@ -4,7 +4,7 @@
 
 namespace tidelark {
 
-Promise<> whenAll(const std::vector<Promise<>>& promises) {
+Task<> whenAll(const std::vector<Promise<>>& promises) {
     if (promises.empty()) return Promise<>::resolved();
     Promise<> all;
     const auto remaining = makeRef<size_t>(promises.size());
@@ -17,7 +17,7 @@ Promise<> whenAll(const std::vector<Promise<>>& promises) {
     return all;
 }
 
-Promise<int> whenAny(const std::vector<Promise<>>& promises) {
+Task<int> whenAny(const std::vector<Promise<>>& promises) {
     Promise<int> first;
     for (int index = 0; index < int(promises.size()); ++index) {
         promises[index].state().onSettled({noOwner, [first, index](PromiseState& source) {
@@ -29,22 +29,22 @@ Promise<int> whenAny(const std::vector<Promise<>>& promises) {
     return first;
 }
 
-Promise<> inSequence(std::vector<Callback<Promise<>()>> steps) {
+Task<> inSequence(std::vector<Callback<Promise<>()>> steps) {
     auto run = Promise<>::resolved();
     for (auto& step : steps) run = run.then(step.owner(), [step] { return step(); });
     return run;
 }
 
-Promise<Error> outcomeOf(const Promise<>& promise) {
+Task<Error> outcomeOf(const Promise<>& promise) {
     Promise<Error> outcome;
     promise.state().onSettled({noOwner, [outcome](PromiseState& source) { outcome.resolve(source.error()); }});
     return outcome;
 }
 
-Promise<> withTimeout(const Promise<>& promise, float seconds) {
+Task<> withTimeout(const Promise<>& promise, float seconds) {
     Promise<> limited;
     limited.follow(promise);
-    realDelay(seconds).then(noOwner, [limited] { limited.tryReject(TimedOut("The wait timed out")); });
+    realDelay(seconds).then(noOwner, [limited] { limited.tryReject(TimedOut("The wait timed out")); }).done();
     return limited;
 }
 

@@ -12,12 +12,12 @@ struct TimedOut : Exception {
 };
 
 /// Resolves when all have; the first rejection rejects it.
-Promise<> whenAll(const std::vector<Promise<>>& promises);
+Task<> whenAll(const std::vector<Promise<>>& promises);
 
 /// The same, with the values in the order of `promises`.
 template <class T>
     requires(!std::is_void_v<T>)
-Promise<std::vector<T>> whenAll(const std::vector<Promise<T>>& promises) {
+Task<std::vector<T>> whenAll(const std::vector<Promise<T>>& promises) {
     // Each value is copied as it comes: a handler that held the promises would keep their waiters for ever.
     const auto values = makeRef<std::vector<T>>(promises.size());
     std::vector<Promise<>> copied;
@@ -28,20 +28,20 @@ Promise<std::vector<T>> whenAll(const std::vector<Promise<T>>& promises) {
 }
 
 /// Settles as the first of them does; resolves with its position.
-Promise<int> whenAny(const std::vector<Promise<>>& promises);
+Task<int> whenAny(const std::vector<Promise<>>& promises);
 
 /// Starts each step when the one before has resolved; a rejection ends the run.
-Promise<> inSequence(std::vector<Callback<Promise<>()>> steps);
+Task<> inSequence(std::vector<Callback<Promise<>()>> steps);
 
 /// Resolves however `promise` ends, with its error if it had one. For work that must follow a failure with more
 /// waiting, since a catch block cannot co_await: `if (const Error error = co_await outcomeOf(load())) ...`.
-Promise<Error> outcomeOf(const Promise<>& promise);
+Task<Error> outcomeOf(const Promise<>& promise);
 
 /// Rejects with TimedOut unless `promise` settles within `seconds` of real time.
-Promise<> withTimeout(const Promise<>& promise, float seconds);
+Task<> withTimeout(const Promise<>& promise, float seconds);
 template <class T>
     requires(!std::is_void_v<T>)
-Promise<T> withTimeout(const Promise<T>& promise, float seconds) {
+Task<T> withTimeout(const Promise<T>& promise, float seconds) {
     return Promise<T>(&withTimeout(Promise<>(promise), seconds).state());
 }
 

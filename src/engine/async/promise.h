@@ -1,5 +1,6 @@
 // Promise<T> is a result that may come later, and the means to give it. Task<T> is the same type, under the name that
-// suits a coroutine. Copies share one state. Main thread only.
+// every function's result takes, coroutine or not, in an interface and its overrides alike; Promise<T> names one that
+// code makes in order to settle it. Copies share one state. Main thread only.
 //
 //     Task<int> Shop::buy(std::string item) {           // starts at once and runs to its first real wait
 //         const auto receipt = co_await _store->purchase(item);   // a rejection is thrown here
@@ -10,8 +11,9 @@
 //
 // Handlers run at settlement, in the order they were added, or at once when it has settled. A handler whose owner is
 // gone is skipped, and the chain goes on as Cancelled. What a task or handler throws is reported unless something
-// looks at the result; an explicit `reject` is reported only through `done()`. A promise that never settles frees
-// its handlers and waiting coroutines when its last copy goes.
+// looks at the result; an explicit `reject` is reported only through `done()`. A dropped one does not compile: `done()`
+// is the one way to let it go. A promise that never settles frees its handlers and waiting coroutines when its last
+// copy goes.
 #pragma once
 
 #include "engine/async/coroutine_frame.h"
@@ -88,8 +90,9 @@ struct Nothing {};
 
 } // namespace detail
 
+/// A promise that is dropped does not compile (see docs/style.md): wait for it, keep it, or end it with `done()`.
 template <class T>
-class Promise : public PromiseBase {
+class [[nodiscard("wait for it, keep it, or end it with done()")]] Promise : public PromiseBase {
     using Stored = std::conditional_t<std::is_void_v<T>, detail::Nothing, T>;
     using When = PromiseState::When;
 

@@ -38,7 +38,7 @@ struct Wait {
 
 class WaitList {
 public:
-    Promise<> add(Wait wait) {
+    Task<> add(Wait wait) {
         if (wait.token.isCancelled()) return Promise<>::rejected(Cancelled());
         return _waits.emplace_back(std::move(wait)).promise;
     }
@@ -68,27 +68,27 @@ const FrameSystem
 
 } // namespace
 
-Promise<> nextFrame() {
+Task<> nextFrame() {
     return waitFrames(1);
 }
 
-Promise<> waitFrames(int count, const CancellationToken& token) {
+Task<> waitFrames(int count, const CancellationToken& token) {
     return frameWaits.add({.token = token, .frame = Time::frameCount() + count});
 }
 
-Promise<> endOfFrame() {
+Task<> endOfFrame() {
     return endOfFrameWaits.add({});
 }
 
-Promise<> delay(float seconds, const CancellationToken& token) {
+Task<> delay(float seconds, const CancellationToken& token) {
     return frameWaits.add({.token = token, .time = Time::preciseTime() + seconds});
 }
 
-Promise<> realDelay(float seconds, const CancellationToken& token) {
+Task<> realDelay(float seconds, const CancellationToken& token) {
     return frameWaits.add({.token = token, .unscaledTime = Time::preciseUnscaledTime() + seconds});
 }
 
-Promise<> waitUntil(Callback<bool()> condition, const CancellationToken& token) {
+Task<> waitUntil(Callback<bool()> condition, const CancellationToken& token) {
     Wait wait{.token = token, .condition = std::move(condition)};
     wait.poll();
     return wait.promise.isPending() ? frameWaits.add(std::move(wait)) : wait.promise;

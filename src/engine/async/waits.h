@@ -7,20 +7,20 @@
 
 namespace tidelark {
 
-Promise<> nextFrame();
-Promise<> waitFrames(int count, const CancellationToken& token = {});
+Task<> nextFrame();
+Task<> waitFrames(int count, const CancellationToken& token = {});
 /// After this frame has been drawn.
-Promise<> endOfFrame();
+Task<> endOfFrame();
 /// Game time, which follows the time scale.
-Promise<> delay(float seconds, const CancellationToken& token = {});
-Promise<> realDelay(float seconds, const CancellationToken& token = {});
+Task<> delay(float seconds, const CancellationToken& token = {});
+Task<> realDelay(float seconds, const CancellationToken& token = {});
 
 /// Tests at once, then every frame. Ends as Cancelled when the condition's owner is destroyed.
-Promise<> waitUntil(Callback<bool()> condition, const CancellationToken& token = {});
+Task<> waitUntil(Callback<bool()> condition, const CancellationToken& token = {});
 
 template <class O, class F>
     requires std::is_convertible_v<const O&, Owner>
-Promise<> waitUntil(const O& owner, F condition, const CancellationToken& token = {}) {
+Task<> waitUntil(const O& owner, F condition, const CancellationToken& token = {}) {
     return waitUntil(Callback<bool()>(owner, std::move(condition)), token);
 }
 

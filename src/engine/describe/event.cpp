@@ -32,7 +32,7 @@ void callWire(const EventWire& wire, const void* eventArgument) {
 
     const Type* type = wire.argumentType;
     const RefBase kept = type ? convertValue(*type, argument, *type) : RefBase();
-    realDelay(wire.after).then(wire.target, [wire, kept] { deliver(wire, kept.address()); });
+    realDelay(wire.after).then(wire.target, [wire, kept] { deliver(wire, kept.address()); }).done();
 }
 
 } // namespace

@@ -88,7 +88,7 @@ void Node::destroy() {
 }
 
 void Node::destroyAfter(float seconds) {
-    delay(seconds).then(this, &Node::destroy);
+    delay(seconds).then(this, &Node::destroy).done();
 }
 
 void Node::destroyNow() {

@@ -79,7 +79,7 @@ Handle<Scene> Scenes::load(const std::string& name, LoadMode mode) {
     return scene;
 }
 
-Promise<Handle<Scene>> Scenes::loadAsync(std::string name, LoadMode mode) {
+Task<Handle<Scene>> Scenes::loadAsync(std::string name, LoadMode mode) {
     co_await Promise<>(state.awaitingFrameStart.emplace_back());
     RefBase read;
     if (templateReader && !state.definitions.contains(name)) {
@@ -105,7 +105,7 @@ void Scenes::unload(const Handle<Scene>& scene) {
     state.onUnloaded(held->name);
 }
 
-Promise<> Scenes::unloadAsync(Handle<Scene> scene) {
+Task<> Scenes::unloadAsync(Handle<Scene> scene) {
     co_await endOfFrame();
     unload(scene);
     co_await nextFrame();

@@ -55,11 +55,11 @@ public:
     static Handle<Scene> load(const std::string& name, LoadMode mode = LoadMode::Additive);
     /// Reads the scene's template at the start of the next frame and builds it at the start of the one after, and
     /// resolves after that frame's starts and updates. Loads asked for together take their turns.
-    static Promise<Handle<Scene>> loadAsync(std::string name, LoadMode mode = LoadMode::Additive);
+    static Task<Handle<Scene>> loadAsync(std::string name, LoadMode mode = LoadMode::Additive);
     static Handle<Scene> createEmpty(std::string name);
     static void unload(const Handle<Scene>& scene);
     /// Unloads at the end of this frame, and resolves in the next.
-    static Promise<> unloadAsync(Handle<Scene> scene);
+    static Task<> unloadAsync(Handle<Scene> scene);
 
     /// Where new root nodes go. There always is one.
     static Handle<Scene> active();

@@ -156,7 +156,7 @@ void Tween::kill() const {
     if (auto* tween = state()) tween->kill();
 }
 
-Promise<> Tween::finished(const CancellationToken& token) const {
+Task<> Tween::finished(const CancellationToken& token) const {
     token.onCancelled({_state, [tween = *this] { tween.complete(); }});
     if (!state()) return Promise<>::resolved();
     std::optional<Promise<>>& finished = state()->callbacks().finished;

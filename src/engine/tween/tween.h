@@ -74,7 +74,7 @@ public:
     void kill() const;
 
     /// Resolves when the tween ends, killed or complete. Cancelling `token` completes it.
-    Promise<> finished(const CancellationToken& token = {}) const;
+    Task<> finished(const CancellationToken& token = {}) const;
     auto operator co_await() const { return finished().operator co_await(); }
 
 protected:

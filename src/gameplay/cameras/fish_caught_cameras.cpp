@@ -33,7 +33,7 @@ bool isFirstCatch(const CameraChange& change) {
     return name == "Biting" || name == "Reeling" || name == "FishGaveUp";
 }
 
-Promise<> waitForRest(const Handle<ICaughtState>& caughtState) {
+Task<> waitForRest(const Handle<ICaughtState>& caughtState) {
     return waitUntil(noOwner, [caughtState] { return !caughtState || caughtState->GetIsFishAtIdle(); });
 }
 

@@ -128,7 +128,7 @@ void FishDataManager::resetCache() {
     fishSpriteByAssetId.clear();
     rodSpriteByAssetId.clear();
     cachedLocationData = {};
-    AssetUtil::cleanupAssets("FishDataManager.resetCache");
+    AssetUtil::cleanupAssets("FishDataManager.resetCache").done();
 }
 
 void FishDataManager::onDestroy() {

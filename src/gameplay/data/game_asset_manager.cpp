@@ -89,7 +89,7 @@ AssetList GameAssetManager::getDLCAssetsForLocation(const std::string& locationI
     return assets;
 }
 
-Promise<> GameAssetManager::downloadInitialBootAssets(const std::string& selectedLocationId) {
+Task<> GameAssetManager::downloadInitialBootAssets(const std::string& selectedLocationId) {
     Promise<> ready;
     if (runningFromDLC && !isManifestValid()) {
         onDLCFailedToDownload(Exception("Aborting because we never loaded the manifest"));
@@ -103,14 +103,17 @@ Promise<> GameAssetManager::downloadInitialBootAssets(const std::string& selecte
 
     downloadingAssets = true;
     postAnalytics("dlc", {{"WHAT", "start"}});
-    outcomeOf(downloadBundlesForAssets(requested)).then(this, [this, ready](const Error& error) {
-        downloadingAssets = false;
-        if (error.is<DownloadAbortedException>()) return;
-        postDownloadOutcome(error ? "failure" : "success");
-        if (error) return handleFailedDownload(error);
-        loadingPercent = std::max(loadingPercent, percentAfterBootDownload);
-        ready.resolve();
-    });
+    outcomeOf(downloadBundlesForAssets(requested))
+        .then(this,
+              [this, ready](const Error& error) {
+                  downloadingAssets = false;
+                  if (error.is<DownloadAbortedException>()) return;
+                  postDownloadOutcome(error ? "failure" : "success");
+                  if (error) return handleFailedDownload(error);
+                  loadingPercent = std::max(loadingPercent, percentAfterBootDownload);
+                  ready.resolve();
+              })
+        .done();
     return ready;
 }
 
@@ -125,7 +128,7 @@ void GameAssetManager::postDownloadOutcome(const char* what) const {
 void GameAssetManager::downloadALocationIfNeeded() {
     for (int level = user->inventory->highestLocationLevelUnlocked(); level > 0 && !downloadsActive(); --level)
         if (const auto location = fishService->getFishingLocationConfig(level))
-            downloadBundlesForAssets(getDLCAssetsForLocation(location->id));
+            downloadBundlesForAssets(getDLCAssetsForLocation(location->id)).done();
 }
 
 std::vector<int> GameAssetManager::getFullyDownloadedUserLocations() {

@@ -21,7 +21,7 @@ public:
 
     AssetList getDLCAssetsForLocation(const std::string& locationId) const;
     /// A failure shows the fatal message, and the promise never settles.
-    Promise<> downloadInitialBootAssets(const std::string& selectedLocationId);
+    Task<> downloadInitialBootAssets(const std::string& selectedLocationId);
     /// Starts on the highest unlocked location that lacks assets, unless something is downloading already.
     void downloadALocationIfNeeded();
     /// Their levels, in the inventory's order.

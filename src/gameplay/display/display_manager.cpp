@@ -32,12 +32,15 @@ void DisplayManager::onCreate() {
 
 void DisplayManager::handleUserLogin(const UserLoginEvent& event) {
     if (const auto chosen = event.user->clientSettings->hdMode) return SetHDMode(*chosen);
-    getService<OstrelServiceApi>()->getFilteredConfigs().then(
-        this, [this, user = event.user](const OstrelConfigs& configs) {
-            const auto* setting = findValue(configs, "defaultHDModeSetting_Android");
-            user->clientSettings->hdMode = !setting || (*setting)->boolVal;
-            SetHDMode(*user->clientSettings->hdMode);
-        });
+    getService<OstrelServiceApi>()
+        ->getFilteredConfigs()
+        .then(this,
+              [this, user = event.user](const OstrelConfigs& configs) {
+                  const auto* setting = findValue(configs, "defaultHDModeSetting_Android");
+                  user->clientSettings->hdMode = !setting || (*setting)->boolVal;
+                  SetHDMode(*user->clientSettings->hdMode);
+              })
+        .done();
 }
 
 void DisplayManager::SetHDMode(bool isOn) {
@@ -49,7 +52,7 @@ void DisplayManager::SetHDMode(bool isOn) {
 
 void DisplayManager::SetScaledResolution(float scale) {
     RenderSettings::current().renderScale = currScale = scale;
-    nextFrame().then(this, [this] { OnDisplayResolutionSet(); });
+    nextFrame().then(this, [this] { OnDisplayResolutionSet(); }).done();
 }
 
 Task<> DisplayManager::CheckFrameRate() {

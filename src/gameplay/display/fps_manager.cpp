@@ -69,7 +69,7 @@ void FPSManager::sample(float frameSeconds) {
     isSamplingFrameRate = ++avgFrameRateSamples < numberFrameRateSamples;
 }
 
-Promise<bool> FPSManager::checkFrameRate() {
+Task<bool> FPSManager::checkFrameRate() {
     avgFrameRateTime = 0;
     avgFrameRateSamples = 0;
     // The frames just after a change of mode are not typical.
@@ -85,10 +85,14 @@ void FPSManager::onApplicationPause(bool paused) {
         appWasPaused = true;
         return;
     }
-    AutoPromiseTimer::instance()->WaitFor(3).then(this, [this] {
-        appWasPaused = false;
-        resetFPSCounters();
-    });
+    AutoPromiseTimer::instance()
+        ->WaitFor(3)
+        .then(this,
+              [this] {
+                  appWasPaused = false;
+                  resetFPSCounters();
+              })
+        .done();
 }
 
 FPSManager::FPSData FPSManager::getFPSData(bool resetWhenDone) {

@@ -31,7 +31,7 @@ public:
     void setNumHitchesForCasting(bool track);
 
     /// True when the device is fast enough for HD.
-    Promise<bool> checkFrameRate();
+    Task<bool> checkFrameRate();
     float averageMaxFrameTime() const { return 1 / float(hdThresholdFrameRateCount); }
 
     void onCreate() override;

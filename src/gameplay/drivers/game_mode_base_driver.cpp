@@ -16,7 +16,7 @@ void GameModeBaseDriver::onCreate() {
 
 Task<> GameModeBaseDriver::SetupAsync(Ref<ISetupData> setupData) {
     ApplicationExt::resetSleepTimeout();
-    AssetUtil::cleanupAssets("GameModeBaseDriver.SetupAsync");
+    AssetUtil::cleanupAssets("GameModeBaseDriver.SetupAsync").done();
     GameState::doneEvent.connect(this, &GameModeBaseDriver::handleGameStateDone);
     GameStateManager::OnGameStateChanged.connect(this, &GameModeBaseDriver::handleGameStateChanged);
     GameStateManager::OnGameStateCancelled.connect(this, &GameModeBaseDriver::handleGameStateCancelled);

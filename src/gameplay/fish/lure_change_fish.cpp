@@ -61,12 +61,12 @@ void LureChangeFish::OnLureChanged(const Ref<Fish>& fish) {
     const bool hadFish = bool(std::exchange(_fishData, data));
     _isGeneric = fish->rarity == RarityType::generic;
     if (animateFishOnChange) {
-        swimInAndOut(fish, hadFish);
+        swimInAndOut(fish, hadFish).done();
         return;
     }
 
     fishContainer->setActive(_underwater);
-    SwapFish();
+    SwapFish().done();
     if (_isGeneric) return;
     if (_referenceCamera) placeInFrontOfCamera();
     applyMaterials(*fish);
@@ -121,7 +121,7 @@ Task<> LureChangeFish::swimInAndOut(Ref<Fish> fish, bool hadFish) {
         co_await swimAlong(tweenPositionX(node(), exit, swimSeconds).ease(Ease::InCubic), token);
         if (!alive() || token.isCancelled()) co_return;
     }
-    SwapFish();
+    SwapFish().done();
     if (const auto body = FishModelHelper::FindFishBody(fishContainer)) {
         _currentFishSize = body->bounds().size().x;
         moveOffScreen();

@@ -149,7 +149,7 @@ Task<> downloadIfNeeded(const std::string& locationId) {
 
     const auto download = makeRef<UIDownloadDLCController::SetupData>();
     download->assets = assets;
-    SceneUtils::LoadSceneAsyncAndShow<UIDownloadDLCController>("ui_modalMenu_DownloadDLC", download);
+    SceneUtils::LoadSceneAsyncAndShow<UIDownloadDLCController>("ui_modalMenu_DownloadDLC", download).done();
     return download->downloadDonePromise;
 }
 

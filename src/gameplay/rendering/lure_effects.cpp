@@ -75,10 +75,14 @@ void LureEffects::onFishStateChange(FishBehaviour::FishState state) {
 }
 
 void LureEffects::splashAfter(float seconds, Handle<ParticleSystem> splash) {
-    AutoPromiseTimer::instance()->WaitFor(seconds).then(this, [splash] {
-        splash->node()->setPosition(calculateLineWaterIntersection());
-        splash->play();
-    });
+    AutoPromiseTimer::instance()
+        ->WaitFor(seconds)
+        .then(this,
+              [splash] {
+                  splash->node()->setPosition(calculateLineWaterIntersection());
+                  splash->play();
+              })
+        .done();
 }
 
 void LureEffects::onFishOutOfWater(Vector3 position) {

@@ -152,7 +152,7 @@ void FishingGameplayController::enterReadyState(const Handle<GameState>& fromSta
     CastReady();
     _readyToCastCR.stop();
     _readyToCastCR = waitUntilReadyToCast();
-    if (is<ICaughtState>(fromState)) navigation().showRateUsModalIfAllowed();
+    if (is<ICaughtState>(fromState)) navigation().showRateUsModalIfAllowed().done();
 }
 
 void FishingGameplayController::OnSetupCamera(const Handle<Node>& cameraTransform) {

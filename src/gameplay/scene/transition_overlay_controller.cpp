@@ -84,7 +84,7 @@ void TransitionOverlayController::onUpdate() {
 
     OnWaterLevelChange(level * levelLead);
     if (_theBrain->isBlending()) return;
-    underwaterTransitionDoneEventChannel.publishEvent({});
+    underwaterTransitionDoneEventChannel.publishEvent({}).done();
     OnTransitionDone();
     Enable(false);
 }

@@ -24,8 +24,8 @@ void BiteState::OnExitState() {
     game->OnCastResult.disconnect(this);
     game->OnFishStateChange.disconnect(this);
     _fishGotAwayDelayedCall.kill();
-    HideUI();
-    _castState->HideUI();
+    HideUI().done();
+    _castState->HideUI().done();
 }
 
 void BiteState::InstantCatch() {
@@ -49,7 +49,7 @@ void BiteState::HideBoosts() const {
 
 void BiteState::HandleOnFishStateChange(FishBehaviour::FishState fishState) {
     if (fishState != FishBehaviour::FishState::biting || _recast.connected()) return;
-    ShowUI();
+    ShowUI().done();
     if (FTUEManager::instance()->isFTUEComplete()) startFishEscapedTimer();
 }
 
@@ -59,13 +59,13 @@ void BiteState::startFishEscapedTimer() {
 }
 
 void BiteState::StopFishEscapedTimer() {
-    HideUI();
+    HideUI().done();
     _fishGotAwayDelayedCall.kill();
     _recast = FishingGameManager::instance()->OnCastResult.connectOnce(this, &BiteState::HandleCastResult);
 }
 
 void BiteState::HandleCastResult() {
-    ShowUI();
+    ShowUI().done();
     startFishEscapedTimer();
 }
 

@@ -30,7 +30,7 @@ void CastState::OnExitState() {
 
 void CastState::Abort() {
     abort = true;
-    HideUI();
+    HideUI().done();
     RaiseDoneEvent();
 }
 
@@ -39,8 +39,8 @@ void CastState::HideBoosts() const {
 }
 
 void CastState::handleCastResult() {
-    if (const auto screen = _castUI.get(); !screen || !screen->IsShowing) ShowUI();
-    acceptCastResult();
+    if (const auto screen = _castUI.get(); !screen || !screen->IsShowing) ShowUI().done();
+    acceptCastResult().done();
 }
 
 Task<> CastState::acceptCastResult() {

@@ -19,7 +19,7 @@ void advanceTutorial(FTUEManager& tutorial) {
     if (tutorial.isH2hFtue()) {
         if (!running || tutorial.isCatchFishTutorialH2hComplete()) return;
         tutorial.setCatchFishTutorialH2hComplete();
-        tutorial.doH2hGiftStep();
+        tutorial.doH2hGiftStep().done();
     } else if (running && !tutorial.isCatchFishTutorialComplete()) {
         tutorial.setCatchFishTutorialComplete();
     } else if (tutorial.isWeightBoostTutorialComplete() && !tutorial.isCastWithWeightTutorialComplete()) {
@@ -37,13 +37,13 @@ void FishCaughtState::OnEnterState() {
         ->keepFish(useInstantCatch, _reelBonus)
         .then(this, &FishCaughtState::handleFishKept)
         .done();
-    showUIWhenReady();
+    showUIWhenReady().done();
 }
 
 void FishCaughtState::OnExitState() {
     GameState::OnExitState();
     cancelShowUI();
-    HideUI();
+    HideUI().done();
     h2HFtueController = {};
     _isFishAtIdle = _keepFishCommandFinished = false;
 }
@@ -66,7 +66,7 @@ Task<> FishCaughtState::showUIWhenReady() {
 
     co_await outcomeOf(waitUntil(this, [this] { return _keepFishCommandFinished; }, token));
     UIPoorConnectController::Hide();
-    if (!token.isCancelled() && isValid()) ShowUI();
+    if (!token.isCancelled() && isValid()) ShowUI().done();
 }
 
 void FishCaughtState::cancelShowUI() {

@@ -36,7 +36,7 @@ void GameStateManager::SetGameState(Handle<GameState> gameState) {
     OnGameStateChanged(getCurrentState(), gameState);
     exitCurrentGameState();
     _currentGameState = gameState;
-    enter(gameState);
+    enter(gameState).done();
 }
 
 Task<> GameStateManager::enter(Handle<GameState> state) {

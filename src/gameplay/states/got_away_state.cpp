@@ -12,17 +12,17 @@ void GotAwayState::OnEnterState() {
     GameState::OnEnterState();
     if (!_uiCastController) _uiCastController = findComponent<UICastController>();
     if (_uiCastController) {
-        _uiCastController->HideAsync();
-        _uiCastController->DismissAsync();
+        _uiCastController->HideAsync().done();
+        _uiCastController->DismissAsync().done();
     }
     getService<FishServiceApi>()->lostFish(FishingGameManager::instance()->lineBroke).done();
     tryAgain = false;
-    ShowUI();
+    ShowUI().done();
 }
 
 void GotAwayState::OnExitState() {
     GameState::OnExitState();
-    HideUI();
+    HideUI().done();
 }
 
 void GotAwayState::TryAgain() {

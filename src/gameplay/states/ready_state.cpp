@@ -41,20 +41,20 @@ void ReadyState::OnExitState() {
     GameState::OnExitState();
     FishingGameManager::instance()->OnCastButtonPressed.disconnect(this);
     _preparing.stop();
-    HideUI();
+    HideUI().done();
 }
 
 Routine ReadyState::prepareScreen() {
     const auto screen = co_await _readyStateUI.load();
     screen->SetState(this);
     co_await DisplayManager::instance()->CheckFrameRate();
-    ShowUI();
-    processFtue();
+    ShowUI().done();
+    processFtue().done();
 }
 
 Task<> ReadyState::ShowUI() {
-    showReadyStateUI();
-    refreshTutorial();
+    showReadyStateUI().done();
+    refreshTutorial().done();
     cleanUp();
     FTUECompletedSubscription = eventBus().Subscribe<FTUECompleteEvent>(this, &ReadyState::refreshTutorial);
     co_return;
@@ -62,12 +62,12 @@ Task<> ReadyState::ShowUI() {
 
 Task<> ReadyState::HideUI() {
     cleanUp();
-    _readyStateUI.dismiss();
+    _readyStateUI.dismiss().done();
     // A menu set up to show when the view has surfaced would count as taken care of at the next entry.
     const bool menuAwaited = std::exchange(_menuAfterTransition, false);
     if (const auto menu = UIMainMenuController::Instance(); menu && (menu->IsShowing || menuAwaited))
-        menu->DismissAsync();
-    if (_dummyMainMenu) _dummyMainMenu->DismissAsync();
+        menu->DismissAsync().done();
+    if (_dummyMainMenu) _dummyMainMenu->DismissAsync().done();
     co_return;
 }
 
@@ -112,7 +112,8 @@ Task<> ReadyState::showMainMenu() {
     }
 
     const auto tutorial = FTUEManager::instance();
-    if (tutorial->isCatchFishTutorialH2hComplete() && !tutorial->isOpenH2HGiftComplete()) tutorial->doH2hGiftStep();
+    if (tutorial->isCatchFishTutorialH2hComplete() && !tutorial->isOpenH2HGiftComplete())
+        tutorial->doH2hGiftStep().done();
 }
 
 Task<> ReadyState::handleUnderwaterTransitionDone() {
@@ -144,7 +145,7 @@ Task<> ReadyState::processFtue() {
     if (tutorial->isH2hFtue()) co_return;
 
     if (tutorial->isCatchFishTutorialComplete() && !tutorial->isLureSelectTutorialComplete()) {
-        openTutorialModal("ui_modalMenu_FTUE_lures");
+        openTutorialModal("ui_modalMenu_FTUE_lures").done();
     } else if (tutorial->isCastWithWeightTutorialComplete() && !tutorial->isFtueFinishedStepComplete()) {
         co_await delay(finishModalDelay);
         if (!alive()) co_return;

@@ -7,12 +7,12 @@ namespace tidelark {
 void ReelState::OnEnterState() {
     GameState::OnEnterState();
     lineBroke = false;
-    ShowUI();
+    ShowUI().done();
 }
 
 void ReelState::OnExitState() {
     GameState::OnExitState();
-    HideUI();
+    HideUI().done();
 }
 
 void ReelState::BreakLine() {

@@ -8,15 +8,15 @@ namespace tidelark {
 void SetHookState::OnEnterState() {
     if (!_uiCastController) _uiCastController = findComponent<UICastController>();
     if (_uiCastController) {
-        _uiCastController->HideAsync();
-        _uiCastController->DismissAsync();
+        _uiCastController->HideAsync().done();
+        _uiCastController->DismissAsync().done();
     }
     GameState::OnEnterState();
     FishingGameManager::instance()->OnFishHooked.connect(this, &SetHookState::HandleFishHooked);
 }
 
 void SetHookState::OnExitState() {
-    if (_uiCastController) _uiCastController->HideAsync();
+    if (_uiCastController) _uiCastController->HideAsync().done();
     GameState::OnExitState();
     FishingGameManager::instance()->OnFishHooked.disconnect(this);
 }

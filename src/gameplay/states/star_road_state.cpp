@@ -8,7 +8,7 @@ namespace tidelark {
 Task<> StarRoadState::OnEnterStateAsync() {
     starRoadModal = co_await SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_collections_starRoad", this);
     if (!alive() || GameStateManager::currentGameState() != this) {
-        if (starRoadModal) starRoadModal->DismissAsync();
+        if (starRoadModal) starRoadModal->DismissAsync().done();
         co_return;
     }
     co_await GameState::OnEnterStateAsync();
@@ -17,12 +17,12 @@ Task<> StarRoadState::OnEnterStateAsync() {
 }
 
 void StarRoadState::OnExitState() {
-    if (starRoadModal) starRoadModal->DismissAsync();
+    if (starRoadModal) starRoadModal->DismissAsync().done();
     GameState::OnExitState();
 }
 
 void StarRoadState::Unload() {
-    if (starRoadModal && starRoadModal->IsShowing) starRoadModal->DismissAsync();
+    if (starRoadModal && starRoadModal->IsShowing) starRoadModal->DismissAsync().done();
     GameState::Unload();
 }
 

@@ -53,7 +53,7 @@ void AlertManager::filter() {
     for (const auto& message : expandedMessages)
         if (message->isAlertItem() && !seen.contains(message->id))
             filteredMessages.push_back(message->getAlertMessageItem());
-    if (filteredMessages.empty()) takeBannerDown();
+    if (filteredMessages.empty()) takeBannerDown().done();
     else showAlertWhenAllowed();
 }
 
@@ -62,7 +62,7 @@ void AlertManager::showAlertWhenAllowed() {
     const auto timer = AutoPromiseTimer::instance();
     timer->Cancel(waiter);
     waiter = timer->WaitUntil(this, [this] { return _allowedToBeShown; });
-    waiter.then(this, &AlertManager::showBanner);
+    waiter.then(this, &AlertManager::showBanner).done();
 }
 
 Task<> AlertManager::showBanner() {
@@ -85,9 +85,9 @@ Task<> AlertManager::takeBannerDown() {
 
 void AlertManager::handleAlertPressed() {
     if (filteredMessages.empty()) return;
-    showInFull(filteredMessages.front()).catch_(noOwner, [] {});
+    showInFull(filteredMessages.front()).catch_(noOwner, [] {}).done();
     markAlertsSeen();
-    takeBannerDown();
+    takeBannerDown().done();
 }
 
 void AlertManager::markAlertsSeen() {
@@ -101,7 +101,7 @@ void AlertManager::markAlertsSeen() {
         if (alert->purgeTime) seen[alert->id] = *alert->purgeTime;
 
     filter();
-    getService<UserServiceApi>()->updateClientSettings(settings);
+    getService<UserServiceApi>()->updateClientSettings(settings).done();
     postAnalytics("enter-menu", {{"WHAT", "alert-banner"}});
 }
 

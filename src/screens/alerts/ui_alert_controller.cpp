@@ -16,7 +16,7 @@ Task<> UIAlertController::SetupAsync(Ref<ISetupData> setupData) {
     _setupData = ConvertSetupData<SetupData>(setupData);
     const auto& alert = _setupData->alertMessageItem;
     alertText->setText(alert->localizedDescription());
-    if (!alert->iconURL.empty()) alertIcon->setImageUrl(alert->iconURL);
+    if (!alert->iconURL.empty()) alertIcon->setImageUrl(alert->iconURL).catch_(noOwner, [] {}).done();
     return UISceneBase::SetupAsync(setupData);
 }
 

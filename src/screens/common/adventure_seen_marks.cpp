@@ -23,7 +23,7 @@ AdventureSeenMarks seenMarksOfActiveAdventures() {
 
 void saveSeenMarks(AdventureSeenMarks marks) {
     clientSettings().adventuresSeen = std::move(marks);
-    saveClientSettings();
+    saveClientSettings().done();
 }
 
 } // namespace tidelark

@@ -59,12 +59,12 @@ public:
 
     // Questions and links (prompts.cpp)
 
-    virtual Promise<> showRateUsModalIfAllowed() = 0;
+    virtual Task<> showRateUsModalIfAllowed() = 0;
     /// Rejects when the question was due and could not be asked.
-    virtual Promise<> showTargetedAdsModalIfNeeded(Ref<User> user) = 0;
+    virtual Task<> showTargetedAdsModalIfNeeded(Ref<User> user) = 0;
     /// A web address goes to the browser; anything else is a deep link.
-    virtual Promise<> loadHyperlink(const std::string& link) = 0;
-    virtual Promise<> loadInternalHyperlink(const std::string& link) = 0;
+    virtual Task<> loadHyperlink(const std::string& link) = 0;
+    virtual Task<> loadInternalHyperlink(const std::string& link) = 0;
 };
 
 /// The flow's. Throws a NullReference in a program without the flow.

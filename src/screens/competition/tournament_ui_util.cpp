@@ -53,7 +53,7 @@ Task<> TournamentUIUtil::populateFish(Handle<BelGeneralScrollAdapter> list, Fish
     if (!cancellation.isCancelled()) list->data.ResetItems(fish);
 }
 
-Promise<int> TournamentUIUtil::getLocalUsersTournamentRank(Ref<TournamentConfig> config) {
+Task<int> TournamentUIUtil::getLocalUsersTournamentRank(Ref<TournamentConfig> config) {
     const auto tournaments = getService<TournamentServiceApi>();
     const auto entry = tournaments->getUserTournamentEntry(config->id);
     if (!config->hasStarted() || !entry) return Promise<int>::resolved(0);

@@ -23,7 +23,7 @@ struct TournamentUIUtil {
     /// Waits until the list is ready. Cancel the previous fill, so that only the newest reaches it.
     static Task<> populateFish(Handle<BelGeneralScrollAdapter> list, FishRows fish, CancellationToken cancellation);
     /// Zero without a rank, and on any failure.
-    static Promise<int> getLocalUsersTournamentRank(Ref<TournamentConfig> config);
+    static Task<int> getLocalUsersTournamentRank(Ref<TournamentConfig> config);
 
     /// False until the tutorial and the lure school have opened tournaments to the player.
     static bool isFishInActiveTournament(const std::string& fishId);

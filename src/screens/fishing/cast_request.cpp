@@ -11,7 +11,7 @@
 
 namespace tidelark {
 
-Promise<> sendCast() {
+Task<> sendCast() {
     const auto game = FishingGameManager::instance();
     return getService<FishServiceApi>()->cast(loggedInUser()->inventory->selectedLocationId, game->Boosts(),
                                               game->getCastContext());

@@ -11,7 +11,7 @@ struct CastResult;
 inline constexpr const char* CAST_LOCK = "CAST_LOCK";
 
 /// At the selected location, with the boosts that are switched on. The results arrive on the player.
-Promise<> sendCast();
+Task<> sendCast();
 /// The fish to fight. Throws while the player has no open cast.
 Ref<CastResult> firstCastResult();
 /// For a request that was rejected: no fish will come, so the game goes back to the ready screen.

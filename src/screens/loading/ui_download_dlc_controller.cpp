@@ -19,7 +19,7 @@ Task<> UIDownloadDLCController::ShowAsync() {
     co_await UISimpleSceneController::ShowAsync();
     if (!alive()) co_return;
     const auto done = loadData->downloadDonePromise;
-    done.then(this, &UIDownloadDLCController::Dismiss);
+    done.then(this, &UIDownloadDLCController::Dismiss).done();
     const auto missing = AssetManager::instance()->getBundlesToDownload(loadData->assets, true);
     if (missing.empty()) done.resolve();
     else downloadAssetsController->downloadBundles(missing, done, true);

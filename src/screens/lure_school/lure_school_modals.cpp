@@ -61,13 +61,15 @@ void UILureSchoolFeatureInfoController::showParagraph(int number, const Event<st
                                                       WebImage& picture) const {
     const std::string key = featureKey(feature);
     text(translate(fmt::format("lureSchool.featureInfo.{}.desc{}", key, number)));
-    picture.setImageUrl(fmt::format("{}LURESCHOOL_unlock_{}_{}.png", AssetSettings::assetUrlBase, key, number));
+    picture.setImageUrl(fmt::format("{}LURESCHOOL_unlock_{}_{}.png", AssetSettings::assetUrlBase, key, number))
+        .catch_(noOwner, [] {})
+        .done();
 }
 
 void UILureSchoolFeatureInfoController::onGoToLureSchool() {
     Dismiss();
     // A tier's info button opens this modal over the school itself.
-    if (!GetSceneFromManager<UILureSchoolController>()) SceneUtils::LoadSceneAsyncAndShow("ui_lureSchool");
+    if (!GetSceneFromManager<UILureSchoolController>()) SceneUtils::LoadSceneAsyncAndShow("ui_lureSchool").done();
 }
 
 Task<> UILureSchoolSkipController::SetupAsync(Ref<ISetupData> setupData) {
@@ -82,12 +84,12 @@ Task<> UILureSchoolSkipController::SetupAsync(Ref<ISetupData> setupData) {
 }
 
 void UILureSchoolSkipController::onSkip(bool skip) {
-    if (skip) sendSkip(tier->id, "SKIP_LURE_SCHOOL_TIER_LOCK");
+    if (skip) sendSkip(tier->id, "SKIP_LURE_SCHOOL_TIER_LOCK").done();
     Dismiss();
 }
 
 void UILureSchoolSkipController::onSkipAll(bool skip) {
-    if (skip) sendSkip("", "SKIP_LURE_SCHOOL_LOCK");
+    if (skip) sendSkip("", "SKIP_LURE_SCHOOL_LOCK").done();
     Dismiss();
 }
 

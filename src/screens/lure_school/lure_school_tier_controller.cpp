@@ -99,7 +99,7 @@ Task<> LureSchoolTierController::onClaim() {
 void LureSchoolTierController::OnSkip() const {
     const auto setupData = makeRef<UILureSchoolSkipController::SetupData>();
     setupData->tierID = tier->id;
-    SceneUtils::LoadSceneAsyncAndShow("ui_modal_lureSchool_skip", setupData);
+    SceneUtils::LoadSceneAsyncAndShow("ui_modal_lureSchool_skip", setupData).done();
 }
 
 void LureSchoolTierController::HandleOnGoButtonClicked() const {

@@ -28,7 +28,7 @@ DESCRIBE(UILureSchoolController, UISimpleSceneController) {
 void UILureSchoolController::ShowFeatureLockedUI(LureSchoolUnlock lockedFeature) {
     const auto setupData = makeRef<UILureSchoolFeatureInfoController::SetupData>();
     setupData->feature = lockedFeature;
-    SceneUtils::LoadSceneAsyncAndShow("ui_modal_lureSchool_featureInfo", setupData);
+    SceneUtils::LoadSceneAsyncAndShow("ui_modal_lureSchool_featureInfo", setupData).done();
 }
 
 Task<> UILureSchoolController::SetupAsync(Ref<ISetupData> setupData) {
@@ -63,7 +63,8 @@ void UILureSchoolController::showProfilePicture() const {
     getService<SocialUserServiceApi>()
         ->getSocialUserInfo(loggedInUser()->id)
         .then(this, [this](const Ref<SocialUserInfo>& info) { return userProfile->setImageUrl(info->imageUrl); })
-        .catch_(noOwner, [] {});
+        .catch_(noOwner, [] {})
+        .done();
 }
 
 void UILureSchoolController::updateTiers() {
@@ -98,11 +99,11 @@ void UILureSchoolController::scrollToSelectedIndex() const {
 }
 
 void UILureSchoolController::onShowLureSchoolInfo() const {
-    SceneUtils::LoadSceneAsyncAndShow("ui_modal_lureSchool_info");
+    SceneUtils::LoadSceneAsyncAndShow("ui_modal_lureSchool_info").done();
 }
 
 void UILureSchoolController::onSkipAll() const {
-    SceneUtils::LoadSceneAsyncAndShow("ui_modal_lureSchool_skipAll");
+    SceneUtils::LoadSceneAsyncAndShow("ui_modal_lureSchool_skipAll").done();
 }
 
 void UILureSchoolController::onLureSchoolGuideComplete() const {

@@ -60,7 +60,7 @@ void UILureSchoolMainMenuWidget::localizeText() {
 }
 
 void UILureSchoolMainMenuWidget::onGoToLureSchool() const {
-    SceneUtils::LoadSceneAsyncAndShow("ui_lureSchool");
+    SceneUtils::LoadSceneAsyncAndShow("ui_lureSchool").done();
 }
 
 } // namespace tidelark

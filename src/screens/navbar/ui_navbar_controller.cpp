@@ -58,7 +58,7 @@ Handle<UINavbarController> UINavbarController::Instance() {
 }
 
 void UINavbarController::hideNavBar() {
-    if (const auto bar = Instance()) bar->HideAsync();
+    if (const auto bar = Instance()) bar->HideAsync().done();
 }
 
 Task<> UINavbarController::SetupAsync(Ref<ISetupData> setupData) {
@@ -76,10 +76,10 @@ Task<> UINavbarController::DismissAsync() {
 void UINavbarController::applyOptions(const HeaderNavOptionsUpdatedEvent& event) {
     const NavBarState state = event.options.navBarState;
     if (state == NavBarState::Hidden) {
-        HideAsync();
+        HideAsync().done();
     } else if (state != NavBarState::No_Change) {
         showOptions = state;
-        ShowAsync();
+        ShowAsync().done();
     }
 }
 

@@ -222,7 +222,7 @@ void FTUEManager::setEquipLureH2HTutorialComplete() {
     advanceH2H({}, H2HLureStep::DONE);
 }
 
-Promise<> FTUEManager::debug_MarkFTUEComplete(int stageToStartOn) {
+Task<> FTUEManager::debug_MarkFTUEComplete(int stageToStartOn) {
     storedSteps() = stepsAtStage(stageToStartOn, isH2hFtue());
     if (stageToStartOn == -1) clientSettings().analytics.enters_tournaments_menu = true;
     if (isH2hFtue()) finishAllTracks();

@@ -89,9 +89,9 @@ public:
 
     // Grants. A call while one runs joins it, and neither rejects.
 
-    Promise<> doH2hGiftStep();
+    Task<> doH2hGiftStep();
     /// Once, for a player signed in with Facebook; with `force`, for anyone.
-    Promise<> doFBIncentiveStep(bool force = false);
+    Task<> doFBIncentiveStep(bool force = false);
 
     // Notices from the screens, for analytics (ftue_manager_notices.cpp)
 
@@ -110,7 +110,7 @@ public:
     void sendAnalyticsForFTUEStep(const std::string& step) const;
 
     /// Rewrites the stored steps so that the next start begins at stage 1 to 4, or else after the tutorial.
-    Promise<> debug_MarkFTUEComplete(int stageToStartOn);
+    Task<> debug_MarkFTUEComplete(int stageToStartOn);
 
     void onCreate() override;
 

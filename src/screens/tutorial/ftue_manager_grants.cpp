@@ -34,13 +34,13 @@ Task<> grantFacebookIncentive() {
 
 } // namespace
 
-Promise<> FTUEManager::doH2hGiftStep() {
+Task<> FTUEManager::doH2hGiftStep() {
     if (isRunning(h2hCastCompletePromise)) return *h2hCastCompletePromise;
     if (getService<FtueServiceApi>()->hasStage(FtueServiceApi::H2H_CAST_COMPLETE)) return Promise<>::resolved();
     return h2hCastCompletePromise.emplace(logFailure("The tutorial's gift", requestGift()));
 }
 
-Promise<> FTUEManager::doFBIncentiveStep(bool force) {
+Task<> FTUEManager::doFBIncentiveStep(bool force) {
     if (isRunning(fbIncentivePromise)) return *fbIncentivePromise;
     if (!force && !isOwedFacebookIncentive()) return Promise<>::resolved();
     return fbIncentivePromise.emplace(logFailure("The Facebook incentive", grantFacebookIncentive()));

@@ -27,7 +27,7 @@ int GuidedStepsManager::getStep(const std::string& guideName) {
 void GuidedStepsManager::setGuideComplete(Guide& guide) {
     guide.currentStep = guide.numOfSteps;
     clientSettings().guidedSteps[guide.guideName] = guide.numOfSteps;
-    saveClientSettings();
+    saveClientSettings().done();
 }
 
 } // namespace tidelark

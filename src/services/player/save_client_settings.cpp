@@ -9,7 +9,7 @@ ClientSettings& clientSettings() {
     return *loggedInUser()->clientSettings;
 }
 
-Promise<> saveClientSettings() {
+Task<> saveClientSettings() {
     return getService<UserServiceApi>()->updateClientSettings(loggedInUser()->clientSettings);
 }
 

@@ -8,6 +8,6 @@ namespace tidelark {
 
 ClientSettings& clientSettings();
 /// Sends the whole of them. End with `done()` where nobody waits and a failure should be reported.
-Promise<> saveClientSettings();
+Task<> saveClientSettings();
 
 } // namespace tidelark

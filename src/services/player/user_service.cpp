@@ -111,7 +111,7 @@ void UserService::destroy() {
     if (EventBusRef::instanceValid()) eventBus().Unsubscribe(this);
 }
 
-Promise<UserLoginData> UserService::loginUser(std::string referralCode) {
+Task<UserLoginData> UserService::loginUser(std::string referralCode) {
     if (userPromise && !userPromise->isRejected()) return *userPromise;
     const Promise<UserLoginData> attempt = userPromise.emplace();
     runLogin(std::move(referralCode))
@@ -147,8 +147,8 @@ void UserService::handleLoginFailure(const Error& error) {
 
 void UserService::finalizeLogin() {
     allowUserLoginEventInitialEvents = true;
-    _loginChannel.publishEvent({.user = currentUser});
-    _belLoginChannel.publishEvent(BelUserLoginEvent(currentUser));
+    _loginChannel.publishEvent({.user = currentUser}).done();
+    _belLoginChannel.publishEvent(BelUserLoginEvent(currentUser)).done();
     publishConsent();
 }
 
@@ -159,8 +159,9 @@ bool UserService::isConsentKnown() const {
 
 void UserService::publishConsent() const {
     if (!isConsentKnown()) return;
-    _consentChannel.publishEvent(
-        TargetAdsConsentStateUpdatedEvent(currentUser->targetedAdsConsentState->consentedToTargetedAds()));
+    _consentChannel
+        .publishEvent(TargetAdsConsentStateUpdatedEvent(currentUser->targetedAdsConsentState->consentedToTargetedAds()))
+        .done();
 }
 
 void UserService::handleSidebandData(const SidebandDataUpdatedEvent& event) {
@@ -177,7 +178,7 @@ void UserService::handleSidebandData(const SidebandDataUpdatedEvent& event) {
     }
     if (delta.level) {
         user.level = delta.level;
-        _levelChannel.publishEvent({.userLevel = user.level});
+        _levelChannel.publishEvent({.userLevel = user.level}).done();
     }
     if (const auto& rewards = delta.levelUpRewards)
         user.levelUpRewards.insert(user.levelUpRewards.end(), rewards->begin(), rewards->end());
@@ -188,10 +189,10 @@ void UserService::handleWalletSidebandData(const Ref<Wallet>& wallet) {
     if (!currentUser || !currentUser->wallet) return;
     const auto previous = currentUser->wallet->shallowCopy();
     *currentUser->wallet = *wallet;
-    _walletChannel.publishEvent({.wallet = currentUser->wallet, .prevWallet = previous});
+    _walletChannel.publishEvent({.wallet = currentUser->wallet, .prevWallet = previous}).done();
 }
 
-Promise<Ref<UserSummary>> UserService::getUserSummary(const std::string& userId) {
+Task<Ref<UserSummary>> UserService::getUserSummary(const std::string& userId) {
     return userSummaryCache->get(userId);
 }
 
@@ -203,21 +204,21 @@ Task<std::map<std::string, Ref<UserSummary>>> UserService::loadSummaries(std::ve
     co_return (co_await _connectionService->runCommand<UserSummaryCommand>({userIds}))->userSummaries;
 }
 
-Promise<std::vector<Ref<UserGameState>>>
+Task<std::vector<Ref<UserGameState>>>
 UserService::getUserGameStates(const std::vector<NetworkIdentity>& networkIdentities) {
     return _requestService->sendRequest(GameStatesRequest(networkIdentities)).then(noOwner, [](const Json& result) {
         return fromJson<std::vector<Ref<UserGameState>>>(result["userGameStates"]);
     });
 }
 
-Promise<bool> UserService::updateClientSettings(Ref<ClientSettings> settings) {
+Task<bool> UserService::updateClientSettings(Ref<ClientSettings> settings) {
     return _connectionService->runCommand<UpdateClientSettingsCommand>({settings}).then(this, [this, settings] {
-        _settingsChannel.publishEvent({.clientSettings = settings});
+        _settingsChannel.publishEvent({.clientSettings = settings}).done();
         return true;
     });
 }
 
-Promise<> UserService::updateTargetedAdsConsentState(bool allow, bool hasSeenGDPRModal) {
+Task<> UserService::updateTargetedAdsConsentState(bool allow, bool hasSeenGDPRModal) {
     return _connectionService->runCommand<UpdateTargetedAdsConsentStateCommand>({allow, hasSeenGDPRModal});
 }
 

@@ -22,20 +22,20 @@ public:
     explicit UserService(Ref<IUserServiceSetupData> setupData = makeRef<GameUserServiceSetupData>());
     void destroy() override;
 
-    Promise<UserLoginData> loginUser(std::string referralCode) override;
+    Task<UserLoginData> loginUser(std::string referralCode) override;
     void finalizeLogin() override;
     Ref<User> getUser() const override { return currentUser; }
     std::optional<Promise<UserLoginData>> getUserLoginDataPromise() const override { return userPromise; }
     std::string getUserId() const override { return currentUser ? currentUser->id : ""; }
     bool isHandlingLoginFailure() const override { return handlingLoginError; }
 
-    Promise<Ref<UserSummary>> getUserSummary(const std::string& userId) override;
-    Promise<std::vector<Ref<UserGameState>>>
+    Task<Ref<UserSummary>> getUserSummary(const std::string& userId) override;
+    Task<std::vector<Ref<UserGameState>>>
     getUserGameStates(const std::vector<NetworkIdentity>& networkIdentities) override;
     void invalidateUserSummaryCache(const std::string& userId) override;
 
-    Promise<bool> updateClientSettings(Ref<ClientSettings> settings) override;
-    Promise<> updateTargetedAdsConsentState(bool allow, bool hasSeenGDPRModal) override;
+    Task<bool> updateClientSettings(Ref<ClientSettings> settings) override;
+    Task<> updateTargetedAdsConsentState(bool allow, bool hasSeenGDPRModal) override;
     int64_t getCurrency(CurrencyType currency) const override;
     int getMedalsRequired() const override;
     Duration getDurationToOpenBag(Duration defaultDuration) const override;

@@ -20,7 +20,7 @@ public:
     virtual ~UserServiceApi() = default;
 
     /// Joins the login that is running or has succeeded. The code may be empty.
-    virtual Promise<UserLoginData> loginUser(std::string referralCode) = 0;
+    virtual Task<UserLoginData> loginUser(std::string referralCode) = 0;
     /// Announces the player to the rest of the game.
     virtual void finalizeLogin() = 0;
     /// Empty before login.
@@ -31,13 +31,13 @@ public:
     bool areUserIdsEqual(const std::string& userId1, const std::string& userId2) const { return userId1 == userId2; }
 
     /// Cached for five minutes.
-    virtual Promise<Ref<UserSummary>> getUserSummary(const std::string& userId) = 0;
-    virtual Promise<std::vector<Ref<UserGameState>>>
+    virtual Task<Ref<UserSummary>> getUserSummary(const std::string& userId) = 0;
+    virtual Task<std::vector<Ref<UserGameState>>>
     getUserGameStates(const std::vector<NetworkIdentity>& networkIdentities) = 0;
     virtual void invalidateUserSummaryCache(const std::string& userId) = 0;
 
     /// Replaces the server's copy with the whole of `settings`.
-    virtual Promise<bool> updateClientSettings(Ref<ClientSettings> settings) = 0;
+    virtual Task<bool> updateClientSettings(Ref<ClientSettings> settings) = 0;
     /// Zero for anything but Premium and Virtual.
     virtual int64_t getCurrency(CurrencyType currency) const = 0;
     /// The login failed with an error that the connection's fatal-error path already shows.
@@ -45,7 +45,7 @@ public:
     /// These two take the season pass into account.
     virtual int getMedalsRequired() const = 0;
     virtual Duration getDurationToOpenBag(Duration defaultDuration) const = 0;
-    virtual Promise<> updateTargetedAdsConsentState(bool allow, bool hasSeenGDPRModal) = 0;
+    virtual Task<> updateTargetedAdsConsentState(bool allow, bool hasSeenGDPRModal) = 0;
 };
 
 class UserServiceExtApi {

@@ -6,7 +6,7 @@
 
 namespace tidelark {
 
-Promise<Ref<SocialUserInfo>> GameUserServiceSetupData::getMySocialUserInfo() {
+Task<Ref<SocialUserInfo>> GameUserServiceSetupData::getMySocialUserInfo() {
     return getService<SocialUserServiceApi>()->getMySocialUserInfo().then(
         noOwner, [](const auto& answer) { return answer.first; });
 }
@@ -17,7 +17,7 @@ void GameUserServiceSetupData::setUserAccountVerificationStatus(const std::strin
 }
 
 void GameUserServiceSetupData::logout() {
-    getService<AuthServiceApi>()->logout(false);
+    getService<AuthServiceApi>()->logout(false).done();
 }
 
 } // namespace tidelark

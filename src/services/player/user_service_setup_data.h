@@ -11,7 +11,7 @@ class IUserServiceSetupData {
 public:
     virtual ~IUserServiceSetupData() = default;
 
-    virtual Promise<Ref<SocialUserInfo>> getMySocialUserInfo() = 0;
+    virtual Task<Ref<SocialUserInfo>> getMySocialUserInfo() = 0;
     virtual void setUserAccountVerificationStatus(const std::string& userId, AccountVerificationCode status) = 0;
     /// Without reloading the game.
     virtual void logout() = 0;
@@ -20,7 +20,7 @@ public:
 /// Asks the registered services, some of which are created after the user service.
 class GameUserServiceSetupData : public IUserServiceSetupData {
 public:
-    Promise<Ref<SocialUserInfo>> getMySocialUserInfo() override;
+    Task<Ref<SocialUserInfo>> getMySocialUserInfo() override;
     void setUserAccountVerificationStatus(const std::string& userId, AccountVerificationCode status) override;
     void logout() override;
 };

@@ -44,7 +44,7 @@ private:
         if (!applyReferences(*record)) return false;
         userRecord() = record;
         _lastEvent = makeUpdatedEvent(record);
-        _channel.publishEvent(*_lastEvent);
+        _channel.publishEvent(*_lastEvent).done();
         return true;
     }
 

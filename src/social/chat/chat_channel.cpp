@@ -11,15 +11,16 @@ void ChatChannel::start() {
     runCommand<StartChatChannelSubscriptionCommand>({channelId})
         .then(this,
               [this](const Ref<StartChatChannelSubscriptionCommand::Result>& result) { started = !result->exception; })
-        .catch_(noOwner, [] {});
+        .catch_(noOwner, [] {})
+        .done();
 }
 
 void ChatChannel::stop() {
     getTopic<ChatTopic>()->unregisterSubscription(channelId, {this, &ChatChannel::onChannelData});
-    if (std::exchange(started, false)) runCommand<StopChatChannelSubscriptionCommand>({channelId});
+    if (std::exchange(started, false)) runCommand<StopChatChannelSubscriptionCommand>({channelId}).done();
 }
 
-Promise<Ref<SendChatMessageCommand::Result>> ChatChannel::sendMessage(const ChatMessage& message) const {
+Task<Ref<SendChatMessageCommand::Result>> ChatChannel::sendMessage(const ChatMessage& message) const {
     return runCommand<SendChatMessageCommand>({channelId, message.payload, message.metadata});
 }
 

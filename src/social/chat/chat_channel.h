@@ -19,7 +19,7 @@ public:
     /// A refusal is neither reported nor retried.
     void start();
     void stop();
-    Promise<Ref<SendChatMessageCommand::Result>> sendMessage(const ChatMessage& message) const;
+    Task<Ref<SendChatMessageCommand::Result>> sendMessage(const ChatMessage& message) const;
 
     const ChatMessages& history() const { return chatHistory; }
     void addMessageToHistory(const Ref<ChatMessage>& message);

@@ -60,7 +60,7 @@ void ChatService::applyLiveConfiguration(const OstrelUpdatedEvent& event) {
         const auto disabled = parseChannelNames(config->stringVal);
         if (disabled && !std::ranges::is_permutation(*disabled, chatChannelsDisabled)) {
             chatChannelsDisabled = *disabled;
-            chatEnabledUpdatedChannel.publishEvent(disabledChannelsEvent());
+            chatEnabledUpdatedChannel.publishEvent(disabledChannelsEvent()).done();
         }
     }
     if (const auto config = valueOr(event.unfilteredConfigs, "chatAlphaNumericOnly"))
@@ -102,8 +102,8 @@ void ChatService::notifySubscribers(const std::string& channelId) const {
     node->subscriptions.notifySubscribers({this, showHistory});
 }
 
-Promise<SendResult> ChatService::sendMessage(const Ref<ChatChannelSubscription>& subscription,
-                                             const Ref<ChatMessage>& message) {
+Task<SendResult> ChatService::sendMessage(const Ref<ChatChannelSubscription>& subscription,
+                                          const Ref<ChatMessage>& message) {
     const auto node = subscription ? valueOr(chatChannelNodes, subscription->channelId) : nullptr;
     if (!node) return Promise<SendResult>::rejected(Exception("Invalid chat subscription"));
 
@@ -117,7 +117,7 @@ Promise<SendResult> ChatService::sendMessage(const Ref<ChatChannelSubscription>&
     lastSubmitTimes.push_back(now);
     return node->chatChannel->sendMessage(*message).then(this, [this](const SendResult& result) {
         if (result->exception && result->exception->errorCode == "CHAT_DISABLED")
-            chatEnabledUpdatedChannel.publishEvent(disabledChannelsEvent());
+            chatEnabledUpdatedChannel.publishEvent(disabledChannelsEvent()).done();
         return result;
     });
 }

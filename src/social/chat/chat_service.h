@@ -28,15 +28,15 @@ public:
 
     void registerSubscription(const Ref<ChatChannelSubscription>& subscription) override;
     void unregisterSubscription(const Ref<ChatChannelSubscription>& subscription) override;
-    Promise<Ref<SendChatMessageCommand::Result>> sendMessage(const Ref<ChatChannelSubscription>& subscription,
-                                                             const Ref<ChatMessage>& message) override;
+    Task<Ref<SendChatMessageCommand::Result>> sendMessage(const Ref<ChatChannelSubscription>& subscription,
+                                                          const Ref<ChatMessage>& message) override;
 
-    Promise<Ref<ChatUser>> blockUser(const std::string&) override { return Promise<Ref<ChatUser>>::resolved({}); }
-    Promise<bool> reportUser(const std::string&, const std::string&) override { return Promise<bool>::resolved(true); }
-    Promise<std::vector<Ref<ChatUser>>> getBlockedUsers() override {
+    Task<Ref<ChatUser>> blockUser(const std::string&) override { return Promise<Ref<ChatUser>>::resolved({}); }
+    Task<bool> reportUser(const std::string&, const std::string&) override { return Promise<bool>::resolved(true); }
+    Task<std::vector<Ref<ChatUser>>> getBlockedUsers() override {
         return Promise<std::vector<Ref<ChatUser>>>::resolved({});
     }
-    Promise<> unblockUser(const std::string&) override { return Promise<>::resolved(); }
+    Task<> unblockUser(const std::string&) override { return Promise<>::resolved(); }
 
     bool isChatChannelEnabled(ViewContext viewContext) const override;
     bool isChatEmojiDisabled() const override { return globalChatEmojiDisabled; }

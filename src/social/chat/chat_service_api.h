@@ -31,14 +31,14 @@ using ChatSettingChangeEvent = Signal<>;
 class ChatServiceApi : public Publisher<ChatChannelSubscription> {
 public:
     /// A sent message joins the history when the server echoes it. One that comes too fast is shown to its sender only.
-    virtual Promise<Ref<SendChatMessageCommand::Result>> sendMessage(const Ref<ChatChannelSubscription>& subscription,
-                                                                     const Ref<ChatMessage>& message) = 0;
+    virtual Task<Ref<SendChatMessageCommand::Result>> sendMessage(const Ref<ChatChannelSubscription>& subscription,
+                                                                  const Ref<ChatMessage>& message) = 0;
 
     /// The server keeps no chat blocks or reports, so these four answer at once and change nothing.
-    virtual Promise<Ref<ChatUser>> blockUser(const std::string& userId) = 0;
-    virtual Promise<bool> reportUser(const std::string& userId, const std::string& chatContext) = 0;
-    virtual Promise<std::vector<Ref<ChatUser>>> getBlockedUsers() = 0;
-    virtual Promise<> unblockUser(const std::string& userId) = 0;
+    virtual Task<Ref<ChatUser>> blockUser(const std::string& userId) = 0;
+    virtual Task<bool> reportUser(const std::string& userId, const std::string& chatContext) = 0;
+    virtual Task<std::vector<Ref<ChatUser>>> getBlockedUsers() = 0;
+    virtual Task<> unblockUser(const std::string& userId) = 0;
 
     virtual bool isChatChannelEnabled(ViewContext viewContext) const = 0;
     virtual bool isChatEmojiDisabled() const = 0;

@@ -25,7 +25,7 @@ void BackupFacebookService::logout(Action<> onLoggedOut) {
     onLoggedOut();
 }
 
-Promise<Ref<FacebookSocialUser>> BackupFacebookService::getSocialUser(const std::string& userId) {
+Task<Ref<FacebookSocialUser>> BackupFacebookService::getSocialUser(const std::string& userId) {
     return Promise<Ref<FacebookSocialUser>>::resolved(
         makeRef<FacebookSocialUser>(FacebookSocialUser{.socialId = userId}));
 }

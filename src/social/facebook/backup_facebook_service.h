@@ -10,21 +10,19 @@ class BackupFacebookService final : public Object, public FacebookServiceApi {
 public:
     explicit BackupFacebookService(Ref<IFacebookServiceSetupData> setupData) : setupData(std::move(setupData)) {}
 
-    Promise<> init() override { return Promise<>::resolved(); }
+    Task<> init() override { return Promise<>::resolved(); }
     bool isLoggedIn(const std::string& userId) const override;
     void login(Action<FacebookLoginOutcome> onOutcome, Action<Ref<FBAuthInfo>> onCredentialsUpdated) override;
     void logout(Action<> onLoggedOut) override;
     Ref<FBAuthInfo> getLoggedInUser() override { return authInfo; }
 
-    Promise<std::string> getImageUrl(const std::string&) override { return Promise<std::string>::resolved({}); }
-    Promise<Ref<FacebookSocialUser>> getSocialUser(const std::string& userId) override;
-    Promise<FacebookSocialUsers> getUserFriends() override { return Promise<FacebookSocialUsers>::resolved({}); }
-    Promise<FacebookSocialUsers> getMyInvitableFriends() { return getUserFriends(); }
+    Task<std::string> getImageUrl(const std::string&) override { return Promise<std::string>::resolved({}); }
+    Task<Ref<FacebookSocialUser>> getSocialUser(const std::string& userId) override;
+    Task<FacebookSocialUsers> getUserFriends() override { return Promise<FacebookSocialUsers>::resolved({}); }
+    Task<FacebookSocialUsers> getMyInvitableFriends() { return getUserFriends(); }
 
-    Promise<std::vector<std::string>> inviteFriends() override {
-        return Promise<std::vector<std::string>>::resolved({});
-    }
-    Promise<std::vector<std::string>> inviteFriends(const FacebookSocialUsers&) override { return inviteFriends(); }
+    Task<std::vector<std::string>> inviteFriends() override { return Promise<std::vector<std::string>>::resolved({}); }
+    Task<std::vector<std::string>> inviteFriends(const FacebookSocialUsers&) override { return inviteFriends(); }
 
     void logAppEvent(const std::string&, float, const Json&) override {}
     void appEventAchievedLevel(int) override {}

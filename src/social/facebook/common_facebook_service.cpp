@@ -28,7 +28,7 @@ CommonFacebookService::CommonFacebookService(Ref<IFacebookServiceSetupData> setu
       imageUrlCache(graphCache<std::string>({this, &CommonFacebookService::loadImageUrl})),
       userFriendsCache(graphCache<FacebookSocialUsers>({this, &CommonFacebookService::loadUserFriends})) {}
 
-Promise<FacebookSocialUsers> CommonFacebookService::getUserFriends() {
+Task<FacebookSocialUsers> CommonFacebookService::getUserFriends() {
     if (fbUserId().empty()) return Promise<FacebookSocialUsers>::rejected(Exception("Not connected to Facebook"));
     return userFriendsCache->get(fbUserId());
 }

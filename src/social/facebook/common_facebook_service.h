@@ -21,12 +21,12 @@ public:
     static std::string loadFacebookUserId();
     static void clearFacebookSettings();
 
-    Promise<> init() override { return facebookSdkInitPromise; }
-    Promise<std::string> getImageUrl(const std::string& userId) override { return imageUrlCache->get(userId); }
-    Promise<Ref<FacebookSocialUser>> getSocialUser(const std::string& userId) override {
+    Task<> init() override { return facebookSdkInitPromise; }
+    Task<std::string> getImageUrl(const std::string& userId) override { return imageUrlCache->get(userId); }
+    Task<Ref<FacebookSocialUser>> getSocialUser(const std::string& userId) override {
         return socialUserCache->get(userId);
     }
-    Promise<FacebookSocialUsers> getUserFriends() override;
+    Task<FacebookSocialUsers> getUserFriends() override;
     const std::string& fbUserId() const { return authInfo->userId; }
 
 protected:
@@ -37,9 +37,9 @@ protected:
 
     static std::string getPictureQueryString(const std::string& userId) { return "/" + userId + "/picture"; }
 
-    virtual Promise<Ref<FacebookSocialUser>> loadSocialUser(std::string userId) = 0;
-    virtual Promise<std::string> loadImageUrl(std::string userId) = 0;
-    virtual Promise<FacebookSocialUsers> loadUserFriends() = 0;
+    virtual Task<Ref<FacebookSocialUser>> loadSocialUser(std::string userId) = 0;
+    virtual Task<std::string> loadImageUrl(std::string userId) = 0;
+    virtual Task<FacebookSocialUsers> loadUserFriends() = 0;
 
     Ref<IFacebookServiceSetupData> setupData;
     Ref<FBAuthInfo> authInfo = makeRef<FBAuthInfo>();

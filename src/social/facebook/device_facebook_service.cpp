@@ -36,7 +36,7 @@ std::string textOf(const Json& value) {
 }
 
 /// An error rejects with `failure` followed by the SDK's text.
-Promise<Json> fetchFromGraph(const std::string& path, std::string failure, const FacebookSdk::Fields& fields = {}) {
+Task<Json> fetchFromGraph(const std::string& path, std::string failure, const FacebookSdk::Fields& fields = {}) {
     const Promise<Answer> answered;
     sdk().graphRequest(path, fields, resolverOf(answered));
     return answered.then(noOwner, [failure = std::move(failure)](const Answer& answer) {
@@ -141,7 +141,8 @@ Task<DeviceFacebookService::FinishLoginType> DeviceFacebookService::showLoginDia
     if (!answer.error.empty()) {
         logWarning("FacebookService: LogInWithReadPermissions failed error={}. FB.IsLoggedIn={}", answer.error,
                    sdk().isLoggedIn());
-        setupData->serverLog("connectToFacebook exception:  login failed: result.Error = '" + answer.error + "'");
+        setupData->serverLog("connectToFacebook exception:  login failed: result.Error = '" + answer.error + "'")
+            .done();
     }
     co_return FinishLoginType::FullLogin;
 }
@@ -255,11 +256,11 @@ Task<FacebookSocialUsers> DeviceFacebookService::getMyInvitableFriends() {
     }
 }
 
-Promise<std::vector<std::string>> DeviceFacebookService::inviteFriends() {
+Task<std::vector<std::string>> DeviceFacebookService::inviteFriends() {
     return invite({.filters = {"app_non_users"}, .data = "sentReferralReward"});
 }
 
-Promise<std::vector<std::string>> DeviceFacebookService::inviteFriends(const FacebookSocialUsers& users) {
+Task<std::vector<std::string>> DeviceFacebookService::inviteFriends(const FacebookSocialUsers& users) {
     FacebookSdk::AppRequest request{.data = "invitereward"};
     for (const auto& user : users) request.recipients.push_back(user->socialId);
     return invite(std::move(request));
@@ -276,7 +277,7 @@ Task<std::vector<std::string>> DeviceFacebookService::invite(FacebookSdk::AppReq
     const auto ids = recipientsIn(result["to"]);
     if (ids.empty()) throw NonFatalException("User Cancelled");
     setupData->postSocialFlowAnalytics(ids);
-    if (result["to"].isArray()) getService<ReferralServiceApi>()->sendReferUsers(ids);
+    if (result["to"].isArray()) getService<ReferralServiceApi>()->sendReferUsers(ids).done();
     co_return ids;
 }
 

@@ -22,8 +22,8 @@ public:
     Ref<FBAuthInfo> getLoggedInUser() override;
 
     Task<FacebookSocialUsers> getMyInvitableFriends();
-    Promise<std::vector<std::string>> inviteFriends() override;
-    Promise<std::vector<std::string>> inviteFriends(const FacebookSocialUsers& users) override;
+    Task<std::vector<std::string>> inviteFriends() override;
+    Task<std::vector<std::string>> inviteFriends(const FacebookSocialUsers& users) override;
 
     void logAppEvent(const std::string& name, float valueToSum, const Json& parameters) override;
     void appEventAchievedLevel(int level) override;

@@ -27,7 +27,7 @@ void settleLogin(const Promise<Ref<LoginResult>>& login, const FacebookLoginOutc
 
 } // namespace
 
-Promise<> FacebookAuthProvider::init() {
+Task<> FacebookAuthProvider::init() {
     return facebook()->init();
 }
 
@@ -35,7 +35,7 @@ bool FacebookAuthProvider::isLoggedIn(const std::string& networkUserId) const {
     return facebook()->isLoggedIn(networkUserId);
 }
 
-Promise<Ref<LoginResult>> FacebookAuthProvider::login(std::string, bool refreshToken) {
+Task<Ref<LoginResult>> FacebookAuthProvider::login(std::string, bool refreshToken) {
     Action<Ref<FBAuthInfo>> onRefreshed;
     if (refreshToken)
         onRefreshed = {this,
@@ -47,7 +47,7 @@ Promise<Ref<LoginResult>> FacebookAuthProvider::login(std::string, bool refreshT
     return result;
 }
 
-Promise<> FacebookAuthProvider::logout() {
+Task<> FacebookAuthProvider::logout() {
     const Promise<> loggedOut;
     facebook()->logout({noOwner, [loggedOut] { loggedOut.resolve(); }});
     return loggedOut;
@@ -62,7 +62,7 @@ Task<Ref<NetworkUserInfo>> FacebookAuthProvider::getNetworkUserInfo() {
     co_return info;
 }
 
-Promise<Ref<AuthCredentials>> FacebookAuthProvider::getLoggedInCredentials(NetworkIdentity networkIdentity) {
+Task<Ref<AuthCredentials>> FacebookAuthProvider::getLoggedInCredentials(NetworkIdentity networkIdentity) {
     const auto service = getService<FacebookServiceApi>();
     if (!service->isLoggedIn(networkIdentity.socialNetworkUserId))
         return Promise<Ref<AuthCredentials>>::rejected(

@@ -9,15 +9,15 @@ class FacebookAuthProvider final : public AuthProvider {
 public:
     explicit FacebookAuthProvider(Handle<IAuthProviderSetupData> setupData) : AuthProvider(std::move(setupData)) {}
 
-    Promise<> init() override;
+    Task<> init() override;
     SNID networkType() const override { return SNID::FACEBOOK; }
     bool isSecuredAccountType() const override { return true; }
     bool isLoggedIn(const std::string& networkUserId) const override;
     /// The player picks the account, so `networkUserId` is not used.
-    Promise<Ref<LoginResult>> login(std::string networkUserId, bool refreshToken) override;
-    Promise<> logout() override;
+    Task<Ref<LoginResult>> login(std::string networkUserId, bool refreshToken) override;
+    Task<> logout() override;
     Task<Ref<NetworkUserInfo>> getNetworkUserInfo() override;
-    Promise<Ref<AuthCredentials>> getLoggedInCredentials(NetworkIdentity networkIdentity) override;
+    Task<Ref<AuthCredentials>> getLoggedInCredentials(NetworkIdentity networkIdentity) override;
 };
 
 } // namespace tidelark

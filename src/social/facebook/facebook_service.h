@@ -14,7 +14,7 @@ public:
     explicit FacebookService(Ref<IFacebookServiceSetupData> setupData);
     void destroy() override;
 
-    Promise<> init() override { return configured().init(); }
+    Task<> init() override { return configured().init(); }
     bool isLoggedIn(const std::string& userId) const override { return configured().isLoggedIn(userId); }
     void login(Action<FacebookLoginOutcome> onOutcome, Action<Ref<FBAuthInfo>> onCredentialsUpdated) override {
         configured().login(std::move(onOutcome), std::move(onCredentialsUpdated));
@@ -22,14 +22,14 @@ public:
     void logout(Action<> onLoggedOut) override { configured().logout(std::move(onLoggedOut)); }
     Ref<FBAuthInfo> getLoggedInUser() override { return configured().getLoggedInUser(); }
 
-    Promise<std::string> getImageUrl(const std::string& userId) override { return configured().getImageUrl(userId); }
-    Promise<Ref<FacebookSocialUser>> getSocialUser(const std::string& userId) override {
+    Task<std::string> getImageUrl(const std::string& userId) override { return configured().getImageUrl(userId); }
+    Task<Ref<FacebookSocialUser>> getSocialUser(const std::string& userId) override {
         return configured().getSocialUser(userId);
     }
-    Promise<FacebookSocialUsers> getUserFriends() override { return configured().getUserFriends(); }
+    Task<FacebookSocialUsers> getUserFriends() override { return configured().getUserFriends(); }
 
-    Promise<std::vector<std::string>> inviteFriends() override { return configured().inviteFriends(); }
-    Promise<std::vector<std::string>> inviteFriends(const FacebookSocialUsers& users) override {
+    Task<std::vector<std::string>> inviteFriends() override { return configured().inviteFriends(); }
+    Task<std::vector<std::string>> inviteFriends(const FacebookSocialUsers& users) override {
         return configured().inviteFriends(users);
     }
 

@@ -47,10 +47,10 @@ public:
     virtual std::string FacebookAppId() const = 0;
     virtual Ref<AuthState> getAuthState() const = 0;
     /// Exchanges a network's credentials for the game server's own token.
-    virtual Promise<Ref<AuthCredentials>> upgradeAuthCredentials(Ref<AuthCredentials> credentials) = 0;
+    virtual Task<Ref<AuthCredentials>> upgradeAuthCredentials(Ref<AuthCredentials> credentials) = 0;
     virtual void postSocialFlowAnalytics(const std::vector<std::string>& ids) = 0;
     virtual void postClickInviteFriendAnalytics() = 0;
-    virtual Promise<> serverLog(const std::string& message) = 0;
+    virtual Task<> serverLog(const std::string& message) = 0;
 };
 
 /// Every user id here is Facebook's.
@@ -58,20 +58,20 @@ class FacebookServiceApi {
 public:
     virtual ~FacebookServiceApi() = default;
 
-    virtual Promise<> init() = 0;
+    virtual Task<> init() = 0;
     /// An empty id asks whether anyone is.
     virtual bool isLoggedIn(const std::string& userId) const = 0;
     virtual void login(Action<FacebookLoginOutcome> onOutcome, Action<Ref<FBAuthInfo>> onCredentialsUpdated) = 0;
     virtual void logout(Action<> onLoggedOut) = 0;
     virtual Ref<FBAuthInfo> getLoggedInUser() = 0;
 
-    virtual Promise<std::string> getImageUrl(const std::string& userId) = 0;
-    virtual Promise<Ref<FacebookSocialUser>> getSocialUser(const std::string& userId) = 0;
-    virtual Promise<FacebookSocialUsers> getUserFriends() = 0;
+    virtual Task<std::string> getImageUrl(const std::string& userId) = 0;
+    virtual Task<Ref<FacebookSocialUser>> getSocialUser(const std::string& userId) = 0;
+    virtual Task<FacebookSocialUsers> getUserFriends() = 0;
 
     /// Both open a dialog, and resolve with the ids that were invited.
-    virtual Promise<std::vector<std::string>> inviteFriends() = 0;
-    virtual Promise<std::vector<std::string>> inviteFriends(const FacebookSocialUsers& users) = 0;
+    virtual Task<std::vector<std::string>> inviteFriends() = 0;
+    virtual Task<std::vector<std::string>> inviteFriends(const FacebookSocialUsers& users) = 0;
 
     virtual void logAppEvent(const std::string& name, float valueToSum, const Json& parameters) = 0;
     virtual void appEventAchievedLevel(int level) = 0;

@@ -61,9 +61,12 @@ void FriendService::followReferrerCodes() {
 
 void FriendService::consumeLinkedReferralCode(const ReferrerCodeUpdatedEvent& event) {
     if (event.reffererCode.empty()) return;
-    consumeFriendReferralCode(event.reffererCode).then(this, [](const Ref<ServiceException>& refusal) {
-        if (!refusal) DeepLinkingServiceApi::clearDeepLinkDescription();
-    });
+    consumeFriendReferralCode(event.reffererCode)
+        .then(this,
+              [](const Ref<ServiceException>& refusal) {
+                  if (!refusal) DeepLinkingServiceApi::clearDeepLinkDescription();
+              })
+        .done();
 }
 
 void FriendService::handleSidebandData(const ISidebandDataUpdatedEvent& event) {
@@ -81,12 +84,12 @@ void FriendService::handleSidebandData(const ISidebandDataUpdatedEvent& event) {
 void FriendService::onFriendData(const Ref<FriendData>& data) {
     if (const auto before = std::exchange(cachedFriendData, data))
         if (auto accepted = acceptedInvitesBetween(*before, *data); !accepted.empty())
-            _acceptedInviteChannel.publishEvent({.acceptedInviteFriends = std::move(accepted)});
+            _acceptedInviteChannel.publishEvent({.acceptedInviteFriends = std::move(accepted)}).done();
     if (const auto settings = _setupData->getClientSettings()) {
         noteNewFriends(*settings);
         noteNewRequests(*settings);
     }
-    _friendDataChannel.publishEvent({.updatedFriendData = data});
+    _friendDataChannel.publishEvent({.updatedFriendData = data}).done();
 }
 
 void FriendService::noteNewFriends(IFriendServiceClientSettingData& settings) {
@@ -115,7 +118,7 @@ void FriendService::onPresence(const FriendPresenceUpdatedMessage& message) {
     }
     // Over a copy: a callback may unsubscribe.
     for (const auto& subscription : std::vector(loginSubscribers)) subscription->applyChanges(changes);
-    _presenceChannel.publishEvent({.updatedPresenceInfo = cachedUpdatedPresenceInfo});
+    _presenceChannel.publishEvent({.updatedPresenceInfo = cachedUpdatedPresenceInfo}).done();
 }
 
 void FriendService::registerProvider(Ref<IFriendsProvider> provider) {
@@ -124,7 +127,7 @@ void FriendService::registerProvider(Ref<IFriendsProvider> provider) {
         throw InvalidOperation("FriendsProvider already registered for " + enumName(network));
 }
 
-Promise<std::vector<SocialNetworkFriendInfo>> FriendService::getSocialNetworkFriends() {
+Task<std::vector<SocialNetworkFriendInfo>> FriendService::getSocialNetworkFriends() {
     const auto network = _setupData->getActiveNetworkId();
     if (const auto* provider = network ? findValue(providers, *network) : nullptr)
         return (*provider)->getSocialNetworkFriends();
@@ -165,7 +168,7 @@ bool FriendService::hasSentFriendRequestToUser(const std::string& userId) const 
     return friendData().hasSentFriendRequest(userId);
 }
 
-Promise<> FriendService::sendAppInvite() {
+Task<> FriendService::sendAppInvite() {
     return runCommand<SendAppInviteCommand>();
 }
 
@@ -189,8 +192,8 @@ FriendServiceApi::Refusal FriendService::removeFriend(const std::string& friendI
     return refusalOf<RemoveFriendCommand>({friendId, block});
 }
 
-Promise<> FriendService::unblockFriendRequest(const std::string& friendId, std::optional<SNID> socialNetworkId,
-                                              std::optional<std::string> socialNetworkUserId) {
+Task<> FriendService::unblockFriendRequest(const std::string& friendId, std::optional<SNID> socialNetworkId,
+                                           std::optional<std::string> socialNetworkUserId) {
     return runCommand<UnblockFriendRequestCommand>({friendId, socialNetworkId, std::move(socialNetworkUserId)});
 }
 
@@ -198,7 +201,7 @@ FriendServiceApi::Refusal FriendService::consumeFriendReferralCode(const std::st
     return refusalOf<ConsumeFriendReferralCodeCommand>({referralCode});
 }
 
-Promise<Ref<AddNetworkFriendsCommand::Result>> FriendService::addNetworkFriends(NetworkFriendIds networkFriends) {
+Task<Ref<AddNetworkFriendsCommand::Result>> FriendService::addNetworkFriends(NetworkFriendIds networkFriends) {
     return runCommand<AddNetworkFriendsCommand>({std::move(networkFriends)});
 }
 

@@ -28,7 +28,7 @@ public:
     void destroy() override;
 
     void registerProvider(Ref<IFriendsProvider> provider) override;
-    Promise<std::vector<SocialNetworkFriendInfo>> getSocialNetworkFriends() override;
+    Task<std::vector<SocialNetworkFriendInfo>> getSocialNetworkFriends() override;
     OrderedSet<SNID> getEnabledSocialNetworks() const override;
 
     bool isFriend(const std::string& friendId) const override { return friendData().isFriend(friendId); }
@@ -41,16 +41,16 @@ public:
     bool hasReceivedFriendRequestFromUser(const std::string& userId) const override;
     bool hasSentFriendRequestToUser(const std::string& userId) const override;
 
-    Promise<> sendAppInvite() override;
+    Task<> sendAppInvite() override;
     Refusal sendFriendRequest(const std::string& friendId) override;
     Refusal cancelFriendRequest(const std::string& friendId) override;
     Refusal acceptFriendRequest(const std::string& friendId) override;
     Refusal declineFriendRequest(const std::string& friendId, bool block) override;
     Refusal removeFriend(const std::string& friendId, bool block) override;
-    Promise<> unblockFriendRequest(const std::string& friendId, std::optional<SNID> socialNetworkId,
-                                   std::optional<std::string> socialNetworkUserId) override;
+    Task<> unblockFriendRequest(const std::string& friendId, std::optional<SNID> socialNetworkId,
+                                std::optional<std::string> socialNetworkUserId) override;
     Refusal consumeFriendReferralCode(const std::string& referralCode) override;
-    Promise<Ref<AddNetworkFriendsCommand::Result>> addNetworkFriends(NetworkFriendIds networkFriends) override;
+    Task<Ref<AddNetworkFriendsCommand::Result>> addNetworkFriends(NetworkFriendIds networkFriends) override;
 
     Ref<IFriendLoginSubscription> subscribeForFriendLogin(Action<> loginNotifyCallback) override;
     void removeLoginSubscription(const FriendLoginSubscription* subscription);

@@ -36,7 +36,7 @@ struct GiftTabViewedEvent : Quillon::EventBase {};
 class IFriendsProvider : public Object {
 public:
     virtual SNID getSocialNetwork() const = 0;
-    virtual Promise<std::vector<SocialNetworkFriendInfo>> getSocialNetworkFriends() = 0;
+    virtual Task<std::vector<SocialNetworkFriendInfo>> getSocialNetworkFriends() = 0;
     virtual bool isEnabled() const = 0;
 };
 
@@ -58,7 +58,7 @@ public:
     /// Throws for a second provider of one network.
     virtual void registerProvider(Ref<IFriendsProvider> provider) = 0;
     /// Those of the network that the player is logged in with.
-    virtual Promise<std::vector<SocialNetworkFriendInfo>> getSocialNetworkFriends() = 0;
+    virtual Task<std::vector<SocialNetworkFriendInfo>> getSocialNetworkFriends() = 0;
     virtual OrderedSet<SNID> getEnabledSocialNetworks() const = 0;
 
     virtual bool isFriend(const std::string& friendId) const = 0;
@@ -71,16 +71,16 @@ public:
     virtual bool hasReceivedFriendRequestFromUser(const std::string& userId) const = 0;
     virtual bool hasSentFriendRequestToUser(const std::string& userId) const = 0;
 
-    virtual Promise<> sendAppInvite() = 0;
+    virtual Task<> sendAppInvite() = 0;
     virtual Refusal sendFriendRequest(const std::string& friendId) = 0;
     virtual Refusal cancelFriendRequest(const std::string& friendId) = 0;
     virtual Refusal acceptFriendRequest(const std::string& friendId) = 0;
     virtual Refusal declineFriendRequest(const std::string& friendId, bool block) = 0;
     virtual Refusal removeFriend(const std::string& friendId, bool block) = 0;
-    virtual Promise<> unblockFriendRequest(const std::string& friendId, std::optional<SNID> socialNetworkId,
-                                           std::optional<std::string> socialNetworkUserId) = 0;
+    virtual Task<> unblockFriendRequest(const std::string& friendId, std::optional<SNID> socialNetworkId,
+                                        std::optional<std::string> socialNetworkUserId) = 0;
     virtual Refusal consumeFriendReferralCode(const std::string& referralCode) = 0;
-    virtual Promise<Ref<AddNetworkFriendsCommand::Result>> addNetworkFriends(NetworkFriendIds networkFriends) = 0;
+    virtual Task<Ref<AddNetworkFriendsCommand::Result>> addNetworkFriends(NetworkFriendIds networkFriends) = 0;
 
     /// The callback runs when friends come online, at most once in half an hour for each.
     virtual Ref<IFriendLoginSubscription> subscribeForFriendLogin(Action<> loginNotifyCallback) = 0;

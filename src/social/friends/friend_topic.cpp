@@ -47,7 +47,7 @@ void FriendTopic::offerNetworkFriends() {
         return offered.empty() ? Promise<>::resolved() : Promise<>(service->addNetworkFriends(std::move(offered)));
     };
     // Nobody asked for this, so nobody is told when it fails.
-    service->getSocialNetworkFriends().then(this, offer).catch_(noOwner, [] {});
+    service->getSocialNetworkFriends().then(this, offer).catch_(noOwner, [] {}).done();
 }
 
 bool FriendTopic::isFriendOrRemoved(const NetworkIdentity& identity) const {

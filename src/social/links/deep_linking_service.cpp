@@ -52,7 +52,7 @@ DeepLinkingService::DeepLinkingService() : _channel(eventHub().registerPublisher
 
 void DeepLinkingService::setDeepLinkDescriptionFromString(std::string_view text) {
     deepLinkDescription = DeepLinkDescription::fromDeepLinkString(text);
-    _channel.publishEvent({.reffererCode = getReferrerCode()});
+    _channel.publishEvent({.reffererCode = getReferrerCode()}).done();
 }
 
 Ref<DeepLinkDescription> DeepLinkingService::deepLinkDescriptionIfMatch(std::optional<std::string_view> command) const {

@@ -26,7 +26,7 @@ void ReferralService::destroy() {
     eventHub().unregisterPublisher<ReferralUserDataUpdatedEvent>(this);
 }
 
-Promise<> ReferralService::sendReferUsers(std::vector<std::string> userIdsReferred) {
+Task<> ReferralService::sendReferUsers(std::vector<std::string> userIdsReferred) {
     return runCommand<ReferUsersCommand>({std::move(userIdsReferred)});
 }
 
@@ -36,7 +36,7 @@ void ReferralService::handleSidebandData(const ISidebandDataUpdatedEvent& event)
     const auto user = _setupData->getUser();
     if (!user) return;
     user->setReferralUserData(sideband->getReferralUserData());
-    _channel.publishEvent({.referralUserData = user->getReferralUserData()});
+    _channel.publishEvent({.referralUserData = user->getReferralUserData()}).done();
 }
 
 std::vector<ReferralUserDataUpdatedEvent> ReferralService::generateInitialStateEvents() const {

@@ -37,7 +37,7 @@ public:
 class ReferralServiceApi {
 public:
     virtual ~ReferralServiceApi() = default;
-    virtual Promise<> sendReferUsers(std::vector<std::string> userIdsReferred) = 0;
+    virtual Task<> sendReferUsers(std::vector<std::string> userIdsReferred) = 0;
 };
 
 class ReferralService final : public Object, public ReferralServiceApi, public ServiceLocator::IDestroy {
@@ -45,7 +45,7 @@ public:
     explicit ReferralService(Ref<IReferralServiceSetupData> setupData);
     void destroy() override;
 
-    Promise<> sendReferUsers(std::vector<std::string> userIdsReferred) override;
+    Task<> sendReferUsers(std::vector<std::string> userIdsReferred) override;
 
 private:
     void handleSidebandData(const ISidebandDataUpdatedEvent& event);

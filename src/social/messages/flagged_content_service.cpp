@@ -19,7 +19,7 @@ DESCRIBE(AddFlaggedContentCommand::Result) {
     FIELDS(success, exception);
 }
 
-Promise<Ref<AddFlaggedContentCommand::Result>>
+Task<Ref<AddFlaggedContentCommand::Result>>
 FlaggedContentService::reportUserContent(std::string flaggedUserId, std::vector<ReportedArea> selectedReportAreas,
                                          std::optional<std::string> infoMessage, std::optional<std::string> context) {
     return runCommand<AddFlaggedContentCommand>({{.flaggedUserId = std::move(flaggedUserId),

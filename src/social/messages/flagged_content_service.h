@@ -33,17 +33,18 @@ struct AddFlaggedContentCommand : NonTransactionCommand {
 class FlaggedContentServiceApi {
 public:
     virtual ~FlaggedContentServiceApi() = default;
-    virtual Promise<Ref<AddFlaggedContentCommand::Result>>
-    reportUserContent(std::string flaggedUserId, std::vector<ReportedArea> selectedReportAreas,
-                      std::optional<std::string> infoMessage, std::optional<std::string> context) = 0;
+    virtual Task<Ref<AddFlaggedContentCommand::Result>> reportUserContent(std::string flaggedUserId,
+                                                                          std::vector<ReportedArea> selectedReportAreas,
+                                                                          std::optional<std::string> infoMessage,
+                                                                          std::optional<std::string> context) = 0;
 };
 
 class FlaggedContentService final : public Object, public FlaggedContentServiceApi {
 public:
-    Promise<Ref<AddFlaggedContentCommand::Result>> reportUserContent(std::string flaggedUserId,
-                                                                     std::vector<ReportedArea> selectedReportAreas,
-                                                                     std::optional<std::string> infoMessage,
-                                                                     std::optional<std::string> context) override;
+    Task<Ref<AddFlaggedContentCommand::Result>> reportUserContent(std::string flaggedUserId,
+                                                                  std::vector<ReportedArea> selectedReportAreas,
+                                                                  std::optional<std::string> infoMessage,
+                                                                  std::optional<std::string> context) override;
 };
 
 } // namespace tidelark

@@ -34,7 +34,7 @@ void UserMessageService::destroy() {
     eventHub().unregisterPublisher<UserMessagingUpdatedEvent>(this);
 }
 
-Promise<> UserMessageService::clearUserMessage(const std::string& messageId) {
+Task<> UserMessageService::clearUserMessage(const std::string& messageId) {
     const auto requireSuccess = [messageId](const Ref<ClearUserMessageItemCommand::Result>& result) {
         if (result->success) return Promise<>::resolved();
         return Promise<>::rejected(NonFatalException(fmt::format("The message '{}' was not cleared", messageId)));
@@ -48,7 +48,7 @@ void UserMessageService::handleSidebandData(const ISidebandDataUpdatedEvent& eve
     const auto user = _setupData->getUser();
     if (!user) return;
     user->setUserMessageData(sideband->getUserMessageData());
-    _channel.publishEvent({.messages = user->getUserMessageData()->messages});
+    _channel.publishEvent({.messages = user->getUserMessageData()->messages}).done();
 }
 
 std::vector<UserMessagingUpdatedEvent> UserMessageService::generateInitialStateEvents() const {

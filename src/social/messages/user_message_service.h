@@ -49,7 +49,7 @@ class UserMessageServiceApi {
 public:
     virtual ~UserMessageServiceApi() = default;
     /// Rejected when the server did not clear it. The shortened list comes with a sideband.
-    virtual Promise<> clearUserMessage(const std::string& messageId) = 0;
+    virtual Task<> clearUserMessage(const std::string& messageId) = 0;
 };
 
 class UserMessageService final : public Object, public UserMessageServiceApi, public ServiceLocator::IDestroy {
@@ -57,7 +57,7 @@ public:
     explicit UserMessageService(Ref<IUserMessageServiceSetupData> setupData);
     void destroy() override;
 
-    Promise<> clearUserMessage(const std::string& messageId) override;
+    Task<> clearUserMessage(const std::string& messageId) override;
 
 private:
     void handleSidebandData(const ISidebandDataUpdatedEvent& event);

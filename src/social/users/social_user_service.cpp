@@ -15,7 +15,7 @@ constexpr int MAX_BATCH_SIZE = 10;
 
 using Profiles = std::map<std::string, Ref<SocialUserInfo>>;
 
-Promise<Profiles> loadProfiles(const std::vector<std::string>& userIds) {
+Task<Profiles> loadProfiles(const std::vector<std::string>& userIds) {
     const auto byUserId = [](const Ref<GetSocialUserInfoCommand::Result>& result) {
         Profiles profiles;
         for (const auto& [userId, profile] : result->socialUsers) {
@@ -43,30 +43,30 @@ void SocialUserService::destroy() {
     if (EventHub::instanceValid()) eventHub().unregisterPublisher<CurrentUserSocialInfoUpdatedEvent>(this);
 }
 
-Promise<SocialUserServiceApi::ProfileAndIdentity> SocialUserService::getMySocialUserInfo() {
+Task<SocialUserServiceApi::ProfileAndIdentity> SocialUserService::getMySocialUserInfo() {
     const auto keep = [this](const Ref<GetCurrentSocialUserInfoCommand::Result>& result) {
         if (const auto userId = _setupData->getUserId(); !userId.empty() && result->socialUser) {
             result->socialUser->userId = userId;
             _cache->set(userId, result->socialUser);
         }
-        _channel.publishEvent({result->socialUser, result->networkIdentity});
+        _channel.publishEvent({result->socialUser, result->networkIdentity}).done();
         return ProfileAndIdentity{result->socialUser, result->networkIdentity};
     };
     return runCommand<GetCurrentSocialUserInfoCommand>().then(this, keep);
 }
 
-Promise<Ref<SocialUserInfo>> SocialUserService::updateUserName(const std::string& name) {
+Task<Ref<SocialUserInfo>> SocialUserService::updateUserName(const std::string& name) {
     return runCommand<UpdateUserNameCommand>({name}).then(this, &SocialUserService::applyProfileChange);
 }
 
-Promise<Ref<SocialUserInfo>> SocialUserService::updateUserProfileImage(std::optional<std::string> pngBytes,
-                                                                       std::optional<std::string> stockImage) {
+Task<Ref<SocialUserInfo>> SocialUserService::updateUserProfileImage(std::optional<std::string> pngBytes,
+                                                                    std::optional<std::string> stockImage) {
     UpdateUserProfileImageCommand::Params params{.stockImage = std::move(stockImage)};
     if (pngBytes) params.pngBytes = Base64Bytes{std::move(*pngBytes)};
     return runCommand<UpdateUserProfileImageCommand>(params).then(this, &SocialUserService::applyProfileChange);
 }
 
-Promise<Ref<SocialUserInfo>> SocialUserService::applyProfileChange(const Ref<ProfileChangeResult>& result) {
+Task<Ref<SocialUserInfo>> SocialUserService::applyProfileChange(const Ref<ProfileChangeResult>& result) {
     if (result->exception) return Promise<Ref<SocialUserInfo>>::rejected(Exception(result->exception->errorCode));
 
     const auto& profile = result->updatedSocialInfo;
@@ -78,11 +78,11 @@ Promise<Ref<SocialUserInfo>> SocialUserService::applyProfileChange(const Ref<Pro
         }
         _cache->invalidate(userId);
     }
-    _channel.publishEvent({profile, result->networkIdentity});
+    _channel.publishEvent({profile, result->networkIdentity}).done();
     return Promise<Ref<SocialUserInfo>>::resolved(profile);
 }
 
-Promise<OrderedMap<std::string, std::string>>
+Task<OrderedMap<std::string, std::string>>
 SocialUserService::getFriendUserIds(SNID networkId, std::vector<std::string> socialNetworkUserIds) {
     return runCommand<GetFriendUserIdsCommand>({networkId, std::move(socialNetworkUserIds)})
         .then(noOwner, [](const Ref<GetFriendUserIdsCommand::Result>& result) { return result->friendUserIds; });

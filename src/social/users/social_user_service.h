@@ -27,17 +27,17 @@ public:
     explicit SocialUserService(Ref<ISocialUserServiceSetupData> setupData);
     void destroy() override;
 
-    Promise<ProfileAndIdentity> getMySocialUserInfo() override;
-    Promise<Ref<SocialUserInfo>> getSocialUserInfo(const std::string& userId) override { return _cache->get(userId); }
-    Promise<Ref<SocialUserInfo>> updateUserName(const std::string& name) override;
-    Promise<Ref<SocialUserInfo>> updateUserProfileImage(std::optional<std::string> pngBytes,
-                                                        std::optional<std::string> stockImage) override;
-    Promise<OrderedMap<std::string, std::string>>
-    getFriendUserIds(SNID networkId, std::vector<std::string> socialNetworkUserIds) override;
+    Task<ProfileAndIdentity> getMySocialUserInfo() override;
+    Task<Ref<SocialUserInfo>> getSocialUserInfo(const std::string& userId) override { return _cache->get(userId); }
+    Task<Ref<SocialUserInfo>> updateUserName(const std::string& name) override;
+    Task<Ref<SocialUserInfo>> updateUserProfileImage(std::optional<std::string> pngBytes,
+                                                     std::optional<std::string> stockImage) override;
+    Task<OrderedMap<std::string, std::string>> getFriendUserIds(SNID networkId,
+                                                                std::vector<std::string> socialNetworkUserIds) override;
     void invalidateSocialUserInfo(const std::string& userId) override { _cache->invalidate(userId); }
 
 private:
-    Promise<Ref<SocialUserInfo>> applyProfileChange(const Ref<ProfileChangeResult>& result);
+    Task<Ref<SocialUserInfo>> applyProfileChange(const Ref<ProfileChangeResult>& result);
 
     Ref<ISocialUserServiceSetupData> _setupData;
     Ref<ICache<std::string, Ref<SocialUserInfo>>> _cache;

@@ -16,16 +16,16 @@ public:
     virtual ~SocialUserServiceApi() = default;
 
     /// Fresh from the server.
-    virtual Promise<ProfileAndIdentity> getMySocialUserInfo() = 0;
+    virtual Task<ProfileAndIdentity> getMySocialUserInfo() = 0;
     /// Cached for an hour, and batched with the other lookups of the moment. The record is shared: do not change it.
-    virtual Promise<Ref<SocialUserInfo>> getSocialUserInfo(const std::string& userId) = 0;
+    virtual Task<Ref<SocialUserInfo>> getSocialUserInfo(const std::string& userId) = 0;
     /// When the server refuses one of these two, the error's message is its error code.
-    virtual Promise<Ref<SocialUserInfo>> updateUserName(const std::string& name) = 0;
+    virtual Task<Ref<SocialUserInfo>> updateUserName(const std::string& name) = 0;
     /// With neither argument, removes the picture.
-    virtual Promise<Ref<SocialUserInfo>> updateUserProfileImage(std::optional<std::string> pngBytes,
-                                                                std::optional<std::string> stockImage) = 0;
+    virtual Task<Ref<SocialUserInfo>> updateUserProfileImage(std::optional<std::string> pngBytes,
+                                                             std::optional<std::string> stockImage) = 0;
     /// The server's mapping between those social-network ids and game user ids.
-    virtual Promise<OrderedMap<std::string, std::string>>
+    virtual Task<OrderedMap<std::string, std::string>>
     getFriendUserIds(SNID networkId, std::vector<std::string> socialNetworkUserIds) = 0;
     virtual void invalidateSocialUserInfo(const std::string& userId) = 0;
 };

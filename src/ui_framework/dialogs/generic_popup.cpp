@@ -42,18 +42,18 @@ Task<> open(GenericModalData modalData) {
 
 } // namespace
 
-Promise<DialogResult> GenericPopup::show(GenericModalData modalData) {
+Task<DialogResult> GenericPopup::show(GenericModalData modalData) {
     const auto fatal = FatalMessageManager::instance();
-    if (!fatal || !fatal->busy) open(modalData);
+    if (!fatal || !fatal->busy) open(modalData).done();
     return modalData.donePromise;
 }
 
-Promise<DialogResult> GenericPopup::showFatal(GenericModalData modalData) {
-    open(modalData);
+Task<DialogResult> GenericPopup::showFatal(GenericModalData modalData) {
+    open(modalData).done();
     return modalData.donePromise;
 }
 
-Promise<DialogResult> GenericPopup::show(std::string title, std::string message, bool showCloseButton) {
+Task<DialogResult> GenericPopup::show(std::string title, std::string message, bool showCloseButton) {
     return show({.title = std::move(title), .message = std::move(message), .showCloseButton = showCloseButton});
 }
 

@@ -7,11 +7,11 @@ namespace tidelark {
 
 struct GenericPopup {
     /// While a fatal error is being handled nothing opens, and the promise stays pending.
-    static Promise<DialogResult> show(GenericModalData modalData);
+    static Task<DialogResult> show(GenericModalData modalData);
     /// Without buttons.
-    static Promise<DialogResult> show(std::string title, std::string message, bool showCloseButton = true);
+    static Task<DialogResult> show(std::string title, std::string message, bool showCloseButton = true);
     /// The fatal error's own dialog, whose button is the only way on.
-    static Promise<DialogResult> showFatal(GenericModalData modalData);
+    static Task<DialogResult> showFatal(GenericModalData modalData);
 };
 
 } // namespace tidelark

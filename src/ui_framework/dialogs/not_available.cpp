@@ -10,10 +10,10 @@
 namespace tidelark {
 
 DESCRIBE(NotAvailable, Component) {
-    METHOD_AS("showNotAvailable", [](NotAvailable&) { showNotAvailable(); });
+    METHOD_AS("showNotAvailable", [](NotAvailable&) { showNotAvailable().done(); });
 }
 
-Promise<DialogResult> showNotAvailable() {
+Task<DialogResult> showNotAvailable() {
     GenericModalData dialog{.title = translate("system.notAvailable-title"),
                             .message = translate("system.notAvailable")};
     dialog.addButton("ok", translate("common.ok"));
@@ -22,7 +22,7 @@ Promise<DialogResult> showNotAvailable() {
 
 bool refusesMissingScreen(std::string_view sceneName) {
     if (findResource<Template>(sceneName)) return false;
-    showNotAvailable();
+    showNotAvailable().done();
     return true;
 }
 

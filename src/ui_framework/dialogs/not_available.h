@@ -7,7 +7,7 @@
 
 namespace tidelark {
 
-Promise<DialogResult> showNotAvailable();
+Task<DialogResult> showNotAvailable();
 
 /// True, after showing that dialog, when the game has no such screen. Ask before leaving the present one.
 bool refusesMissingScreen(std::string_view sceneName);

@@ -26,7 +26,7 @@ void GameLocManager::onStartupComplete() {
     eventHub().subscribe<UserLoginEvent>(this, &GameLocManager::startLocDataSubscription);
 }
 
-Promise<> GameLocManager::setLanguage(const std::string& code) {
+Task<> GameLocManager::setLanguage(const std::string& code) {
     LocManager::setLanguage(code);
     return startLocDataSubscription();
 }

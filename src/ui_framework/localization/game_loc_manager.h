@@ -16,7 +16,7 @@ public:
     std::string currentSystemLanguage() const;
 
     /// These resolve when the server has answered or could not be asked; the labels have been redrawn by then.
-    Promise<> setLanguage(const std::string& code);
+    Task<> setLanguage(const std::string& code);
     Task<> startLocDataSubscription();
 
 protected:

@@ -138,7 +138,8 @@ void FatalMessageManager::showDefaultFatalPopup() {
     if (!claim()) return;
     CrashManager::leaveBreadcrumb("showDefaultFatalPopup:");
     showFatalModal(cannotConnect.title, translate(cannotConnect.message), "common.ok")
-        .then(noOwner, [](const DialogResult& result) { ReloadManager::reloadNextFrame(result.value_or("")); });
+        .then(noOwner, [](const DialogResult& result) { ReloadManager::reloadNextFrame(result.value_or("")); })
+        .done();
 }
 
 void FatalMessageManager::showFatalDLCMessage(const Error& error) {
@@ -167,25 +168,25 @@ void FatalMessageManager::showFatalOutOfSpaceMessage(const Error& error) {
                               });
 }
 
-Promise<DialogResult> FatalMessageManager::showFatalModal(std::string_view titleKey, std::string message,
-                                                          std::string_view buttonKey) {
+Task<DialogResult> FatalMessageManager::showFatalModal(std::string_view titleKey, std::string message,
+                                                       std::string_view buttonKey) {
     CrashManager::leaveBreadcrumb("showDefaultFatalPopup: " + message);
     if (const auto connection = safeGetService<ConnectionServiceApi>()) connection->stop();
     GenericModalData dialog{.title = translate(titleKey), .message = std::move(message), .showCloseButton = false};
     if (!buttonKey.empty()) dialog.addButton(translate(buttonKey));
     const auto answer = GenericPopup::showFatal(dialog);
-    keepInputFreeUntil(answer);
+    keepInputFreeUntil(answer).done();
     return answer;
 }
 
 void FatalMessageManager::reloadAfter(const Promise<>& modal, std::string description) {
-    modal.continueWith(noOwner, [description] { reloadDueTo(description); });
+    modal.continueWith(noOwner, [description] { reloadDueTo(description); }).done();
 }
 
 void FatalMessageManager::reloadDueTo(const std::string& description) {
     const auto reason = "FATALMESSAGE: reloaded due to: " + description;
     logInfo("{}", reason);
-    if (const auto debug = safeGetService<DebugServiceApi>()) debug->serverLog(reason);
+    if (const auto debug = safeGetService<DebugServiceApi>()) debug->serverLog(reason).done();
     ReloadManager::reloadNextFrame(reason);
 }
 

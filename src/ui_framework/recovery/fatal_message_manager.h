@@ -33,8 +33,8 @@ private:
     bool claim();
     void showRequestError(RequestErrorCode errorCode);
 
-    static Promise<DialogResult> showFatalModal(std::string_view titleKey, std::string message,
-                                                std::string_view buttonKey);
+    static Task<DialogResult> showFatalModal(std::string_view titleKey, std::string message,
+                                             std::string_view buttonKey);
     static Task<> showSuspension(Error error);
     static Task<> showForcedUpdate();
     static void reloadAfter(const Promise<>& modal, std::string description);

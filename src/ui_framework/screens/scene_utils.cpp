@@ -97,7 +97,7 @@ SceneUtils::Found SceneUtils::open(std::string sceneName, Wanted wanted, Ref<ISe
         logDebug("SceneUtils: about to call ShowAsync for {}", sceneName);
         co_await screen->ShowAsync();
         logDebug("SceneUtils: ShowAsync complete for {}", sceneName);
-        if (showTransition) transition->HideAsync();
+        if (showTransition) transition->HideAsync().done();
         co_return screen;
     } catch (const Cancelled&) {
         logInfo("Abort loading scene {}", sceneName);
@@ -118,7 +118,7 @@ SceneUtils::Found SceneUtils::dismiss(std::string sceneName, Wanted wanted) {
 Task<> SceneUtils::UnloadSceneAsync(Handle<Scene> scene) {
     logInfo("SceneUtils: un-loading scene {}", scene->name);
     co_await Scenes::unloadAsync(scene);
-    AssetUtil::cleanupAssets("SceneUtils.UnloadSceneAsync");
+    AssetUtil::cleanupAssets("SceneUtils.UnloadSceneAsync").done();
 }
 
 void SceneUtils::SetSceneAsActive(const SceneReference& sceneReference) {

@@ -35,7 +35,7 @@ public:
     virtual Task<> LostFocusAsync();
     /// Hides, tears down, hands the focus back and, when the template says so, unloads the scene.
     virtual Task<> DismissAsync();
-    virtual void Dismiss() { DismissAsync(); }
+    virtual void Dismiss() { DismissAsync().done(); }
     virtual Task<> DestructAsync();
     /// Runs the latest back action.
     virtual Task<> BackAsync();

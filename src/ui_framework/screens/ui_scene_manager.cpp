@@ -43,7 +43,7 @@ void UISceneManager::onCreate() {
 }
 
 void UISceneManager::onUpdate() {
-    if (Input::backPressed() && !TextInput::takesBack()) Back();
+    if (Input::backPressed() && !TextInput::takesBack()) Back().done();
 }
 
 std::vector<UISceneManager::Screen> UISceneManager::loadedScenes() const {
@@ -74,7 +74,7 @@ void UISceneManager::Unregister(const Screen& screen) {
 void UISceneManager::AddToHistory(const Screen& screen) {
     if (!contains(_loadedScenes, screen)) Register(screen);
     std::erase(_sceneHistory, screen);
-    if (const auto top = lastSceneInHistory(); top && screen->GetHasFocus()) top->LostFocusAsync();
+    if (const auto top = lastSceneInHistory(); top && screen->GetHasFocus()) top->LostFocusAsync().done();
     const bool onTop = _sceneHistory.empty() || screen->GetHasFocus();
     _sceneHistory.insert(_sceneHistory.end() - (onTop ? 0 : 1), screen);
     OnSceneShowing(screen);
@@ -86,7 +86,7 @@ void UISceneManager::RemoveFromHistory(const Screen& screen) {
 }
 
 void UISceneManager::RestoreFocusToPreviousScene() const {
-    if (const auto top = lastSceneInHistory()) top->GainFocusAsync();
+    if (const auto top = lastSceneInHistory()) top->GainFocusAsync().done();
 }
 
 void UISceneManager::DismissMostRecentlyOpenedScene() const {

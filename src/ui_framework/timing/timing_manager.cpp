@@ -63,7 +63,7 @@ void TimingManager::dump() {
     const auto stopped = std::exchange(dumpMe, {});
     if (!stopped) return;
     stopped->record("dump");
-    runCommand<ClientTimingInfoCommand>({.results = stopped->results});
+    runCommand<ClientTimingInfoCommand>({.results = stopped->results}).done();
 }
 
 void TimingManager::stopWatch() {

@@ -12,17 +12,17 @@ DESCRIBE(WebImage, Component) {
 }
 
 void WebImage::onCreate() {
-    if (!image) updateImage();
+    if (!image) updateImage().catch_(noOwner, [] {}).done();
 }
 
-Promise<> WebImage::setImageUrl(std::optional<std::string> url) {
+Task<> WebImage::setImageUrl(std::optional<std::string> url) {
     constexpr std::string_view insecure = "http:";
     if (url && url->starts_with(insecure)) url->replace(0, insecure.size(), "https:");
     imageUrl = std::move(url);
     return updateImage();
 }
 
-Promise<> WebImage::updateImage() {
+Task<> WebImage::updateImage() {
     setToDefaultImage();
     if (!image) return Promise<>::rejected(NonFatalException("Missing Image Component!"));
     if (!imageUrl || imageUrl->empty())
@@ -33,25 +33,27 @@ Promise<> WebImage::updateImage() {
     currentTexturePromise = load;
     const Promise<> shown;
     // Known by its state alone: a handler that held its own promise would never be freed.
-    load.continueWith(this, [this, shown, state = &load.state()] {
-        if (!currentTexturePromise || &currentTexturePromise->state() != state) return;
-        const auto ended = *std::exchange(currentTexturePromise, std::nullopt);
-        if (ended.isRejected()) return shown.reject(NonFatalException(ended.error().toString()));
-        setTexture(ended.result());
-        shown.resolve();
-    });
+    load.continueWith(this,
+                      [this, shown, state = &load.state()] {
+                          if (!currentTexturePromise || &currentTexturePromise->state() != state) return;
+                          const auto ended = *std::exchange(currentTexturePromise, std::nullopt);
+                          if (ended.isRejected()) return shown.reject(NonFatalException(ended.error().toString()));
+                          setTexture(ended.result());
+                          shown.resolve();
+                      })
+        .done();
     return shown;
 }
 
-Promise<> WebImage::setResourceImageDefaultOnFail(std::string resourceImagePath, CancellationToken cancellationToken) {
+Task<> WebImage::setResourceImageDefaultOnFail(std::string resourceImagePath, CancellationToken cancellationToken) {
     const auto show = [self = Handle(this), cancellationToken](const Ref<Sprite>& sprite) {
         if (self && !cancellationToken.isCancelled()) self->setSprite(sprite ? sprite : self->defaultImage);
     };
     return AssetManager::instance()->loadAsync<Sprite>(std::move(resourceImagePath)).then(noOwner, show);
 }
 
-Promise<> WebImage::setImageWithDownloadSupport(const std::string& resourceImagePath,
-                                                const std::string& resourceImagePath2, std::optional<std::string> url) {
+Task<> WebImage::setImageWithDownloadSupport(const std::string& resourceImagePath,
+                                             const std::string& resourceImagePath2, std::optional<std::string> url) {
     for (const auto& path : {resourceImagePath, resourceImagePath2}) {
         if (const auto sprite = AssetManager::instance()->load<Sprite>(path)) {
             setSprite(sprite);

@@ -19,13 +19,14 @@ public:
     /// Found on the node when unset.
     Handle<Image> image;
 
-    /// "http:" becomes "https:". Rejects with a NonFatalException when there is no URL; a failed download resolves.
-    Promise<> setImageUrl(std::optional<std::string> url);
-    Promise<> updateImage();
-    Promise<> setResourceImageDefaultOnFail(std::string resourceImagePath, CancellationToken cancellationToken = {});
+    /// "http:" becomes "https:". Rejects with a NonFatalException when there is no URL; a failed download resolves. A
+    /// caller that does not wait ends it with `.catch_(noOwner, [] {}).done()`: the default picture stays.
+    Task<> setImageUrl(std::optional<std::string> url);
+    Task<> updateImage();
+    Task<> setResourceImageDefaultOnFail(std::string resourceImagePath, CancellationToken cancellationToken = {});
     /// The first of the three that gives a picture.
-    Promise<> setImageWithDownloadSupport(const std::string& resourceImagePath, const std::string& resourceImagePath2,
-                                          std::optional<std::string> url);
+    Task<> setImageWithDownloadSupport(const std::string& resourceImagePath, const std::string& resourceImagePath2,
+                                       std::optional<std::string> url);
     void setSprite(Ref<Sprite> sprite);
     void setToDefaultImage() { setSprite(defaultImage); }
     /// Unlike the others, this leaves a running download to replace it.

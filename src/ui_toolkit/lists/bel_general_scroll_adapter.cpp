@@ -17,8 +17,8 @@ DESCRIBE(BelGeneralScrollAdapter, BelList) {
     METHOD_AS("OnUnEquipAndUpdate", [](BelGeneralScrollAdapter& list) { list.OnUnEquipAndUpdate(); });
 }
 
-Promise<> BelGeneralScrollAdapter::ScrollTo(int itemIndex, bool makeScrollToRequest, bool instant,
-                                            bool overrideCurrentScrollingAnimation) {
+Task<> BelGeneralScrollAdapter::ScrollTo(int itemIndex, bool makeScrollToRequest, bool instant,
+                                         bool overrideCurrentScrollingAnimation) {
     if (data.Count() == 0) return Promise<>::resolved();
     if (makeScrollToRequest || !instant)
         return BelList::ScrollTo(itemIndex, makeScrollToRequest, instant, overrideCurrentScrollingAnimation);

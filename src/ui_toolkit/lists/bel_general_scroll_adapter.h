@@ -22,8 +22,8 @@ public:
     int indexOfCurrentlyExpandedItem = -1;
 
     /// On an empty list it resolves at once. An instant scroll does not raise `onCompleted`.
-    Promise<> ScrollTo(int itemIndex, bool makeScrollToRequest = false, bool instant = false,
-                       bool overrideCurrentScrollingAnimation = true) override;
+    Task<> ScrollTo(int itemIndex, bool makeScrollToRequest = false, bool instant = false,
+                    bool overrideCurrentScrollingAnimation = true) override;
     void ScrollToStartingIndex() { ScrollTo(0).done(); }
     void ScrollToStartingIndexInstantly() { ScrollTo(0, false, true).done(); }
     void ScrollToRequestedIndexInstantly() { scrollToRequest(true); }

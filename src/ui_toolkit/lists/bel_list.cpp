@@ -28,8 +28,8 @@ DESCRIBE(BelList, RecyclingList) {
     METHOD_AS("ScrollTo", [](BelList& list, int index) { list.ScrollTo(index).done(); });
 }
 
-Promise<> BelList::ScrollTo(int itemIndex, bool makeScrollToRequest, bool instant,
-                            bool overrideCurrentScrollingAnimation) {
+Task<> BelList::ScrollTo(int itemIndex, bool makeScrollToRequest, bool instant,
+                         bool overrideCurrentScrollingAnimation) {
     if (makeScrollToRequest) {
         scrollToIndexRequest = itemIndex;
         return Promise<>::resolved();
@@ -39,11 +39,13 @@ Promise<> BelList::ScrollTo(int itemIndex, bool makeScrollToRequest, bool instan
     const Promise<> arrival;
     if (isGliding() && !instant && !overrideCurrentScrollingAnimation) return arrival;
     glideToItem(itemIndex, instant ? 0 : settings.duration, settings.placement())
-        .then(this, [this, arrival](bool arrived) {
-            if (!arrived) return;
-            parameters.scrollSettings.onCompleted();
-            arrival.resolve();
-        });
+        .then(this,
+              [this, arrival](bool arrived) {
+                  if (!arrived) return;
+                  parameters.scrollSettings.onCompleted();
+                  arrival.resolve();
+              })
+        .done();
     return arrival;
 }
 

@@ -53,8 +53,8 @@ public:
 
     /// With `makeScrollToRequest` it only keeps the index. A smooth scroll that the player interrupts, or that does not
     /// start because another is running, leaves the promise pending.
-    virtual Promise<> ScrollTo(int itemIndex, bool makeScrollToRequest = false, bool instant = false,
-                               bool overrideCurrentScrollingAnimation = true);
+    virtual Task<> ScrollTo(int itemIndex, bool makeScrollToRequest = false, bool instant = false,
+                            bool overrideCurrentScrollingAnimation = true);
     void ScrollToRequestedIndex() { scrollToRequest(false); }
 
     void onStart() override;

@@ -11,11 +11,11 @@ DESCRIBE(UISceneLoader, Component) {
 }
 
 void UISceneLoader::LoadScene() {
-    if (!sceneName.empty()) Scenes::loadAsync(sceneName, LoadMode::Single);
+    if (!sceneName.empty()) Scenes::loadAsync(sceneName, LoadMode::Single).done();
 }
 
 void UISceneLoader::UnloadScene() {
-    if (const auto scene = Scenes::find(sceneName)) Scenes::unloadAsync(scene);
+    if (const auto scene = Scenes::find(sceneName)) Scenes::unloadAsync(scene).done();
 }
 
 } // namespace tidelark

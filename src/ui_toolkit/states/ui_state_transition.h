@@ -34,10 +34,13 @@ public:
         const Promise<> exit = exitStatePromise = Promise<>();
         consumer.exitState(_currentState, newState, exit);
         targetState = newState;
-        exit.catch_(this, [this] { consumer.cleanupStateTransition(); }).then(this, [this, newState] {
-            targetState.reset();
-            enterState(newState);
-        });
+        exit.catch_(this, [this] { consumer.cleanupStateTransition(); })
+            .then(this,
+                  [this, newState] {
+                      targetState.reset();
+                      enterState(newState);
+                  })
+            .done();
     }
 
     void enterState(T newState) {

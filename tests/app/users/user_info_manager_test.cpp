@@ -13,12 +13,10 @@ struct OneProfile : Object, SocialUserServiceApi {
     Lookup getSocialUserInfo(const std::string& userId) override {
         return userId == profile->userId ? Lookup::resolved(profile) : Lookup::rejected(Exception("Unknown"));
     }
-    Promise<ProfileAndIdentity> getMySocialUserInfo() override { return {}; }
+    Task<ProfileAndIdentity> getMySocialUserInfo() override { return {}; }
     Lookup updateUserName(const std::string&) override { return {}; }
     Lookup updateUserProfileImage(std::optional<std::string>, std::optional<std::string>) override { return {}; }
-    Promise<OrderedMap<std::string, std::string>> getFriendUserIds(SNID, std::vector<std::string>) override {
-        return {};
-    }
+    Task<OrderedMap<std::string, std::string>> getFriendUserIds(SNID, std::vector<std::string>) override { return {}; }
     void invalidateSocialUserInfo(const std::string&) override {}
 
     Ref<SocialUserInfo> profile = makeRef<SocialUserInfo>(SocialUserInfo{.userId = "u1", .name = "Bartholomew Heron"});

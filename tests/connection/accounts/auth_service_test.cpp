@@ -16,10 +16,10 @@ struct SocialProvider : GuestAuthProvider {
     SocialProvider() : GuestAuthProvider(nullptr) {}
     SNID networkType() const override { return SNID::FACEBOOK; }
     bool isSecuredAccountType() const override { return true; }
-    Promise<Ref<LoginResult>> login(std::string, bool) override {
+    Task<Ref<LoginResult>> login(std::string, bool) override {
         return Promise<Ref<LoginResult>>::resolved(makeRef<LoginResult>(credentials, "ann"));
     }
-    Promise<Ref<AuthCredentials>> getLoggedInCredentials(NetworkIdentity) override {
+    Task<Ref<AuthCredentials>> getLoggedInCredentials(NetworkIdentity) override {
         return Promise<Ref<AuthCredentials>>::resolved(credentials);
     }
 
@@ -58,7 +58,7 @@ TEST_F(Accounts, AnUnreadableStateIsANewDeviceAndAppleIsRefused) {
 
 TEST_F(Accounts, LinkingANetworkReplacesTheGuestUntilItIsRevoked) {
     const auto auth = startService();
-    auth->login(SNID::ANONYMOUS_DEVICE, {});
+    auth->login(SNID::ANONYMOUS_DEVICE, {}).done();
 
     const auto refused = auth->connectToNetwork({SNID::FACEBOOK, "ann"});
     answer("ConnectToNetworkCommand", R"({"exception": {"message": "in use"}})");

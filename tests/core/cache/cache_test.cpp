@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace tidelark {
 namespace {
 
@@ -32,7 +34,7 @@ TEST_F(CacheTest, SharesALoadAndKeepsItsValueUntilItExpires) {
 
 TEST_F(CacheTest, RemembersAFailureAndDropsAnInvalidatedLoad) {
     const auto cache = loadingByHand().build();
-    cache->get(1);
+    std::ignore = cache->get(1);
     loads.at(0).reject(Exception("down"));
     EXPECT_EQ(cache->get(1).error().message(), "down");
 
@@ -48,7 +50,7 @@ TEST_F(CacheTest, RemembersAFailureAndDropsAnInvalidatedLoad) {
 TEST_F(CacheTest, EvictsTheLeastRecentlyUsedQuarter) {
     const auto cache = CacheBuilder<int, int>().setEvictionPolicy(LRU_POLICY(8)).build();
     for (int key = 0; key < 8; ++key) cache->set(key, key);
-    cache->get(0);
+    std::ignore = cache->get(0);
     cache->set(8, 8);
     for (int key = 0; key <= 8; ++key) EXPECT_EQ(cache->get(key).isRejected(), key == 1 || key == 2) << key;
     EXPECT_EQ(cache->get(1).error().message(), "Value not found for key 1 and no loader was specified");

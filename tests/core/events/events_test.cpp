@@ -39,9 +39,9 @@ TEST_F(EventsTest, ASubscriberGetsTheStateOfEachPublisherAndThenItsEvents) {
 
     const auto channel = publishCoins(bank, 1);
     EXPECT_THROW(publishCoins(bank, 1), InvalidOperation);
-    channel.publishEvent({.coins = 2});
+    channel.publishEvent({.coins = 2}).done();
     runFrames();
-    channel.publishEvent({.coins = 3});
+    channel.publishEvent({.coins = 3}).done();
     const auto delivered = channel.publishEvent({.coins = 4});
     EXPECT_TRUE(delivered.isPending());
     runFrames();
@@ -62,7 +62,7 @@ TEST_F(EventsTest, DuringAReplayAnAddedSubscriberIsKeptAndARemovedOneIsNotActiva
     });
     eventHub().subscribe<CoinsEvent>(&first, &Listener::hear);
     runFrames();
-    channel.publishEvent({.coins = 2});
+    channel.publishEvent({.coins = 2}).done();
     runFrames();
     EXPECT_EQ(first.heard, Numbers{});
     EXPECT_EQ(second.heard, (Numbers{1, 2}));

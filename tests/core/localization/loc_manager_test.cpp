@@ -47,7 +47,7 @@ TEST_F(LocalizationTest, AStartUpWithoutAWindowEndsWithBothBusesAndTheTextsAtWor
     eventHub().subscribe<Change>(listener, [&] { heard += translate("common.ok"); });
     eventBus().Subscribe<Notice>(listener, [&] { heard += "At once, then "; });
     runFrames();
-    channel.publishEvent();
+    channel.publishEvent().done();
     eventBus().Publish(Notice());
     runFrames();
     EXPECT_EQ(heard, "At once, then OK");

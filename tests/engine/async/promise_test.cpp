@@ -4,6 +4,8 @@
 #include "engine/runtime/frame_time.h"
 #include "tests/support/engine_test.h"
 
+#include <tuple>
+
 namespace tidelark {
 namespace {
 
@@ -35,8 +37,9 @@ TEST_F(PromiseTest, HandlersRunAtSettlementInOrderAndChainValuesAndPromises) {
     first.then(noOwner, [&](int value) { return log.push_back("a" + std::to_string(value)), second; })
         .then(noOwner, [&](const std::string& text) { return text + "!"; })
         .finally(noOwner, [&] { log.push_back("finally"); })
-        .then(noOwner, [&](std::string text) { log.push_back(text); });
-    first.then(noOwner, [&] { log.push_back("b"); });
+        .then(noOwner, [&](std::string text) { log.push_back(text); })
+        .done();
+    first.then(noOwner, [&] { log.push_back("b"); }).done();
 
     first.resolve(1);
     EXPECT_EQ(log, (Log{"a1", "b"}));
@@ -56,14 +59,14 @@ TEST_F(PromiseTest, ARejectionSkipsToCatchWhichMayGiveAValue) {
 }
 
 TEST_F(PromiseTest, OnlyThrownOrDoneFailuresThatNobodySeesAreReported) {
-    Promise<>::rejected(Exception("quiet")).then(noOwner, [] {});
-    failAfter(Promise<>::resolved()).catch_(noOwner, [] {});
-    failAfter(Promise<>::rejected(Cancelled()));
+    std::ignore = Promise<>::rejected(Exception("quiet")).then(noOwner, [] {});
+    std::ignore = failAfter(Promise<>::resolved()).catch_(noOwner, [] {});
+    std::ignore = failAfter(Promise<>::rejected(Cancelled()));
     EXPECT_EQ(takeErrors().size(), 0u);
 
     Promise<>::rejected(Exception("loud")).done();
-    failAfter(Promise<>::resolved()).finally(noOwner, [] {});
-    Promise<>::resolved().then(noOwner, [] { throw Exception("handler"); });
+    std::ignore = failAfter(Promise<>::resolved()).finally(noOwner, [] {});
+    std::ignore = Promise<>::resolved().then(noOwner, [] { throw Exception("handler"); });
     EXPECT_EQ(takeErrors().size(), 3u);
 }
 
@@ -92,12 +95,12 @@ TEST_F(PromiseTest, AMemberTaskKeepsItsObjectUntilItEnds) {
 TEST_F(PromiseTest, AWaitThatCanNeverEndFreesItsFrame) {
     const auto held = makeRef<bool>();
     auto never = std::make_optional<Promise<>>();
-    holdWhileWaiting(held, {noOwner, [&] { return *never; }});
+    holdWhileWaiting(held, {noOwner, [&] { return *never; }}).done();
     EXPECT_TRUE(*held);
     never.reset();
     EXPECT_FALSE(*held);
 
-    holdWhileWaiting(held, {noOwner, [kept = Promise<>()] { return kept; }});
+    holdWhileWaiting(held, {noOwner, [kept = Promise<>()] { return kept; }}).done();
     EXPECT_TRUE(*held);
     abandonPendingTasks();
     EXPECT_FALSE(*held);

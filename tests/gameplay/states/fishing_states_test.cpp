@@ -35,7 +35,7 @@ struct BareScreen : Controller {
 /// Skips the server, and gives up waiting for it when told to, as a duel's catch does when time runs out.
 struct UnansweredCatch : FishCaughtState {
     using FishCaughtState::cancelShowUI;
-    void OnEnterState() override { showUIWhenReady(); }
+    void OnEnterState() override { showUIWhenReady().done(); }
 };
 
 class FishingStatesTest : public GameplayTest {
@@ -54,7 +54,7 @@ protected:
     void expectKeptButHiddenWhenLeftEarly(const std::string& screenName) {
         SCOPED_TRACE(screenName);
         defineScreen<Controller>(screenName);
-        machine()->CreateAndSetGameState<State>()->ShowUI();
+        machine()->CreateAndSetGameState<State>()->ShowUI().done();
         leave();
         runFrames(5);
         ASSERT_EQ(findComponents<Controller>().size(), 1u);

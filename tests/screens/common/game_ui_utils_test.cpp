@@ -50,7 +50,7 @@ TEST_F(Prompts, RateUsNeedsAUsableThresholdAndCoolsDown) {
 
     settings["rateUsMinFishCaughtRequired"] = "0";
     settings["rateUsCooldownInHours"] = "soon";
-    navigation().showRateUsModalIfAllowed();
+    navigation().showRateUsModalIfAllowed().done();
     EXPECT_NEAR((clientSettings().rateUsCooldown.value() - TimeUtil::now()).totalHours(), 24, 0.01);
     EXPECT_TRUE(navigation().showRateUsModalIfAllowed().isResolved());
 }
@@ -107,7 +107,7 @@ TEST_F(Navigation, TheMenuLetsGoOfTheLuresLockWhenNoTransitionIsLeftToWaitFor) {
     const auto held = [&] { return locks->hasLock(UIChangeLureController::LURE_TRANSITION_LOCK); };
     ASSERT_TRUE(runUntil([&] { return !held(); }));
 
-    UIChangeLureController::Instance()->DismissAsync();
+    UIChangeLureController::Instance()->DismissAsync().done();
     ASSERT_TRUE(held());
     ASSERT_TRUE(runUntil([] { return !FishingGameManager::instance()->waterTransitionActive; }));
     runSeconds(1);

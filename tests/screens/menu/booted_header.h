@@ -15,7 +15,7 @@ protected:
         boot();
         header = UIHeaderNavController::getInstance();
         setWalletCoins(1000);
-        header->RefreshCurrencyInstant();
+        header->RefreshCurrencyInstant().done();
         ASSERT_TRUE(runUntil([this] { return shownCoins() == 1000; }, 1));
     }
 

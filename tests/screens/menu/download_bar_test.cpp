@@ -14,7 +14,7 @@ protected:
         bar = Node::create("Bar")->addComponent<DownloadAssetsController>();
     }
 
-    Promise<> download(const std::string& locationId) const {
+    Task<> download(const std::string& locationId) const {
         const Promise<> done;
         bar->downloadAssets(GameAssetManager::instance()->getDLCAssetsForLocation(locationId), done, true);
         return done;

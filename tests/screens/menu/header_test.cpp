@@ -28,7 +28,7 @@ TEST_F(HeaderCounters, AGainWaitsForItsFlightAndANewerUpdateCancelsThatFlight) {
 
     const auto replaced = header->updateCoinUI(origin(), 30);
     runFrames(4);
-    header->RefreshCurrencyInstant();
+    header->RefreshCurrencyInstant().done();
     ASSERT_TRUE(settles(replaced));
     EXPECT_TRUE(replaced.isCancelled());
 }

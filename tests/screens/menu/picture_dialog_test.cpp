@@ -13,7 +13,7 @@ class PictureDialog : public BootedGame {};
 TEST_F(PictureDialog, WritesItsButtonInCapitals) {
     boot();
     const auto picker = Node::create("Picture")->addComponent<ImagePicker>();
-    picker->changeImage();
+    picker->changeImage().done();
     ASSERT_TRUE(runUntil([] { return bool(findComponent<GenericButtonController>()); }));
     const auto button = findComponent<GenericButtonController>();
     EXPECT_EQ(button->data.id, "continue");

@@ -64,7 +64,7 @@ TEST_F(NameField, ANameTheServerRefusesForAnyReasonGivesWayToTheOldOne) {
     // Also when another dialog takes the place of the explanation.
     endEdit("Al<b>");
     ASSERT_TRUE(dialogSays("settings.invalid-name.other"));
-    GenericPopup::show("Elsewhere", "Something else to say");
+    GenericPopup::show("Elsewhere", "Something else to say").done();
     EXPECT_TRUE(fieldGivesWay());
     EXPECT_EQ(loggedInUser()->username, original);
 }

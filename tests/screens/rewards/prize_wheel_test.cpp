@@ -35,7 +35,7 @@ TEST_F(PrizeWheelScreen, ASlotThatTheWheelLacksStillEndsTheSpinAndIsClaimed) {
     grant->rewardDefn->slotIndexes = {8, -1};
     loggedInUser()->rewards->rewardsToClaim.push_back(grant);
 
-    screen->displaySpins(grant->grantId);
+    screen->displaySpins(grant->grantId).done();
     const auto locks = InputLockManager::instance();
     EXPECT_TRUE(locks->hasLock("PRIZE_WHEEL_ANIMATION_LOCK"));
     EXPECT_TRUE(runUntil([&] { return locks->hasLock("PRIZE_WHEEL_REWARD_LOCK"); }));

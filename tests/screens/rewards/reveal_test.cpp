@@ -131,12 +131,12 @@ TEST_F(RewardScreens, ACaseClaimWhoseCoinsAreOvertakenStillEnds) {
     ASSERT_TRUE(runUntil([&] { return bool(find(screen->node(), "OverviewItem")); }));
     screen->OnSkip();
     gainCoins(40);
-    screen->OnClaim();
+    screen->OnClaim().done();
     runFrames(4);
     ASSERT_TRUE(InputLockManager::instance()->hasLock("CURRENCY_LOCK"));
 
     // A newer update of the counter cancels the tile's flight.
-    UIHeaderNavController::getInstance()->RefreshCurrencyInstant();
+    UIHeaderNavController::getInstance()->RefreshCurrencyInstant().done();
     EXPECT_TRUE(runUntil([&] { return !screen; }));
     EXPECT_FALSE(InputLockManager::instance()->hasLock("CURRENCY_LOCK"));
 }

@@ -39,7 +39,7 @@ protected:
                          requestId.toString(), members));
     }
     void joinDuel() {
-        duels->joinMatch({});
+        duels->joinMatch({}).done();
         answerJoin(fmt::format(R"("matchInfo": {})", MATCH), lastSent()["id"]);
         answer("StartMatchSubscriptionCommand");
     }
@@ -78,7 +78,7 @@ TEST_F(Duels, OneJoinAtATimeEndsOnlyWithItsOwnResponse) {
     answerJoin(R"("exception": {"errorCode": "CANCELLED"})", request["id"]);
     EXPECT_EQ(join.error().as<ServiceApiException>()->errorCode, "CANCELLED");
 
-    duels->joinMatch(makeRef<Options>(Options{.forceLocation = 1}));
+    duels->joinMatch(makeRef<Options>(Options{.forceLocation = 1})).done();
     EXPECT_THAT(lastSent()["eligibleLocations"], IsJson("[1]"));
 }
 
@@ -93,7 +93,7 @@ TEST_F(Duels, ADuelRunsFromTheChoiceOfFishToItsResult) {
                   {"matchId": "other", "type": "H2HMatchCompleteEvent"})");
     EXPECT_EQ(updates->size(), 1u);
 
-    duels->sendSelectFishAction("perch");
+    duels->sendSelectFishAction("perch").done();
     Json action = answer("ProcessUserMatchActionCommand")["action"];
     EXPECT_TRUE(action.remove("createdTime"));
     EXPECT_THAT(action, IsJson(R"({"matchId": "m1", "userId": "me", "fishId": "perch", "type": "SelectFishAction"})"));
@@ -123,7 +123,7 @@ TEST_F(Duels, ADuelRunsFromTheChoiceOfFishToItsResult) {
 TEST_F(Duels, AFinishedDuelJoinsNoChatAndItsResultOverridesALocalForfeit) {
     logIn();
     joinDuel();
-    duels->sendForfeitMatchAction();
+    duels->sendForfeitMatchAction().done();
     EXPECT_EQ(answer("ProcessUserMatchActionCommand")["action"]["type"], "UserForfeitMatchAction");
     pushEvents(R"({"type": "H2HMatchStartedEvent"},
                   {"results": [{"userId": "me"}, {"userId": "bot:1"}], "type": "H2HMatchCompleteEvent"})");
@@ -185,7 +185,7 @@ TEST_F(Duels, EachCreatorHoldsOneInvitation) {
     EXPECT_EQ(matches->getInviteFromFriend("a")->id, "l3");
     EXPECT_FALSE(matches->getInviteFromFriend("a")->isNew);
 
-    matches->rejectMatchInvite("l2");
+    matches->rejectMatchInvite("l2").done();
     EXPECT_TRUE(matches->getInviteFromFriend("b")->isNew);
     answer("RejectUserLobbyInviteCommand");
     EXPECT_FALSE(matches->getInviteFromFriend("b"));

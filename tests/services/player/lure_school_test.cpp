@@ -37,7 +37,7 @@ TEST_F(LureSchoolTest, AFeatureIsLockedUntilItsFirstTierIsCompletedOrSkipped) {
     EXPECT_EQ(school->getProgress(HeadToHead), (Progress{5, 18}));
     EXPECT_EQ(school->getProgress({}), (Progress{5, 0}));
 
-    school->skipLureSchoolItem("b");
+    school->skipLureSchoolItem("b").done();
     const Json params =
         answer("SkipLureSchoolItemCommand", "{}",
                R"({"lureSchool": {"enabled": true, "group": "Variety_AdventureFirst", "skippedItemIds": ["b"]}})");
@@ -64,12 +64,12 @@ TEST_F(LureSchoolTest, ItIsClaimedOnlyOnceNoTierGrantWaits) {
     EXPECT_EQ(school->getLatestNotShownLureSchoolRewardGrant()->grantId, 1);
 
     const auto rewardsChannel = eventHub().registerPublisher<GlobalRewardsToClaimUpdatedEvent>(userService);
-    rewardsChannel.publishEvent();
+    rewardsChannel.publishEvent().done();
     settle();
     EXPECT_EQ(events->size(), 1u);
 
     std::erase_if(user()->rewards->rewardsToClaim, [](const auto& grant) { return grant->grantId < 3; });
-    rewardsChannel.publishEvent();
+    rewardsChannel.publishEvent().done();
     settle();
     EXPECT_TRUE(events->at(1).completeAndClaimed);
 }

@@ -89,7 +89,7 @@ TEST_F(UserServiceTest, MissingMembersChangeNothing) {
 
 TEST_F(UserServiceTest, SummariesAreBatchedAndADeltaDropsOnlyOnesOwn) {
     logIn();
-    userService->getUserSummary("me");
+    userService->getUserSummary("me").done();
     const auto other = userService->getUserSummary("you");
     runSeconds(0.3);
     const Json params =

@@ -176,9 +176,9 @@ TEST_F(Economy, OnlyBagsThatArriveLaterAreNew) {
     EXPECT_FALSE(bags->isNewEntry(2));
     EXPECT_THROW(bags->getUserEntry(user(), 0), KeyNotFound);
 
-    bags->claimMedalRewards(user());
+    bags->claimMedalRewards(user()).done();
     expectCommand("ClaimMysteryBoxRewardCommand", R"({"mysteryBoxType": "MEDALS_BAG"})");
-    bags->openFreeBronzeMysteryBox(user());
+    bags->openFreeBronzeMysteryBox(user()).done();
     expectCommand("ClaimMysteryBoxRewardCommand", R"({"mysteryBoxType": "BRONZE_BAG", "slotIndex": -1})");
 }
 

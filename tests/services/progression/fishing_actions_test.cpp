@@ -115,7 +115,7 @@ TEST_F(GoButtons, AnAdventureGoalPointsItsScreenAtItsTarget) {
         EXPECT_EQ(takeCalls(), target) << type << configured << chosen;
     }
 
-    navigator->back();
+    navigator->back().done();
     settle();
     EXPECT_EQ(takeCalls(), "ui_modalMenu_eventList unlock");
 }

@@ -2,6 +2,8 @@
 #include "engine/strings/strings.h"
 #include "tests/services/progression/progression_session.h"
 
+#include <tuple>
+
 namespace tidelark {
 
 namespace {
@@ -110,7 +112,7 @@ TEST_F(Seasons, StagesPointsAndPrices) {
     EXPECT_EQ(entry->getCurrentStageIndex(), -1);
     EXPECT_EQ(season->getRankUpCurrencyPrice().price, 140);
 
-    seasons->purchaseStageUnlock("s", 1, {140, CurrencyType::Premium});
+    seasons->purchaseStageUnlock("s", 1, {140, CurrencyType::Premium}).done();
     expectCommand("PurchaseRewardSeasonStageUnlockCommand",
                   R"({"seasonId": "s", "stage": 1, "expectedPrice": {"price": 140, "currency": "Premium"}})");
 }
@@ -232,7 +234,7 @@ TEST_F(Missions, ARejectedCommandRejectsItsOperation) {
         {adventures->extendAdventure("a"), "ExtendAdventureCommand", R"({"adventureId": "a"})"},
     };
     for (const auto& [operation, command, params] : cases) {
-        watched(operation);
+        std::ignore = watched(operation);
         expectCommand(command, params, "{}", R"({"wallet": "unreadable"})");
         EXPECT_TRUE(operation.isRejected()) << command;
     }

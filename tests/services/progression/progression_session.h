@@ -87,8 +87,8 @@ protected:
 
     /// Looks at the outcome, as a screen would, so that a failure is not reported as unhandled.
     template <class T>
-    static Promise<T> watched(const Promise<T>& promise) {
-        promise.catch_(noOwner, [] {});
+    static Task<T> watched(const Promise<T>& promise) {
+        promise.catch_(noOwner, [] {}).done();
         return promise;
     }
 

@@ -126,7 +126,7 @@ TEST_F(Tournaments, StageLeaderboardsAreCachedAndLatestEntriesAreBatched) {
     EXPECT_EQ(tournaments->getTournamentLeaderboard("cup", 0).error().message(), "User not entered in tournament");
     applyDelta(CUT_AT_FIRST_STAGE);
 
-    tournaments->getTournamentLeaderboard("cup", 0);
+    tournaments->getTournamentLeaderboard("cup", 0).done();
     expectCommand("GetTournamentLeaderboardCommand", R"({"tournamentInstanceId": "cup-7", "stageIndex": 0})",
                   R"({"leaderboard": {"entries": [{"userId": "me", "score": 40}]}})");
     EXPECT_EQ(tournaments->getTournamentLeaderboard("cup", 0).result()->entries.at(0)->getOverallScore(), 40);

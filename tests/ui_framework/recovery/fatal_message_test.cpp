@@ -54,8 +54,8 @@ TEST_F(FatalMessages, NoLaterLockDialogOrScreenCoversTheButton) {
     boot();
     fatal()->handleException(RequestException(RequestErrorCode::SERVICE_ERROR));
     runSeconds(1);
-    GameUIUtils::setEnvironment("location_1");
-    GenericPopup::show("Later", "Something else went wrong");
+    GameUIUtils::setEnvironment("location_1").done();
+    GenericPopup::show("Later", "Something else went wrong").done();
     const auto lifted = await(SceneUtils::LoadSceneAsync<UISimpleSceneController>("ui_tackleBox"));
     EXPECT_LT(lifted->getHighestStackDepth(), dialog()->getLowestStackDepth());
     runSeconds(2);

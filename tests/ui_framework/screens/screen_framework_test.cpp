@@ -51,7 +51,7 @@ TEST_F(ScreenFrameworkTest, TheFocusGoesToTheHighestScreenAndComesBackOnTheBackK
         EXPECT_EQ(history().size(), 3u);
     }
     const auto dismissed = modal->dismissTask();
-    UISceneManager::instance()->Back();
+    UISceneManager::instance()->Back().done();
     runFrames(2);
     EXPECT_EQ(locks(), Names{"modal_HIDE_LOCK"});
     await(dismissed);
@@ -64,7 +64,7 @@ TEST_F(ScreenFrameworkTest, TheFocusGoesToTheHighestScreenAndComesBackOnTheBackK
 TEST_F(ScreenFrameworkTest, ShowingInMidHideLetsTheHideFinishFirst) {
     const auto screen = open("store", 10, "_isFullScreen: true");
     const auto firstShowing = screen->dismissTask();
-    screen->HideAsync();
+    screen->HideAsync().done();
     await(screen->ShowAsync());
     EXPECT_TRUE(firstShowing.isResolved() && screen->dismissTask().isPending());
     EXPECT_EQ(history(), Names{"store*"});

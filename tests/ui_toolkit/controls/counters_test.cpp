@@ -44,9 +44,9 @@ TEST_F(CountersTest, ALaterUpdateCancelsTheWaitAndEndsWhenEveryCoinHasLanded) {
 
 TEST_F(CountersTest, AJumpEndsARunningCount) {
     const auto counter = showCounter();
-    counter->UpdateCurrencyValue(500, true, false);
+    counter->UpdateCurrencyValue(500, true, false).done();
     runSeconds(0.2);
-    counter->UpdateCurrencyValue(80, false, true);
+    counter->UpdateCurrencyValue(80, false, true).done();
     runSeconds(2);
     EXPECT_EQ(shown(), "80");
 }

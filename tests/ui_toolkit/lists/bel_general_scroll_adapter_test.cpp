@@ -46,7 +46,7 @@ children:
 TEST_F(ScrollAdapterTest, OnlyTheRowsInViewExistHoweverFarItScrolls) {
     list->data.ResetItems(models(100000));
     for (const int index : {0, 3, 99000, 50001}) {
-        list->ScrollTo(index, false, true);
+        list->ScrollTo(index, false, true).done();
         EXPECT_EQ(topOf(index), 0);
         EXPECT_EQ(topOf(index + 9), 900);
     }
@@ -68,7 +68,7 @@ TEST_F(ScrollAdapterTest, SizesComeFromTemplatesAndThenFromMeasuring) {
 
 TEST_F(ScrollAdapterTest, RowsMeasuredAboveTheViewDoNotPushItDown) {
     list->data.ResetItems(models(100, "Fitted"));
-    list->ScrollTo(50, false, true);
+    list->ScrollTo(50, false, true).done();
     EXPECT_EQ(topOf(50), 0);
     list->setOffset(list->offset() - 30);
     EXPECT_EQ(topOf(50), 30);
@@ -76,7 +76,7 @@ TEST_F(ScrollAdapterTest, RowsMeasuredAboveTheViewDoNotPushItDown) {
 
 TEST_F(ScrollAdapterTest, InsertingAndRemovingShiftRowsAndKeepTheChosenEdge) {
     list->data.ResetItems(models(50));
-    list->ScrollTo(20, false, true);
+    list->ScrollTo(20, false, true).done();
     const auto row = list->visibleRow(22);
     list->data.insert(5, models(2), FixedEdge::End);
     EXPECT_EQ(row->itemIndex, 24);
@@ -92,10 +92,10 @@ TEST_F(ScrollAdapterTest, ScrollToRaisesItsEventsAndKeepsRequests) {
     record(list->parameters.scrollSettings.onCompleted, "completed");
     EXPECT_TRUE(list->ScrollTo(5).isResolved());
     list->data.ResetItems(models(50));
-    list->ScrollTo(5, true);
+    list->ScrollTo(5, true).done();
     EXPECT_EQ(events, "");
 
-    list->ScrollTo(9, false, true);
+    list->ScrollTo(9, false, true).done();
     list->ScrollToRequestedIndex();
     list->ScrollToRequestedIndex();
     runSeconds(0.5);
@@ -140,9 +140,9 @@ TEST_F(ScrollAdapterTest, OpeningARowClosesTheOpenOne) {
     EXPECT_EQ(action(0)->expandContent->childCount(), 0);
     EXPECT_EQ(action(1)->expandContent->childCount(), 1);
 
-    list->ScrollTo(20, false, true);
+    list->ScrollTo(20, false, true).done();
     for (int index = 20; index < 30; ++index) EXPECT_EQ(action(index)->expandContent->childCount(), 0);
-    list->ScrollTo(0, false, true);
+    list->ScrollTo(0, false, true).done();
     runFrames();
     click(1);
     EXPECT_EQ(list->indexOfCurrentlyExpandedItem, -1);

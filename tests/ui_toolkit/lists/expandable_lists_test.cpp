@@ -51,13 +51,13 @@ TEST_F(ExpandableListsTest, TheGenericListClosesARecycledRowAndLetsGoOfTheScroll
     const auto list = showList<UIScrollViewGeneric, BelScrollViewBaseModel>();
     open(*list, 4);
     runSeconds(0.25);
-    list->ScrollTo(30, false, true);
+    list->ScrollTo(30, false, true).done();
     const double offset = list->offset();
     runSeconds(1);
     EXPECT_EQ(list->Data[4]->ExpandingState, Collapsed);
     EXPECT_EQ(list->offset(), offset);
 
-    list->ScrollTo(2, false, true);
+    list->ScrollTo(2, false, true).done();
     runSeconds(0.1);
     EXPECT_EQ(list->itemSize(4), 200);
 }
@@ -68,9 +68,9 @@ TEST_F(ExpandableListsTest, TheOlderListBringsARowBackAtTheEndItWasMovingTo) {
     open(*list, 4);
     runSeconds(0.25);
     EXPECT_EQ(list->offset(), 0);
-    list->ScrollTo(30, false, true);
+    list->ScrollTo(30, false, true).done();
     runFrames();
-    list->ScrollTo(2, false, true);
+    list->ScrollTo(2, false, true).done();
     runFrames();
     EXPECT_EQ(list->Data[4]->ExpandingState, Expanded);
     EXPECT_EQ(list->itemSize(4), 500);

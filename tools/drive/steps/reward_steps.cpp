@@ -21,7 +21,7 @@ const Step prizeTable("prize table", "Shows sample prizes for ten ranks.", [](Jo
                                          .fishPackAmount = 3 - rank,
                                          .boosts = {{BoostType::luck, 6 - rank}}});
     }
-    SceneUtils::LoadSceneAsyncAndShow(RewardModalController::scene, table);
+    SceneUtils::LoadSceneAsyncAndShow(RewardModalController::scene, table).done();
 });
 
 } // namespace

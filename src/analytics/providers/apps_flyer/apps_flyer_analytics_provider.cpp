@@ -201,7 +201,7 @@ void AppsFlyerAnalyticsProvider::logIAPEventToServer(const std::string& prefix, 
 }
 
 void AppsFlyerAnalyticsProvider::tellServer(const std::string& message) {
-    bestEffort([&] { setupData->serverLog(message).catch_(noOwner, [] {}); });
+    bestEffort([&] { setupData->serverLog(message).catch_(noOwner, [] {}).done(); });
 }
 
 void AppsFlyerAnalyticsProvider::addAppsFlyerConversionParams(AnalyticsEvent& event) {

@@ -16,7 +16,7 @@ public:
     virtual std::string AppsFlyerSDKKeyIOS() const = 0;
     virtual bool appsFlyerDisabled() const = 0;
     virtual bool processDeepLinks() const = 0;
-    virtual Promise<> serverLog(const std::string& message) = 0;
+    virtual Task<> serverLog(const std::string& message) = 0;
 };
 
 class AppsFlyerAnalyticsProvider final : public AnalyticsProvider {

@@ -71,10 +71,12 @@ void GoogleAnalyticsProvider::initialize() {
     }
     FirebaseInitializerManager::initFirebase()
         .then(this, &GoogleAnalyticsProvider::handleDependencyCheck)
-        .catch_(this, [this](const Error& failure) {
-            logError("GoogleAnalyticsProvider: Firebase init threw exception: {}", failure.message());
-            refuseEvents();
-        });
+        .catch_(this,
+                [this](const Error& failure) {
+                    logError("GoogleAnalyticsProvider: Firebase init threw exception: {}", failure.message());
+                    refuseEvents();
+                })
+        .done();
 }
 
 void GoogleAnalyticsProvider::handleDependencyCheck(DependencyStatus status) {

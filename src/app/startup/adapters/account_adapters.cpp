@@ -24,10 +24,10 @@ void GameAuthServiceSetupData::reloadNextFrame(std::string message) {
 }
 
 void GameAuthServiceSetupData::updateAuthCredentials(Ref<AuthCredentials> credentials) {
-    if (const auto auth = safeGetService<AuthServiceApi>()) auth->upgradeAuthCredentials(std::move(credentials));
+    if (const auto auth = safeGetService<AuthServiceApi>()) auth->upgradeAuthCredentials(std::move(credentials)).done();
 }
 
-Promise<bool> GameAuthServiceSetupData::checkNetworkIdentityAvailable(SNID networkId, std::string networkUserId) {
+Task<bool> GameAuthServiceSetupData::checkNetworkIdentityAvailable(SNID networkId, std::string networkUserId) {
     return getService<AuthServiceApi>()->checkNetworkIdentityAvailable(networkId, std::move(networkUserId));
 }
 
@@ -39,7 +39,7 @@ Ref<AuthState> GameFacebookServiceSetupData::getAuthState() const {
     return getService<AuthServiceApi>()->getAuthState();
 }
 
-Promise<Ref<AuthCredentials>> GameFacebookServiceSetupData::upgradeAuthCredentials(Ref<AuthCredentials> credentials) {
+Task<Ref<AuthCredentials>> GameFacebookServiceSetupData::upgradeAuthCredentials(Ref<AuthCredentials> credentials) {
     return getService<AuthServiceApi>()->upgradeAuthCredentials(std::move(credentials));
 }
 
@@ -51,16 +51,15 @@ void GameFacebookServiceSetupData::postClickInviteFriendAnalytics() {
     postAnalytics("click-invite-friends");
 }
 
-Promise<> GameFacebookServiceSetupData::serverLog(const std::string& message) {
+Task<> GameFacebookServiceSetupData::serverLog(const std::string& message) {
     return getService<DebugServiceApi>()->serverLog(message);
 }
 
-Promise<Ref<AuthCredentials>>
-GameAppleSignInServiceSetupData::upgradeAuthCredentials(Ref<AuthCredentials> credentials) {
+Task<Ref<AuthCredentials>> GameAppleSignInServiceSetupData::upgradeAuthCredentials(Ref<AuthCredentials> credentials) {
     return getService<AuthServiceApi>()->upgradeAuthCredentials(std::move(credentials));
 }
 
-Promise<Ref<AuthCredentials>> GameAppleSignInServiceSetupData::generateTestJwt(NetworkIdentity networkIdentity) {
+Task<Ref<AuthCredentials>> GameAppleSignInServiceSetupData::generateTestJwt(NetworkIdentity networkIdentity) {
     return getService<AuthServiceApi>()->generateTestJwt(std::move(networkIdentity));
 }
 
@@ -76,9 +75,9 @@ void GameAppleSignInServiceSetupData::removeLock(const std::string& key) {
     InputLockManager::instance()->removeLock(key);
 }
 
-Promise<std::string> GameAppleSignInServiceSetupData::openLoginPopup(std::string title, std::string message,
-                                                                     std::string rejectId, std::string rejectText,
-                                                                     std::string acceptId, std::string acceptText) {
+Task<std::string> GameAppleSignInServiceSetupData::openLoginPopup(std::string title, std::string message,
+                                                                  std::string rejectId, std::string rejectText,
+                                                                  std::string acceptId, std::string acceptText) {
     GenericModalData dialog{.title = std::move(title), .message = std::move(message)};
     dialog.addButton(std::move(rejectId), std::move(rejectText)).actionType = GenericButtonData::ActionType::REJECT;
     dialog.addButton(std::move(acceptId), std::move(acceptText));

@@ -17,7 +17,7 @@ public:
     std::string oldAuthStateKey() const override { return "com.belvane.tidelarka.AuthState"; }
     void reloadNextFrame(std::string message) override;
     void updateAuthCredentials(Ref<AuthCredentials> credentials) override;
-    Promise<bool> checkNetworkIdentityAvailable(SNID networkId, std::string networkUserId) override;
+    Task<bool> checkNetworkIdentityAvailable(SNID networkId, std::string networkUserId) override;
 
 private:
     std::vector<Ref<IAuthProvider>> _providers;
@@ -27,21 +27,21 @@ class GameFacebookServiceSetupData final : public IFacebookServiceSetupData {
 public:
     std::string FacebookAppId() const override;
     Ref<AuthState> getAuthState() const override;
-    Promise<Ref<AuthCredentials>> upgradeAuthCredentials(Ref<AuthCredentials> credentials) override;
+    Task<Ref<AuthCredentials>> upgradeAuthCredentials(Ref<AuthCredentials> credentials) override;
     void postSocialFlowAnalytics(const std::vector<std::string>& ids) override;
     void postClickInviteFriendAnalytics() override;
-    Promise<> serverLog(const std::string& message) override;
+    Task<> serverLog(const std::string& message) override;
 };
 
 class GameAppleSignInServiceSetupData final : public IAppleSignInServiceSetupData {
 public:
-    Promise<Ref<AuthCredentials>> upgradeAuthCredentials(Ref<AuthCredentials> credentials) override;
-    Promise<Ref<AuthCredentials>> generateTestJwt(NetworkIdentity networkIdentity) override;
+    Task<Ref<AuthCredentials>> upgradeAuthCredentials(Ref<AuthCredentials> credentials) override;
+    Task<Ref<AuthCredentials>> generateTestJwt(NetworkIdentity networkIdentity) override;
     bool hasLock(const std::string& key) const override;
     void addLock(const std::string& key, bool showVisual) override;
     void removeLock(const std::string& key) override;
-    Promise<std::string> openLoginPopup(std::string title, std::string message, std::string rejectId,
-                                        std::string rejectText, std::string acceptId, std::string acceptText) override;
+    Task<std::string> openLoginPopup(std::string title, std::string message, std::string rejectId,
+                                     std::string rejectText, std::string acceptId, std::string acceptText) override;
 };
 
 class GameZendServiceSetupData final : public IZendServiceSetupData {

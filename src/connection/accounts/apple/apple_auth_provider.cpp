@@ -19,7 +19,7 @@ bool AppleAuthProvider::isLoggedIn(const std::string& networkUserId) const {
     return bool(loginOf(networkUserId));
 }
 
-Promise<Ref<LoginResult>> AppleAuthProvider::login(std::string networkUserId, bool) {
+Task<Ref<LoginResult>> AppleAuthProvider::login(std::string networkUserId, bool) {
     return getService<AppleSignInServiceApi>()->login(std::move(networkUserId));
 }
 
@@ -30,7 +30,7 @@ Task<Ref<NetworkUserInfo>> AppleAuthProvider::getNetworkUserInfo() {
     co_return info;
 }
 
-Promise<Ref<AuthCredentials>> AppleAuthProvider::getLoggedInCredentials(NetworkIdentity networkIdentity) {
+Task<Ref<AuthCredentials>> AppleAuthProvider::getLoggedInCredentials(NetworkIdentity networkIdentity) {
     using Answer = Promise<Ref<AuthCredentials>>;
     if (const auto login = loginOf(networkIdentity.socialNetworkUserId))
         return Answer::resolved(login->primaryCredentials);

@@ -9,14 +9,14 @@ class AppleAuthProvider : public AuthProvider {
 public:
     explicit AppleAuthProvider(Handle<IAuthProviderSetupData> setupData) : AuthProvider(std::move(setupData)) {}
 
-    Promise<> init() override { return Promise<>::resolved(); }
+    Task<> init() override { return Promise<>::resolved(); }
     SNID networkType() const override { return SNID::APPLE; }
     bool isSecuredAccountType() const override { return true; }
     bool isLoggedIn(const std::string& networkUserId) const override;
-    Promise<Ref<LoginResult>> login(std::string networkUserId, bool refreshToken) override;
-    Promise<> logout() override { return Promise<>::resolved(); }
+    Task<Ref<LoginResult>> login(std::string networkUserId, bool refreshToken) override;
+    Task<> logout() override { return Promise<>::resolved(); }
     Task<Ref<NetworkUserInfo>> getNetworkUserInfo() override;
-    Promise<Ref<AuthCredentials>> getLoggedInCredentials(NetworkIdentity networkIdentity) override;
+    Task<Ref<AuthCredentials>> getLoggedInCredentials(NetworkIdentity networkIdentity) override;
 };
 
 } // namespace tidelark

@@ -22,7 +22,7 @@ bool AppleSignInService::isAppleSigninSupported() {
     return phone<AppleSignIn>().isSupported();
 }
 
-Promise<Ref<LoginResult>> AppleSignInService::login(std::string networkUserId) {
+Task<Ref<LoginResult>> AppleSignInService::login(std::string networkUserId) {
     if (loggedInUserInfo) return Promise<Ref<LoginResult>>::resolved(loggedInUserInfo);
     if (networkUserId.empty()) return signInWithApple();
     return getCredentialState(networkUserId).then(this, [this, networkUserId](CredentialState state) {
@@ -30,7 +30,7 @@ Promise<Ref<LoginResult>> AppleSignInService::login(std::string networkUserId) {
     });
 }
 
-Promise<Ref<LoginResult>> AppleSignInService::loginAgain(const std::string& appleUserId, CredentialState state) {
+Task<Ref<LoginResult>> AppleSignInService::loginAgain(const std::string& appleUserId, CredentialState state) {
     if (state != CredentialState::Authorized) {
         updateSavedCredentials([&](SavedCredentials& saved) { saved.erase(appleUserId); });
         return Promise<Ref<LoginResult>>::rejected(Exception("User has not authorized apple auth"));
@@ -40,11 +40,11 @@ Promise<Ref<LoginResult>> AppleSignInService::loginAgain(const std::string& appl
     return Promise<Ref<LoginResult>>::resolved(makeRef<LoginResult>(credentials, appleUserId));
 }
 
-Promise<AppleSignInService::CredentialState> AppleSignInService::getCredentialState(const std::string&) {
+Task<AppleSignInService::CredentialState> AppleSignInService::getCredentialState(const std::string&) {
     return Promise<CredentialState>::rejected(Exception(notSupported));
 }
 
-Promise<Ref<LoginResult>> AppleSignInService::signInWithApple() {
+Task<Ref<LoginResult>> AppleSignInService::signInWithApple() {
     return Promise<Ref<LoginResult>>::rejected(Exception(notSupported));
 }
 

@@ -10,7 +10,7 @@ namespace tidelark {
 class AppleSignInServiceApi : public Object {
 public:
     /// An empty `networkUserId` takes any user.
-    virtual Promise<Ref<LoginResult>> login(std::string networkUserId) = 0;
+    virtual Task<Ref<LoginResult>> login(std::string networkUserId) = 0;
     /// Empty while nobody is signed in.
     virtual Ref<LoginResult> getLoggedInUserInfo() const = 0;
 };
@@ -19,15 +19,14 @@ public:
 class IAppleSignInServiceSetupData {
 public:
     virtual ~IAppleSignInServiceSetupData() = default;
-    virtual Promise<Ref<AuthCredentials>> upgradeAuthCredentials(Ref<AuthCredentials> credentials) = 0;
-    virtual Promise<Ref<AuthCredentials>> generateTestJwt(NetworkIdentity networkIdentity) = 0;
+    virtual Task<Ref<AuthCredentials>> upgradeAuthCredentials(Ref<AuthCredentials> credentials) = 0;
+    virtual Task<Ref<AuthCredentials>> generateTestJwt(NetworkIdentity networkIdentity) = 0;
     virtual bool hasLock(const std::string& key) const = 0;
     virtual void addLock(const std::string& key, bool showVisual) = 0;
     virtual void removeLock(const std::string& key) = 0;
     /// Resolves with the id of the button that was pressed.
-    virtual Promise<std::string> openLoginPopup(std::string title, std::string message, std::string rejectId,
-                                                std::string rejectText, std::string acceptId,
-                                                std::string acceptText) = 0;
+    virtual Task<std::string> openLoginPopup(std::string title, std::string message, std::string rejectId,
+                                             std::string rejectText, std::string acceptId, std::string acceptText) = 0;
 };
 
 class AppleSignInService : public AppleSignInServiceApi {
@@ -37,7 +36,7 @@ public:
     explicit AppleSignInService(Ref<IAppleSignInServiceSetupData> setupData);
 
     static bool isAppleSigninSupported();
-    Promise<Ref<LoginResult>> login(std::string networkUserId) override;
+    Task<Ref<LoginResult>> login(std::string networkUserId) override;
     Ref<LoginResult> getLoggedInUserInfo() const override { return loggedInUserInfo; }
 
 private:
@@ -45,9 +44,9 @@ private:
     /// By Apple user id.
     using SavedCredentials = OrderedMap<std::string, Ref<AuthCredentials>>;
 
-    static Promise<CredentialState> getCredentialState(const std::string& appleUserId);
-    static Promise<Ref<LoginResult>> signInWithApple();
-    Promise<Ref<LoginResult>> loginAgain(const std::string& appleUserId, CredentialState state);
+    static Task<CredentialState> getCredentialState(const std::string& appleUserId);
+    static Task<Ref<LoginResult>> signInWithApple();
+    Task<Ref<LoginResult>> loginAgain(const std::string& appleUserId, CredentialState state);
     void updateSavedCredentials(const std::function<void(SavedCredentials&)>& update);
 
     Ref<IAppleSignInServiceSetupData> setupData;

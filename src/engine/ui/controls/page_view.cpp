@@ -24,7 +24,7 @@ int PageView::pageCount() const {
 
 void PageView::goToPage(int page) {
     setPage(page);
-    glideTo({this, &PageView::pageOffset}, turnSeconds);
+    glideTo({this, &PageView::pageOffset}, turnSeconds).done();
 }
 
 void PageView::jumpToPage(int page) {

@@ -43,7 +43,7 @@ void Scroller::setNormalizedPosition(float position) {
     setOffset(maxOffset() * (direction == Axis::Horizontal ? position : 1 - position));
 }
 
-Promise<bool> Scroller::glideTo(Callback<double()> target, float seconds) {
+Task<bool> Scroller::glideTo(Callback<double()> target, float seconds) {
     if (seconds <= 0 || !isActiveAndEnabled()) {
         setOffset(target());
         return Promise<bool>::resolved(true);
@@ -55,11 +55,11 @@ Promise<bool> Scroller::glideTo(Callback<double()> target, float seconds) {
     return outcome;
 }
 
-Promise<bool> Scroller::glideTo(double target, float seconds) {
+Task<bool> Scroller::glideTo(double target, float seconds) {
     return glideTo({noOwner, [target] { return target; }}, seconds);
 }
 
-Promise<bool> Scroller::glideOutcome() const {
+Task<bool> Scroller::glideOutcome() const {
     return _glide ? _glide->outcome : Promise<bool>::resolved(true);
 }
 

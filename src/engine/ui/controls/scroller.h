@@ -37,11 +37,11 @@ public:
 
     /// Replaces a running glide. `target` is asked in every frame, as the content may change on the way. Gives true on
     /// arrival, and false when a drag, a jump, a stop or another glide came first.
-    Promise<bool> glideTo(Callback<double()> target, float seconds);
-    Promise<bool> glideTo(double target, float seconds);
+    Task<bool> glideTo(Callback<double()> target, float seconds);
+    Task<bool> glideTo(double target, float seconds);
     bool isGliding() const { return _glide.has_value(); }
     /// The outcome of the running glide; true at once when there is none.
-    Promise<bool> glideOutcome() const;
+    Task<bool> glideOutcome() const;
 
     bool isDragging() const { return _dragPointer.has_value(); }
     /// By a finger on the content or on the scrollbar.

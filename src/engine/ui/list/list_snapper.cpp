@@ -36,7 +36,7 @@ void ListSnapper::onUpdate() {
     const int item = nearestItem();
     if (item < 0 || _list->isHeld() || _list->isGliding()) return;
     if (std::abs(_list->offsetFor(item, snapPoint) - _list->offset()) > 0.5)
-        _list->glideToItem(item, snapSeconds, snapPoint);
+        _list->glideToItem(item, snapSeconds, snapPoint).done();
 }
 
 void ListSnapper::followThrow() {
@@ -45,7 +45,7 @@ void ListSnapper::followThrow() {
     if (item < 0 || !enabled()) return;
     const bool liesBehind = (_list->offsetFor(item, snapPoint) - _list->offset()) * speed <= 0;
     if (liesBehind && std::abs(speed) > flickSpeed) item += speed > 0 ? 1 : -1;
-    _list->glideToItem(item, snapSeconds, snapPoint);
+    _list->glideToItem(item, snapSeconds, snapPoint).done();
 }
 
 } // namespace tidelark

@@ -66,7 +66,7 @@ void RecyclingList::jumpToItem(int index, ItemPlacement placement) {
     setOffset(offsetFor(index, placement));
 }
 
-Promise<bool> RecyclingList::glideToItem(int index, float seconds, ItemPlacement placement) {
+Task<bool> RecyclingList::glideToItem(int index, float seconds, ItemPlacement placement) {
     Init();
     if (seconds <= 0) {
         jumpToItem(index, placement);

@@ -70,7 +70,7 @@ public:
     /// The item that is nearest to being placed so at that offset; -1 in an empty list.
     int nearestItem(ItemPlacement placement, double offset) const;
     void jumpToItem(int index, ItemPlacement placement = {});
-    Promise<bool> glideToItem(int index, float seconds, ItemPlacement placement = {});
+    Task<bool> glideToItem(int index, float seconds, ItemPlacement placement = {});
 
     virtual void changeItemCount(const CountChange& change);
     void setItemSize(int index, float size, FixedEdge fixedEdge = FixedEdge::Start);

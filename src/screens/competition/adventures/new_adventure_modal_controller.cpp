@@ -49,7 +49,7 @@ void NewAdventureModalController::present(const AdventureConfig& config) {
     showUnlessEmpty(adventureTitle, config.localizedName());
     showUnlessEmpty(adventureInfo, config.localizedDescription());
     bannerArt->setToDefaultImage();
-    bannerArt->setImageUrl(config.metadata.AdventureBackgroundImage);
+    bannerArt->setImageUrl(config.metadata.AdventureBackgroundImage).catch_(noOwner, [] {}).done();
     timer->setText("");
     onShow();
 }

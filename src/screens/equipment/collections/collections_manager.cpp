@@ -114,7 +114,7 @@ Task<> CollectionsManager::claimReward(Ref<FishingLocation> location, Ref<Locati
     if (!alive()) co_return;
     const auto rewards =
         UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(rewardData->rewardId, claim->rewardedItem);
-    makeRef<MultiRewardClaimer>(rewards)->run();
+    makeRef<MultiRewardClaimer>(rewards)->run().done();
     onStarRoadUpdated();
 }
 

@@ -112,7 +112,7 @@ Task<> CollectionsMilestoneController::handleAnimateStars() {
 
 void CollectionsMilestoneController::onClaimRewards() {
     // The row changes when the road does, so a refused claim is still offered.
-    CollectionsManager::instance()->claimReward(data->location, data->rewards);
+    CollectionsManager::instance()->claimReward(data->location, data->rewards).done();
 }
 
 } // namespace tidelark

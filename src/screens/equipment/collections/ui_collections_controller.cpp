@@ -98,7 +98,8 @@ void UICollectionsController::onCollectionUpdated() {
 void UICollectionsController::refreshLocation() {
     const auto location = selectedUserLocation()->locationConfig;
     if (locationNameField) locationNameField->setText(location->localizedName());
-    if (locationImage) locationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(*location));
+    if (locationImage)
+        locationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(*location)).done();
     _road = {location, CollectionsManager::getStarRoadScrollData(location)};
     starRoadScrollView->data.ResetItems(_road.starLadderViewData);
     refreshFishCollectionView();
@@ -135,7 +136,7 @@ void UICollectionsController::refreshUI() {
 
     auto next = _road.firstToClaim();
     if (!next) next = _road.firstNotReached();
-    if (next) starRoadScrollView->ScrollTo(_road.indexOf(next), false, true);
+    if (next) starRoadScrollView->ScrollTo(_road.indexOf(next), false, true).done();
 }
 
 Task<> UICollectionsController::OnFishCollectionButtonPressed(Handle<CollectionFishController> cell) {
@@ -147,7 +148,7 @@ Task<> UICollectionsController::OnFishCollectionButtonPressed(Handle<CollectionF
 
     const InputLock lock("FISH_COLLECTION_BUTTON_LOCK", BusyIndicator::Allowed);
     co_await fishService->claimFishStarReward(fishId, next->stars);
-    makeRef<MultiRewardClaimer>(RewardDescriptions{UIRewardUtils::getRewardDescription(next)})->run();
+    makeRef<MultiRewardClaimer>(RewardDescriptions{UIRewardUtils::getRewardDescription(next)})->run().done();
 }
 
 Task<> UICollectionsController::OnFishSelected(Handle<CollectionFishController> cell) {
@@ -157,7 +158,7 @@ Task<> UICollectionsController::OnFishSelected(Handle<CollectionFishController> 
     if (const auto& locationId = lureScreen->fish->locationId; locationId != selectedUserLocation()->locationId)
         co_await GameUIUtils::setEnvironment(locationId);
     if (alive()) co_await DismissAsync();
-    navigation().goToLureScreen(lureScreen);
+    navigation().goToLureScreen(lureScreen).done();
 }
 
 } // namespace tidelark

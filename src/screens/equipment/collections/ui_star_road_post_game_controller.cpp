@@ -68,7 +68,7 @@ void UIStarRoadPostGameController::refreshUI() {
     totalPercentField->setText(_road.percentText());
     glideTo(*progressSlider, _road.stars(), _road.goal());
     if (const auto next = _road.firstNotReached())
-        starRoadScrollView->ScrollTo(_road.indexOf(next->emptyRowModel), false, true);
+        starRoadScrollView->ScrollTo(_road.indexOf(next->emptyRowModel), false, true).done();
 }
 
 void UIStarRoadPostGameController::localizeText() {

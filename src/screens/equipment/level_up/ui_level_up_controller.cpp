@@ -92,7 +92,7 @@ Task<> UILevelUpController::showPlayer() {
     const auto socialUserInfo = co_await getService<SocialUserServiceApi>()->getSocialUserInfo(user->id);
     if (!alive()) co_return;
     userNameField->setText(NameUtil::trimToLength(socialUserInfo->name));
-    profilePic->setImageUrl(socialUserInfo->imageUrl);
+    profilePic->setImageUrl(socialUserInfo->imageUrl).catch_(noOwner, [] {}).done();
 
     levelField->setText(formatNumber(levelUpReward->newLevel - 1));
     // Of several levels gained at once, the header shows this screen's, as it shows only this screen's coins.
@@ -142,7 +142,7 @@ Task<> UILevelUpController::buildLocationList() {
     std::ranges::reverse(progressLocations);
     locationProgressScrollView->data.ResetItems(progressLocations);
     co_await nextFrame();
-    if (alive()) locationProgressScrollView->ScrollTo(indexOf(progressLocations, focusLocation), false, true);
+    if (alive()) locationProgressScrollView->ScrollTo(indexOf(progressLocations, focusLocation), false, true).done();
 }
 
 Task<> UILevelUpController::showNewLocation() {

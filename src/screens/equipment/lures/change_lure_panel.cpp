@@ -83,8 +83,9 @@ void UIChangeLureController::showSelectedRod() const {
 }
 
 void UIChangeLureController::showLocationImage() const {
-    locationImage->setResourceImageDefaultOnFail(
-        GameUIUtils::getPathForLocationImage(*selectedLocation()->locationConfig));
+    locationImage
+        ->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(*selectedLocation()->locationConfig))
+        .done();
 }
 
 } // namespace tidelark

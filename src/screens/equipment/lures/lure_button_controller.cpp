@@ -80,7 +80,7 @@ void LureButtonController::setData(const Ref<Fish>& shownFish) {
     localizeText();
     onRarity(int(fish->rarity) - 1);
     isTournamentFish(TournamentUIUtil::isFishInActiveTournament(fish->id));
-    showPicture();
+    showPicture().done();
     showSelection();
     RefreshLureInfo();
 }
@@ -94,7 +94,7 @@ void LureButtonController::localizeText() {
     const auto location = fishService->getFishingLocationConfig(fish->locationId);
     fill(locationText, location ? location->localizedName() : "");
     if (locationImage && location)
-        locationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(*location));
+        locationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(*location)).done();
 }
 
 Task<> LureButtonController::showPicture() {
@@ -187,7 +187,7 @@ void LureButtonController::setFtueFishSelected() {
 void LureButtonController::onUpgradePressed() const {
     if (!fish) return;
     FTUEManager::instance()->onUpgradeLurePressed();
-    UIUpgradeLureController::launchUpgradeLureModal(fish->id, true);
+    UIUpgradeLureController::launchUpgradeLureModal(fish->id, true).done();
 }
 
 void LureButtonController::handleLuresUpdated(const UserLuresUpdatedEvent& event) {

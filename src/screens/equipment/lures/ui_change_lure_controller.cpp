@@ -90,7 +90,7 @@ Task<> UIChangeLureController::SetupAsync(Ref<ISetupData> setupData) {
     highlightedLureFishId = data && data->fish ? data->fish->id : selectedLocation()->selectedLureId;
     noUnderWaterTransition = data && data->noUnderwaterTransition;
     showLocationImage();
-    PushBackAction({this, [this, data] { data ? goBack(data->backAction) : onGoFishingPressed(); }});
+    PushBackAction({this, [this, data] { (data ? goBack(data->backAction) : onGoFishingPressed()).done(); }});
     subscribe();
 
     co_await waitUntil(this, [this] { return lureButtonScrollView->IsInitialized(); });
@@ -162,7 +162,7 @@ Task<> UIChangeLureController::HideAsync() {
     game->OnLeaveUnderWater();
     addTransitionLock();
     cleanUp();
-    if (std::exchange(needToUpdateClientSettings, false)) saveClientSettings();
+    if (std::exchange(needToUpdateClientSettings, false)) saveClientSettings().done();
     co_await UISimpleSceneController::HideAsync();
 }
 
@@ -192,7 +192,7 @@ void UIChangeLureController::cleanUp() {
 }
 
 void UIChangeLureController::handleLocationsUpdated() {
-    locationSelector->InitializeLocationScrollView();
+    locationSelector->InitializeLocationScrollView().done();
     showLocationImage();
     // The event also comes when a level-up opens another location: the player's place in the list then stays.
     if (getService<FishServiceApi>()->getFish(highlightedLureFishId)->locationId != selectedLocation()->locationId)
@@ -214,7 +214,7 @@ void UIChangeLureController::buildList(const std::optional<TutorialList>& tutori
         else if (tutorial && fish->id == tutorial->target) model->template_ = "ui_lureButton_lures_FTUE";
         currentLureButtonScrollModels.push_back(model);
     }
-    setScrollListData();
+    setScrollListData().done();
 }
 
 Task<> UIChangeLureController::setScrollListData() {
@@ -223,13 +223,14 @@ Task<> UIChangeLureController::setScrollListData() {
     centred.disconnect(this);
     lureButtonScrollSnap->PauseAutoScroll();
     lureButtonScrollView->data.ResetItems(currentLureButtonScrollModels);
-    lureButtonScrollView->ScrollTo(highlightedIndex(), false, true);
+    lureButtonScrollView->ScrollTo(highlightedIndex(), false, true).done();
 
     co_await nextFrame();
     if (!alive()) co_return;
     const int index = highlightedIndex();
     lureButtonScrollView->ScrollTo(index, false, true)
-        .then(lureButtonScrollSnap, &BelGeneralScrollSnap::ResumeAutoScroll);
+        .then(lureButtonScrollSnap, &BelGeneralScrollSnap::ResumeAutoScroll)
+        .done();
     centred.disconnect(this);
     centred.connect(this, &UIChangeLureController::handleOnLureScrollViewIndexChanged);
     handleOnLureScrollViewIndexChanged(index);
@@ -283,7 +284,7 @@ Task<> UIChangeLureController::OnButtonEquipPressed() {
 
 void UIChangeLureController::OnLureButtonUpgradePressed() const {
     FTUEManager::instance()->onUpgradeLurePressed();
-    UIUpgradeLureController::launchUpgradeLureModal(highlightedLureFishId, true);
+    UIUpgradeLureController::launchUpgradeLureModal(highlightedLureFishId, true).done();
 }
 
 Task<> UIChangeLureController::onRodButtonPressed() {
@@ -297,7 +298,7 @@ Task<> UIChangeLureController::onRodButtonPressed() {
     const auto setupData = makeRef<UIRodsModalController::SetupData>();
     setupData->rodId = lure->selectedRodId;
     setupData->_priorActiveSceneOverride = FishingGameManager::instance()->GetCurrentEnvironment();
-    DismissAsync();
+    DismissAsync().done();
     removeLock();
     if (!co_await SceneUtils::LoadSceneAsyncAndShow("ui_rods", setupData)) navigation().loadMainMenu();
 }

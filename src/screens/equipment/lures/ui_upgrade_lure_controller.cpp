@@ -265,7 +265,7 @@ void UIUpgradeLureController::Dismiss() {
 
 Task<> UIUpgradeLureController::DismissAsync() {
     cleanUp();
-    UISimpleSceneController::DismissAsync();
+    UISimpleSceneController::DismissAsync().done();
     const auto picker = ftueUpgradeStep ? UIChangeLureController::Instance() : nullptr;
     if (!picker) co_return;
     co_await picker->DismissAsync();

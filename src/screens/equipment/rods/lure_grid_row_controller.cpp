@@ -52,7 +52,7 @@ void AssignedLureThumbnailController::setFish(Ref<Fish> newFish) {
         contentEvents.onRarityType(int(fish->rarity) - 1);
     } else if (locationImage) {
         const auto location = getService<FishServiceApi>()->getFishingLocationConfig(fish->locationId);
-        locationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(*location));
+        locationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(*location)).done();
     }
     contentEvents.onFishName(fish->localizedName());
     contentEvents.onRarityName(GameUIUtils::getLocalizedRarityName(fish->rarity));
@@ -89,7 +89,7 @@ void LureGridRowController::setData(Ref<AssignLureGridViewModel> row) {
 
 void LureGridRowController::toggle(AssignedLureThumbnailController& thumbnail) const {
     if (thumbnail.isAutoAssigned) {
-        GenericPopup::show(translate("common.sorry"), translate("rods.auto-assigned"));
+        GenericPopup::show(translate("common.sorry"), translate("rods.auto-assigned")).done();
         return;
     }
     thumbnail.setAssigned(!thumbnail.isAssigned);

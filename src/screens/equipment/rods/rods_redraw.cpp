@@ -23,7 +23,8 @@ constexpr float secondsPerValue = 0.5f;
 void UIRodsModalController::offerRedraw(int slot, bool isBulk) {
     const auto prices = cachedGameData()->redrawRodPerksConfig;
     UIInsufficientFundsController::attemptPurchase(isBulk ? prices->bulkCost : prices->cost,
-                                                   {this, [this, slot, isBulk] { return redraw(slot, isBulk); }});
+                                                   {this, [this, slot, isBulk] { return redraw(slot, isBulk); }})
+        .done();
 }
 
 Task<> UIRodsModalController::redraw(int slot, bool isBulk) {

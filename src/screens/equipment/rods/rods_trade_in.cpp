@@ -85,7 +85,7 @@ void UIRodsModalController::populateRodPreview(int index) {
 
     const auto rod = candidates[currentUpgradePreviewIndex]->userRod;
     for (const auto& model : candidates) model->setSelected(model->userRod == rod);
-    assignRodsScrollAdapter->ScrollTo(currentUpgradePreviewIndex);
+    assignRodsScrollAdapter->ScrollTo(currentUpgradePreviewIndex).done();
     upgradeEvents.OnUpgradePreviewButtonEnabled(hasFreeSlot());
     previewRodDetails->setRodAndConfig(rod, rod->level, false, true);
 }

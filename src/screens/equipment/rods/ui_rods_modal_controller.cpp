@@ -226,7 +226,7 @@ void UIRodsModalController::onInfoButton() const {
     const auto setupData = makeRef<UIPerksModalController::SetupData>();
     setupData->rodLevel = selectedUserRod->level;
     setupData->rarityType = selectedUserRod->rarity;
-    SceneUtils::LoadSceneAsyncAndShow("ui_modal_perks", setupData);
+    SceneUtils::LoadSceneAsyncAndShow("ui_modal_perks", setupData).done();
 }
 
 } // namespace tidelark

@@ -66,7 +66,7 @@ const std::vector<Ref<CastResult>>& castResults() {
 
 void saveLastTournament(std::string tournamentId) {
     clientSettings().lastTournamentInteracted = std::move(tournamentId);
-    saveClientSettings();
+    saveClientSettings().done();
 }
 
 } // namespace
@@ -135,7 +135,7 @@ void UIFishCaughtController::updateTournamentState() const {
 void UIFishCaughtController::animateStars() {
     if (!starsShownForFish.insert(currentFish->id).second) return;
     starsUpdateManager->currentValue = 0;
-    starsUpdateManager->UpdateCurrencyValue(float(numNewStars), true, true);
+    starsUpdateManager->UpdateCurrencyValue(float(numNewStars), true, true).done();
 }
 
 void UIFishCaughtController::onStatsShown() {
@@ -162,7 +162,7 @@ void UIFishCaughtController::page(int index) {
 }
 
 void UIFishCaughtController::OnTap() {
-    onContinue();
+    onContinue().done();
     if (clientSettings().lastTournamentInteracted == TournamentUIUtil::getFishTournamentID(currentFish->id))
         saveLastTournament("");
 }
@@ -172,14 +172,14 @@ Task<> UIFishCaughtController::onGoToTournaments() {
     if (refusesMissingScreen(scene)) co_return;
     co_await DismissAsync();
     co_await SceneUtils::LoadSceneAsyncAndShow(scene);
-    if (alive()) onContinue();
+    if (alive()) onContinue().done();
 }
 
 Task<> UIFishCaughtController::onContinue() {
     int earned = 0;
     for (const auto& result : castResults()) earned += result->coinsEarned;
     if (const auto header = UIHeaderNavController::getInstance(); header && earned > 0)
-        header->updateCoinUI(coins->getComponent<RectTransform>(), earned);
+        header->updateCoinUI(coins->getComponent<RectTransform>(), earned).done();
 
     const auto tutorial = FTUEManager::instance();
     tutorial->onFishCaughtContinue();

@@ -45,7 +45,8 @@ void UIGotAwayController::OnTap() const {
 
 void UIGotAwayController::OnTryAgain() {
     UIInsufficientFundsController::attemptPurchase(cachedGameData()->reHookCost, {this, &UIGotAwayController::reHook},
-                                                   {});
+                                                   {})
+        .done();
 }
 
 Task<> UIGotAwayController::reHook() {
@@ -55,7 +56,8 @@ Task<> UIGotAwayController::reHook() {
     getService<FishServiceApi>()
         ->reHook()
         .then(game, [game] { game->SetCastResult(firstCastResult()); })
-        .catch_(game, &abandonCast);
+        .catch_(game, &abandonCast)
+        .done();
     co_return;
 }
 

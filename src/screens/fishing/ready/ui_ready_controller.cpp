@@ -127,15 +127,15 @@ void UIReadyController::shieldMenus(bool shielded) {
 }
 
 void UIReadyController::OnCastButtonTap() {
-    if (isInDuel() || currentButtonModeState == 0 || !FTUEManager::instance()->isFTUEComplete()) freeCast();
-    else if (GuidedStepsManager::instance()->h2hGuideComplete()) navigation().gotoDuel();
-    else SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_FTUE_1v1");
+    if (isInDuel() || currentButtonModeState == 0 || !FTUEManager::instance()->isFTUEComplete()) freeCast().done();
+    else if (GuidedStepsManager::instance()->h2hGuideComplete()) navigation().gotoDuel().done();
+    else SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_FTUE_1v1").done();
 }
 
 Task<> UIReadyController::freeCast() {
     const auto game = FishingGameManager::instance();
     if (!_readyState || !game || !loggedInUser()) co_return;
-    _readyState->HideUI();
+    _readyState->HideUI().done();
     endWindUp();
     game->RefreshPreCastAvailableBoosts();
     game->RaiseOnCastButton();
@@ -185,21 +185,21 @@ void UIReadyController::refreshDuelTutorial(bool h2hBoostFtueComplete) const {
     const bool running = !tutorial->isFTUEComplete();
     if (!tutorial->isCatchFishTutorialH2hComplete() || (isInDuel() && h2hBoostFtueComplete && running)) showCastHint();
     else if (needsDuelHint()) onDuelTutorialShowState();
-    else if (running) _readyState->HideUI();
+    else if (running) _readyState->HideUI().done();
 }
 
 void UIReadyController::refreshClassicTutorial() const {
     const auto tutorial = FTUEManager::instance();
     if (classicTutorialWantsCast(*tutorial)) {
         // The steps between the two casts have put the button away.
-        if (!IsShowing && isReadyStateCurrent()) _readyState->ShowUI();
+        if (!IsShowing && isReadyStateCurrent()) _readyState->ShowUI().done();
         showCastHint();
     } else if (!tutorial->isFtueFinishedStepComplete()) {
-        _readyState->HideUI();
+        _readyState->HideUI().done();
     } else if (needsDuelHint()) {
         onDuelTutorialShowState();
     } else {
-        if (!IsShowing) _readyState->ShowUI();
+        if (!IsShowing) _readyState->ShowUI().done();
         OnReadyToCast();
     }
 }

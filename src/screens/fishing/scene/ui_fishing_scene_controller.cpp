@@ -33,7 +33,7 @@ Task<> UIFishingSceneController::DismissAsync() {
 }
 
 void UIFishingSceneController::handleSceneHidden(const Handle<UISceneBase>& scene) {
-    if (is<UIWelcomeSceneController>(scene) && loggedInUser()->isH2hFtue) showDuelTutorial();
+    if (is<UIWelcomeSceneController>(scene) && loggedInUser()->isH2hFtue) showDuelTutorial().done();
 }
 
 Task<> UIFishingSceneController::showDuelTutorial() {

@@ -46,7 +46,7 @@ Task<> FreePackController::OnCollectPressed() {
     if (!freeBag().canBeOpened()) co_return;
     const InputLock lock("COLLECT_FREE_PACK_LOCK", BusyIndicator::Allowed);
     const auto contents = co_await getService<MysteryBoxServiceApi>()->openFreeBronzeMysteryBox(loggedInUser());
-    makeRef<MultiRewardClaimer>(contents)->run();
+    makeRef<MultiRewardClaimer>(contents)->run().done();
     if (alive()) refresh();
 }
 

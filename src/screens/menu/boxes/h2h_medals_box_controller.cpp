@@ -113,7 +113,7 @@ void H2HMedalsBoxController::showProgress(int medals) const {
 
 void H2HMedalsBoxController::onButtonPress() {
     if (mysteryBoxSlotState == State::READY) {
-        claim();
+        claim().done();
     } else {
         contentEvents.onTooltipText(translate("h2h.mb-tooltip", {{"amount", std::to_string(medalsRequired())}}));
         medalToolTip->SendMessages();
@@ -123,7 +123,7 @@ void H2HMedalsBoxController::onButtonPress() {
 Task<> H2HMedalsBoxController::claim() {
     const InputLock lock("MEDALS_BOX_SLOT_INPUT_LOCK", BusyIndicator::Allowed);
     const auto contents = co_await getService<MysteryBoxServiceApi>()->claimMedalRewards(loggedInUser());
-    makeRef<MultiRewardClaimer>(contents)->run();
+    makeRef<MultiRewardClaimer>(contents)->run().done();
 }
 
 } // namespace tidelark

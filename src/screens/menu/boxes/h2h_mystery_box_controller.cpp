@@ -51,7 +51,7 @@ void H2HMysteryBoxController::refreshEntry() {
     userEntry = loggedInUser()->mysteryBoxUserData->entryInSlot(slotIndex);
     if (userEntry) {
         const auto path = GameUIUtils::getPathForMysteryBoxImage(*userEntry);
-        if (boxImage->imageUrl != path) boxImage->setResourceImageDefaultOnFail(path);
+        if (boxImage->imageUrl != path) boxImage->setResourceImageDefaultOnFail(path).done();
     }
     refreshState();
 }
@@ -111,9 +111,10 @@ void H2HMysteryBoxController::localizeText() {
 
 void H2HMysteryBoxController::onButtonPress() {
     if (!userEntry) stateEvents.onShowEmptyTooltip();
-    else if (mysteryBoxSlotState == State::READY) claim();
+    else if (mysteryBoxSlotState == State::READY) claim().done();
     else
-        SceneUtils::LoadSceneAsyncAndShow("ui_modal_speedUpBox", makeRef<UISpeedUpBoxController::SetupData>(userEntry));
+        SceneUtils::LoadSceneAsyncAndShow("ui_modal_speedUpBox", makeRef<UISpeedUpBoxController::SetupData>(userEntry))
+            .done();
 }
 
 Task<> H2HMysteryBoxController::claim() {

@@ -34,7 +34,7 @@ void DownloadAssetsController::downloadBundles(const BundleNames& bundlesToDownl
     const Promise<> done;
     downloadDonePromise = done;
     downloadPromise.follow(done);
-    download(bundlesToDownload, done, lockInput);
+    download(bundlesToDownload, done, lockInput).done();
 }
 
 Task<> DownloadAssetsController::download(BundleNames bundles, Promise<> done, bool lockInput) {
@@ -47,8 +47,8 @@ Task<> DownloadAssetsController::download(BundleNames bundles, Promise<> done, b
     _totalBytesToDownload = AssetManager::instance()->getSizesOfBundles(bundles);
     onDownloading();
 
-    if (co_await outcomeOf(AssetManager::instance()->downloadBundles(bundles))) showErrorModal(done);
-    else if (done.isPending()) finish(done);
+    if (co_await outcomeOf(AssetManager::instance()->downloadBundles(bundles))) showErrorModal(done).done();
+    else if (done.isPending()) finish(done).done();
     if (locks) locks->removeLock(DOWNLOAD_BAR_LOCK);
 }
 

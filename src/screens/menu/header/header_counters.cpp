@@ -14,12 +14,12 @@ namespace {
 constexpr float xpGlideSeconds = 0.2f;
 
 /// Lets the event hub deliver the wallet change that came with the same server result.
-Promise<> eventHubUpdates(const CancellationToken& ct) {
+Task<> eventHubUpdates(const CancellationToken& ct) {
     return waitFrames(2, ct);
 }
 
 void setAtOnce(const Handle<CurrencyUpdateManager>& counter, float value) {
-    counter->UpdateCurrencyValue(value, false, false);
+    counter->UpdateCurrencyValue(value, false, false).done();
 }
 
 Task<> flyIn(const Handle<CurrencyUpdateManager>& counter, float value) {

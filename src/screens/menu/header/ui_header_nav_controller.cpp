@@ -39,7 +39,7 @@ DESCRIBE(UIHeaderNavController, UISimpleSceneController) {
     METHODS(onProfileTap, OnProfileTapNoNameEdit, OnHelpTap, OnStoreButtonPress, OnGoToCoinStore, OnGoToCashStore,
             OnMessagesButtonPress, OnCollectionsButtonPress, OnPrivacyPolicyButtonPress, OnTermsOfServiceButtonPress,
             onBackButton, onLocationShow, onLocationHide);
-    METHOD_AS("RefreshXpInstant", [](UIHeaderNavController& self) { self.RefreshXpInstant(); });
+    METHOD_AS("RefreshXpInstant", [](UIHeaderNavController& self) { self.RefreshXpInstant().done(); });
 }
 
 namespace {
@@ -78,7 +78,7 @@ Task<> UIHeaderNavController::SetupAsync(Ref<ISetupData> setupData) {
     const Wallet& wallet = *loggedInUser()->wallet;
     _currentPremium = wallet.premium;
     _currentVirtual = wallet.virtualCoins;
-    RefreshCurrencyInstant();
+    RefreshCurrencyInstant().done();
     RefreshUserLevelInstant();
     showProfilePicture();
     showLocationName();
@@ -123,7 +123,7 @@ void UIHeaderNavController::showLocationName() const {
 }
 
 void UIHeaderNavController::showProfilePicture() const {
-    profilePic->setImageUrl(loggedInUser()->profilePicURL);
+    profilePic->setImageUrl(loggedInUser()->profilePicURL).catch_(noOwner, [] {}).done();
 }
 
 void UIHeaderNavController::showTrophies() const {
@@ -152,19 +152,19 @@ Task<> UIHeaderNavController::openMenuScreen(std::string sceneName) {
         co_await whenAll(dismissOthers<Target, UIStoreSceneController, UISocialController, UICollectionsController,
                                        UIWebViewModalController>());
     }
-    if (alive()) SceneUtils::LoadSceneAsyncAndShow(sceneName);
+    if (alive()) SceneUtils::LoadSceneAsyncAndShow(sceneName).done();
 }
 
 void UIHeaderNavController::OnCollectionsButtonPress() {
-    openMenuScreen<UICollectionsController>("ui_modalMenu_collections");
+    openMenuScreen<UICollectionsController>("ui_modalMenu_collections").done();
 }
 
 void UIHeaderNavController::OnStoreButtonPress() {
-    openMenuScreen<UIStoreSceneController>("ui_modal_store");
+    openMenuScreen<UIStoreSceneController>("ui_modal_store").done();
 }
 
 void UIHeaderNavController::OnMessagesButtonPress() {
-    openMenuScreen<UISocialController>("ui_modalMenu_messages");
+    openMenuScreen<UISocialController>("ui_modalMenu_messages").done();
 }
 
 Task<Handle<UIUserProfileModalController>> UIHeaderNavController::OpenProfile() {
@@ -182,16 +182,16 @@ Task<> UIHeaderNavController::OnProfileTapNoNameEdit() {
 
 void UIHeaderNavController::OnGoToCoinStore() {
     headerButtonPressed();
-    navigation().gotoStore(StoreSection::COINS);
+    navigation().gotoStore(StoreSection::COINS).done();
 }
 
 void UIHeaderNavController::OnGoToCashStore() {
     headerButtonPressed();
-    navigation().gotoStore(StoreSection::PREMIUM);
+    navigation().gotoStore(StoreSection::PREMIUM).done();
 }
 
 void UIHeaderNavController::OnHelpTap() {
-    if (!findComponent<UIHelpController>()) SceneUtils::LoadSceneAsyncAndShow("_ui_modalMenu_help");
+    if (!findComponent<UIHelpController>()) SceneUtils::LoadSceneAsyncAndShow("_ui_modalMenu_help").done();
 }
 
 void UIHeaderNavController::OnPrivacyPolicyButtonPress() {
@@ -203,11 +203,11 @@ void UIHeaderNavController::OnTermsOfServiceButtonPress() {
 }
 
 void UIHeaderNavController::onBackButton() {
-    UISceneManager::instance()->Back();
+    UISceneManager::instance()->Back().done();
 }
 
 void UIHeaderNavController::onLocationShow() {
-    SceneUtils::LoadSceneAsyncAndShow(locationSelectScene);
+    SceneUtils::LoadSceneAsyncAndShow(locationSelectScene).done();
 }
 
 void UIHeaderNavController::onLocationHide() {

@@ -70,7 +70,7 @@ public:
 
     // Buttons
 
-    void onProfileTap() { OpenProfile(); }
+    void onProfileTap() { OpenProfile().done(); }
     Task<> OnProfileTapNoNameEdit();
     /// Empty while the game has no profile screen.
     Task<Handle<UIUserProfileModalController>> OpenProfile();

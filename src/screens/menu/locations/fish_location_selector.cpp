@@ -83,7 +83,7 @@ void FishLocationSelector::scrollToLocation(const std::string& locationId) const
         std::ranges::find(locationModels, locationId, [](const auto& model) { return model->location->id; });
     if (found == locationModels.end()) return;
     const int row = int(found - locationModels.begin()) / std::max(scrollviewColumns, 1);
-    if (locationButtonScrollView->data.hasIndex(row)) locationButtonScrollView->ScrollTo(row);
+    if (locationButtonScrollView->data.hasIndex(row)) locationButtonScrollView->ScrollTo(row).done();
 }
 
 Task<> FishLocationSelector::OnLocationButtonPressed(Handle<LocationButtonController> button) {

@@ -73,7 +73,8 @@ Task<> GameUIUtils::tryChangeLocation(std::string locationId) {
 void GameUIUtils::showLocationUnavailablePopup(const std::string& locationId) {
     const int level = getService<FishServiceApi>()->getFishingLocationConfig(locationId)->unlockLevel;
     GenericPopup::show(translate("common.unavailable"),
-                       translate("location.locked-desc", {{"level", std::to_string(level)}}));
+                       translate("location.locked-desc", {{"level", std::to_string(level)}}))
+        .done();
 }
 
 Task<> GameUIUtils::setEnvironment(std::string locationId, CancellationToken cancellationToken) {

@@ -47,7 +47,7 @@ void LocationSelectorWidget::showAllLocations() {
 
 void LocationSelectorWidget::initLocationScrollView() {
     selector->setScrollViewsColumns(2);
-    selector->InitializeLocationScrollView();
+    selector->InitializeLocationScrollView().done();
     refreshLocationSelector(loggedInUser()->inventory->selectedLocationId);
 }
 

@@ -63,7 +63,7 @@ void UILocationSelectController::setDestination(const Ref<UserLocation>& locatio
     userLocation = location;
     const auto& config = *location->locationConfig;
     welcomeToLocationField->setText(config.localizedName());
-    welcomeToLocationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(config));
+    welcomeToLocationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(config)).done();
 }
 
 void UILocationSelectController::loadLocation(const std::vector<std::string>& assets) {

@@ -27,7 +27,7 @@ public:
     /// Completes just before the screen closes itself. Ends as Cancelled when it is closed without a swap.
     Task<> onLocationSelectedTask() const { return locationSelectedTCS; }
     /// The template calls it after `onLocationSelected`, once the world is covered.
-    void OnSafeToSwapEnvironments() { SwapEnvironments(); }
+    void OnSafeToSwapEnvironments() { SwapEnvironments().done(); }
 
     void onDestroy() override;
 

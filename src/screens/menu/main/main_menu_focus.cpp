@@ -75,7 +75,7 @@ Task<> announceLureSchoolFeature(std::string tierId) {
     co_await announce("ui_lureSchool_unlock", setupData);
     if (!loggedInUser()) co_return;
     clientSettings().lureSchoolFeaturesShown.insert(tierId);
-    saveClientSettings();
+    saveClientSettings().done();
 }
 
 } // namespace
@@ -98,7 +98,8 @@ void UIMainMenuController::handleMainMenuShownAfterFocusGain(std::optional<std::
     const bool withPopUps =
         !sceneWhichLostFocus || std::ranges::count(dismissedScenesConsideredMainMenuShown, *sceneWhichLostFocus);
     processModalsDelay.kill();
-    processModalsDelay = realDelayedCall(this, startDelaySeconds, [this, withPopUps] { processFocus(withPopUps); });
+    processModalsDelay =
+        realDelayedCall(this, startDelaySeconds, [this, withPopUps] { processFocus(withPopUps).done(); });
 }
 
 Task<> UIMainMenuController::processFocus(bool withPopUps) {
@@ -130,7 +131,7 @@ Task<> UIMainMenuController::processFocus(bool withPopUps) {
 }
 
 void UIMainMenuController::refreshCounters() const {
-    if (const auto header = UIHeaderNavController::getInstance()) header->RefreshCurrencyInstant();
+    if (const auto header = UIHeaderNavController::getInstance()) header->RefreshCurrencyInstant().done();
     if (locationSelector && locationSelector->progressUpdated) locationSelector->onNewProgress();
 }
 

@@ -133,7 +133,7 @@ void UIMainMenuController::checkForChanceFTUE(bool lureChange) {
 
 void UIMainMenuController::nextChanceFtueStep() {
     ++currentChanceFtueIndex;
-    showChanceFtueStep();
+    showChanceFtueStep().done();
 }
 
 Task<> UIMainMenuController::showChanceFtueStep() {

@@ -105,7 +105,7 @@ void UIMainMenuController::subscribe() {
         header->headerButtonPressed.connect(this, [this] { dismissToolTips(); });
 
     eventHub().subscribe<PeriodicPingEvent>(this, [this] {
-        if (GetHasFocus()) progressNotifications->showNotifications();
+        if (GetHasFocus()) progressNotifications->showNotifications().done();
     });
     eventHub().subscribe<WatchAndEarnDataUpdatedEvent>(this, &UIMainMenuController::updateFreeRewardData);
     eventHub().subscribe<MysteryBoxUpdatedEvent>(this, [this](const MysteryBoxUpdatedEvent& event) {
@@ -200,46 +200,46 @@ void UIMainMenuController::updateFreeRewardGrowl() const {
 }
 
 void UIMainMenuController::OnRodButtonPress() {
-    showIfBuilt("ui_rods");
+    showIfBuilt("ui_rods").done();
 }
 
 void UIMainMenuController::OnLureButtonPress() {
     progressNotifications->hideNotifications();
     FTUEManager::instance()->onLureButtonPressed();
-    navigation().goToLureScreen();
+    navigation().goToLureScreen().done();
 }
 
 void UIMainMenuController::OnCollectionsButtonPress() {
-    showIfBuilt("ui_modalMenu_collections");
+    showIfBuilt("ui_modalMenu_collections").done();
 }
 
 void UIMainMenuController::OnStoreButtonPress() {
-    showIfBuilt("ui_modal_store");
+    showIfBuilt("ui_modal_store").done();
 }
 
 void UIMainMenuController::goToBoostsStore() {
-    navigation().gotoStore(StoreSection::BOOSTS);
+    navigation().gotoStore(StoreSection::BOOSTS).done();
 }
 
 void UIMainMenuController::OnDuelPress() {
     FTUEManager::instance()->onDuelButtonPress();
-    navigation().gotoDuel();
+    navigation().gotoDuel().done();
 }
 
 void UIMainMenuController::OnMessagesButtonPress() {
-    showIfBuilt("ui_modalMenu_messages");
+    showIfBuilt("ui_modalMenu_messages").done();
 }
 
 void UIMainMenuController::onTournamentsButtonPress() {
-    showIfBuilt("ui_modalMenu_tournamentsHUB");
+    showIfBuilt("ui_modalMenu_tournamentsHUB").done();
 }
 
 void UIMainMenuController::onSeasonsButtonPress() {
-    showIfBuilt("ui_seasonPass");
+    showIfBuilt("ui_seasonPass").done();
 }
 
 void UIMainMenuController::onProgressiveRewards() {
-    showIfBuilt("ui_modalMenu_progressiveAds");
+    showIfBuilt("ui_modalMenu_progressiveAds").done();
 }
 
 } // namespace tidelark

@@ -39,12 +39,12 @@ void NotificationRowController::SetData(const std::string& desc, int currentValu
 void NotificationRowController::onPress() const {
     if (notifType == ProgressNotificationType::TOURNAMENTS) {
         if (!refusesMissingScreen("ui_modalMenu_tournamentsHUB"))
-            SceneUtils::LoadSceneAsyncAndShow<UITournamentsController>("ui_modalMenu_tournamentsHUB");
+            SceneUtils::LoadSceneAsyncAndShow<UITournamentsController>("ui_modalMenu_tournamentsHUB").done();
     } else {
         const auto setupData = makeRef<UISeasonsController::SetupData>();
         setupData->showTab = UISeasonsController::SeasonsScreenTabs::MISSIONS;
         if (!refusesMissingScreen("ui_seasonPass"))
-            SceneUtils::LoadSceneAsyncAndShow<UISeasonsController>("ui_seasonPass", setupData);
+            SceneUtils::LoadSceneAsyncAndShow<UISeasonsController>("ui_seasonPass", setupData).done();
     }
 }
 

@@ -42,7 +42,7 @@ void setNumberTimesAndroidPermissionDenied(int value) {
 }
 
 void tellPlayer(std::string_view messageKey) {
-    GenericPopup::show(translate("common.alert"), translate(messageKey));
+    GenericPopup::show(translate("common.alert"), translate(messageKey)).done();
 }
 
 /// Without a picture it removes the player's. Packing one took its frame to 10 ms, so a worker does it.
@@ -75,8 +75,8 @@ Task<> ImagePicker::changeImage() {
 
     const DialogResult answer = co_await GenericPopup::show(dialog);
     if (!answer || !alive()) co_return;
-    if (answer == "remove") removeImage();
-    else replaceImage();
+    if (answer == "remove") removeImage().done();
+    else replaceImage().done();
     reportSettingChanged("profile_image", "change_profile_image");
 }
 
@@ -115,7 +115,7 @@ Task<> ImagePicker::upload(Ref<Texture> texture) {
 }
 
 void ImagePicker::showSavedImage() const {
-    getComponent<WebImage>()->setImageUrl(loggedInUser()->profilePicURL);
+    getComponent<WebImage>()->setImageUrl(loggedInUser()->profilePicURL).catch_(noOwner, [] {}).done();
 }
 
 Task<> ImagePicker::explainPickerError() {

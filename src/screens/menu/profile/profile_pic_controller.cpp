@@ -18,7 +18,7 @@ std::string ProfilePicController::ImageUrl() const {
     return profilePicImage->imageUrl.value_or("");
 }
 
-Promise<> ProfilePicController::setImageUrl(const std::string& imageUrl) const {
+Task<> ProfilePicController::setImageUrl(const std::string& imageUrl) const {
     return profilePicImage->setImageUrl(imageUrl);
 }
 
@@ -30,12 +30,12 @@ void ProfilePicController::reset() const {
     profilePicImage->setToDefaultImage();
 }
 
-Promise<> ProfilePicController::setUserAndImage(std::string uid, const std::string& imageUrl) {
+Task<> ProfilePicController::setUserAndImage(std::string uid, const std::string& imageUrl) {
     userId = std::move(uid);
     return imageUrl.empty() ? Promise<>(outcomeOf(lookUpPicture())) : setImageUrl(imageUrl);
 }
 
-Promise<> ProfilePicController::setUserAndImage(const Ref<SocialUserInfo>& info) {
+Task<> ProfilePicController::setUserAndImage(const Ref<SocialUserInfo>& info) {
     return setUserAndImage(info->userId, info->imageUrl);
 }
 

@@ -17,13 +17,13 @@ public:
     std::string ImageUrl() const;
     void setUserId(std::string uid) { userId = std::move(uid); }
     /// Rejected when there is no picture to load; the default one shows then.
-    Promise<> setImageUrl(const std::string& imageUrl) const;
+    Task<> setImageUrl(const std::string& imageUrl) const;
     void setSprite(Ref<Sprite> sprite) const;
     void reset() const;
 
     /// Without an address it looks the player up, and then never fails.
-    Promise<> setUserAndImage(std::string uid, const std::string& imageUrl);
-    Promise<> setUserAndImage(const Ref<SocialUserInfo>& info);
+    Task<> setUserAndImage(std::string uid, const std::string& imageUrl);
+    Task<> setUserAndImage(const Ref<SocialUserInfo>& info);
 
     void onButtonPress() const;
 

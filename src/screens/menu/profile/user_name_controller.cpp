@@ -88,7 +88,7 @@ void UserNameController::onEditEnded(const std::string& text) {
         originalName = text;
         setEditEnabled(true);
     };
-    confirmAndSaveName(text, {this, restore}, {this, keep});
+    confirmAndSaveName(text, {this, restore}, {this, keep}).done();
 }
 
 Task<> UserNameController::confirmAndSaveName(std::string name, Action<> onRejectCB, Action<> onAcceptCB) {
@@ -108,7 +108,8 @@ Task<> UserNameController::confirmAndSaveName(std::string name, Action<> onRejec
 
 void UserNameController::showErrorPopup(std::string_view messageKey, const Action<>& onRejectCB) {
     GenericPopup::show(translate("settings.invalid-name.title"), translate(messageKey))
-        .continueWith(noOwner, [onRejectCB] { onRejectCB(); });
+        .continueWith(noOwner, [onRejectCB] { onRejectCB(); })
+        .done();
 }
 
 } // namespace tidelark

@@ -58,7 +58,8 @@ bool systemForbidsVibration() {
 
 void ShowSystemHapticSettingModal() {
     GenericPopup::show(translate("settings.system-vibration-modal-title"),
-                       translate("settings.system-vibration-modal-message"));
+                       translate("settings.system-vibration-modal-message"))
+        .done();
 }
 
 void openAddress(const std::string& settingsKey, const char* fallback) {
@@ -142,7 +143,7 @@ void Settings::refreshTargetedAdsToggle() {
 }
 
 void Settings::showPicture(const std::string& url) const {
-    if (profilePic) profilePic->getComponent<WebImage>()->setImageUrl(url);
+    if (profilePic) profilePic->getComponent<WebImage>()->setImageUrl(url).catch_(noOwner, [] {}).done();
 }
 
 void Settings::handleAccountStateUpdate() {
@@ -175,12 +176,12 @@ void Settings::onToggleVibration(bool isOn) {
     }
     if (isOn && !HapticsFactory::instance().CanReadSystemHapticsSetting()) ShowSystemHapticSettingModal();
     clientSettings().vibrationOff = !isOn;
-    saveClientSettings();
+    saveClientSettings().done();
 }
 
 void Settings::onToggleMetric(bool isOn) {
     clientSettings().metricOn = !isOn;
-    saveClientSettings();
+    saveClientSettings().done();
 }
 
 void Settings::onTogglePerformanceMode(bool isOn) {
@@ -188,7 +189,7 @@ void Settings::onTogglePerformanceMode(bool isOn) {
     display->SetHDMode(isOn);
     if (const auto user = loggedInUser(); user && user->clientSettings) {
         user->clientSettings->hdMode = display->isHDModeSet();
-        saveClientSettings();
+        saveClientSettings().done();
     }
     reportSettingChanged("hd_mode", isOn ? "performance_mode_on" : "performance_mode_off");
 }
@@ -211,7 +212,7 @@ Task<> Settings::onToggleTargetedAds(bool isOn) {
         co_return;
     }
     reportSettingChanged("targeted_ads", isOn ? "targeted_ads_on" : "targeted_ads_off");
-    getService<UserServiceApi>()->updateTargetedAdsConsentState(isOn, false);
+    getService<UserServiceApi>()->updateTargetedAdsConsentState(isOn, false).done();
 }
 
 Task<> Settings::onLanguageChanged(Handle<LanguageSettingsController> row) {
@@ -222,11 +223,11 @@ Task<> Settings::onLanguageChanged(Handle<LanguageSettingsController> row) {
 
 void Settings::onGADSConsentPressed() {
     if (PersonalizedAdsConsentManager::instanceValid())
-        PersonalizedAdsConsentManager::instance()->showConsentSettings();
+        PersonalizedAdsConsentManager::instance()->showConsentSettings().done();
 }
 
 void Settings::onChangeImage() {
-    profilePic->changeImage();
+    profilePic->changeImage().done();
 }
 
 void Settings::onCustomerSupport() {
@@ -235,12 +236,12 @@ void Settings::onCustomerSupport() {
 
 void Settings::onManageAccount() {
     reportSettingsPageEntered("ACCOUNT_SECURITY");
-    showIfBuilt("ui_modal_secureAccount");
+    showIfBuilt("ui_modal_secureAccount").done();
 }
 
 void Settings::onDeleteAccount() {
     reportSettingsPageEntered("DELETE_ACCOUNT");
-    showIfBuilt("ui_modal_accountDelete");
+    showIfBuilt("ui_modal_accountDelete").done();
 }
 
 void Settings::goToPrivacy() {

@@ -35,7 +35,7 @@ void UserIdsSettingsUIWidget::onCreate() {
 }
 
 void UserIdsSettingsUIWidget::onStart() {
-    if (clientVersionTextField || serverVersionTextField) fetchVersions();
+    if (clientVersionTextField || serverVersionTextField) fetchVersions().done();
 }
 
 Task<> UserIdsSettingsUIWidget::fetchVersions() {

@@ -61,8 +61,10 @@ SimpleBaseModel::ViewHolderFactory TournamentAchievementRowViewModel::GetNewMode
 
 void TournamentAchievementItemController::setData(const Ref<UserSummary::TournamentBadge>& newBadge) {
     badge = newBadge;
-    badgeImageBackground->setImageUrl(TournamentServiceApi::getTournamentImage(badge->imageUrl, "background"));
-    badgeImage->setImageUrl(badge->imageUrl);
+    badgeImageBackground->setImageUrl(TournamentServiceApi::getTournamentImage(badge->imageUrl, "background"))
+        .catch_(noOwner, [] {})
+        .done();
+    badgeImage->setImageUrl(badge->imageUrl).catch_(noOwner, [] {}).done();
     updateState();
 }
 

@@ -73,8 +73,10 @@ void TournamentWidgetController::goToNextTournament() {
         currentTournament = playableTournaments[currentTournamentIndex];
     }
     if (!currentTournament) return;
-    tournamentBackground->setImageUrl(TournamentServiceApi::getTournamentImage(currentTournament, "background"));
-    tournamentLogo->setImageUrl(currentTournament->config->imageUrl);
+    tournamentBackground->setImageUrl(TournamentServiceApi::getTournamentImage(currentTournament, "background"))
+        .catch_(noOwner, [] {})
+        .done();
+    tournamentLogo->setImageUrl(currentTournament->config->imageUrl).catch_(noOwner, [] {}).done();
     updateTimer();
 }
 

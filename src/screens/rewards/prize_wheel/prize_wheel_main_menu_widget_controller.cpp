@@ -28,7 +28,7 @@ void PrizeWheelMainMenuWidgetController::refresh() {
 }
 
 void PrizeWheelMainMenuWidgetController::goToPrizeWheel() {
-    SceneUtils::LoadSceneAsyncAndShow("ui_prizeWheel");
+    SceneUtils::LoadSceneAsyncAndShow("ui_prizeWheel").done();
 }
 
 } // namespace tidelark

@@ -94,7 +94,8 @@ void UIPrizeWheelController::updateWheelState() {
 bool UIPrizeWheelController::blockIfNeedToClaimSpecialReward() const {
     if (!PrizeWheelProcessor::pendingSpecialPrize()) return false;
     GenericPopup::show(translate("prizewheel.special-reward-to-claim.title"),
-                       translate("prizewheel.special-reward-to-claim.body"));
+                       translate("prizewheel.special-reward-to-claim.body"))
+        .done();
     return true;
 }
 
@@ -104,7 +105,7 @@ bool UIPrizeWheelController::maySpin() const {
 
 void UIPrizeWheelController::spin() {
     if (!maySpin()) return;
-    if (PrizeWheelProcessor::wheel()->freeSpins >= 1) requestSpins(1, 0);
+    if (PrizeWheelProcessor::wheel()->freeSpins >= 1) requestSpins(1, 0).done();
     else buySpins(1, PrizeWheelProcessor::config().spinCost);
 }
 
@@ -115,13 +116,13 @@ void UIPrizeWheelController::bulkSpin() {
 
 void UIPrizeWheelController::buySpins(int spins, const CurrencyPrice& price) {
     const auto purchase = [this, spins, cost = int(price.price)] { return requestSpins(spins, cost); };
-    UIInsufficientFundsController::attemptPurchase(price, {this, purchase});
+    UIInsufficientFundsController::attemptPurchase(price, {this, purchase}).done();
 }
 
 Task<> UIPrizeWheelController::requestSpins(int spins, int cost) {
     const InputLock lock(PRIZE_WHEEL_SPIN_LOCK, BusyIndicator::Allowed);
     const auto result = co_await getService<PrizeWheelServiceApi>()->spin(spins, cost);
-    if (!isInvalid()) displaySpins(result->spinRewardGrantId);
+    if (!isInvalid()) displaySpins(result->spinRewardGrantId).done();
 }
 
 Task<> UIPrizeWheelController::displaySpins(int64_t spinGrantId) {
@@ -137,7 +138,7 @@ Task<> UIPrizeWheelController::displaySpins(int64_t spinGrantId) {
     co_await outcomeOf(claim);
     rewardFlowProcessing = false;
     if (isInvalid()) co_return;
-    GainFocusAsync();
+    GainFocusAsync().done();
     refreshUI();
 }
 

@@ -26,7 +26,7 @@ void confirmConsent() {
     const bool allow = isFirstAnswer ? tracking != AppTrackingStatus::Denied : state.consentedToTargetedAds();
     logInfo("targetedAdsToggle.isOn onAcceptPressed allow={} prevAllow='{}' usersResponse={}", allow,
             isFirstAnswer ? "" : fmt::to_string(allow), tracking ? fmt::to_string(int(*tracking)) : "");
-    getService<UserServiceApi>()->updateTargetedAdsConsentState(allow, false);
+    getService<UserServiceApi>()->updateTargetedAdsConsentState(allow, false).done();
 }
 
 } // namespace
@@ -58,7 +58,7 @@ void UIPrivacyAndTermsController::onAcceptPressed() {
 }
 
 void UIPrivacyAndTermsController::answerTargetedAds(bool allow) {
-    getService<UserServiceApi>()->updateTargetedAdsConsentState(allow, true);
+    getService<UserServiceApi>()->updateTargetedAdsConsentState(allow, true).done();
     Dismiss();
 }
 

@@ -68,7 +68,7 @@ Task<> UISpeedUpBoxController::SetupAsync(Ref<ISetupData> setupData) {
     const auto data = ConvertSetupData<SetupData>(setupData);
     if (!data || !data->userEntry) throw Exception("userEntry required");
     userEntry = data->userEntry;
-    boxImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForMysteryBoxImage(*userEntry));
+    boxImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForMysteryBoxImage(*userEntry)).done();
     eventHub().subscribe<PeriodicPingEvent>(this, &UISpeedUpBoxController::updateTimer);
     // The replay fills the modal.
     eventHub().subscribe<MysteryBoxUpdatedEvent>(this, &UISpeedUpBoxController::handleBoxesUpdated);

@@ -127,7 +127,7 @@ void MysteryRewardController::showRodPack(const UIRewardDescription::RodPack& pa
 
 void MysteryRewardController::showRod(const UIRewardDescription::Rod& rod) {
     showImage().setToDefaultImage();
-    showRodIcon(rod.rodRewardPack, _picture.token());
+    showRodIcon(rod.rodRewardPack, _picture.token()).done();
     if (rodLevelContainer) {
         rodLevelContainer->show();
         rodLevel->setText(std::to_string(rod.rodRewardPack.level));

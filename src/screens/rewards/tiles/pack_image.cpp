@@ -13,7 +13,7 @@ bool staysInResources(std::string_view path) {
 
 void loadPackImage(WebImage& image, std::string path, const CancellationToken& token) {
     image.setToDefaultImage();
-    if (staysInResources(path)) image.setResourceImageDefaultOnFail(std::move(path), token);
+    if (staysInResources(path)) image.setResourceImageDefaultOnFail(std::move(path), token).done();
 }
 
 } // namespace tidelark

@@ -192,7 +192,7 @@ void RewardItemController::showLocation(const Ref<FishingLocation>& location, bo
         enableLocationTag();
     }
     if (locationImage) {
-        locationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(*location));
+        locationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(*location)).done();
         enableLocationImage();
     }
 }
@@ -283,7 +283,7 @@ void RewardItemController::onPress() {
     if (refusesMissingScreen(singleItem)) return;
     const auto confirmation = makeRef<StoreConfirmPurchaseController::ConfirmPurchaseSetupData>();
     confirmation->rewardDescription = _rewardDescription;
-    SceneUtils::LoadSceneAsyncAndShow(singleItem, confirmation);
+    SceneUtils::LoadSceneAsyncAndShow(singleItem, confirmation).done();
 }
 
 Handle<RectTransform> RewardItemController::itemImageRect() const {

@@ -61,7 +61,7 @@ void FishService::handleUserLogin(const UserLoginEvent& event) {
     if (const auto& locations = user.inventory->locations; locations.size() == 1)
         for (const auto& [fishId, lure] : locations.front().second->lures)
             user.clientSettings->newLureInstances.insert(fishId);
-    userService->updateClientSettings(user.clientSettings);
+    userService->updateClientSettings(user.clientSettings).done();
 }
 
 void FishService::handleSidebandData(const SidebandDataUpdatedEvent& event) {
@@ -76,21 +76,21 @@ void FishService::applyInventory(const SidebandData& delta, const User& user) {
     InventoryLinker linker(user, globalGameData);
     if (delta.updatedUserLocations) {
         linker.applyLocations(*delta.updatedUserLocations);
-        _locationsChannel.publishEvent({.userLocations = *delta.updatedUserLocations});
+        _locationsChannel.publishEvent({.userLocations = *delta.updatedUserLocations}).done();
     }
     if (delta.updatedUserLures) {
         for (const auto& lure : *delta.updatedUserLures) linker.applyLure(lure);
-        _luresChannel.publishEvent({.userLures = *delta.updatedUserLures});
+        _luresChannel.publishEvent({.userLures = *delta.updatedUserLures}).done();
     }
     if (delta.updatedUserRods) {
         for (const auto& rod : *delta.updatedUserRods) linker.applyRod(rod);
-        _rodsChannel.publishEvent({.userRods = *delta.updatedUserRods});
+        _rodsChannel.publishEvent({.userRods = *delta.updatedUserRods}).done();
     }
     if (delta.inventoryBoosts) {
         user.inventory->boosts = *delta.inventoryBoosts;
-        _boostsChannel.publishEvent({.boosts = *delta.inventoryBoosts});
+        _boostsChannel.publishEvent({.boosts = *delta.inventoryBoosts}).done();
     }
-    if (linker.needToSaveClientSettings()) userService->updateClientSettings(user.clientSettings);
+    if (linker.needToSaveClientSettings()) userService->updateClientSettings(user.clientSettings).done();
 }
 
 void FishService::applyCollection(const SidebandData& delta, User& user) {
@@ -103,11 +103,12 @@ void FishService::applyCollection(const SidebandData& delta, User& user) {
     if (stats) {
         for (const auto& [level, statsByFish] : *stats)
             for (const auto& [fishId, fishStats] : statsByFish) book.fishStats[level][fishId] = fishStats;
-        _collectionChannel.publishEvent({.updatedFishCollectionStats = *stats});
+        _collectionChannel.publishEvent({.updatedFishCollectionStats = *stats}).done();
     }
     if (claimed) {
         for (const auto& [level, steps] : *claimed) book.locationStarRewardsClaimed[level] = steps;
-        _collectionChannel.publishEvent({.updatedFishCollectionStats = stats.value_or(FishCollection::StatsByLevel())});
+        _collectionChannel.publishEvent({.updatedFishCollectionStats = stats.value_or(FishCollection::StatsByLevel())})
+            .done();
     }
 }
 

@@ -28,9 +28,9 @@ public:
     std::vector<Ref<Fish>> getFishForLocation(const Ref<FishingLocation>& location) const override;
 
     Task<> cast(std::string locationId, OrderedSet<BoostType> boosts, Ref<CastContext> context) override;
-    Promise<> reHook() override;
-    Promise<> keepFish(bool useInstantCatch, float reelBonus) override;
-    Promise<> lostFish(bool lineBroke) override;
+    Task<> reHook() override;
+    Task<> keepFish(bool useInstantCatch, float reelBonus) override;
+    Task<> lostFish(bool lineBroke) override;
     int getAdjustedPoints(const Ref<CastResult>& castResult, float reelBonus) const override;
     int getBonusPoints(const Ref<CastResult>& castResult, float reelBonus) const override;
 
@@ -57,10 +57,10 @@ public:
     Ref<UserRod> getSelectedUserRod(const Ref<User>& user) const override;
     std::vector<Ref<UserRod>> getEligibleUserRodsForTradeIn(const Ref<User>& user,
                                                             const std::string& rodId) const override;
-    Promise<> upgradeRod(Ref<User> user, std::string rodId, std::vector<std::string> rodIds) override;
+    Task<> upgradeRod(Ref<User> user, std::string rodId, std::vector<std::string> rodIds) override;
     Task<std::vector<float>> drawNewRodPerks(Ref<User> user, std::string rodId, RodPerkType perkType,
                                              bool bulkRedraw) override;
-    Promise<> assignLureIds(std::string rodId, OrderedMap<std::string, bool> selectionByLureId) override;
+    Task<> assignLureIds(std::string rodId, OrderedMap<std::string, bool> selectionByLureId) override;
     std::vector<Ref<UserLure>> getAssignedLuresForRod(const Ref<UserLocation>& userLocation,
                                                       const std::string& rodId) const override;
     using FishServiceApi::getBestRodForFish;
@@ -72,9 +72,8 @@ public:
     std::vector<Ref<FishStarRewardItem>> getRewardsForFish(const Ref<User>& user,
                                                            const std::string& fishId) const override;
     Ref<LocationStarRewardItem> getLocationStarRewardItem(int locationLevel, int starPoints) const override;
-    Promise<> claimFishStarReward(std::string fishId, int starLevel) override;
-    Promise<Ref<ClaimLocationStarRewardResult>> claimLocationStarReward(std::string locationId,
-                                                                        int starPoints) override;
+    Task<> claimFishStarReward(std::string fishId, int starLevel) override;
+    Task<Ref<ClaimLocationStarRewardResult>> claimLocationStarReward(std::string locationId, int starPoints) override;
 
 private:
     void handleGlobalGameData(const GlobalGameDataEvent& event);

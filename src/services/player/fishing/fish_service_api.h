@@ -31,11 +31,11 @@ public:
 
     // A cast puts its outcome in `fishUserData->castResults`, and the fish is then kept or lost. A lost one can be
     // hooked again, at a price.
-    virtual Promise<> cast(std::string locationId, OrderedSet<BoostType> boosts, Ref<CastContext> context) = 0;
-    virtual Promise<> reHook() = 0;
+    virtual Task<> cast(std::string locationId, OrderedSet<BoostType> boosts, Ref<CastContext> context) = 0;
+    virtual Task<> reHook() = 0;
     /// `reelBonus` is in percent, here and below: 100 is a full bar.
-    virtual Promise<> keepFish(bool useInstantCatch, float reelBonus) = 0;
-    virtual Promise<> lostFish(bool lineBroke) = 0;
+    virtual Task<> keepFish(bool useInstantCatch, float reelBonus) = 0;
+    virtual Task<> lostFish(bool lineBroke) = 0;
     virtual int getAdjustedPoints(const Ref<CastResult>& castResult, float reelBonus) const = 0;
     virtual int getBonusPoints(const Ref<CastResult>& castResult, float reelBonus) const = 0;
 
@@ -43,8 +43,8 @@ public:
     virtual Ref<UserLure> getSelectedUserLure(const Ref<User>& user) const = 0;
     virtual Ref<UserLure> getGenericLureForLocation(const Ref<User>& user, const std::string& locationId) const = 0;
     /// `level` is the one to reach.
-    virtual Promise<Ref<UserLure>> upgradeLure(Ref<User> user, std::string fishId, int level) = 0;
-    virtual Promise<Ref<UserLure>> selectLure(Ref<User> user, std::string fishId) = 0;
+    virtual Task<Ref<UserLure>> upgradeLure(Ref<User> user, std::string fishId, int level) = 0;
+    virtual Task<Ref<UserLure>> selectLure(Ref<User> user, std::string fishId) = 0;
     virtual Ref<LureUpgradeConfig> getLureUpgradeConfig(const std::string& fishId, int level) const = 0;
     virtual int getLureUpgradeCoinCost(const std::string& fishId, int level) const = 0;
     virtual int getMaxLurePower(const std::string& fishId, int lureLevel) const = 0;
@@ -58,7 +58,7 @@ public:
     virtual Ref<FishingLocation> getFishingLocationConfig(int locationLevel) const = 0;
     virtual Ref<UserLocation> getUserLocation(const Ref<User>& user, const std::string& locationId) const = 0;
     virtual Ref<UserLocation> getSelectedUserLocation(const Ref<User>& user) const = 0;
-    virtual Promise<Ref<UserLocation>> selectLocation(Ref<User> user, std::string locationId) = 0;
+    virtual Task<Ref<UserLocation>> selectLocation(Ref<User> user, std::string locationId) = 0;
 
     virtual Ref<UserRod> getUserRod(const Ref<User>& user, const std::string& rodId) const = 0;
     virtual Ref<UserRod> getSelectedUserRod(const Ref<User>& user) const = 0;
@@ -66,10 +66,10 @@ public:
     virtual std::vector<Ref<UserRod>> getEligibleUserRodsForTradeIn(const Ref<User>& user,
                                                                     const std::string& rodId) const = 0;
     /// `rodIds` are traded in.
-    virtual Promise<> upgradeRod(Ref<User> user, std::string rodId, std::vector<std::string> rodIds) = 0;
-    virtual Promise<std::vector<float>> drawNewRodPerks(Ref<User> user, std::string rodId, RodPerkType perkType,
-                                                        bool bulkRedraw) = 0;
-    virtual Promise<> assignLureIds(std::string rodId, OrderedMap<std::string, bool> selectionByLureId) = 0;
+    virtual Task<> upgradeRod(Ref<User> user, std::string rodId, std::vector<std::string> rodIds) = 0;
+    virtual Task<std::vector<float>> drawNewRodPerks(Ref<User> user, std::string rodId, RodPerkType perkType,
+                                                     bool bulkRedraw) = 0;
+    virtual Task<> assignLureIds(std::string rodId, OrderedMap<std::string, bool> selectionByLureId) = 0;
     virtual std::vector<Ref<UserLure>> getAssignedLuresForRod(const Ref<UserLocation>& userLocation,
                                                               const std::string& rodId) const = 0;
     /// The best rod of the lowest rarity that suits the fish, or else of the highest rarity there is.
@@ -86,9 +86,9 @@ public:
     virtual std::vector<Ref<FishStarRewardItem>> getRewardsForFish(const Ref<User>& user,
                                                                    const std::string& fishId) const = 0;
     virtual Ref<LocationStarRewardItem> getLocationStarRewardItem(int locationLevel, int starPoints) const = 0;
-    virtual Promise<> claimFishStarReward(std::string fishId, int starLevel) = 0;
-    virtual Promise<Ref<ClaimLocationStarRewardResult>> claimLocationStarReward(std::string locationId,
-                                                                                int starPoints) = 0;
+    virtual Task<> claimFishStarReward(std::string fishId, int starLevel) = 0;
+    virtual Task<Ref<ClaimLocationStarRewardResult>> claimLocationStarReward(std::string locationId,
+                                                                             int starPoints) = 0;
 };
 
 } // namespace tidelark

@@ -20,17 +20,17 @@ bool FishService::isCastOpen() const {
     return state && state->castResults;
 }
 
-Promise<> FishService::reHook() {
+Task<> FishService::reHook() {
     if (!isCastOpen()) return Promise<>::rejected(Exception("do not have any cast results to re-hook"));
     return connectionService->runCommand<ReHookCommand>();
 }
 
-Promise<> FishService::keepFish(bool useInstantCatch, float reelBonus) {
+Task<> FishService::keepFish(bool useInstantCatch, float reelBonus) {
     if (!isCastOpen()) return Promise<>::rejected(Exception("do not have any cast results to keep"));
     return connectionService->runCommand<KeepFishCommand>({useInstantCatch, reelBonus});
 }
 
-Promise<> FishService::lostFish(bool lineBroke) {
+Task<> FishService::lostFish(bool lineBroke) {
     if (!isCastOpen()) return Promise<>::rejected(Exception("do not have any cast results to lose"));
     return connectionService->runCommand<LostFishCommand>({lineBroke});
 }

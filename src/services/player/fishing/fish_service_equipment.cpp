@@ -28,7 +28,7 @@ Task<Ref<UserLure>> FishService::upgradeLure(Ref<User> user, std::string fishId,
     co_await connectionService->runCommand<UpgradeLureCommand>({fishId, level});
     const auto location = valueAt(user->inventory->locations, requireFish(fishId).locationId);
     const auto lure = valueAt(location->lures, fishId);
-    _luresChannel.publishEvent({.userLures = {lure}});
+    _luresChannel.publishEvent({.userLures = {lure}}).done();
     co_return lure;
 }
 
@@ -37,7 +37,7 @@ Task<Ref<UserLure>> FishService::selectLure(Ref<User> user, std::string fishId) 
     const auto location = valueAt(user->inventory->locations, requireFish(fishId).locationId);
     location->selectedLureId = fishId;
     location->selectedUserLure = getUserLure(user, fishId);
-    _equippedLureChannel.publishEvent({.userLure = location->selectedUserLure});
+    _equippedLureChannel.publishEvent({.userLure = location->selectedUserLure}).done();
     co_return location->selectedUserLure;
 }
 
@@ -78,7 +78,7 @@ Task<Ref<UserLocation>> FishService::selectLocation(Ref<User> user, std::string 
 
     UserLocationsUpdatedEvent event;
     for (const auto& [id, each] : inventory.locations) event.userLocations.push_back(each);
-    _locationsChannel.publishEvent(std::move(event));
+    _locationsChannel.publishEvent(std::move(event)).done();
     co_return location;
 }
 
@@ -100,7 +100,7 @@ std::vector<Ref<UserRod>> FishService::getEligibleUserRodsForTradeIn(const Ref<U
     return eligible;
 }
 
-Promise<> FishService::upgradeRod(Ref<User>, std::string rodId, std::vector<std::string> rodIds) {
+Task<> FishService::upgradeRod(Ref<User>, std::string rodId, std::vector<std::string> rodIds) {
     return connectionService->runCommand<UpgradeRodCommand>({std::move(rodId), std::move(rodIds)});
 }
 
@@ -109,7 +109,7 @@ Task<std::vector<float>> FishService::drawNewRodPerks(Ref<User>, std::string rod
     co_return (co_await connectionService->runCommand<DrawNewRodPerksCommand>({rodId, perkType, bulkRedraw}))->results;
 }
 
-Promise<> FishService::assignLureIds(std::string rodId, OrderedMap<std::string, bool> selectionByLureId) {
+Task<> FishService::assignLureIds(std::string rodId, OrderedMap<std::string, bool> selectionByLureId) {
     return connectionService->runCommand<AssignLuresToRodCommand>({std::move(rodId), std::move(selectionByLureId)});
 }
 

@@ -44,12 +44,11 @@ Ref<LocationStarRewardItem> FishService::getLocationStarRewardItem(int locationL
     return road ? firstOrDefault(*road, [&](const auto& step) { return step->starPoints == starPoints; }) : nullptr;
 }
 
-Promise<> FishService::claimFishStarReward(std::string fishId, int starLevel) {
+Task<> FishService::claimFishStarReward(std::string fishId, int starLevel) {
     return connectionService->runCommand<ClaimFishStarRewardCommand>({std::move(fishId), starLevel});
 }
 
-Promise<Ref<ClaimLocationStarRewardResult>> FishService::claimLocationStarReward(std::string locationId,
-                                                                                 int starPoints) {
+Task<Ref<ClaimLocationStarRewardResult>> FishService::claimLocationStarReward(std::string locationId, int starPoints) {
     return connectionService->runCommand<ClaimLocationStarRewardCommand>({std::move(locationId), starPoints});
 }
 

@@ -53,14 +53,17 @@ auto GameDataService::onWorker(Work work) const {
         });
 }
 
-Promise<Ref<GlobalGameData>> GameDataService::getGlobalGameData(bool forceRefresh) {
+Task<Ref<GlobalGameData>> GameDataService::getGlobalGameData(bool forceRefresh) {
     if (!forceRefresh && globalGameDataCache) return Promise<Ref<GlobalGameData>>::resolved(globalGameDataCache);
     const Promise<Ref<GlobalGameData>> result;
-    fetch(result).catch_(noOwner, [result](const Error& error) {
-        logError("GameDataService: Exception getting global game data ex: {}", error.message());
-        if (!error.is<RequestException>()) CrashManager::logNonFatalHandledException(error);
-        result.tryReject(error);
-    });
+    fetch(result)
+        .catch_(noOwner,
+                [result](const Error& error) {
+                    logError("GameDataService: Exception getting global game data ex: {}", error.message());
+                    if (!error.is<RequestException>()) CrashManager::logNonFatalHandledException(error);
+                    result.tryReject(error);
+                })
+        .done();
     return result;
 }
 
@@ -97,14 +100,14 @@ Task<> GameDataService::adopt(std::string text, std::string splitLabel, Promise<
     split(splitLabel);
     deliver(gameData, result);
     runOnWorker([files = GameDataFiles(persistentGameDataFilePath), text = std::move(text),
-                 shaHash = gameData->shaHash] {
-        files.save(text, shaHash);
-    }).catch_(noOwner, CrashManager::logNonFatalHandledException);
+                 shaHash = gameData->shaHash] { files.save(text, shaHash); })
+        .catch_(noOwner, CrashManager::logNonFatalHandledException)
+        .done();
 }
 
 void GameDataService::deliver(Ref<GlobalGameData> gameData, const Promise<Ref<GlobalGameData>>& result) {
     globalGameDataCache = std::move(gameData);
-    globalGameDataStatusChannel.publishEvent({.globalGameData = globalGameDataCache});
+    globalGameDataStatusChannel.publishEvent({.globalGameData = globalGameDataCache}).done();
     split("after getGlobalGameData all doneGettingGlobalGameData");
     result.resolve(globalGameDataCache);
 }

@@ -20,7 +20,7 @@ public:
     explicit GameDataService(Ref<IGameDataServiceSetupData> setupData);
     void destroy() override;
 
-    Promise<Ref<GlobalGameData>> getGlobalGameData(bool forceRefresh) override;
+    Task<Ref<GlobalGameData>> getGlobalGameData(bool forceRefresh) override;
     Ref<GlobalGameData> getCachedGlobalGameData() const override { return globalGameDataCache; }
     void deletePersistedGameData() override;
 

@@ -17,7 +17,7 @@ public:
     virtual ~GameDataServiceApi() = default;
 
     /// Asks the server only when nothing is in memory yet, or when forced.
-    virtual Promise<Ref<GlobalGameData>> getGlobalGameData(bool forceRefresh) = 0;
+    virtual Task<Ref<GlobalGameData>> getGlobalGameData(bool forceRefresh) = 0;
     virtual Ref<GlobalGameData> getCachedGlobalGameData() const = 0;
     virtual void deletePersistedGameData() = 0;
 };

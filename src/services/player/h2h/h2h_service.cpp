@@ -80,7 +80,7 @@ void H2HService::handleSidebandData(const SidebandDataUpdatedEvent& event) {
     if (const auto user = _userService->getUser()) user->h2hUserData = event.sideband->h2hUserData;
 }
 
-Promise<Ref<MatchInfo>> H2HService::joinMatch(Ref<JoinH2HMatchRequest::H2HMatchOptions> h2HMatchOptions) {
+Task<Ref<MatchInfo>> H2HService::joinMatch(Ref<JoinH2HMatchRequest::H2HMatchOptions> h2HMatchOptions) {
     const int wished = h2HMatchOptions ? h2HMatchOptions->forceLocation : 0;
     const bool canGoThere = wished > 0 && _userService->getUser()->inventory->highestLocationLevelUnlocked() >= wished;
 
@@ -91,25 +91,25 @@ Promise<Ref<MatchInfo>> H2HService::joinMatch(Ref<JoinH2HMatchRequest::H2HMatchO
     return join(request);
 }
 
-Promise<Ref<MatchInfo>> H2HService::rematch(const std::string& matchId) {
+Task<Ref<MatchInfo>> H2HService::rematch(const std::string& matchId) {
     const auto request = makeRef<JoinH2HMatchRequest>();
     request->matchIdForRematch = matchId;
     return join(request);
 }
 
-Promise<Ref<MatchInfo>> H2HService::joinMatchByUserLobbyId(const std::string& userLobbyId) {
+Task<Ref<MatchInfo>> H2HService::joinMatchByUserLobbyId(const std::string& userLobbyId) {
     const auto request = makeRef<JoinH2HMatchRequest>();
     request->userLobbyId = userLobbyId;
     return join(request);
 }
 
-Promise<Ref<MatchInfo>> H2HService::join(const Ref<JoinH2HMatchRequest>& request) {
+Task<Ref<MatchInfo>> H2HService::join(const Ref<JoinH2HMatchRequest>& request) {
     if (isDuelInProgress()) return Promise<Ref<MatchInfo>>::rejected(Exception(ALREADY_IN_PROGRESS));
     currentMatchSession = {};
     return _topic->joinMatch(request).then(this, &H2HService::setUpSession);
 }
 
-Promise<Ref<MatchInfo>> H2HService::resumeMatch() {
+Task<Ref<MatchInfo>> H2HService::resumeMatch() {
     using Result = Promise<Ref<MatchInfo>>;
     if (isDuelInProgress()) return Result::rejected(Exception(ALREADY_IN_PROGRESS));
     const auto user = _userService->getUser();
@@ -125,7 +125,7 @@ Promise<Ref<MatchInfo>> H2HService::resumeMatch() {
         });
 }
 
-Promise<std::string> H2HService::initiateFriendMatch(const std::string& friendId, const std::string& status) {
+Task<std::string> H2HService::initiateFriendMatch(const std::string& friendId, const std::string& status) {
     if (isDuelInProgress()) return Promise<std::string>::rejected(Exception(ALREADY_IN_PROGRESS));
     postAnalytics("h2h_challenge_initiated",
                   {{"SENT_BY", _userService->getUserId()}, {"SENT_TO", friendId}, {"GUEST_PRESENCE", status}});
@@ -147,7 +147,7 @@ Ref<MatchInfo> H2HService::setUpSession(const Ref<MatchInfo>& matchInfo) {
     currentMatchSession =
         makeRef<H2HMatchSession>(matchInfo, _userService->getUserId(), globalGameData->h2hMatchConfig);
     currentMatchSessionCopy = currentMatchSession->shallowCopy();
-    _sessionChannel.publishEvent({.matchSession = currentMatchSessionCopy});
+    _sessionChannel.publishEvent({.matchSession = currentMatchSessionCopy}).done();
     _matchService->addMatchEventsSubscriber(matchInfo->id, {this, &H2HService::onMatchEvents});
     return matchInfo;
 }
@@ -167,25 +167,26 @@ void H2HService::onMatchEvents(const MatchEvents& batch) {
 
     currentMatchSessionCopy = session->shallowCopy();
     if (!duelEvents.empty())
-        _sessionChannel.publishEvent({.matchSession = currentMatchSessionCopy, .matchEvents = std::move(duelEvents)});
+        _sessionChannel.publishEvent({.matchSession = currentMatchSessionCopy, .matchEvents = std::move(duelEvents)})
+            .done();
 }
 
 template <class Kind, class... Args>
-Promise<> H2HService::sendAction(const Args&... args) {
+Task<> H2HService::sendAction(const Args&... args) {
     if (!currentMatchSession) return Promise<>::rejected(Exception("No active H2H match session"));
     return _matchService->sendUserMatchAction(
         makeRef<Kind>(_userService->getUserId(), currentMatchSession->matchInfo->id, args...));
 }
 
-Promise<> H2HService::sendClientReadyAction() {
+Task<> H2HService::sendClientReadyAction() {
     return sendAction<ClientReadyAction>();
 }
 
-Promise<> H2HService::sendSelectFishAction(const std::string& fishId) {
+Task<> H2HService::sendSelectFishAction(const std::string& fishId) {
     return sendAction<SelectFishAction>(fishId);
 }
 
-Promise<> H2HService::sendForfeitMatchAction() {
+Task<> H2HService::sendForfeitMatchAction() {
     if (!currentMatchSession) return Promise<>::resolved();
     currentMatchSession->forfeitUserId = _userService->getUserId();
     return sendAction<UserForfeitMatchAction>();
@@ -206,7 +207,7 @@ void H2HService::leaveChat(const Ref<H2HMatchSession>& matchSession) {
 }
 
 void H2HService::publishChatMessages(const ChatMessages& messages) const {
-    _chatChannel.publishEvent({.chatMessages = messages});
+    _chatChannel.publishEvent({.chatMessages = messages}).done();
 }
 
 Ref<InGameChatData> H2HService::getInGameChatData() {
@@ -220,7 +221,7 @@ void H2HService::sendInGameChatMessage(const Ref<InGameChatItem>& chatItem) {
 
     const auto message = makeRef<ChatMessage>(chatItem);
     message->metadata.emplace()["analyticsContext"] = toJson(analyticsContextOf(*chatItem, *session));
-    _chatService->sendMessage(session->chatChannelSubscription, message).catch_(noOwner, [] {});
+    _chatService->sendMessage(session->chatChannelSubscription, message).catch_(noOwner, [] {}).done();
 }
 
 void H2HService::rejectBotRematch() {
@@ -250,7 +251,8 @@ void H2HService::readZeroTrophiesLostSchedule(const OstrelUpdatedEvent& event) {
         if (const Duration left = edge - TimeUtil::now(); left > Duration::zero())
             AutoPromiseTimer::instance()
                 ->WaitFor(float(left.totalSeconds()))
-                .then(_ostrelService, &OstrelServiceApi::publishOstrelUpdatedEvent);
+                .then(_ostrelService, &OstrelServiceApi::publishOstrelUpdatedEvent)
+                .done();
 }
 
 } // namespace tidelark

@@ -35,18 +35,18 @@ public:
 
     bool isValid() const override { return bool(globalGameData); }
 
-    Promise<Ref<MatchInfo>> joinMatch(Ref<JoinH2HMatchRequest::H2HMatchOptions> h2HMatchOptions) override;
-    Promise<Ref<MatchInfo>> rematch(const std::string& matchId) override;
-    Promise<Ref<MatchInfo>> resumeMatch() override;
-    Promise<Ref<MatchInfo>> joinMatchByUserLobbyId(const std::string& userLobbyId) override;
-    Promise<std::string> initiateFriendMatch(const std::string& friendId, const std::string& status) override;
+    Task<Ref<MatchInfo>> joinMatch(Ref<JoinH2HMatchRequest::H2HMatchOptions> h2HMatchOptions) override;
+    Task<Ref<MatchInfo>> rematch(const std::string& matchId) override;
+    Task<Ref<MatchInfo>> resumeMatch() override;
+    Task<Ref<MatchInfo>> joinMatchByUserLobbyId(const std::string& userLobbyId) override;
+    Task<std::string> initiateFriendMatch(const std::string& friendId, const std::string& status) override;
     void cancelMatch() override;
     void rejectRematch(const std::string& matchId) override;
     void rejectBotRematch() override;
 
-    Promise<> sendClientReadyAction() override;
-    Promise<> sendSelectFishAction(const std::string& fishId) override;
-    Promise<> sendForfeitMatchAction() override;
+    Task<> sendClientReadyAction() override;
+    Task<> sendSelectFishAction(const std::string& fishId) override;
+    Task<> sendForfeitMatchAction() override;
     Ref<H2HMatchSession> getCurrentMatchSession() const override { return currentMatchSessionCopy; }
 
     Ref<InGameChatData> getInGameChatData() override;
@@ -55,11 +55,11 @@ public:
 
 private:
     bool isDuelInProgress() const { return currentMatchSession && !currentMatchSession->matchCompleteEvent(); }
-    Promise<Ref<MatchInfo>> join(const Ref<JoinH2HMatchRequest>& request);
+    Task<Ref<MatchInfo>> join(const Ref<JoinH2HMatchRequest>& request);
     Ref<MatchInfo> setUpSession(const Ref<MatchInfo>& matchInfo);
     void onMatchEvents(const MatchEvents& batch);
     template <class Kind, class... Args>
-    Promise<> sendAction(const Args&... args);
+    Task<> sendAction(const Args&... args);
     void joinChat(H2HMatchSession& session);
     void publishChatMessages(const ChatMessages& messages) const;
     void handleSidebandData(const SidebandDataUpdatedEvent& event);

@@ -34,21 +34,21 @@ public:
     virtual bool isValid() const = 0;
 
     /// These five are rejected while a duel is unfinished. When one resolves with a match, its session is set up.
-    virtual Promise<Ref<MatchInfo>> joinMatch(Ref<JoinH2HMatchRequest::H2HMatchOptions> h2HMatchOptions) = 0;
-    virtual Promise<Ref<MatchInfo>> rematch(const std::string& matchId) = 0;
-    virtual Promise<Ref<MatchInfo>> resumeMatch() = 0;
-    virtual Promise<Ref<MatchInfo>> joinMatchByUserLobbyId(const std::string& userLobbyId) = 0;
+    virtual Task<Ref<MatchInfo>> joinMatch(Ref<JoinH2HMatchRequest::H2HMatchOptions> h2HMatchOptions) = 0;
+    virtual Task<Ref<MatchInfo>> rematch(const std::string& matchId) = 0;
+    virtual Task<Ref<MatchInfo>> resumeMatch() = 0;
+    virtual Task<Ref<MatchInfo>> joinMatchByUserLobbyId(const std::string& userLobbyId) = 0;
     /// Resolves with the id of the lobby to join. `status` is the friend's presence, for analytics.
-    virtual Promise<std::string> initiateFriendMatch(const std::string& friendId, const std::string& status) = 0;
+    virtual Task<std::string> initiateFriendMatch(const std::string& friendId, const std::string& status) = 0;
     /// Gives up a join that is under way.
     virtual void cancelMatch() = 0;
     virtual void rejectRematch(const std::string& matchId) = 0;
     /// Shows a bot's refusal of a rematch, as if it had been sent in the chat.
     virtual void rejectBotRematch() = 0;
 
-    virtual Promise<> sendClientReadyAction() = 0;
-    virtual Promise<> sendSelectFishAction(const std::string& fishId) = 0;
-    virtual Promise<> sendForfeitMatchAction() = 0;
+    virtual Task<> sendClientReadyAction() = 0;
+    virtual Task<> sendSelectFishAction(const std::string& fishId) = 0;
+    virtual Task<> sendForfeitMatchAction() = 0;
     /// The copy last published. It outlasts its duel, until the next one is set up.
     virtual Ref<H2HMatchSession> getCurrentMatchSession() const = 0;
 

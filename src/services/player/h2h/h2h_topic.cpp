@@ -14,7 +14,7 @@ bool H2HTopic::handleApplicationMessage(const Ref<ApplicationMessage>& message) 
     return true;
 }
 
-Promise<Ref<MatchInfo>> H2HTopic::joinMatch(const Ref<JoinH2HMatchRequest>& request) {
+Task<Ref<MatchInfo>> H2HTopic::joinMatch(const Ref<JoinH2HMatchRequest>& request) {
     if (pendingMatchRequest) return Promise<Ref<MatchInfo>>::rejected(Exception("Match join already in progress"));
     sendMessage(request);
     pendingMatchRequest = {.request = request};

@@ -13,7 +13,7 @@ public:
 
     bool handleApplicationMessage(const Ref<ApplicationMessage>& message) override;
 
-    Promise<Ref<MatchInfo>> joinMatch(const Ref<JoinH2HMatchRequest>& request);
+    Task<Ref<MatchInfo>> joinMatch(const Ref<JoinH2HMatchRequest>& request);
     /// The join still ends with the server's response, which may be a match after all.
     void cancelMatch() const;
     void rejectRematch(const std::string& matchId) const;

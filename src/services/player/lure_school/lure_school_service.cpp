@@ -91,7 +91,7 @@ LureSchoolServiceApi::Progress LureSchoolService::getProgress(std::optional<Lure
     return {.progress = sum.progress, .required = 0};
 }
 
-Promise<> LureSchoolService::skipLureSchoolItem(std::string itemToSkip) {
+Task<> LureSchoolService::skipLureSchoolItem(std::string itemToSkip) {
     return _connectionService->runCommand<SkipLureSchoolItemCommand>({std::move(itemToSkip)});
 }
 
@@ -126,7 +126,7 @@ LureSchoolUpdatedEvent LureSchoolService::completionEvent() const {
 }
 
 void LureSchoolService::onLureSchoolRewardGrantClaimed() {
-    _channel.publishEvent(completionEvent());
+    _channel.publishEvent(completionEvent()).done();
 }
 
 void LureSchoolService::handleGlobalGameData(const GlobalGameDataEvent& event) {
@@ -143,11 +143,12 @@ void LureSchoolService::handleSidebandData(const SidebandDataUpdatedEvent& event
     const auto user = _userService->getUser();
     if (!user || !event.sideband || !event.sideband->LureSchool) return;
     user->lureSchool = event.sideband->LureSchool;
-    _channel.publishEvent({.completeAndClaimed = isLureSchoolCompleteAndClaimed(), .updatedData = user->lureSchool});
+    _channel.publishEvent({.completeAndClaimed = isLureSchoolCompleteAndClaimed(), .updatedData = user->lureSchool})
+        .done();
 }
 
 void LureSchoolService::handleRewardsToClaimUpdated() {
-    if (globalGameData && isLureSchoolCompleteAndClaimed()) _channel.publishEvent({.completeAndClaimed = true});
+    if (globalGameData && isLureSchoolCompleteAndClaimed()) _channel.publishEvent({.completeAndClaimed = true}).done();
 }
 
 } // namespace tidelark

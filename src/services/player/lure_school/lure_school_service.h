@@ -35,7 +35,7 @@ public:
     std::vector<Ref<LureSchoolItem>> getUserLureSchoolItems() const override;
     Ref<LureSchoolItem> getItem(const std::string& itemId) const override;
     Progress getProgress(std::optional<LureSchoolUnlock> feature) const override;
-    Promise<> skipLureSchoolItem(std::string itemToSkip) override;
+    Task<> skipLureSchoolItem(std::string itemToSkip) override;
 
     Ref<LureSchoolRewardGrant> getLureSchoolRewardGrant(const std::string& id) const override;
     Ref<LureSchoolRewardGrant> getLatestNotShownLureSchoolRewardGrant() const override;

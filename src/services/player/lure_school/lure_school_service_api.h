@@ -36,7 +36,7 @@ public:
     virtual Ref<LureSchoolItem> getItem(const std::string& itemId) const = 0;
     /// Summed over the tiers up to the one that unlocks `feature`. Without such a tier, `required` is zero.
     virtual Progress getProgress(std::optional<LureSchoolUnlock> feature) const = 0;
-    virtual Promise<> skipLureSchoolItem(std::string itemToSkip) = 0;
+    virtual Task<> skipLureSchoolItem(std::string itemToSkip) = 0;
 
     virtual Ref<LureSchoolRewardGrant> getLureSchoolRewardGrant(const std::string& id) const = 0;
     virtual Ref<LureSchoolRewardGrant> getLatestNotShownLureSchoolRewardGrant() const = 0;

@@ -11,7 +11,7 @@
 namespace tidelark {
 namespace {
 
-Promise<Ref<MatchInfo>> fetchMatchInfo(const std::string& matchId) {
+Task<Ref<MatchInfo>> fetchMatchInfo(const std::string& matchId) {
     return runCommand<GetMatchInfoCommand>({matchId});
 }
 
@@ -38,7 +38,7 @@ Ref<MatchTicket> MatchService::ticketOf(const std::string& matchToken) const {
     return user && user->matchUserData ? valueOr(user->matchUserData->activeMatches, matchToken) : nullptr;
 }
 
-Promise<Ref<MatchInfo>> MatchService::getMatchInfoByToken(const std::string& matchToken) {
+Task<Ref<MatchInfo>> MatchService::getMatchInfoByToken(const std::string& matchToken) {
     const auto ticket = ticketOf(matchToken);
     if (!ticket) return Promise<Ref<MatchInfo>>::rejected(Exception("Unknown match token '" + matchToken + "'"));
     if (ticket->matchId) return fetchMatchInfo(*ticket->matchId);
@@ -65,7 +65,7 @@ void MatchService::handleSidebandData(const SidebandDataUpdatedEvent& event) {
     }
 }
 
-Promise<> MatchService::sendUserMatchAction(const Ref<UserMatchAction>& userMatchAction) {
+Task<> MatchService::sendUserMatchAction(const Ref<UserMatchAction>& userMatchAction) {
     if (!userMatchAction) return Promise<>::rejected(Exception("Invalid UserMatchAction"));
     leaveBreadcrumbFor(*userMatchAction);
     return runCommand<ProcessUserMatchActionCommand>({userMatchAction});
@@ -88,14 +88,14 @@ void MatchService::acceptMatchInvite(const std::string& userLobbyId) {
     _topic->acceptedMatchInvite(userLobbyId);
 }
 
-Promise<> MatchService::rejectMatchInvite(const std::string& userLobbyId) {
+Task<> MatchService::rejectMatchInvite(const std::string& userLobbyId) {
     return runCommand<RejectUserLobbyInviteCommand>({userLobbyId}).then(this, [this, userLobbyId] {
         _topic->rejectedMatchInvite(userLobbyId);
     });
 }
 
 void MatchService::deferMatchInvite(const std::string& userLobbyId, const std::string& gameState) {
-    runCommand<DeferMatchInviteCommand>({userLobbyId, gameState});
+    runCommand<DeferMatchInviteCommand>({userLobbyId, gameState}).done();
 }
 
 } // namespace tidelark

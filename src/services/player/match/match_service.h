@@ -17,16 +17,16 @@ public:
     MatchService();
     void destroy() override;
 
-    Promise<Ref<MatchInfo>> getMatchInfoByToken(const std::string& matchToken) override;
+    Task<Ref<MatchInfo>> getMatchInfoByToken(const std::string& matchToken) override;
     std::string getMatchIdByToken(const std::string& matchToken) const override;
 
-    Promise<> sendUserMatchAction(const Ref<UserMatchAction>& userMatchAction) override;
+    Task<> sendUserMatchAction(const Ref<UserMatchAction>& userMatchAction) override;
     void addMatchEventsSubscriber(const std::string& matchId, const MatchEventsSubscriber& subscriber) override;
     void removeMatchEventsSubscriber(const std::string& matchId, const MatchEventsSubscriber& subscriber) override;
 
     Ref<UserLobby> getInviteFromFriend(const std::string& friendId) const override;
     void acceptMatchInvite(const std::string& userLobbyId) override;
-    Promise<> rejectMatchInvite(const std::string& userLobbyId) override;
+    Task<> rejectMatchInvite(const std::string& userLobbyId) override;
     void deferMatchInvite(const std::string& userLobbyId, const std::string& gameState) override;
 
 private:

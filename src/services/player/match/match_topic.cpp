@@ -42,7 +42,7 @@ bool MatchTopic::handleApplicationMessage(const Ref<ApplicationMessage>& message
 
 void MatchTopic::startMatchEventSubscription(const std::string& matchId, const MatchEventsSubscriber& subscriber) {
     if (!matchEventSubscribers.contains(matchId))
-        runCommand<StartMatchSubscriptionCommand>({matchId}).catch_(noOwner, [] {});
+        runCommand<StartMatchSubscriptionCommand>({matchId}).catch_(noOwner, [] {}).done();
     matchEventSubscribers[matchId].push_back(subscriber);
 }
 
@@ -53,7 +53,7 @@ void MatchTopic::stopMatchEventSubscription(const std::string& matchId, const Ma
         subscribers->erase(found);
     if (!subscribers->empty()) return;
     matchEventSubscribers.erase(matchId);
-    runCommand<StopMatchSubscriptionCommand>({matchId}).catch_(noOwner, [] {});
+    runCommand<StopMatchSubscriptionCommand>({matchId}).catch_(noOwner, [] {}).done();
 }
 
 void MatchTopic::deliver(const MatchEvents& events) const {
@@ -74,7 +74,7 @@ void MatchTopic::receiveInvites(std::vector<Ref<UserLobby>> lobbies) {
         });
         matchInvitesReceived.push_back(lobby);
     }
-    if (!lobbies.empty()) _invitesChannel.publishEvent({.matchInvites = std::move(lobbies)});
+    if (!lobbies.empty()) _invitesChannel.publishEvent({.matchInvites = std::move(lobbies)}).done();
 }
 
 void MatchTopic::forgetInvite(const std::string& userLobbyId) {

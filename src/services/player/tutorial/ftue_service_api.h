@@ -29,9 +29,9 @@ public:
     virtual ~FtueServiceApi() = default;
 
     /// False, without asking the server, for a stage that is already done.
-    virtual Promise<bool> updateStage(std::string stage) = 0;
+    virtual Task<bool> updateStage(std::string stage) = 0;
     /// Asks the server even for a stage that is done.
-    virtual Promise<Ref<RewardedItem>> updateStageAndGetGrant(std::string stage) = 0;
+    virtual Task<Ref<RewardedItem>> updateStageAndGetGrant(std::string stage) = 0;
     virtual bool hasStage(const std::string& stage) const = 0;
 };
 

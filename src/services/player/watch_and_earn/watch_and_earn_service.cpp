@@ -73,7 +73,7 @@ void WatchAndEarnService::handleSidebandData(const SidebandDataUpdatedEvent& eve
     const auto user = _userService->getUser();
     if (!user || !event.sideband || !event.sideband->watchAndEarnUserData) return;
     user->watchAndEarnUserData = event.sideband->watchAndEarnUserData;
-    _channel.publishEvent();
+    _channel.publishEvent().done();
 }
 
 } // namespace tidelark

@@ -15,7 +15,7 @@ class WatchAndEarnServiceApi {
 public:
     virtual ~WatchAndEarnServiceApi() = default;
 
-    virtual Promise<Ref<RewardedItem>> claimWatchAndEarnReward(std::string placement, Instant userStartedAdTime) = 0;
+    virtual Task<Ref<RewardedItem>> claimWatchAndEarnReward(std::string placement, Instant userStartedAdTime) = 0;
     virtual bool isPlacementSupported(const std::string& placement) const = 0;
     /// The cooldown in seconds; eight hours for an unknown placement.
     virtual int64_t getTimeoutForPlacement(const std::string& placement) const = 0;

@@ -21,20 +21,19 @@ AchievementService::AchievementService() : LinkedRecordService(&User::achievemen
     getTopic<AchievementTopic>()->initSubscription({this, &AchievementService::handleAchievementTopicUpdates});
 }
 
-Promise<Ref<AchievementReward>> AchievementService::claimAchievementReward(std::string achievementId) {
+Task<Ref<AchievementReward>> AchievementService::claimAchievementReward(std::string achievementId) {
     return claim({achievementId, std::nullopt});
 }
 
-Promise<Ref<AchievementReward>> AchievementService::claimAchievementItemReward(std::string achievementId,
-                                                                               int itemIndex) {
+Task<Ref<AchievementReward>> AchievementService::claimAchievementItemReward(std::string achievementId, int itemIndex) {
     return claim({achievementId, itemIndex});
 }
 
-Promise<> AchievementService::skipAchievementItemReward(std::string achievementId, int itemIndex) {
+Task<> AchievementService::skipAchievementItemReward(std::string achievementId, int itemIndex) {
     return connectionService->runCommand<SkipAchievementItemCommand>({achievementId, itemIndex});
 }
 
-Promise<> AchievementService::upgradeAchievementRewards(std::string achievementId) {
+Task<> AchievementService::upgradeAchievementRewards(std::string achievementId) {
     return connectionService->runCommand<UpgradeAchievementRewardsCommand>({achievementId});
 }
 

@@ -11,10 +11,10 @@ class AchievementService : public LinkedRecordService<AchievementUserData, UserA
 public:
     AchievementService();
 
-    Promise<Ref<AchievementReward>> claimAchievementReward(std::string achievementId) override;
-    Promise<Ref<AchievementReward>> claimAchievementItemReward(std::string achievementId, int itemIndex) override;
-    Promise<> skipAchievementItemReward(std::string achievementId, int itemIndex) override;
-    Promise<> upgradeAchievementRewards(std::string achievementId) override;
+    Task<Ref<AchievementReward>> claimAchievementReward(std::string achievementId) override;
+    Task<Ref<AchievementReward>> claimAchievementItemReward(std::string achievementId, int itemIndex) override;
+    Task<> skipAchievementItemReward(std::string achievementId, int itemIndex) override;
+    Task<> upgradeAchievementRewards(std::string achievementId) override;
     Ref<AchievementConfig> getConfig(const std::string& achievementId) const override;
 
 private:

@@ -33,10 +33,10 @@ public:
     virtual ~AchievementServiceApi() = default;
 
     /// The group's own reward.
-    virtual Promise<Ref<AchievementReward>> claimAchievementReward(std::string achievementId) = 0;
-    virtual Promise<Ref<AchievementReward>> claimAchievementItemReward(std::string achievementId, int itemIndex) = 0;
-    virtual Promise<> skipAchievementItemReward(std::string achievementId, int itemIndex) = 0;
-    virtual Promise<> upgradeAchievementRewards(std::string achievementId) = 0;
+    virtual Task<Ref<AchievementReward>> claimAchievementReward(std::string achievementId) = 0;
+    virtual Task<Ref<AchievementReward>> claimAchievementItemReward(std::string achievementId, int itemIndex) = 0;
+    virtual Task<> skipAchievementItemReward(std::string achievementId, int itemIndex) = 0;
+    virtual Task<> upgradeAchievementRewards(std::string achievementId) = 0;
     /// Of a running group only.
     virtual Ref<AchievementConfig> getConfig(const std::string& achievementId) const = 0;
 };

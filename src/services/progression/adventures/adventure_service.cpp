@@ -21,11 +21,11 @@ AdventureService::AdventureService() : LinkedRecordService(&User::adventures) {
     getTopic<AdventureTopic>()->initSubscription({this, &AdventureService::handleAdventureTopicUpdates});
 }
 
-Promise<Ref<AdventureReward>> AdventureService::claimAdventureTierReward(std::string adventureId, int tierIndex) {
+Task<Ref<AdventureReward>> AdventureService::claimAdventureTierReward(std::string adventureId, int tierIndex) {
     return claim({.adventureId = adventureId, .itemIndex = tierIndex, .isTierReward = true});
 }
 
-Promise<Ref<AdventureReward>> AdventureService::claimAdventureReward(std::string adventureId, int itemIndex) {
+Task<Ref<AdventureReward>> AdventureService::claimAdventureReward(std::string adventureId, int itemIndex) {
     return claim({.adventureId = adventureId, .itemIndex = itemIndex, .isTierReward = false});
 }
 
@@ -34,7 +34,7 @@ Task<Ref<AdventureLeaderboard>> AdventureService::getAdventureGroupLeaderboard(s
     co_return result->leaderboard;
 }
 
-Promise<> AdventureService::extendAdventure(std::string adventureId) {
+Task<> AdventureService::extendAdventure(std::string adventureId) {
     return connectionService->runCommand<ExtendAdventureCommand>({adventureId});
 }
 

@@ -11,10 +11,10 @@ class AdventureService : public LinkedRecordService<AdventureUserData, UserAdven
 public:
     AdventureService();
 
-    Promise<Ref<AdventureReward>> claimAdventureTierReward(std::string adventureId, int tierIndex) override;
-    Promise<Ref<AdventureReward>> claimAdventureReward(std::string adventureId, int itemIndex) override;
+    Task<Ref<AdventureReward>> claimAdventureTierReward(std::string adventureId, int tierIndex) override;
+    Task<Ref<AdventureReward>> claimAdventureReward(std::string adventureId, int itemIndex) override;
     Task<Ref<AdventureLeaderboard>> getAdventureGroupLeaderboard(std::string adventureGroupId) override;
-    Promise<> extendAdventure(std::string adventureId) override;
+    Task<> extendAdventure(std::string adventureId) override;
     Task<std::vector<Ref<RewardedItem>>> purchaseAdventureStoreItem(std::string adventureId,
                                                                     std::string adventureStoreItemId) override;
 

@@ -26,13 +26,13 @@ class AdventureServiceApi {
 public:
     virtual ~AdventureServiceApi() = default;
 
-    virtual Promise<Ref<AdventureReward>> claimAdventureTierReward(std::string adventureId, int tierIndex) = 0;
+    virtual Task<Ref<AdventureReward>> claimAdventureTierReward(std::string adventureId, int tierIndex) = 0;
     /// An index of -1 claims all that is left in an adventure that has ended.
-    virtual Promise<Ref<AdventureReward>> claimAdventureReward(std::string adventureId, int itemIndex) = 0;
-    virtual Promise<Ref<AdventureLeaderboard>> getAdventureGroupLeaderboard(std::string adventureGroupId) = 0;
-    virtual Promise<> extendAdventure(std::string adventureId) = 0;
-    virtual Promise<std::vector<Ref<RewardedItem>>> purchaseAdventureStoreItem(std::string adventureId,
-                                                                               std::string adventureStoreItemId) = 0;
+    virtual Task<Ref<AdventureReward>> claimAdventureReward(std::string adventureId, int itemIndex) = 0;
+    virtual Task<Ref<AdventureLeaderboard>> getAdventureGroupLeaderboard(std::string adventureGroupId) = 0;
+    virtual Task<> extendAdventure(std::string adventureId) = 0;
+    virtual Task<std::vector<Ref<RewardedItem>>> purchaseAdventureStoreItem(std::string adventureId,
+                                                                            std::string adventureStoreItemId) = 0;
 
     /// Of a running adventure only.
     virtual Ref<AdventureConfig> getConfig(const std::string& adventureId) const = 0;

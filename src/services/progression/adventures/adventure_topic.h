@@ -1,8 +1,8 @@
 // The topic "adventure". Each message carries every definition.
 #pragma once
 
+#include "connection/single_subscriber_topic.h"
 #include "services/progression/adventures/adventure_service_api.h"
-#include "services/progression/single_subscriber_topic.h"
 
 namespace tidelark {
 

@@ -25,11 +25,11 @@ GiftService::GiftService() {
     _channel = eventHub().registerPublisher<UserGiftDataUpdatedEvent>(this, &GiftService::generateInitialStateEvents);
 }
 
-Promise<GiftService::GiftResults> GiftService::sendInitialGifts(FriendIds friendUserIds) {
+Task<GiftService::GiftResults> GiftService::sendInitialGifts(FriendIds friendUserIds) {
     return exchangeGifts({.initialSend = true, .friendUserIds = friendUserIds});
 }
 
-Promise<GiftService::GiftResults> GiftService::acceptAndSend(FriendIds friendUserIds) {
+Task<GiftService::GiftResults> GiftService::acceptAndSend(FriendIds friendUserIds) {
     return exchangeGifts({.initialSend = false, .friendUserIds = friendUserIds});
 }
 
@@ -54,7 +54,7 @@ void GiftService::handleSidebandData(const SidebandData& sideband) {
 }
 
 void GiftService::publishGiftData() {
-    if (user()) _channel.publishEvent({.giftUserData = user()->giftUserData});
+    if (user()) _channel.publishEvent({.giftUserData = user()->giftUserData}).done();
 }
 
 void GiftService::publishAtNextClaimTime(const GiftUserData& gifts) {
@@ -65,7 +65,8 @@ void GiftService::publishAtNextClaimTime(const GiftUserData& gifts) {
     if (next)
         AutoPromiseTimer::instance()
             ->WaitFor(float((*next - now).totalSeconds()))
-            .then(this, &GiftService::publishGiftData);
+            .then(this, &GiftService::publishGiftData)
+            .done();
 }
 
 std::vector<UserGiftDataUpdatedEvent> GiftService::generateInitialStateEvents() const {

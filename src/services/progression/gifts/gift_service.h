@@ -10,8 +10,8 @@ class GiftService : public ProgressionService, public GiftServiceApi {
 public:
     GiftService();
 
-    Promise<GiftResults> sendInitialGifts(FriendIds friendUserIds) override;
-    Promise<GiftResults> acceptAndSend(FriendIds friendUserIds) override;
+    Task<GiftResults> sendInitialGifts(FriendIds friendUserIds) override;
+    Task<GiftResults> acceptAndSend(FriendIds friendUserIds) override;
     bool isEligibleForInitialGift(const std::string& friendId) const override;
 
 private:

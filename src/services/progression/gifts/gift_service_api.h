@@ -19,8 +19,8 @@ public:
 
     virtual ~GiftServiceApi() = default;
 
-    virtual Promise<GiftResults> sendInitialGifts(FriendIds friendUserIds) = 0;
-    virtual Promise<GiftResults> acceptAndSend(FriendIds friendUserIds) = 0;
+    virtual Task<GiftResults> sendInitialGifts(FriendIds friendUserIds) = 0;
+    virtual Task<GiftResults> acceptAndSend(FriendIds friendUserIds) = 0;
     /// No gift has passed between the two yet.
     virtual bool isEligibleForInitialGift(const std::string& friendId) const = 0;
 };

@@ -47,14 +47,14 @@ Task<> returnToMainMenu(bool fromAdventure) {
 void follow(const Route& route) {
     switch (route.screen) {
     case GoButtonType::None: break;
-    case GoButtonType::MainMenu: returnToMainMenu(route.fromAdventure); break;
+    case GoButtonType::MainMenu: returnToMainMenu(route.fromAdventure).done(); break;
     case GoButtonType::Social:
         navigator()->dismissAllEventsUI();
-        navigator()->showScreen("ui_modalMenu_messages", route.setupData);
+        navigator()->showScreen("ui_modalMenu_messages", route.setupData).done();
         break;
     case GoButtonType::Tournament:
         if (admits(LureSchoolUnlock::Tournaments))
-            navigator()->showScreen("ui_modalMenu_tournamentsHUB", route.setupData);
+            navigator()->showScreen("ui_modalMenu_tournamentsHUB", route.setupData).done();
         break;
     case GoButtonType::Lure:
         navigator()->dismissAllEventsUI();
@@ -69,7 +69,7 @@ void follow(const Route& route) {
         if (!admits(LureSchoolUnlock::HeadToHead)) break;
         navigator()->dismissAllEventsUI();
         if (route.teachesDuel && !navigator()->h2hGuideComplete())
-            navigator()->showScreen("ui_modalMenu_FTUE_1v1", nullptr);
+            navigator()->showScreen("ui_modalMenu_FTUE_1v1", nullptr).done();
         else navigator()->gotoDuel(route.setupData);
         break;
     }
@@ -85,7 +85,7 @@ Task<> returnToAdventure(Ref<UserAdventure> adventure) {
     const auto adventures = loggedInUser()->adventures;
     const auto current = adventure && adventures ? valueOr(adventures->activeAdventures, adventure->id) : nullptr;
     if (current && !current->isExpired())
-        navigator()->showScreen("ui_events", navigator()->makeAdventureSetupData(adventure));
+        navigator()->showScreen("ui_events", navigator()->makeAdventureSetupData(adventure)).done();
     else if (!navigator()->isEventsListLoaded()) co_await navigator()->showScreen("ui_modalMenu_eventList", nullptr);
     navigator()->removeChangeLureLock();
 }

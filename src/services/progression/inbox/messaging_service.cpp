@@ -30,7 +30,7 @@ MessagingService::MessagingService() {
     topic->initManifestSubscription({this, &MessagingService::handleDLCManifestUpdatedMessage});
 }
 
-Promise<> MessagingService::updateMessagingState(std::vector<std::string> messageIds) {
+Task<> MessagingService::updateMessagingState(std::vector<std::string> messageIds) {
     return connectionService->runCommand<UpdateMessagingStateCommand>({messageIds});
 }
 
@@ -70,7 +70,7 @@ void MessagingService::handleUpdatedMessagingData(const MessagingData& messaging
 
 void MessagingService::handleDLCManifestUpdatedMessage() {
     _manifestWasUpdated = true;
-    _manifestChannel.publishEvent();
+    _manifestChannel.publishEvent().done();
 }
 
 void MessagingService::handleSidebandData(const SidebandData& sideband) {
@@ -87,7 +87,7 @@ Ref<MessageItem> MessagingService::cachedMessage(const std::string& id) const {
 }
 
 void MessagingService::publishMessages() {
-    if (messagesCache) _messagesChannel.publishEvent({.messages = *messagesCache});
+    if (messagesCache) _messagesChannel.publishEvent({.messages = *messagesCache}).done();
 }
 
 std::vector<MessagingUpdatedEvent> MessagingService::initialMessageEvents() const {

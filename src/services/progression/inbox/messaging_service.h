@@ -14,7 +14,7 @@ public:
     MessagingService();
 
     bool isInitialized() const override { return messagesCache.has_value(); }
-    Promise<> updateMessagingState(std::vector<std::string> messageIds) override;
+    Task<> updateMessagingState(std::vector<std::string> messageIds) override;
     Task<std::vector<Ref<RewardedItem>>> claimRewardMessageItem(std::string messageId) override;
     std::vector<Ref<MOTDMessageItem>> getMotds() const override;
     OfferState getContextualOfferState(const Ref<User>& user, const std::string& storeItemId) const override;

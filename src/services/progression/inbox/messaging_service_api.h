@@ -24,8 +24,8 @@ public:
     /// A list has arrived.
     virtual bool isInitialized() const = 0;
     /// Reports the messages as seen.
-    virtual Promise<> updateMessagingState(std::vector<std::string> messageIds) = 0;
-    virtual Promise<std::vector<Ref<RewardedItem>>> claimRewardMessageItem(std::string messageId) = 0;
+    virtual Task<> updateMessagingState(std::vector<std::string> messageIds) = 0;
+    virtual Task<std::vector<Ref<RewardedItem>>> claimRewardMessageItem(std::string messageId) = 0;
     /// Throws before the first list.
     virtual std::vector<Ref<MOTDMessageItem>> getMotds() const = 0;
     /// The first message of the day that offers the item, and the player's state for it. Either may be empty.

@@ -1,8 +1,8 @@
 // The topic "messaging": the inbox, and word of a new manifest of downloadable content.
 #pragma once
 
+#include "connection/single_subscriber_topic.h"
 #include "engine/object/containers.h"
-#include "services/progression/single_subscriber_topic.h"
 
 namespace tidelark {
 

@@ -23,46 +23,45 @@ public:
 
     /// Empty when the player is not on the leaderboard.
     template <class T>
-    Promise<Ref<LeaderboardEntry<T>>> getUserLeaderboardEntry(const LeaderboardDefinition<T>& definition) {
+    Task<Ref<LeaderboardEntry<T>>> getUserLeaderboardEntry(const LeaderboardDefinition<T>& definition) {
         return fetchUserEntry(definition.getId()).then(noOwner, [](const Ref<RawEntry>& entry) {
             return entry ? convert<T>(*entry) : nullptr;
         });
     }
 
     template <class T>
-    Promise<Entries<T>> getTopLeaderboardEntries(const LeaderboardDefinition<T>& definition) {
+    Task<Entries<T>> getTopLeaderboardEntries(const LeaderboardDefinition<T>& definition) {
         return getLeaderboardEntriesRange(definition, 1, NUM_TOP_LEADERBOARD_ENTRIES);
     }
 
     template <class T>
-    Promise<Entries<T>> getLeaderboardEntriesRange(const LeaderboardDefinition<T>& definition, int minRank,
-                                                   int maxRank) {
+    Task<Entries<T>> getLeaderboardEntriesRange(const LeaderboardDefinition<T>& definition, int minRank, int maxRank) {
         return fetchRange(definition.getId(), minRank, maxRank).then(noOwner, convertAll<T>);
     }
 
     /// The rows around the player's.
     template <class T>
-    Promise<Entries<T>> getLocalLeaderboardEntries(const LeaderboardDefinition<T>& definition) {
+    Task<Entries<T>> getLocalLeaderboardEntries(const LeaderboardDefinition<T>& definition) {
         return fetchLocal(definition.getId()).then(noOwner, convertAll<T>);
     }
 
     /// None while the live configuration has switched `channel` off.
     template <class T>
-    Promise<Entries<T>> getFriendsLeaderboardEntries(const LeaderboardDefinition<T>& definition,
-                                                     const std::string& channel) {
+    Task<Entries<T>> getFriendsLeaderboardEntries(const LeaderboardDefinition<T>& definition,
+                                                  const std::string& channel) {
         return fetchFriends(definition.getId(), channel).then(noOwner, convertAll<T>);
     }
 
     /// The best catch of each fish.
-    virtual Promise<std::vector<Ref<FishLeaderboardRow>>> getTopFishLeaderboard(std::optional<int> locationLevel) = 0;
+    virtual Task<std::vector<Ref<FishLeaderboardRow>>> getTopFishLeaderboard(std::optional<int> locationLevel) = 0;
 
 protected:
     using RawEntry = LeaderboardEntry<RawJson>;
 
-    virtual Promise<Ref<RawEntry>> fetchUserEntry(std::string leaderboardId) = 0;
-    virtual Promise<std::vector<RawEntry>> fetchRange(std::string leaderboardId, int minRank, int maxRank) = 0;
-    virtual Promise<std::vector<RawEntry>> fetchLocal(std::string leaderboardId) = 0;
-    virtual Promise<std::vector<RawEntry>> fetchFriends(std::string leaderboardId, std::string channel) = 0;
+    virtual Task<Ref<RawEntry>> fetchUserEntry(std::string leaderboardId) = 0;
+    virtual Task<std::vector<RawEntry>> fetchRange(std::string leaderboardId, int minRank, int maxRank) = 0;
+    virtual Task<std::vector<RawEntry>> fetchLocal(std::string leaderboardId) = 0;
+    virtual Task<std::vector<RawEntry>> fetchFriends(std::string leaderboardId, std::string channel) = 0;
 
 private:
     template <class T>

@@ -38,15 +38,15 @@ Task<MysteryBoxService::Contents> MysteryBoxService::speedUpMysteryBox(Ref<User>
     co_return result->rewardedItems;
 }
 
-Promise<MysteryBoxService::Contents> MysteryBoxService::openMysteryBox(Ref<User>, Ref<MysteryBoxEntry> userEntry) {
+Task<MysteryBoxService::Contents> MysteryBoxService::openMysteryBox(Ref<User>, Ref<MysteryBoxEntry> userEntry) {
     return claim(MysteryBoxType::SLOT, userEntry->slotIndex);
 }
 
-Promise<MysteryBoxService::Contents> MysteryBoxService::openFreeBronzeMysteryBox(Ref<User>) {
+Task<MysteryBoxService::Contents> MysteryBoxService::openFreeBronzeMysteryBox(Ref<User>) {
     return claim(MysteryBoxType::BRONZE_BAG, -1);
 }
 
-Promise<MysteryBoxService::Contents> MysteryBoxService::claimMedalRewards(Ref<User>) {
+Task<MysteryBoxService::Contents> MysteryBoxService::claimMedalRewards(Ref<User>) {
     return claim(MysteryBoxType::MEDALS_BAG, std::nullopt);
 }
 
@@ -89,8 +89,10 @@ void MysteryBoxService::handleSidebandData(const SidebandData& sideband) {
     if (!boxes) return;
     const auto previous = std::exchange(user()->mysteryBoxUserData, boxes);
     handleMysteryBoxDataUpdated();
-    _channel.publishEvent(
-        {.mysteryBoxUserData = boxes, .medalsModified = (previous ? previous->medals : 0) != boxes->medals});
+    _channel
+        .publishEvent(
+            {.mysteryBoxUserData = boxes, .medalsModified = (previous ? previous->medals : 0) != boxes->medals})
+        .done();
 }
 
 void MysteryBoxService::handleMysteryBoxDataUpdated() {

@@ -15,8 +15,8 @@ public:
 
     Task<Ref<MysteryBoxEntry>> unlockMysteryBox(Ref<User> user, Ref<MysteryBoxEntry> userEntry) override;
     Task<Contents> speedUpMysteryBox(Ref<User> user, Ref<MysteryBoxEntry> userEntry, int speedUpCost) override;
-    Promise<Contents> openMysteryBox(Ref<User> user, Ref<MysteryBoxEntry> userEntry) override;
-    Promise<Contents> openFreeBronzeMysteryBox(Ref<User> user) override;
+    Task<Contents> openMysteryBox(Ref<User> user, Ref<MysteryBoxEntry> userEntry) override;
+    Task<Contents> openFreeBronzeMysteryBox(Ref<User> user) override;
 
     Ref<MysteryBoxEntry> getUserEntry(const Ref<User>& user, int slotIndex) const override;
     Ref<MysteryBoxEntry> getUserEntry(const Ref<User>& user, MysteryBoxType mysteryBoxType) const override;
@@ -24,7 +24,7 @@ public:
 
     bool canClaimMedalsBag(const Ref<User>& user) const override;
     bool hasEnoughMedals(const Ref<User>& user) const override;
-    Promise<Contents> claimMedalRewards(Ref<User> user) override;
+    Task<Contents> claimMedalRewards(Ref<User> user) override;
 
     bool isNewEntry(int slotIndex) const override { return newEntrySlotIndexes.contains(slotIndex); }
     void resetSlotEntry(int slotIndex) override { newEntrySlotIndexes.erase(slotIndex); }

@@ -25,11 +25,11 @@ public:
     virtual ~MysteryBoxServiceApi() = default;
 
     /// Starts the bag's timer.
-    virtual Promise<Ref<MysteryBoxEntry>> unlockMysteryBox(Ref<User> user, Ref<MysteryBoxEntry> userEntry) = 0;
+    virtual Task<Ref<MysteryBoxEntry>> unlockMysteryBox(Ref<User> user, Ref<MysteryBoxEntry> userEntry) = 0;
     /// Opens the bag at once.
-    virtual Promise<Contents> speedUpMysteryBox(Ref<User> user, Ref<MysteryBoxEntry> userEntry, int speedUpCost) = 0;
-    virtual Promise<Contents> openMysteryBox(Ref<User> user, Ref<MysteryBoxEntry> userEntry) = 0;
-    virtual Promise<Contents> openFreeBronzeMysteryBox(Ref<User> user) = 0;
+    virtual Task<Contents> speedUpMysteryBox(Ref<User> user, Ref<MysteryBoxEntry> userEntry, int speedUpCost) = 0;
+    virtual Task<Contents> openMysteryBox(Ref<User> user, Ref<MysteryBoxEntry> userEntry) = 0;
+    virtual Task<Contents> openFreeBronzeMysteryBox(Ref<User> user) = 0;
 
     /// Throws for an empty slot.
     virtual Ref<MysteryBoxEntry> getUserEntry(const Ref<User>& user, int slotIndex) const = 0;
@@ -40,7 +40,7 @@ public:
 
     virtual bool canClaimMedalsBag(const Ref<User>& user) const = 0;
     virtual bool hasEnoughMedals(const Ref<User>& user) const = 0;
-    virtual Promise<Contents> claimMedalRewards(Ref<User> user) = 0;
+    virtual Task<Contents> claimMedalRewards(Ref<User> user) = 0;
 
     /// The slot has received a bag since it was last reset.
     virtual bool isNewEntry(int slotIndex) const = 0;

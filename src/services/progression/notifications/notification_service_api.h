@@ -11,9 +11,9 @@ public:
     virtual ~NotificationServiceApi() = default;
 
     /// Resolves with the same type.
-    virtual Promise<NotificationType> clickedNotification(NotificationType type) = 0;
+    virtual Task<NotificationType> clickedNotification(NotificationType type) = 0;
     /// Never resolves with false.
-    virtual Promise<bool> registerForNotifications(std::string id) = 0;
+    virtual Task<bool> registerForNotifications(std::string id) = 0;
 };
 
 } // namespace tidelark

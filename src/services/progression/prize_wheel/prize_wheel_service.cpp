@@ -13,14 +13,14 @@ DESCRIBE(SpinCommand::Params) {
 
 PrizeWheelService::PrizeWheelService() : _channel(eventHub().registerPublisher<PrizeWheelUpdatedEvent>(this)) {}
 
-Promise<Ref<SpinResult>> PrizeWheelService::spin(int amount, int cost) {
+Task<Ref<SpinResult>> PrizeWheelService::spin(int amount, int cost) {
     return connectionService->runCommand<SpinCommand>({.spins = amount, .cost = cost});
 }
 
 void PrizeWheelService::handleSidebandData(const SidebandData& sideband) {
     if (!sideband.prizeWheelUserData) return;
     user()->prizeWheelUserData = sideband.prizeWheelUserData;
-    _channel.publishEvent();
+    _channel.publishEvent().done();
 }
 
 } // namespace tidelark

@@ -19,7 +19,7 @@ class PrizeWheelService : public ProgressionService, public PrizeWheelServiceApi
 public:
     PrizeWheelService();
 
-    Promise<Ref<SpinResult>> spin(int amount, int cost) override;
+    Task<Ref<SpinResult>> spin(int amount, int cost) override;
 
 private:
     void handleSidebandData(const SidebandData& sideband) override;

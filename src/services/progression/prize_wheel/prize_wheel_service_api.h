@@ -14,7 +14,7 @@ public:
     virtual ~PrizeWheelServiceApi() = default;
 
     /// A cost of 0 uses a free spin. The grants that it names are still to be claimed.
-    virtual Promise<Ref<SpinResult>> spin(int amount, int cost) = 0;
+    virtual Task<Ref<SpinResult>> spin(int amount, int cost) = 0;
 };
 
 } // namespace tidelark

@@ -10,7 +10,7 @@ DESCRIBE(RedeemPromoCodeCommand::Params) {
     FIELD(code);
 }
 
-Promise<Ref<RedeemPromoCodeResponse>> PromoCodeService::redeemPromoCode(std::string promoCode) {
+Task<Ref<RedeemPromoCodeResponse>> PromoCodeService::redeemPromoCode(std::string promoCode) {
     return connectionService->runCommand<RedeemPromoCodeCommand>({promoCode});
 }
 

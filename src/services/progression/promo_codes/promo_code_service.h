@@ -16,7 +16,7 @@ struct RedeemPromoCodeCommand : ClientCommand {
 
 class PromoCodeService : public ProgressionService, public PromoCodeServiceApi {
 public:
-    Promise<Ref<RedeemPromoCodeResponse>> redeemPromoCode(std::string promoCode) override;
+    Task<Ref<RedeemPromoCodeResponse>> redeemPromoCode(std::string promoCode) override;
 
 private:
     void handleSidebandData(const SidebandData& sideband) override;

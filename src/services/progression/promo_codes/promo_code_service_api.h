@@ -11,7 +11,7 @@ public:
     virtual ~PromoCodeServiceApi() = default;
 
     /// Sends the code as it was typed. A refusal is an ordinary response.
-    virtual Promise<Ref<RedeemPromoCodeResponse>> redeemPromoCode(std::string promoCode) = 0;
+    virtual Task<Ref<RedeemPromoCodeResponse>> redeemPromoCode(std::string promoCode) = 0;
 };
 
 } // namespace tidelark

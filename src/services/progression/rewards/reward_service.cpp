@@ -61,7 +61,7 @@ std::vector<Ref<RewardGrant>> RewardService::getFilteredRewardsToClaim() const {
 Task<std::vector<Ref<ClaimedRewardGrant>>> RewardService::claimRewardGrants(std::vector<std::int64_t> grantIds,
                                                                             GrantReason grantReason) {
     const auto result = co_await connectionService->runCommand<ClaimRewardGrantsCommand>({grantReason, grantIds});
-    _claimedChannel.publishEvent({.claimedRewardGrants = result->claimedRewardGrants});
+    _claimedChannel.publishEvent({.claimedRewardGrants = result->claimedRewardGrants}).done();
     publishRewardsToClaim();
     co_return result->claimedRewardGrants;
 }
@@ -84,7 +84,7 @@ void RewardService::handleSidebandData(const SidebandData& sideband) {
 }
 
 void RewardService::publishRewardsToClaim() {
-    _rewardsToClaimChannel.publishEvent({.rewardsToClaim = getFilteredRewardsToClaim()});
+    _rewardsToClaimChannel.publishEvent({.rewardsToClaim = getFilteredRewardsToClaim()}).done();
 }
 
 void RewardService::fixupRewards() {

@@ -25,10 +25,10 @@ public:
     virtual Ref<RewardItem> rewardItemFromRewardId(const std::string& rewardId) const = 0;
     /// Every pending grant.
     virtual std::vector<Ref<RewardGrant>> getFilteredRewardsToClaim() const = 0;
-    virtual Promise<std::vector<Ref<ClaimedRewardGrant>>> claimRewardGrants(std::vector<std::int64_t> grantIds,
-                                                                            GrantReason grantReason) = 0;
+    virtual Task<std::vector<Ref<ClaimedRewardGrant>>> claimRewardGrants(std::vector<std::int64_t> grantIds,
+                                                                         GrantReason grantReason) = 0;
     /// Rejected when the server claims nothing.
-    virtual Promise<Ref<ClaimedRewardGrant>> claimRewardGrant(std::int64_t grantId, GrantReason grantReason) = 0;
+    virtual Task<Ref<ClaimedRewardGrant>> claimRewardGrant(std::int64_t grantId, GrantReason grantReason) = 0;
 };
 
 } // namespace tidelark

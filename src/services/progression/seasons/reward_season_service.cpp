@@ -20,7 +20,7 @@ Task<Ref<RewardedItem>> RewardSeasonService::claimRewardSeasonItemReward(std::st
     co_return result->rewardedItem;
 }
 
-Promise<> RewardSeasonService::purchaseStageUnlock(std::string seasonId, int stage, CurrencyPrice expectedPrice) {
+Task<> RewardSeasonService::purchaseStageUnlock(std::string seasonId, int stage, CurrencyPrice expectedPrice) {
     return connectionService->runCommand<PurchaseRewardSeasonStageUnlockCommand>({seasonId, stage, expectedPrice});
 }
 

@@ -19,7 +19,7 @@ public:
     std::optional<Instant> getNextSeasonStartTime() const override { return lastRewardSeasonData.nextSeasonStartTime; }
     Ref<RewardSeasonConfig> getPreviousRewardSeasonConfig() const override { return lastRewardSeasonData.prevConfig; }
     std::string getPreSeasonHeaderImageUrl() const override { return lastRewardSeasonData.preSeasonHeaderImageUrl; }
-    Promise<> purchaseStageUnlock(std::string seasonId, int stage, CurrencyPrice expectedPrice) override;
+    Task<> purchaseStageUnlock(std::string seasonId, int stage, CurrencyPrice expectedPrice) override;
     bool isEligibleForBundlePurchase() const override;
 
 private:

@@ -18,7 +18,7 @@ public:
     virtual ~RewardSeasonServiceApi() = default;
 
     /// `standard` is false for the premium reward.
-    virtual Promise<Ref<RewardedItem>> claimRewardSeasonItemReward(std::string seasonId, int stage, bool standard) = 0;
+    virtual Task<Ref<RewardedItem>> claimRewardSeasonItemReward(std::string seasonId, int stage, bool standard) = 0;
     /// Of the current or the previous season.
     virtual Ref<RewardSeasonConfig> getConfig(const std::string& seasonId) const = 0;
     // Both are 1 until the server has said otherwise.
@@ -27,7 +27,7 @@ public:
     virtual std::optional<Instant> getNextSeasonStartTime() const = 0;
     virtual Ref<RewardSeasonConfig> getPreviousRewardSeasonConfig() const = 0;
     virtual std::string getPreSeasonHeaderImageUrl() const = 0;
-    virtual Promise<> purchaseStageUnlock(std::string seasonId, int stage, CurrencyPrice expectedPrice) = 0;
+    virtual Task<> purchaseStageUnlock(std::string seasonId, int stage, CurrencyPrice expectedPrice) = 0;
     /// The season has room left for all the stages that the bundle unlocks.
     virtual bool isEligibleForBundlePurchase() const = 0;
 };

@@ -1,8 +1,8 @@
 // The topic "rewardseason": the definitions of the current season and of the one before.
 #pragma once
 
+#include "connection/single_subscriber_topic.h"
 #include "services/progression/seasons/reward_season_config.h"
-#include "services/progression/single_subscriber_topic.h"
 
 namespace tidelark {
 

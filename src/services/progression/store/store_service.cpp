@@ -28,7 +28,7 @@ std::optional<StoreItems> StoreService::getItemsByStoreType(const std::string& s
     return items ? std::optional(*items) : std::nullopt;
 }
 
-Promise<> StoreService::prePurchaseItem(std::string itemId, Ref<PurchaseContext> purchaseContext) {
+Task<> StoreService::prePurchaseItem(std::string itemId, Ref<PurchaseContext> purchaseContext) {
     return connectionService->runCommand<PrePurchaseItemCommand>({itemId, purchaseContext});
 }
 
@@ -98,7 +98,7 @@ void StoreService::processStoreItems(const StoreItems& items) {
 }
 
 void StoreService::publishStoreItems() {
-    _itemsChannel.publishEvent({.storeItems = storeItems});
+    _itemsChannel.publishEvent({.storeItems = storeItems}).done();
 }
 
 } // namespace tidelark

@@ -16,7 +16,7 @@ public:
     std::optional<StoreItems> getItemsByStoreType(const std::string& storeType) const override;
     const StoreItems& getStoreItems() const override { return storeItems; }
 
-    Promise<> prePurchaseItem(std::string itemId, Ref<PurchaseContext> purchaseContext) override;
+    Task<> prePurchaseItem(std::string itemId, Ref<PurchaseContext> purchaseContext) override;
     Task<Receipt> purchaseItem(std::string itemId, CurrencyType currency, float price,
                                std::string analyticsContext) override;
     Task<Receipt> purchaseItem(Ref<StoreItemDefn> storeItemDefn, CurrencyType currency, float price,

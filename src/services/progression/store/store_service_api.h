@@ -46,13 +46,13 @@ public:
     virtual std::optional<StoreItems> getItemsByStoreType(const std::string& storeType) const = 0;
     virtual const StoreItems& getStoreItems() const = 0;
 
-    virtual Promise<> prePurchaseItem(std::string itemId, Ref<PurchaseContext> purchaseContext) = 0;
+    virtual Task<> prePurchaseItem(std::string itemId, Ref<PurchaseContext> purchaseContext) = 0;
     /// `itemId` is a definition's `id`. A refusal rejects with a StoreException.
-    virtual Promise<Receipt> purchaseItem(std::string itemId, CurrencyType currency, float price,
-                                          std::string analyticsContext) = 0;
+    virtual Task<Receipt> purchaseItem(std::string itemId, CurrencyType currency, float price,
+                                       std::string analyticsContext) = 0;
     /// Sends the item's purchase context first, if it has one.
-    virtual Promise<Receipt> purchaseItem(Ref<StoreItemDefn> storeItemDefn, CurrencyType currency, float price,
-                                          std::string analyticsContext) = 0;
+    virtual Task<Receipt> purchaseItem(Ref<StoreItemDefn> storeItemDefn, CurrencyType currency, float price,
+                                       std::string analyticsContext) = 0;
 
     // Items to be shown although they are marked hidden.
     virtual void addForceShowHiddenListItem(const std::string& storeItemId) = 0;

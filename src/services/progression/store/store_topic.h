@@ -1,7 +1,7 @@
 // The topic "store". Each message carries the whole catalogue.
 #pragma once
 
-#include "services/progression/single_subscriber_topic.h"
+#include "connection/single_subscriber_topic.h"
 
 namespace tidelark {
 

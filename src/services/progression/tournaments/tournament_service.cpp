@@ -171,8 +171,8 @@ TournamentService::getPendingStageRewardGrantIds(const std::string& tournamentId
     return ids.empty() ? std::nullopt : std::optional(ids);
 }
 
-Promise<Ref<TournamentLeaderboard>> TournamentService::getTournamentLeaderboard(const std::string& tournamentId,
-                                                                                std::optional<int> stageIndex) {
+Task<Ref<TournamentLeaderboard>> TournamentService::getTournamentLeaderboard(const std::string& tournamentId,
+                                                                             std::optional<int> stageIndex) {
     const auto entry = getUserTournamentEntry(tournamentId);
     if (!entry) return Promise<Ref<TournamentLeaderboard>>::rejected(Exception("User not entered in tournament"));
     return tournamentLeaderboardCache->get({entry->tournamentInstanceId, stageIndex});
@@ -203,7 +203,7 @@ void TournamentService::invalidateAllActiveUserTournamentLeaderboardCaches() {
 void TournamentService::handleTournamentScheduleUpdated(const TournamentInfos& tournaments) {
     _schedule.replace(tournaments);
     updateUserHiddenTournamentIds();
-    _scheduleChannel.publishEvent({.scheduledTournaments = _schedule.filtered()});
+    _scheduleChannel.publishEvent({.scheduledTournaments = _schedule.filtered()}).done();
 }
 
 void TournamentService::updateUserHiddenTournamentIds() {
@@ -215,13 +215,13 @@ void TournamentService::updateUserHiddenTournamentIds() {
     if (stillScheduled.size() == settings->hiddenTournamentIds.size()) return;
     settings->hiddenTournamentIds = stillScheduled;
     // The next save carries the change if this one fails.
-    userService->updateClientSettings(settings).catch_(noOwner, [] {});
+    userService->updateClientSettings(settings).catch_(noOwner, [] {}).done();
 }
 
 void TournamentService::handleSidebandData(const SidebandData& sideband) {
     if (!sideband.tournamentUserData) return;
     user()->tournamentUserData = sideband.tournamentUserData;
-    _userDataChannel.publishEvent();
+    _userDataChannel.publishEvent().done();
 }
 
 Task<Ref<TournamentInfo>> TournamentService::getTournamentInfo(std::string tournamentId) {

@@ -42,8 +42,8 @@ public:
     std::optional<std::vector<std::int64_t>>
     getPendingStageRewardGrantIds(const std::string& tournamentId) const override;
 
-    Promise<Ref<TournamentLeaderboard>> getTournamentLeaderboard(const std::string& tournamentId,
-                                                                 std::optional<int> stageIndex) override;
+    Task<Ref<TournamentLeaderboard>> getTournamentLeaderboard(const std::string& tournamentId,
+                                                              std::optional<int> stageIndex) override;
     Task<Ref<TournamentLeaderboard::Entry>> getTournamentEntry(std::string tournamentInstanceId) override;
     Task<TournamentLeaderboardResult> getLeaderboard(LeaderboardSpan leaderboardSpan) override;
     void invalidateLeaderboardCaches(const std::string& tournamentInstanceId, std::optional<int> stageIndex) override;

@@ -32,7 +32,7 @@ public:
     virtual ~TournamentServiceApi() = default;
 
     /// Fetched when the filtered schedule lacks it.
-    virtual Promise<Ref<TournamentConfig>> getTournamentConfig(std::string tournamentId) = 0;
+    virtual Task<Ref<TournamentConfig>> getTournamentConfig(std::string tournamentId) = 0;
     /// In the filtered schedule.
     virtual bool doesTournamentExist(const std::string& tournamentId) const = 0;
     /// No value for a tournament that is unknown or has no entry requirements.
@@ -51,7 +51,7 @@ public:
     static std::string getTournamentImage(const Ref<TournamentInfo>& info, const std::string& imageSuffix);
 
     /// The scheduled config, with its reward preview filled in for every holder.
-    virtual Promise<Ref<TournamentConfig>> getTournamentRewardsAndUpdateConfigIfNeeded(std::string tournamentId) = 0;
+    virtual Task<Ref<TournamentConfig>> getTournamentRewardsAndUpdateConfigIfNeeded(std::string tournamentId) = 0;
 
     virtual TournamentInfos getActivePlayableTournaments() const = 0;
     virtual TournamentInfos getActiveTournaments() const = 0;
@@ -73,11 +73,11 @@ public:
     getPendingStageRewardGrantIds(const std::string& tournamentId) const = 0;
 
     /// Of the instance that the player has entered. Kept for a minute.
-    virtual Promise<Ref<TournamentLeaderboard>> getTournamentLeaderboard(const std::string& tournamentId,
-                                                                         std::optional<int> stageIndex) = 0;
+    virtual Task<Ref<TournamentLeaderboard>> getTournamentLeaderboard(const std::string& tournamentId,
+                                                                      std::optional<int> stageIndex) = 0;
     /// The player's latest row, or an empty one. Kept for six minutes.
-    virtual Promise<Ref<TournamentLeaderboard::Entry>> getTournamentEntry(std::string tournamentInstanceId) = 0;
-    virtual Promise<TournamentLeaderboardResult> getLeaderboard(LeaderboardSpan leaderboardSpan) = 0;
+    virtual Task<Ref<TournamentLeaderboard::Entry>> getTournamentEntry(std::string tournamentInstanceId) = 0;
+    virtual Task<TournamentLeaderboardResult> getLeaderboard(LeaderboardSpan leaderboardSpan) = 0;
     virtual void invalidateLeaderboardCaches(const std::string& tournamentInstanceId,
                                              std::optional<int> stageIndex) = 0;
     /// For their first stages only.

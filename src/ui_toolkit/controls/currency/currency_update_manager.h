@@ -36,12 +36,14 @@ public:
     void KillEmAll() { labelValueTween.kill(); }
     void Cleanup() { KillEmAll(); }
 
-    void TestUpdateCurrencyValueNoSpawn() { UpdateCurrencyValue(tweenToValue, true, false); }
+    void TestUpdateCurrencyValueNoSpawn() { UpdateCurrencyValue(tweenToValue, true, false).done(); }
     void TestUpdateCurrencyValue() { TestTweenIncreaseValueWithClonesBy(0); }
-    void TestTweenIncreaseValueWithClonesBy(int value) { UpdateCurrencyValue(tweenToValue + float(value), true, true); }
-    void TestTweenToValueWithClones(int value) { UpdateCurrencyValue(float(value), true, true); }
+    void TestTweenIncreaseValueWithClonesBy(int value) {
+        UpdateCurrencyValue(tweenToValue + float(value), true, true).done();
+    }
+    void TestTweenToValueWithClones(int value) { UpdateCurrencyValue(float(value), true, true).done(); }
     void TestTweenIncreaseValueWithoutClonesBy(int value) {
-        UpdateCurrencyValue(currentValue + float(value), true, false);
+        UpdateCurrencyValue(currentValue + float(value), true, false).done();
     }
 
     void onEnable() override { events.onValueChanged(currentValue); }

@@ -26,7 +26,7 @@ bool BelGeneralScrollSnap::DidReachExtremity(AutoScrollType type) const {
     return type == AutoScrollType::DECREMENT && currentSnappedIndex < 1;
 }
 
-Promise<> BelGeneralScrollSnap::GotoIndex(int index, bool instant) {
+Task<> BelGeneralScrollSnap::GotoIndex(int index, bool instant) {
     if (gotoIndexLock) return Promise<>::rejected(Cancelled("The carousel is already moving"));
     const auto list = belGeneralScrollAdapter ? belGeneralScrollAdapter : getComponent<BelGeneralScrollAdapter>();
     restartTimer();

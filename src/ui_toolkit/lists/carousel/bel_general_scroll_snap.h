@@ -24,7 +24,7 @@ public:
     bool DidReachExtremity(AutoScrollType type) const;
 
     /// Resolves when the move ends, however it does. While one runs, another is refused as Cancelled.
-    Promise<> GotoIndex(int index, bool instant = false);
+    Task<> GotoIndex(int index, bool instant = false);
     /// These wrap round at the ends.
     void ScrollToNextItem(AutoScrollType type);
     void ScrollToNext() { ScrollToNextItem(AutoScrollType::INCREMENT); }

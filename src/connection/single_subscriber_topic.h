@@ -1,4 +1,4 @@
-// A topic that hands its data to one service.
+// A topic that hands its data to one service: the first to subscribe, which keeps it for the life of the topic.
 #pragma once
 
 #include "connection/game_server_topic.h"
