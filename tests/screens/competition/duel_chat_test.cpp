@@ -38,7 +38,7 @@ protected:
         const auto changed = makeRef<ClientSettings>();
         changed->chatOnOff = on;
         runFrames();
-        settings.publishEvent({.clientSettings = changed});
+        settings.publishEvent({.clientSettings = changed}).done();
         runFrames();
     }
 

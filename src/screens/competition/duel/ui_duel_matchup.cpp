@@ -81,7 +81,7 @@ Task<> UIDuelMatchup::SetupAsync(Ref<ISetupData> setupData) {
     socialUserService = getService<SocialUserServiceApi>();
     ftueService = getService<FtueServiceApi>();
     user = getService<UserServiceApi>()->getUser();
-    if (userProfilePic) userProfilePic->setImageUrl(user->profilePicURL).catch_(noOwner, [] {});
+    if (userProfilePic) userProfilePic->setImageUrl(user->profilePicURL).catch_(noOwner, [] {}).done();
     if (loadingTextField) loadingTextField->setText(translate("common.processing"));
     allowCancelEvent(FTUEManager::instance()->isFTUEComplete());
     if (userCard) co_await userCard->setUserId(user->id, nullptr, nullptr);
@@ -106,7 +106,7 @@ Task<> UIDuelMatchup::join() {
         stateEvents.onSearching();
         joining = h2hService->joinMatch(duelMatchState ? duelMatchState->matchupOptions : nullptr);
     }
-    joining.then(this, &UIDuelMatchup::joined).catch_(this, &UIDuelMatchup::joinFailed);
+    joining.then(this, &UIDuelMatchup::joined).catch_(this, &UIDuelMatchup::joinFailed).done();
     co_return;
 }
 
@@ -179,9 +179,10 @@ Task<> UIDuelMatchup::onMatchupFound() {
             .then(this,
                   [this](const Ref<SocialUserInfo>& info) {
                       if (info && opponentProfilePic)
-                          opponentProfilePic->setImageUrl(info->imageUrl).catch_(noOwner, [] {});
+                          opponentProfilePic->setImageUrl(info->imageUrl).catch_(noOwner, [] {}).done();
                   })
-            .catch_(noOwner, [] {});
+            .catch_(noOwner, [] {})
+            .done();
     } catch (const std::exception& error) {
         logWarning("UIDuelMatchup: the opponent's card: {}", error.what());
     }
@@ -350,7 +351,7 @@ Task<> UIDuelMatchup::processReload() {
     processingReload = true;
     stateEvents.onReloadStarting();
     const auto loading = initLocation();
-    if (FTUEManager::instance()->isH2hFtue()) h2hService->sendClientReadyAction().catch_(noOwner, [] {});
+    if (FTUEManager::instance()->isH2hFtue()) h2hService->sendClientReadyAction().catch_(noOwner, [] {}).done();
     co_await whenAll(std::vector{loading, delay(reloadMinimumSeconds)});
     if (isInvalid()) co_return;
     onContinue();

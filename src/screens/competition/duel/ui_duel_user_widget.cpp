@@ -138,7 +138,8 @@ void UIDuelUserWidget::setUserId(const std::string& id, const Ref<SocialUserInfo
                   [this](const Ref<SocialUserInfo>& info) {
                       if (info) setUserInfo(makeRef<SocialUserInfo>(*info));
                   })
-            .catch_(noOwner, [] {});
+            .catch_(noOwner, [] {})
+            .done();
     }
 
     if (isSetup) return;
@@ -152,7 +153,7 @@ void UIDuelUserWidget::setUserId(const std::string& id, const Ref<SocialUserInfo
 void UIDuelUserWidget::setUserInfo(const Ref<SocialUserInfo>& socialUserInfo) {
     if (!socialUserInfo) return;
     if (usernameField) usernameField->setText(NameUtil::trimToLength(socialUserInfo->name, 14));
-    if (profilePic) profilePic->setImageUrl(socialUserInfo->imageUrl).catch_(noOwner, [] {});
+    if (profilePic) profilePic->setImageUrl(socialUserInfo->imageUrl).catch_(noOwner, [] {}).done();
 }
 
 void UIDuelUserWidget::mapFish(const Handle<UIDuelFishScore>& widget, const std::string& fishId) {

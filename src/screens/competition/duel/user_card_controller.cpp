@@ -80,7 +80,7 @@ void UserCardController::showNameAndPicture(const SocialUserInfo& info, bool scr
         return;
     }
     contentEvents.onUserName(info.name);
-    if (profileImage) profileImage->setImageUrl(info.imageUrl).catch_(noOwner, [] {});
+    if (profileImage) profileImage->setImageUrl(info.imageUrl).catch_(noOwner, [] {}).done();
 }
 
 Task<> UserCardController::showSummary(std::string userId, Ref<MatchPlayerInfo> matchPlayerInfo) {

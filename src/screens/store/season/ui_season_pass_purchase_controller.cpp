@@ -34,7 +34,7 @@ DESCRIBE(UISeasonPassPurchaseController, UISimpleSceneController) {
 namespace {
 
 /// Settles however the picture ends; an empty URL or a missing image settles at once.
-Promise<> loadPicture(const Handle<WebImage>& image, const std::string& url) {
+Task<> loadPicture(const Handle<WebImage>& image, const std::string& url) {
     if (!image || url.empty()) return Promise<>::resolved();
     return outcomeOf(image->setImageUrl(url)).then(noOwner, [](const Error&) {});
 }
