@@ -3,7 +3,8 @@
 
 Fails when the game's code names a template that the content does not have: each string literal "ui_..." in src/, and
 the first literal given to a call that loads a template by name. A name is known when it is a template's file name, its
-path below a resources/ or bundled/ folder, an entry of a .templates.yaml list, or a row of a list (`rows: [...]`).
+path below a resources/ or bundled/ folder, an entry of a .templates.yaml list, or a row of a list (`rows:` or
+`scrollItems:`).
 Screens that the code may open before they are built are listed in content/screens/unbuilt.txt. Errors name the file
 and line, as the content build's do."""
 import os
@@ -14,7 +15,7 @@ root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file
 os.chdir(root)
 
 NOT_TEMPLATES = re.compile(r"\.(texts|assets|asset|hosted|templates)\.yaml$")
-ROWS = re.compile(r"\brows:\s*\[([^\]]*)\]")
+ROWS = re.compile(r"\b(?:rows|scrollItems):\s*\[([^\]]*)\]")
 LIST_ENTRY = re.compile(r"^(?:([A-Za-z0-9_]+):|\s*-\s*\{?\s*name:\s*([A-Za-z0-9_]+))", re.M)
 
 

@@ -135,7 +135,7 @@ TEST_F(Commands, ThatTheServerFailsRejectACallerWhoHandlesRefusalsAndTheNextOneR
     ASSERT_FALSE(paid.isPending());
     EXPECT_TRUE(paid.result().is<RequestException>());
     EXPECT_THAT(failures, IsEmpty());
-    runCommand<BuyCommand>({});
+    runCommand<BuyCommand>({}).done();
     EXPECT_EQ(inFlight(), "B");
 }
 

@@ -117,7 +117,7 @@ void TournamentFishItemController::setData(const Ref<Fish>& shownFish, const Ref
     if (AssetManager::instance()->downloadRequiredForAssets({asset})) {
         const Promise<> downloaded;
         downloadAssetsController->downloadAssets({asset}, downloaded, false);
-        downloaded.then(this, [this] { showPicture(); }).catch_(noOwner, [] {});
+        downloaded.then(this, [this] { showPicture(); }).catch_(noOwner, [] {}).done();
     } else {
         showPicture();
     }
