@@ -128,7 +128,8 @@ void GameAssetManager::postDownloadOutcome(const char* what) const {
 void GameAssetManager::downloadALocationIfNeeded() {
     for (int level = user->inventory->highestLocationLevelUnlocked(); level > 0 && !downloadsActive(); --level)
         if (const auto location = fishService->getFishingLocationConfig(level))
-            downloadBundlesForAssets(getDLCAssetsForLocation(location->id)).done();
+            // In the background: a failure leaves the location to the download of its next visit.
+            downloadBundlesForAssets(getDLCAssetsForLocation(location->id)).catch_(noOwner, [] {}).done();
 }
 
 std::vector<int> GameAssetManager::getFullyDownloadedUserLocations() {
