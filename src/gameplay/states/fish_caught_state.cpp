@@ -82,6 +82,8 @@ Task<> FishCaughtState::HideUI() {
 }
 
 Task<> FishCaughtState::showFTUEWin() {
+    // The win and its gift button take the place of the catch's card, which would cover them.
+    HideUI().done();
     h2HFtueController->showFTUEWin();
     co_await delay(1);
     if (!alive()) throw Cancelled();
