@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "server/commands/command.h"
+#include "server/game/adventures/adventures.h"
 #include "server/game/player.h"
 #include "server/game/season/season.h"
 #include "server/game/tournaments/tournaments.h"
@@ -38,6 +39,7 @@ CommandOutcome runTransaction(World& world, Caller& caller, const Command& comma
     effects->include(player);
     Call call{world, caller, player, params, {}, *effects};
     auto result = command.handler(call);
+    settleAdventures(call);
     tellSeasonChanges(call);
     if (active) tellTournamentScheduleChange(player, call.pushes);
     // A login's result holds the whole player, so there is nothing to add to it.

@@ -1,6 +1,7 @@
 #include "server/game/progress/lure_school.h"
 
 #include "server/commands/command.h"
+#include "server/game/adventures/adventures.h"
 #include "server/game/rewards/grants.h"
 #include "server/game/season/missions.h"
 #include "server/game/upkeep.h"
@@ -65,6 +66,7 @@ bool isLockedByLureSchool(const Player& player, std::string_view feature) {
 
 void recordDeeds(Player& player, std::initializer_list<Deed> deeds) {
     recordMissionDeeds(player, deeds);
+    recordAdventureDeeds(player, deeds);
     const auto open = openTiers(player);
     if (open.empty()) return;
     const auto& task = (*open.front())["gameActionConfigItem"];
