@@ -7,13 +7,20 @@
 #include "server/shared/leaderboards.h"
 #include "server/world.h"
 
+#include <atomic>
+
 namespace tidelark::server {
 namespace {
 
 constexpr std::int64_t ALL_REWARDS = -1;
 
+/// For the whole process, which the journey driver gives to one journey and its restarts.
+std::atomic<bool> held = false;
+
+/// None while adventures are held.
 const Json& definitions(const Player& player) {
-    return player.rules["adventures"];
+    static const Json none = Json::object();
+    return held ? none : player.rules["adventures"];
 }
 
 Json& records(Player& player) {
@@ -57,8 +64,8 @@ Json configOf(const std::string& id, const Json& rules) {
         tiers.append({{"reward", tier["reward"]}, {"points", tier["points"]}, {"boxType", "gold"}});
     auto places = Json::array();
     for (const auto& place : rules["places"].items())
-        places.append(
-            Json::array({place["place"], {{"itemType", "coins"}, {"quantity", place["coins"].integerOr(0)}}}));
+        places.append({{"first", place["place"]},
+                       {"second", {{"itemType", "coins"}, {"quantity", place["coins"].integerOr(0)}}}});
     return {{"id", id},
             {"eventName", rules["eventName"]},
             {"eventDescription", rules["eventDescription"]},
@@ -88,12 +95,6 @@ Json adventureTopic(const Player& player) {
              {{"configs", configs},
               {"completedConfigs", Json::array()},
               {"adventureGroupRewardTemplates", Json::object()}}}};
-}
-
-Json adventureMessage(const Player& player) {
-    Json message{{"topic", "adventure"}, {"type", "AdventureDataUpdatedMessage"}};
-    message.merge(adventureTopic(player));
-    return message;
 }
 
 Json newRecord(const Player& player, const std::string& id, const Json& rules) {
@@ -228,29 +229,6 @@ void grantPlace(Call& call, const std::string& id, const Json& rules, Json& reco
                                          {"cash", (*place)["cash"].integerOr(0)}};
 }
 
-/// Ends the adventure for the player now, as the journey driver asks.
-Json debugEnd(Call& call) {
-    const auto adventure = runningAdventure(call);
-    adventure.record["expirationTime"] = formatTime(call.player.now);
-    return Json::object();
-}
-
-/// Forgets the player's adventure, which then starts afresh.
-Json debugStart(Call& call) {
-    auto& player = call.player;
-    const auto& id = call.params["adventureId"].text();
-    require(definitions(player).has(id), "There is no such adventure");
-    const auto& rules = definitions(player)[id];
-    records(player).erase(id);
-    player.user["adventures"]["completedAdventures"].erase(id);
-    player.notes["adventures"].erase(id);
-    if (rules.has("group"))
-        call.world.leaderboards.of(LeaderboardKind::AdventureGroup).remove(rules["group"].text(), player.id);
-    startAdventures(player);
-    call.pushes.push_back(adventureMessage(player));
-    return Json::object();
-}
-
 const Upkeep upkeep{"adventures", startAdventures};
 
 const LoginTopic topics[] = {
@@ -260,8 +238,6 @@ const LoginTopic topics[] = {
 const Command commands[] = {
     {"ClaimAdventureRewardCommand", claimReward},
     {"GetAdventureLeaderboardCommand", leaderboard},
-    {"DebugEndAdventureCommand", debugEnd, Access::Debug},
-    {"DebugStartAdventureCommand", debugStart, Access::Debug},
 };
 
 } // namespace
@@ -310,6 +286,31 @@ void settleAdventures(Call& call) {
             grantPlace(call, id, rules, record);
         }
     }
+}
+
+void holdAdventures(bool hold) {
+    held = hold;
+}
+
+Json adventureMessage(const Player& player) {
+    Json message{{"topic", "adventure"}, {"type", "AdventureDataUpdatedMessage"}};
+    message.merge(adventureTopic(player));
+    return message;
+}
+
+void endAdventure(Player& player, std::string_view id) {
+    require(records(player).has(id), "The player has no such adventure");
+    records(player)[id]["expirationTime"] = formatTime(player.now);
+}
+
+void restartAdventure(Player& player, Leaderboard& board, std::string_view id) {
+    require(definitions(player).has(id), "There is no such adventure");
+    const auto& rules = definitions(player)[id];
+    records(player).erase(id);
+    player.user["adventures"]["completedAdventures"].erase(id);
+    player.notes["adventures"].erase(id);
+    if (rules.has("group")) board.remove(rules["group"].text(), player.id);
+    startAdventures(player);
 }
 
 } // namespace tidelark::server
