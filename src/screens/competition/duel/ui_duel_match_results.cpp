@@ -14,6 +14,7 @@
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
+#include "screens/social/profile/ui_user_profile_modal_controller.h"
 #include "screens/tutorial/ftue_manager.h"
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/records/mystery_box_user_data.h"
@@ -24,6 +25,7 @@
 #include "services/progression/rewards/reward_service_api.h"
 #include "social/users/social_user_service_api.h"
 #include "ui_framework/dialogs/not_available.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {
@@ -225,8 +227,9 @@ Task<> UIDuelMatchResults::onClaim() {
 
 Task<> UIDuelMatchResults::onViewProfile() {
     constexpr auto scene = "ui_modalMenu_userProfile";
-    if (refusesMissingScreen(scene)) co_return;
-    notBuilt("the opponent's profile");
+    if (refusesMissingScreen(scene) || !matchSession) co_return;
+    auto setupData = makeRef<UIUserProfileModalController::SetupData>(matchSession->opponentUserId);
+    co_await SceneUtils::LoadSceneAsyncAndShow<UIUserProfileModalController>(scene, setupData);
 }
 
 void UIDuelMatchResults::onViewCollectionsProgress() {

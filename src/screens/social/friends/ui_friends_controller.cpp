@@ -13,6 +13,7 @@
 #include "platform/phone/phone.h"
 #include "screens/menu/profile/profile_pic_controller.h"
 #include "screens/social/friends/friend_button_controller.h"
+#include "screens/social/profile/ui_user_profile_modal_controller.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
 #include "services/player/user.h"
@@ -266,7 +267,8 @@ Task<> UIBlockFriendController::block() {
 Task<> openProfileOf(std::string userId) {
     constexpr auto scene = "ui_modalMenu_userProfile";
     if (refusesMissingScreen(scene)) co_return;
-    notBuilt("another player's profile");
+    co_await SceneUtils::LoadSceneAsyncAndShow<UIUserProfileModalController>(
+        scene, makeRef<UIUserProfileModalController::SetupData>(std::move(userId)));
 }
 
 } // namespace tidelark

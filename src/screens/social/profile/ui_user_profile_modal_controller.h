@@ -1,9 +1,18 @@
-// A player's profile: name, picture, badges and the progress at each location.
+// A player's profile: name, picture, level, trophies and tournament statistics.
 #pragma once
 
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
+#include <vector>
+
 namespace tidelark {
+
+class Label;
+class BelSlider;
+class ProfilePicController;
+class TournamentAchievementItemController;
+struct UserSummary;
+struct SocialUserInfo;
 
 class UIUserProfileModalController : public UISimpleSceneController {
 public:
@@ -17,10 +26,28 @@ public:
         bool goToViewBadges = false;
     };
 
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    Task<> ShowAsync() override;
+
     /// The profile is shown without the way to change the name.
     Event<> onProfileNoNameEdit;
 
-    void onCreate() override { notBuilt("the profile screen"); }
+private:
+    DESCRIBED;
+
+    void fillProfile();
+
+    Event<> onGoToTournamentHistory, onOtherUserProfile, onDontShowMoreOptions, onBadges, onNoBadges;
+    Handle<Label> userNameField, levelField, trophyCount, currentXPField, maxXPField;
+    Handle<Label> tournamentsWonField, singleRoundCompletedField, roundsCompletedField, tournamentsEnteredField,
+        topTenField;
+    Handle<ProfilePicController> profilePic;
+    Handle<BelSlider> levelSlider;
+    std::vector<Handle<TournamentAchievementItemController>> tournamentAchievementItems;
+
+    Ref<SetupData> loadData;
+    Ref<UserSummary> userSummary;
+    Ref<SocialUserInfo> socialUserInfo;
 };
 
 } // namespace tidelark
