@@ -38,8 +38,11 @@ def known_names():
                         names.add(relative.split(area, 1)[1])
             for rows in ROWS.findall(text):
                 names.update(row.strip() for row in rows.split(","))
+    unbuilt = {}
     with open("content/screens/unbuilt.txt", encoding="utf-8") as file:
-        unbuilt = {line.split("#")[0].strip() for line in file} - {""}
+        for number, line in enumerate(file, 1):
+            if line.split("#")[0].strip():
+                unbuilt[line.split("#")[0].strip()] = number
     return names, unbuilt
 
 
@@ -55,6 +58,10 @@ COMMENT = re.compile(r"^\s*(//|\*|/\*)")
 def main():
     names, unbuilt = known_names()
     errors = 0
+    # A name left on the list after its template came in would hide a later misspelling of it.
+    for template in sorted(unbuilt.keys() & names):
+        print(f"content/screens/unbuilt.txt:{unbuilt[template]}: error: '{template}' has a template now; take it off")
+        errors += 1
     for folder, _, files in os.walk("src"):
         for name in sorted(files):
             if not name.endswith((".cpp", ".h")):
@@ -65,7 +72,7 @@ def main():
                     if COMMENT.match(line):
                         continue
                     found = set(SCREEN.findall(line)) | set(LOADER.findall(line))
-                    for template in sorted(found - names - unbuilt):
+                    for template in sorted(found - names - unbuilt.keys()):
                         print(f"{path}:{number}: error: no template is named '{template}' (content/screens/unbuilt.txt "
                               "lists the screens that are not built yet)")
                         errors += 1
