@@ -1,11 +1,9 @@
-#include "core/localization/translate.h"
 #include "engine/text/label.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/fishing_game_manager.h"
 #include "screens/equipment/collections/ui_collections_controller.h"
 #include "screens/social/profile/ui_user_profile_modal_controller.h"
 #include "tests/screens/menu/booted_header.h"
-#include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
 #include "ui_framework/input_lock/input_lock_manager.h"
 
 namespace tidelark {
@@ -71,15 +69,6 @@ protected:
     bool headingShown() const { return header->node()->findDescendant("Heading")->activeSelf(); }
     std::string title() const { return part<Label>("ScreenTitle")->text(); }
     static bool navigating() { return InputLockManager::instance()->hasLock("HEADER_NAV_LOCK"); }
-    [[nodiscard]] bool saysNotAvailable() {
-        const auto said = runUntil([] {
-            const auto dialog = findComponent<UISceneGenericModalController>();
-            return dialog && dialog->node()->findDescendant("Message")->getComponent<Label>()->text() ==
-                                 translate("system.notAvailable");
-        });
-        if (const auto dialog = findComponent<UISceneGenericModalController>()) dialog->HandleCloseClicked();
-        return said && runUntil([] { return !findComponent<UISceneGenericModalController>(); });
-    }
 };
 
 TEST_F(HeaderBar, TheLastOptionsDecideAndAStateItDoesNotKnowChangesNothing) {
@@ -92,7 +81,7 @@ TEST_F(HeaderBar, TheLastOptionsDecideAndAStateItDoesNotKnowChangesNothing) {
     EXPECT_FALSE(headingShown());
 }
 
-TEST_F(HeaderBar, AMenuScreenOpensOnceAndOneTheGameLacksLeavesTheOpenOneAlone) {
+TEST_F(HeaderBar, AMenuScreenOpensOnceAndTheProfileOpensOverItOnce) {
     header->OnCollectionsButtonPress();
     ASSERT_TRUE(
         runUntil([] { return findComponent<UICollectionsController>() && !InputLockManager::instance()->isLocked(); }));
@@ -102,8 +91,9 @@ TEST_F(HeaderBar, AMenuScreenOpensOnceAndOneTheGameLacksLeavesTheOpenOneAlone) {
 
     const auto profile = header->OpenProfile();
     EXPECT_FALSE(navigating());
-    EXPECT_TRUE(saysNotAvailable());
-    EXPECT_FALSE(await(profile));
+    EXPECT_TRUE(await(profile));
+    EXPECT_TRUE(await(header->OpenProfile()));
+    EXPECT_EQ(findComponents<UIUserProfileModalController>().size(), 1u);
     EXPECT_TRUE(findComponent<UICollectionsController>());
 }
 
