@@ -7,6 +7,8 @@
 namespace tidelark {
 
 struct ClaimAchievementRewardCommand : ClientCommand {
+    // The mission row says so and stays usable.
+    static constexpr bool callerHandlesRefusal = true;
     struct Params {
         std::string achievementId;
         /// Absent for the group's own reward.
