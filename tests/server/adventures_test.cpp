@@ -70,9 +70,17 @@ TEST_F(AdventuresTest, TheBoardRanksThePointsAndAnEndedAdventureGrantsItsPlaceOn
     logInAs("angler");
     for (int n = 0; n < 3; ++n) catchFish();
     const auto board = succeed("GetAdventureLeaderboardCommand", {{"adventureGroupId", RIVER}});
-    ASSERT_EQ(board.atPath("leaderboard.entries").size(), 1u);
-    EXPECT_EQ(board.atPath("leaderboard.entries.0.points"), 100);
-    EXPECT_EQ(adventure().atPath("adventureGroupEntry.highestLeaderboardRankReached"), 1);
+    const auto& entries = board.atPath("leaderboard.entries").items();
+    ASSERT_EQ(entries.size(), 25u);
+    const auto own =
+        std::ranges::find(entries, Json((*host)->newestUserId()), [](const Json& e) { return e["userId"]; });
+    ASSERT_NE(own, entries.end());
+    EXPECT_EQ((*own)["points"], 100);
+    // Ranked among the bots by points, as the entries come.
+    for (std::size_t n = 1; n < entries.size(); ++n)
+        EXPECT_GE(entries[n - 1]["points"].integer(), entries[n]["points"].integer());
+    EXPECT_EQ(adventure().atPath("adventureGroupEntry.highestLeaderboardRankReached"),
+              (*own)["rankIndex"].integer() + 1);
 
     clock.advance(4 * 86400.0);
     succeed("UpdateClientSettingsCommand", {{"settings", Json::object()}});
@@ -82,6 +90,13 @@ TEST_F(AdventuresTest, TheBoardRanksThePointsAndAnEndedAdventureGrantsItsPlaceOn
                grant.atPath("adventureGroupRewardDefn.adventureId") == "river_run";
     });
     EXPECT_EQ(placed, 1);
+    const auto grant =
+        std::ranges::find(grants, Json("adventureGroupComplete"), [](const Json& g) { return g["reason"]; });
+    const auto before = number("wallet.virtual");
+    succeed("ClaimRewardGrantsCommand",
+            {{"grantIds", Json::array({(*grant)["grantId"]})}, {"grantReason", "adventureGroupComplete"}});
+    EXPECT_EQ(number("wallet.virtual"), before + grant->atPath("adventureGroupRewardDefn.coins").integer());
+    EXPECT_GT(grant->atPath("adventureGroupRewardDefn.coins").integer(), 0);
 
     // An ended adventure counts no more, and its unclaimed rewards are all taken at once.
     catchFish();
@@ -91,6 +106,42 @@ TEST_F(AdventuresTest, TheBoardRanksThePointsAndAnEndedAdventureGrantsItsPlaceOn
     EXPECT_EQ(number("wallet.virtual"), coins + 500);
     claim(-1, false);
     EXPECT_EQ(number("wallet.virtual"), coins + 500);
+}
+
+TEST_F(AdventuresTest, BotsFillTheBoardAndReachGoalsOverTheDaysAsTheirSeedSays) {
+    logInAs("angler");
+    const auto table = pushed("adventure").atPath("updatedAdventureData.adventureGroupRewardTemplates.river_run");
+    ASSERT_EQ(table.size(), 5u);
+    EXPECT_EQ(table.atPath("3.place"), 10);
+    EXPECT_EQ(table.atPath("0.cash"), 30);
+
+    const auto scores = [&] {
+        std::map<std::string, std::int64_t> byBot;
+        const auto board = succeed("GetAdventureLeaderboardCommand", {{"adventureGroupId", RIVER}});
+        for (const auto& entry : board.atPath("leaderboard.entries").items())
+            byBot[entry["userId"].text()] = entry["points"].integer();
+        return byBot;
+    };
+    const auto first = scores();
+    ASSERT_EQ(first.size(), 24u);
+    EXPECT_TRUE(first.begin()->first.starts_with("bot:adventure:river_run."));
+    EXPECT_EQ(scores(), first);
+
+    clock.advance(86400.0);
+    const auto second = scores();
+    clock.advance(2 * 86400.0);
+    const auto last = scores();
+    std::int64_t before = 0, after = 0, highest = 0;
+    for (const auto& [id, score] : last) {
+        EXPECT_GE(score, second.at(id));
+        EXPECT_GE(second.at(id), first.at(id));
+        before += first.at(id);
+        after += score;
+        highest = std::max(highest, score);
+    }
+    EXPECT_GT(after, before);
+    // No bot reaches more than the four goals, worth 700 in all.
+    EXPECT_LE(highest, 700);
 }
 
 } // namespace

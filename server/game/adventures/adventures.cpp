@@ -5,9 +5,14 @@
 #include "server/game/rewards/rewards.h"
 #include "server/game/upkeep.h"
 #include "server/shared/leaderboards.h"
+#include "server/support/dice.h"
 #include "server/world.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <atomic>
+#include <numeric>
 
 namespace tidelark::server {
 namespace {
@@ -87,14 +92,30 @@ Json configOf(const std::string& id, const Json& rules) {
             {"adventureGroupRewardsTemplateId", rules["group"].isNull() ? Json("") : rules["group"]}};
 }
 
+/// The table of places of a group, as the client lists it.
+Json placeTable(const std::string& id, const Json& rules) {
+    auto table = Json::array();
+    std::int64_t row = 0;
+    for (const auto& place : rules["places"].items())
+        table.append({{"id", ++row},
+                      {"adventureId", id},
+                      {"adventureGroupId", rules["group"]},
+                      {"place", place["place"]},
+                      {"coins", place["coins"].integerOr(0)},
+                      {"cash", place["cash"].integerOr(0)}});
+    return table;
+}
+
 Json adventureTopic(const Player& player) {
     auto configs = Json::array();
-    for (const auto& [id, rules] : definitions(player).members())
-        if (player.user["adventures"]["activeAdventures"].has(id)) configs.append(configOf(id, rules));
+    auto tables = Json::object();
+    for (const auto& [id, rules] : definitions(player).members()) {
+        if (!player.user["adventures"]["activeAdventures"].has(id)) continue;
+        configs.append(configOf(id, rules));
+        if (rules.has("group")) tables[rules["group"].text()] = placeTable(id, rules);
+    }
     return {{"updatedAdventureData",
-             {{"configs", configs},
-              {"completedConfigs", Json::array()},
-              {"adventureGroupRewardTemplates", Json::object()}}}};
+             {{"configs", configs}, {"completedConfigs", Json::array()}, {"adventureGroupRewardTemplates", tables}}}};
 }
 
 Json newRecord(const Player& player, const std::string& id, const Json& rules) {
@@ -195,8 +216,74 @@ Json claimReward(Call& call) {
     return {{"adventureReward", {{"rewardedItems", given}}}};
 }
 
+// The bots of a group. Each is a seeded angler who reaches some of the goals, one by one, over the adventure's days
+// from a while before the group's first player came: its score at any moment follows from the group and its place.
+
+constexpr std::string_view GROUP = "adventureGroup";
+
+std::uint64_t seedOf(std::string_view text) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const unsigned char byte : text) hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
+std::int64_t botScore(const Json& rules, const std::string& groupId, TimePoint start, std::int64_t bot, TimePoint now) {
+    const auto& goals = rules["goals"].items();
+    const auto& range = rules["bots"]["goals"];
+    Dice dice(seedOf(fmt::format("{}.{}.{}", groupId, start.time_since_epoch().count(), bot)));
+    const auto low = range["min"].integerOr(0), high = std::min<std::int64_t>(range["max"].integerOr(0), goals.size());
+    const auto reached = low >= high ? low : low + std::int64_t(dice.index(std::size_t(high - low + 1)));
+    std::vector<std::size_t> order(goals.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto length = std::chrono::duration_cast<Ticks>(std::chrono::days(rules["days"].integerOr(1)));
+    std::int64_t score = 0;
+    for (std::int64_t n = 0; n < reached && n < std::ssize(order); ++n) {
+        std::swap(order[std::size_t(n)], order[std::size_t(n) + dice.index(order.size() - std::size_t(n))]);
+        const auto at = start + std::chrono::duration_cast<Ticks>(length * dice.fraction());
+        if (at <= now) score += goals[order[std::size_t(n)]]["points"].integer();
+    }
+    return score;
+}
+
+std::string botId(const std::string& groupId, std::int64_t bot) {
+    return fmt::format("bot:adventure:{}.{}", groupId, bot);
+}
+
+/// Brings the group's bots up to the moment; the first time, it starts the group's clock and enters them all. A score
+/// never goes down, as players of the group may have been told it; only raised ones are written.
+void moveBots(World& world, const Json& rules, const std::string& groupId, TimePoint now) {
+    const auto count = rules["bots"]["count"].integerOr(0);
+    if (count <= 0) return;
+    auto group = world.shared.load(GROUP, groupId);
+    if (group.isNull()) {
+        const auto headStart = std::chrono::hours(rules["bots"]["headStartHours"].integerOr(0));
+        group = {{"start", formatTime(now - std::chrono::duration_cast<Ticks>(headStart))}, {"scores", Json::object()}};
+    }
+    const auto start = parseTime(group["start"].text());
+    auto& board = world.leaderboards.of(LeaderboardKind::AdventureGroup);
+    bool changed = !world.shared.has(GROUP, groupId);
+    for (std::int64_t bot = 0; bot < count; ++bot) {
+        const auto id = botId(groupId, bot);
+        const auto score = botScore(rules, groupId, start, bot, now);
+        auto& kept = group["scores"][id];
+        if (!kept.isNull() && score <= kept.integer()) continue;
+        board.set(groupId, id, score);
+        kept = score;
+        changed = true;
+    }
+    if (changed) world.shared.save(GROUP, groupId, group, {});
+}
+
+/// The rules of the adventure whose group this is.
+const Json* groupRules(const Player& player, std::string_view groupId) {
+    for (const auto& [id, rules] : definitions(player).members())
+        if (rules["group"] == Json(std::string(groupId))) return &rules;
+    return nullptr;
+}
+
 Json leaderboard(Call& call) {
     const auto& groupId = call.params["adventureGroupId"].text();
+    if (const auto* rules = groupRules(call.player, groupId)) moveBots(call.world, *rules, groupId, call.player.now);
     auto entries = Json::array();
     std::int64_t rankIndex = 0;
     for (const auto& entry : call.world.leaderboards.of(LeaderboardKind::AdventureGroup).top(groupId, 50))
@@ -215,11 +302,13 @@ const Json* placeReward(const Json& places, std::int64_t rank) {
 void grantPlace(Call& call, const std::string& id, const Json& rules, Json& record) {
     auto& player = call.player;
     const auto& groupId = record["adventureGroupEntry"]["adventureGroupId"].text();
+    // The bots stand as they were when the adventure ended for the player.
+    moveBots(call.world, rules, groupId, parseTime(record["expirationTime"].text()));
     const auto entry = call.world.leaderboards.of(LeaderboardKind::AdventureGroup).entry(groupId, player.id);
     if (!entry) return;
     const auto* place = placeReward(rules["places"], entry->rank);
     if (!place) return;
-    Json reward{{"virtualCoins", (*place)["coins"].integerOr(0)}, {"premiumCurrency", (*place)["cash"].integerOr(0)}};
+    Json reward{{"virtual", (*place)["coins"].integerOr(0)}, {"premium", (*place)["cash"].integerOr(0)}};
     auto& grant = addGrant(player, "AdventureGroupRewardGrant", "adventureGroupComplete", reward);
     grant["adventureGroupRewardDefn"] = {{"id", grant["grantId"]},
                                          {"adventureId", id},
@@ -275,6 +364,7 @@ void settleAdventures(Call& call) {
         const auto& groupId = record["adventureGroupEntry"]["adventureGroupId"].text();
         const auto points = record["points"].integer();
         if (points > 0 && notes["points"].integerOr(0) != points && !hasEnded(player, record)) {
+            moveBots(call.world, rules, groupId, player.now);
             board.set(groupId, player.id, points);
             notes["points"] = points;
             const auto rank = board.entry(groupId, player.id)->rank;
