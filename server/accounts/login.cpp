@@ -112,7 +112,6 @@ const Command commands[] = {
     {"PostAnalyticCommand", acknowledge, Access::Connected},
     {"RegisterForNotificationsCommand", acknowledge, Access::Connected},
     {"ClickedNotificationCommand", acknowledge, Access::Connected},
-    {"AddFlaggedContentCommand", acknowledge},
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 // Two players become friends by a code, hear of each other, exchange coin gifts, and claim what the inbox holds.
+#include "server/world.h"
 #include "tests/server/test_client.h"
 
 namespace tidelark::server {
@@ -153,6 +154,40 @@ TEST_F(SocialTest, ARewardMessagePaysOnceAndLeavesTheInbox) {
     expectRefused("ClaimRewardMessageItemCommand", {{"messageId", "reward.welcome.coins"}});
     expectRefused("ClaimRewardMessageItemCommand", {{"messageId", "news.welcome"}});
     EXPECT_EQ(mine("wallet.virtual").integer(), coins + 200);
+}
+
+TEST_F(SocialTest, AReportIsKeptUnderBothPlayersAndItsMistakesAreRefused) {
+    const auto report = [&](Json params) {
+        return succeed("AddFlaggedContentCommand", {{"flaggedContentParams", params}});
+    };
+    EXPECT_TRUE(report({{"flaggedUserId", rivalId},
+                        {"reasons", Json::array({"PLAYER_NAME", "PLAYER_PICTURE", "PLAYER_NAME"})},
+                        {"notes", "Rude name"}})["success"]
+                    .flag());
+    auto& shared = (*host)->world().shared;
+    const auto ids = shared.idsFor("flaggedContent", rivalId);
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_EQ(shared.idsFor("flaggedContent", me), ids);
+    const auto kept = shared.load("flaggedContent", ids[0]);
+    EXPECT_EQ(kept["reporterId"].text(), me);
+    // In the order they were ticked, each once.
+    EXPECT_EQ(kept["reasons"], Json::array({"PLAYER_NAME", "PLAYER_PICTURE"}));
+    EXPECT_EQ(kept["notes"].text(), "Rude name");
+    EXPECT_TRUE(kept["context"].isNull());
+
+    // Nothing ticked and no words is still a report.
+    EXPECT_TRUE(report({{"flaggedUserId", rivalId}})["success"].flag());
+    EXPECT_EQ(shared.idsFor("flaggedContent", rivalId).size(), 2u);
+
+    const auto self = report({{"flaggedUserId", me}, {"reasons", Json::array({"PLAYER_NAME"})}});
+    EXPECT_FALSE(self["success"].flagOr(false));
+    EXPECT_EQ(errorOf(self), "SELF_ID");
+    EXPECT_EQ(errorOf(report({{"flaggedUserId", "nobody"}})), "UNKNOWN_USER");
+    expectRefused("AddFlaggedContentCommand",
+                  {{"flaggedContentParams", {{"flaggedUserId", rivalId}, {"reasons", Json::array({"HAIRCUT"})}}}});
+    expectRefused("AddFlaggedContentCommand",
+                  {{"flaggedContentParams", {{"flaggedUserId", rivalId}, {"notes", Json::array()}}}});
+    EXPECT_EQ(shared.idsFor("flaggedContent", rivalId).size(), 2u);
 }
 
 } // namespace

@@ -21,6 +21,8 @@ struct FlaggedContentParams {
 };
 
 struct AddFlaggedContentCommand : NonTransactionCommand {
+    // The report screen tells the player that it did not go.
+    static constexpr bool callerHandlesRefusal = true;
     struct Params {
         FlaggedContentParams flaggedContentParams;
     };

@@ -26,6 +26,8 @@ public:
 
     /// One of the bar's navigation buttons was used.
     Signal<> headerButtonPressed;
+    /// Opens the side panel, where the player changes name and picture.
+    Event<> onOpenSidebar;
 
     /// Empty while there is no bar.
     static Handle<UIHeaderNavController> getInstance();
@@ -109,7 +111,7 @@ private:
     Event<> onMainMenu, onCurrency, onTitleCurrency, onLocationCurrency, onUser, onUserNoInput, onCurrencyNoInput,
         onFTUENoInput, onHidden, onLocationNoBackButton, onProfileInteractable;
     Event<> onUserLevelUpdated, onVirtualCurrencyUpdated, onPremiumCurrencyUpdated;
-    Event<> toggleLocationButtonOff, onOpenSidebar;
+    Event<> toggleLocationButtonOff;
 
     Handle<Label> levelField, totalXP, locationName, titleField, trophyCount;
     Handle<BelSlider> xpSlider;
