@@ -1,6 +1,7 @@
 #include "screens/menu/notifications/progress_notification_controller.h"
 
 #include "core/events/event_hub.h"
+#include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
@@ -110,7 +111,10 @@ bool ProgressNotificationController::fill(NotificationRowController& row) {
                     action ? action->amountRequired : 1, item->isAchieved(), NotificationType::MISSIONS);
     } else {
         const auto tournament = takeFirst(tournamentNotificationQueue);
-        row.SetData(tournament->config->displayName, -1, -1, tournament->isCompleted(), NotificationType::TOURNAMENTS);
+        // The server names a round by a text key.
+        const auto& name = tournament->config->displayName;
+        row.SetData(hasTranslation(name) ? translate(name) : name, -1, -1, tournament->isCompleted(),
+                    NotificationType::TOURNAMENTS);
     }
     return true;
 }
