@@ -16,6 +16,7 @@ std::string_view walletMember(std::string_view currency) {
 
 Player::Player(World& world, std::string userId)
     : id(std::move(userId)),
+      world(world),
       tables(world.tables),
       dice(world.dice),
       now(world.now()),

@@ -20,6 +20,8 @@ public:
     Player& operator=(const Player&) = delete;
 
     const std::string id;
+    /// What players share: rounds, boards, matches.
+    World& world;
     const Tables& tables;
     const Json& gameData = tables.gameData();
     const Json& rules = tables.rules();

@@ -47,6 +47,27 @@ TEST_F(TournamentsTest, AKeptFishEntersTheRoundsItCountsInAndBotsFillTheBoard) {
     EXPECT_FALSE(names["socialUsers"][bot.text()]["name"].textOr().empty());
 }
 
+TEST_F(TournamentsTest, ARestartKeepsTheRoundsEndedEarlyAndTheBoardOfTheLocalPlayers) {
+    logInAs("angler");
+    catchFish("fish_1_2");
+    const auto hourly = value("tournament.preAutoJoined.hourly.0").text();
+    const auto instance = hourly + ".1";
+    const auto before = succeed("GetTournamentLeaderboardCommand", {{"tournamentInstanceId", instance}});
+    endRounds("daily");
+    const auto daily = value("tournament.preAutoJoined.daily.0").text();
+
+    host->kill();
+    host->restart();
+    client.emplace(newClient(client->token));
+    client->connect();
+    succeed("UserLoginCommand");
+    // The hourly round runs on with the player's score; the daily one ended early stays ended.
+    EXPECT_EQ(succeed("GetTournamentLeaderboardCommand", {{"tournamentInstanceId", instance}}), before);
+    EXPECT_EQ(value("tournament.preAutoJoined.hourly.0"), hourly);
+    EXPECT_NE(value("tournament.preAutoJoined.daily.0"), daily);
+    EXPECT_TRUE((*host)->world().leaderboards.of(LeaderboardKind::TournamentRound).entry(instance, value("id").text()));
+}
+
 TEST_F(TournamentsTest, AnEndedRoundIsRankedOnceItsPrizeClaimedOnceAndItsBadgeKept) {
     logInAs("angler");
     catchFish("fish_1_2");

@@ -34,18 +34,31 @@ struct Round {
     std::string instanceId() const { return id + ".1"; }
 };
 
-/// What the rounds of one server share: the start of each category's run of rounds, rounds ended early, and the
-/// scores of the local players by instance.
-struct Season {
-    bool held = true;
-    std::map<std::string, TimePoint, std::less<>> starts;
-    std::map<std::string, TimePoint, std::less<>> cuts;
-    std::map<std::string, std::map<std::string, std::int64_t>, std::less<>> scores;
-};
+/// Whether rounds run at all, for each server of the process: a journey about something else turns them off.
+bool& runningOn(const Tables& tables) {
+    static std::map<const Tables*, bool> running;
+    return running.try_emplace(&tables, true).first->second;
+}
 
-Season& seasonOf(const Tables& tables) {
-    static std::map<const Tables*, Season> seasons;
-    return seasons[&tables];
+// What every game of one server shares, and a restart keeps: the start of each category's run of rounds and the
+// rounds ended early, in one shared record. The local players' scores are on the round's board.
+
+constexpr std::string_view SCHEDULE = "tournamentSchedule";
+constexpr std::string_view SCHEDULE_ID = "schedule";
+
+Json scheduleOf(World& world) {
+    auto schedule = world.shared.load(SCHEDULE, SCHEDULE_ID);
+    return schedule.isNull() ? Json{{"starts", Json::object()}, {"cuts", Json::object()}} : schedule;
+}
+
+std::optional<TimePoint> timeIn(const Json& times, std::string_view key) {
+    const auto& time = times[key];
+    if (time.isNull()) return std::nullopt;
+    return parseTime(time.text());
+}
+
+Leaderboard& scoreBoard(World& world) {
+    return world.leaderboards.of(LeaderboardKind::TournamentRound);
 }
 
 const Json& rulesOf(const Tables& tables) {
@@ -61,19 +74,16 @@ std::int64_t ticksOf(TimePoint time) {
     return time.time_since_epoch().count();
 }
 
-std::optional<Round> roundAt(const Tables& tables, const std::string& locationId, std::string_view category,
-                             TimePoint now) {
+std::optional<Round> roundAt(const Tables& tables, const Json& schedule, const std::string& locationId,
+                             std::string_view category, TimePoint now) {
     const auto& rules = rulesOf(tables)["categories"][category];
     const minutes every(rules["everyMinutes"].integer()), length(rules["durationMinutes"].integer());
-    auto& season = seasonOf(tables);
-    const auto found = season.starts.find(category);
-    const TimePoint first = found == season.starts.end() ? firstStart() : found->second;
+    const TimePoint first = timeIn(schedule["starts"], category).value_or(firstStart());
     if (now < first) return std::nullopt;
     const auto start = first + (now - first) / every * every;
     Round round{fmt::format("{}.{}.{}", locationId, category, ticksOf(start)), std::string(category), locationId, start,
                 start + length};
-    if (const auto cut = season.cuts.find(round.id); cut != season.cuts.end())
-        round.end = std::min(round.end, cut->second);
+    if (const auto cut = timeIn(schedule["cuts"], round.id)) round.end = std::min(round.end, *cut);
     if (now >= round.end) return std::nullopt;
     return round;
 }
@@ -85,12 +95,14 @@ bool opensTournaments(const Player& player) {
 /// The running rounds at the locations that the player has opened.
 std::vector<Round> runningRounds(const Player& player) {
     std::vector<Round> rounds;
-    if (!seasonOf(player.tables).held) return rounds;
+    if (!runningOn(player.tables)) return rounds;
+    const auto schedule = scheduleOf(player.world);
     for (const auto& [locationId, categories] : rulesOf(player.tables)["locations"].members()) {
         if (!player.user["Inventory"]["locations"].has(locationId)) continue;
         for (const auto category : CATEGORIES)
             if (categories.has(category))
-                if (auto round = roundAt(player.tables, locationId, category, player.now)) rounds.push_back(*round);
+                if (auto round = roundAt(player.tables, schedule, locationId, category, player.now))
+                    rounds.push_back(*round);
     }
     return rounds;
 }
@@ -144,7 +156,8 @@ Json infoOf(const Player& player, const Round& round) {
 }
 
 /// Any round, running or not, by its id. Null for an id that names none.
-std::optional<Round> roundNamed(const Tables& tables, std::string_view id) {
+std::optional<Round> roundNamed(World& world, std::string_view id) {
+    const auto& tables = world.tables;
     const auto first = id.find('.'), second = id.find('.', first + 1);
     if (first == id.npos || second == id.npos) return std::nullopt;
     const std::string locationId(id.substr(0, first));
@@ -159,8 +172,7 @@ std::optional<Round> roundNamed(const Tables& tables, std::string_view id) {
     const TimePoint start{Ticks(startTicks)};
     Round round{std::string(id), category, locationId, start,
                 start + minutes(categoryRules["durationMinutes"].integer())};
-    const auto& cuts = seasonOf(tables).cuts;
-    if (const auto cut = cuts.find(round.id); cut != cuts.end()) round.end = std::min(round.end, cut->second);
+    if (const auto cut = timeIn(scheduleOf(world)["cuts"], round.id)) round.end = std::min(round.end, *cut);
     return round;
 }
 
@@ -212,12 +224,13 @@ struct Standing {
 
 /// Every local player who has entered, and bots for the places left. Highest score first; ties keep the players
 /// before the bots, and then their order.
-std::vector<Standing> standingsOf(const Tables& tables, const Round& round, TimePoint now) {
+std::vector<Standing> standingsOf(World& world, const Round& round, TimePoint now) {
+    const auto& tables = world.tables;
     const auto& categoryRules = rulesOf(tables)["categories"][round.category];
-    std::vector<Standing> standings;
-    for (const auto& [userId, score] : seasonOf(tables).scores[round.instanceId()])
-        standings.push_back({userId, score});
     const auto places = categoryRules["maxParticipants"].integer();
+    std::vector<Standing> standings;
+    for (const auto& entry : scoreBoard(world).top(round.instanceId(), places))
+        standings.push_back({entry.userId, entry.score});
     const auto at = std::min(now, round.end);
     for (int bot = 0; std::ssize(standings) < places; ++bot)
         standings.push_back({botId(round, bot), botScore(tables, round, bot, at)});
@@ -240,26 +253,29 @@ Json entryRow(const Standing& standing, std::size_t index, bool final) {
             {"baseScore", standing.score}, {"baseTiebreaker", 0}};
 }
 
-/// The player's own score, as kept with the player while the round runs and with its badge once settled. It is also
-/// put on the board, which lives in memory only.
+/// The player's own score, as kept with the player while the round runs and with its badge once settled, is the one
+/// on the board.
 void registerOwnScore(const Player& player, const Round& round) {
     std::optional<std::int64_t> score;
     if (const auto& kept = player.notes["tournamentRounds"][round.id]; !kept.isNull())
         score = kept["score"].integerOr(0);
     for (const auto& badge : player.notes["tournamentBadges"].items())
         if (badge["tournamentInstanceId"] == Json(round.instanceId())) score = badge["score"].integerOr(0);
-    if (score) seasonOf(player.tables).scores[round.instanceId()][player.id] = *score;
+    if (!score) return;
+    auto& board = scoreBoard(player.world);
+    if (const auto entry = board.entry(round.instanceId(), player.id); !entry || entry->score != *score)
+        board.set(round.instanceId(), player.id, *score);
 }
 
-std::optional<Round> roundOfInstance(const Tables& tables, std::string_view instanceId) {
-    return roundNamed(tables, instanceId.substr(0, instanceId.rfind('.')));
+std::optional<Round> roundOfInstance(World& world, std::string_view instanceId) {
+    return roundNamed(world, instanceId.substr(0, instanceId.rfind('.')));
 }
 
 Json leaderboardOf(const Player& player, const Round& round) {
     registerOwnScore(player, round);
     const bool final = player.now >= round.end;
     auto entries = Json::array();
-    const auto standings = standingsOf(player.tables, round, player.now);
+    const auto standings = standingsOf(player.world, round, player.now);
     for (std::size_t index = 0; index < standings.size(); ++index)
         entries.append(entryRow(standings[index], index, final));
     return {{"entries", entries}};
@@ -267,7 +283,7 @@ Json leaderboardOf(const Player& player, const Round& round) {
 
 std::size_t placeOf(const Player& player, const Round& round) {
     registerOwnScore(player, round);
-    const auto standings = standingsOf(player.tables, round, player.now);
+    const auto standings = standingsOf(player.world, round, player.now);
     const auto found = std::ranges::find(standings, player.id, &Standing::userId);
     return std::size_t(found - standings.begin()) + 1;
 }
@@ -338,7 +354,7 @@ void joinRunningRounds(Player& player) {
 // The commands.
 
 std::optional<Round> requestedRound(const Call& call, std::string_view member) {
-    return roundNamed(call.player.tables, call.params[member].text());
+    return roundNamed(call.world, call.params[member].text());
 }
 
 Json getTournamentInfo(Call& call) {
@@ -354,7 +370,7 @@ Json getTournamentRewards(Call& call) {
 
 Json getTournamentLeaderboard(Call& call) {
     // A settled round's board stands as it ended.
-    const auto round = roundOfInstance(call.player.tables, call.params["tournamentInstanceId"].text());
+    const auto round = roundOfInstance(call.world, call.params["tournamentInstanceId"].text());
     require(round.has_value(), "There is no such tournament");
     return {{"leaderboard", leaderboardOf(call.player, *round)}};
 }
@@ -362,10 +378,10 @@ Json getTournamentLeaderboard(Call& call) {
 Json getLatestTournamentEntries(Call& call) {
     auto entries = Json::object();
     for (const auto& instanceId : call.params["tournamentInstanceIds"].items()) {
-        const auto round = roundOfInstance(call.player.tables, instanceId.text());
+        const auto round = roundOfInstance(call.world, instanceId.text());
         if (!round) continue;
         registerOwnScore(call.player, *round);
-        const auto standings = standingsOf(call.player.tables, *round, call.player.now);
+        const auto standings = standingsOf(call.world, *round, call.player.now);
         const auto found = std::ranges::find(standings, call.player.id, &Standing::userId);
         if (found != standings.end())
             entries[instanceId.text()] =
@@ -392,14 +408,15 @@ constexpr std::string_view ROUND_ENDS = "tournament.roundEnds";
 
 /// Loading each local entrant ranks the round for them (their upkeep settles it); then they are told.
 void endRound(TaskCall& task) {
-    const auto round = roundNamed(task.world.tables, task.subject);
+    const auto round = roundNamed(task.world, task.subject);
     if (!round) return;
     if (task.world.now() < round->end) {
         task.world.scheduler.schedule(round->end, ROUND_ENDS, round->id);
         return;
     }
-    const auto scores = seasonOf(task.world.tables).scores[round->instanceId()];
-    for (const auto& [userId, score] : scores) {
+    auto& board = scoreBoard(task.world);
+    for (const auto& entry : board.top(round->instanceId(), board.size(round->instanceId()))) {
+        const auto& userId = entry.userId;
         auto* player = task.effects.findPlayer(userId);
         if (!player) continue;
         Json::Array pushes;
@@ -459,8 +476,7 @@ void enterCatchInTournaments(Player& player, const Json& fish, std::int64_t poin
 bool settleEndedTournaments(Player& player) {
     std::vector<Round> ended;
     for (const auto& [id, kept] : player.notes["tournamentRounds"].members())
-        if (const auto round = roundNamed(player.tables, id); round && player.now >= round->end)
-            ended.push_back(*round);
+        if (const auto round = roundNamed(player.world, id); round && player.now >= round->end) ended.push_back(*round);
     for (const auto& round : ended) settle(player, round);
     joinRunningRounds(player);
     return !ended.empty();
@@ -490,12 +506,12 @@ Json tournamentStatsOf(const Json& player) {
 }
 
 void holdTournaments(const Tables& tables, bool held) {
-    seasonOf(tables).held = held;
+    runningOn(tables) = held;
 }
 
 void scheduleTournamentEnds(World& world, const Player& player) {
     for (const auto& [id, kept] : player.notes["tournamentRounds"].members()) {
-        const auto round = roundNamed(player.tables, id);
+        const auto round = roundNamed(world, id);
         if (!round) continue;
         const auto pending = world.scheduler.pending(round->id);
         if (std::ranges::none_of(pending, [](const ScheduledTask& task) { return task.kind == ROUND_ENDS; }))
@@ -506,20 +522,21 @@ void scheduleTournamentEnds(World& world, const Player& player) {
 void endTournamentRounds(World& world, std::string_view category) {
     const auto& tables = world.tables;
     const auto now = world.now();
-    auto& season = seasonOf(tables);
+    auto schedule = scheduleOf(world);
     for (const auto name : CATEGORIES) {
         if (!category.empty() && category != name) continue;
         for (const auto& [locationId, categories] : rulesOf(tables)["locations"].members()) {
             if (!categories.has(name)) continue;
-            const auto round = roundAt(tables, locationId, name, now);
+            const auto round = roundAt(tables, schedule, locationId, name, now);
             if (!round) continue;
-            season.cuts[round->id] = now;
+            schedule["cuts"][round->id] = formatTime(now);
             world.scheduler.cancel(ROUND_ENDS, round->id);
             world.scheduler.schedule(now, ROUND_ENDS, round->id);
         }
         // Right after, so that the next round is not the one that has just been ended.
-        season.starts[std::string(name)] = now + Ticks(1);
+        schedule["starts"][name] = formatTime(now + Ticks(1));
     }
+    world.shared.save(SCHEDULE, SCHEDULE_ID, schedule, {});
 }
 
 } // namespace tidelark::server
