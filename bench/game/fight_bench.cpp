@@ -2,6 +2,7 @@
 #include "bench/figure.h"
 #include "bench/game/measured_play.h"
 #include "bench/trial.h"
+#include "engine/async/workers.h"
 #include "tools/drive/probe.h"
 #include "tools/drive/step.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 Trial::Readings playFight(const Trial::Arguments&) {
     Journey journey(measuredOptions());
+    journey.game();
+    // As the game runs: a worker's work leaves the frame.
+    setWorkerMode(WorkerMode::Threads);
     boot(journey);
     Step::run(journey, {"server", "fish", "fish_1_10", "13"});
     play(journey, "tests/journeys/steps/hook.journey");

@@ -84,7 +84,9 @@ TEST_F(Pictures, AUrlIsFetchedOnceAndKeptUntilUnusedForTwoWeeks) {
     const auto url = hostPicture("a.png", 3);
     const auto alongside = assets->loadTexture(url);
     EXPECT_EQ(waitFor(assets->loadTexture(url)), waitFor(alongside));
-    EXPECT_EQ(file_size(AssetPaths::assetDataPath() / "streamedAssetsDB.dat"), 57u);
+    // The picture and then the index are written by workers.
+    const auto index = AssetPaths::assetDataPath() / "streamedAssetsDB.dat";
+    EXPECT_TRUE(pumpUntil([&] { return exists(index) && file_size(index) == 57u; }));
 
     for (const auto& [days, requests] : {std::pair(13, 1), {13, 1}, {15, 2}}) {
         testPlatform.clock.advance(Duration::fromDays(days).totalSeconds());

@@ -2,6 +2,7 @@
 
 #include "assets/asset_paths.h"
 #include "core/time/time_util.h"
+#include "engine/async/workers.h"
 #include "platform/errors.h"
 #include "platform/log.h"
 
@@ -49,8 +50,9 @@ std::string readText(std::string_view& bytes) {
 
 } // namespace
 
-StreamedAssetDB::StreamedAssetDB(Path file) : dbFilename(std::move(file)) {
+StreamedAssetDB::StreamedAssetDB(Path file) : dbFilename(std::move(file)), saving(std::make_shared<Saving>()) {
     if (dbFilename.empty()) throw InvalidArgument("StreamedAssetDB has not been properly initialized");
+    saving->file = dbFilename;
     try {
         loadDB();
     } catch (const IoError& error) {
@@ -77,8 +79,35 @@ void StreamedAssetDB::saveDB() const {
         writeNumber(bytes, lastUse.ticks);
     }
     writeNumber(bytes, lastPruned.ticks);
+    saving->newest = std::move(bytes);
+    ++saving->asked;
+    // One write at a time, and of those asked meanwhile only the newest.
+    if (saving->underWay) saving->moreAsked = true;
+    else write(saving);
+}
+
+void StreamedAssetDB::write(const std::shared_ptr<Saving>& saving) {
+    saving->underWay = true;
+    runOnWorker([saving, bytes = saving->newest, number = saving->asked] { writeIfNewer(*saving, bytes, number); })
+        .catch_(noOwner, [](const Error& error) { logError("StreamedAssetDB: failed to save: {}", error.message()); })
+        .then(noOwner,
+              [saving] {
+                  saving->underWay = false;
+                  if (std::exchange(saving->moreAsked, false)) write(saving);
+              })
+        .done();
+}
+
+void StreamedAssetDB::writeIfNewer(Saving& saving, const std::string& bytes, std::uint64_t number) {
+    const std::scoped_lock lock(saving.writing);
+    if (number <= saving.written) return;
+    writeFileAtomically(saving.file, bytes);
+    saving.written = number;
+}
+
+StreamedAssetDB::~StreamedAssetDB() {
     try {
-        writeFileAtomically(dbFilename, bytes);
+        writeIfNewer(*saving, saving->newest, saving->asked);
     } catch (const IoError& error) {
         logError("StreamedAssetDB: failed to save: {}", error.what());
     }

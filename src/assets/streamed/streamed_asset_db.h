@@ -6,6 +6,8 @@
 #include "platform/files.h"
 
 #include <map>
+#include <memory>
+#include <mutex>
 
 namespace tidelark {
 
@@ -13,18 +15,38 @@ class StreamedAssetDB {
 public:
     /// What can be read of a damaged file is kept.
     explicit StreamedAssetDB(Path dbFilename);
+    /// Writes what a worker has not written yet.
+    ~StreamedAssetDB();
+    StreamedAssetDB(const StreamedAssetDB&) = delete;
+    StreamedAssetDB& operator=(const StreamedAssetDB&) = delete;
 
-    /// Marks the file as used now.
+    /// Marks the file as used now. The index is written on a worker.
     void update(const Path& assetFilePath);
     bool exists(const Path& assetFilePath) const { return db.contains(assetFilePath.filename()); }
     /// Deletes the files that were not used within `lifetime`, and those that the index does not know.
     void prune(Duration lifetime);
 
 private:
+    /// Shared with the workers, whose answers may come after the index is gone. Each write is numbered, so that an
+    /// older one that a worker takes up late never replaces a newer one.
+    struct Saving {
+        Path file;
+        /// The newest contents and their number; on the main thread.
+        std::string newest;
+        std::uint64_t asked = 0;
+        bool underWay = false;
+        bool moreAsked = false;
+        std::mutex writing;
+        std::uint64_t written = 0;
+    };
+    static void write(const std::shared_ptr<Saving>& saving);
+    static void writeIfNewer(Saving& saving, const std::string& bytes, std::uint64_t number);
+
     void loadDB();
     void saveDB() const;
 
     Path dbFilename;
+    std::shared_ptr<Saving> saving;
     std::map<std::string, Instant> db;
     Instant lastPruned;
 };

@@ -95,11 +95,15 @@ Task<Ref<Object>> StreamedAssets::tryLoadAssetFromCache(std::string url, AssetLo
 }
 
 /// An asset that would take the memory cache over its budget is kept on disk only.
-void StreamedAssets::remember(const std::string& url, const Ref<Object>& asset, std::uint64_t fileSize) {
+void StreamedAssets::keepInMemory(const std::string& url, const Ref<Object>& asset, std::uint64_t fileSize) {
     if (asset && _loadedAssetsDictSize + fileSize <= AssetSettings::MAX_ASSET_CACHE_SIZE) {
         _loadedAssetsDict[url] = asset;
         _loadedAssetsDictSize += fileSize;
     }
+}
+
+void StreamedAssets::remember(const std::string& url, const Ref<Object>& asset, std::uint64_t fileSize) {
+    keepInMemory(url, asset, fileSize);
     _streamedAssetDB.update(computeGuidHashFor(url));
 }
 
@@ -154,10 +158,14 @@ Ref<Object> StreamedAssets::loadStreamAsset(const StreamAssetTaskInfo& task, con
         _manager->addLoadedBundle(task.url, bundle);
         return bundle;
     }
-    // Decoded first, so that only a usable file is ever cached.
+    // Decoded first, so that only a usable file is ever cached; written on a worker, since the disk can take longer
+    // than a frame. The index counts it once the file is there.
     const auto asset = task.loadAssetFunc(bytes, task.url);
-    writeFileAtomically(file, bytes);
-    remember(task.url, asset, bytes.size());
+    keepInMemory(task.url, asset, bytes.size());
+    runOnWorker([file, bytes] { writeFileAtomically(file, bytes); })
+        .then(this, [this, url = task.url] { _streamedAssetDB.update(computeGuidHashFor(url)); })
+        .catch_(this, [this, url = task.url](const Error& error) { logFilteredException(error, url); })
+        .done();
     return asset;
 }
 

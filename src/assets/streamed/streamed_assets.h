@@ -52,6 +52,7 @@ private:
     void startStreamAsset(const Ref<StreamAssetTaskInfo>& task);
     void finishStreamAsset(const Ref<StreamAssetTaskInfo>& task, const HttpResponse& response);
     Ref<Object> loadStreamAsset(const StreamAssetTaskInfo& task, const std::string& bytes);
+    void keepInMemory(const std::string& url, const Ref<Object>& asset, std::uint64_t fileSize);
     void remember(const std::string& url, const Ref<Object>& asset, std::uint64_t fileSize);
     void logFilteredException(const Error& error, const std::string& url) const;
 

@@ -7,7 +7,9 @@
 namespace tidelark {
 
 Ref<Texture> TextureHelpers::loadTextureFromBytes(std::string_view bytes, const std::string& url) {
-    const auto texture = makeRef<Texture>(Bitmap::decode(bytes));
+    // A large picture stays packed until it is drawn: those that arrive while the player fishes, for screens that are
+    // not open, would otherwise cost a frame each.
+    const auto texture = textureFromFile(std::string(bytes), {});
     texture->name = url;
     return texture;
 }
