@@ -1,4 +1,5 @@
 // Steps for what the settings reach: switches, the player's pictures, links and the clipboard.
+#include "engine/render/packed_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/controls/toggle.h"
 #include "platform/phone/clipboard.h"
@@ -44,7 +45,8 @@ const Step junk("gallery junk FILE", "Gives the player a file that is no picture
 std::string pictureShownBy(const WebImage& image) {
     const auto texture = image.currentAssignedTexture();
     if (!texture || (image.defaultImage && texture == image.defaultImage->texture)) return "default";
-    const Bitmap& pixels = texture->bitmap();
+    // A downloaded picture may still be packed.
+    const Bitmap pixels = pixelsOf(*texture);
     const auto isAll = [&](Color32 color) {
         return pixels.pixel(4, 4) == color && pixels.pixel(pixels.width() - 5, pixels.height() - 5) == color;
     };
