@@ -38,6 +38,11 @@ Json openChallenge(const Player& player) {
     return player.hasPassed(challenge["expireTime"]) ? Json() : challenge;
 }
 
+/// Only a new code opens it again.
+bool isEnded(const Json& challenge) {
+    return challenge["attempts"].integerOr(0) >= MAX_ATTEMPTS;
+}
+
 std::string newCode() {
     std::string code;
     while (code.size() < CODE_LENGTH)
@@ -67,10 +72,12 @@ template <class OnConfirmed>
 Json checkCode(Call& call, std::string_view purpose, OnConfirmed onConfirmed) {
     const auto challenge = openChallenge(call.player);
     if (challenge["purpose"] != purpose) return decline("VERIFICATION_NOT_STARTED_OR_EXPIRED");
-    if (challenge["attempts"].integer() >= MAX_ATTEMPTS) return decline("MAX_CODE_ATTEMPTS");
+    if (isEnded(challenge)) return decline("MAX_CODE_ATTEMPTS");
     if (challenge["codeDigest"] != toHex(sha256(call.params["code"].text()))) {
-        call.player.notes["challenge"]["attempts"].add(1);
-        return decline("INCORRECT_CODE");
+        auto& attempts = call.player.notes["challenge"]["attempts"];
+        attempts.add(1);
+        // The last wrong code ends the challenge, so that nobody can take over an account by trying codes.
+        return decline(attempts.integer() >= MAX_ATTEMPTS ? "MAX_CODE_ATTEMPTS" : "INCORRECT_CODE");
     }
     call.player.notes.erase("challenge");
     return onConfirmed(challenge["number"].text());
@@ -131,7 +138,7 @@ const Command commands[] = {
 std::string_view verificationStatusOf(const Player& player) {
     if (isVerified(player)) return "VERIFIED";
     const auto challenge = openChallenge(player);
-    if (challenge.isNull()) return "NOT_VERIFIED";
+    if (challenge.isNull() || isEnded(challenge)) return "NOT_VERIFIED";
     return challenge["purpose"] == RECOVERY ? RECOVERY : VERIFICATION;
 }
 

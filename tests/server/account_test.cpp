@@ -65,6 +65,32 @@ TEST_F(AccountTest, AVerifiedAccountIsRecoveredOnAnotherDevice) {
     EXPECT_EQ(login["accountVerificationStatus"], "VERIFIED");
 }
 
+TEST_F(AccountTest, FiveWrongCodesEndAVerificationUntilANewCodeIsSent) {
+    const TemporaryFolder folder;
+    const auto sentCode = [&] { return Json{{"code", readFile(folder.path() / TEXT_MESSAGE_FILE).substr(0, 6)}}; };
+    const auto refusal = [&](const Json& code) {
+        return succeed("CompleteAccountVerificationCommand", code).atPath("exception.errorCode");
+    };
+    const Json phone{{"phoneNumber", "+15550100777"}};
+    start({.dataFolder = folder.path()});
+    client->connect();
+    succeed("UserLoginCommand");
+
+    succeed("StartAccountVerificationCommand", phone);
+    for (int attempt = 1; attempt < 5; ++attempt) EXPECT_EQ(refusal({{"code", "wrong"}}), "INCORRECT_CODE") << attempt;
+    EXPECT_EQ(refusal({{"code", "wrong"}}), "MAX_CODE_ATTEMPTS");
+    EXPECT_EQ(refusal(sentCode()), "MAX_CODE_ATTEMPTS");
+    EXPECT_EQ(succeed("UserLoginCommand")["accountVerificationStatus"], "NOT_VERIFIED");
+
+    succeed("StartAccountVerificationCommand", phone);
+    clock.advance(11 * 60);
+    EXPECT_EQ(refusal(sentCode()), "VERIFICATION_NOT_STARTED_OR_EXPIRED");
+
+    succeed("StartAccountVerificationCommand", phone);
+    EXPECT_EQ(succeed("CompleteAccountVerificationCommand", sentCode()), Json::object());
+    EXPECT_EQ(succeed("UserLoginCommand")["accountVerificationStatus"], "VERIFIED");
+}
+
 TEST_F(AccountTest, ADeletionCanBeCancelledUntilItIsDue) {
     logInAs();
     const auto userId = value("id");

@@ -28,6 +28,15 @@ void tapLabel(Journey& journey, const Arguments& arguments) {
     Finger finger(journey);
     finger.tap(finger.waitToReachText(arguments[0]));
 }
+void tapTwice(Journey& journey, const Arguments& arguments) {
+    Finger finger(journey);
+    const auto point = finger.waitToReach(arguments[0]);
+    finger.tap(point);
+    finger.tap(point);
+}
+const Step twice("tap NODE twice", "Taps it, and again at once, while what the first tap began is under way.",
+                 tapTwice);
+
 const Step tapText("tap text TEXT", "Taps the control that carries this text.", tapLabel);
 
 const Step tapAt("tap at X Y", "Taps whatever is there, in design pixels from the top left.",
