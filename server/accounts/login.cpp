@@ -2,6 +2,7 @@
 #include "platform/log.h"
 #include "server/accounts/phone_verification.h"
 #include "server/commands/command.h"
+#include "server/game/duel/duel.h"
 #include "server/game/progress/duel_tutorial.h"
 #include "server/game/tournaments/tournaments.h"
 #include "server/game/upkeep.h"
@@ -39,6 +40,7 @@ Json logIn(Call& call) {
 
 Json liveConfig(const Player& player) {
     auto configs = player.rules["liveConfig"];
+    addDuelLiveConfig(player, configs);
     for (auto& [key, config] : configs.members()) config["key"] = key;
     return {{"ostrelConfigs", configs}};
 }

@@ -73,9 +73,6 @@ TEST_F(DuelTest, ABotDuelRunsFromTheJoinToItsReward) {
     const auto options = events().back()["playerFishOptions"][userId];
     ASSERT_EQ(options.size(), 3u);
 
-    expectRefused(
-        "ProcessUserMatchActionCommand",
-        {{"action", {{"type", "SelectFishAction"}, {"matchId", matchId}, {"userId", userId}, {"fishId", "fish_9_9"}}}});
     succeed(
         "ProcessUserMatchActionCommand",
         {{"action",
@@ -162,11 +159,6 @@ TEST_F(DuelTest, ACancelledJoinIsAnsweredAndAForfeitEndsTheMatch) {
     EXPECT_EQ(end["results"].items()[1]["userId"], Json(userId));
     EXPECT_EQ(end["results"].items()[1]["matchStatus"], "FORFEITED");
     EXPECT_EQ(number("h2h.losses"), 1);
-    // A cast for a match that is over is refused.
-    expectRefused("CastCommand",
-                  {{"locationId", "location_1"},
-                   {"boosts", Json::array()},
-                   {"context", {{"type", "H2HCastContext"}, {"lureId", "fish_1_2"}, {"matchId", info["id"]}}}});
 }
 
 TEST_F(DuelTest, TwoPlayersAtOneLakeArePairedAndHearEachOther) {
@@ -210,6 +202,285 @@ TEST_F(DuelTest, TwoPlayersAtOneLakeArePairedAndHearEachOther) {
         EXPECT_EQ(heard, 1);
     }
     EXPECT_NE(rivalId, "");
+}
+
+/// Two players at one lake, each with a client of their own.
+class TwoPlayerDuelTest : public DuelTest {
+protected:
+    void SetUp() override {
+        DuelTest::SetUp();
+        me = (*host)->newestUserId();
+        rival.emplace(newClient("rival-token"));
+        ASSERT_EQ(rival->connect(), "CREATED");
+        rivalId = rival->run("UserLoginCommand").atPath("result.user.id").text();
+    }
+    void pump() {
+        for (int round = 0; round < 6; ++round) sockets->pump();
+    }
+    void send(TestClient& someone, Json message) {
+        message["topic"] = "h2h";
+        message["id"] = "request-" + std::to_string(++requests);
+        someone.sendMessage(std::move(message));
+        pump();
+    }
+    static std::vector<Json> received(const TestClient& someone, std::string_view type) {
+        std::vector<Json> found;
+        for (const auto& message : someone.messages)
+            if (message["type"] == type) found.push_back(message);
+        return found;
+    }
+    static Json last(const TestClient& someone, std::string_view type) {
+        const auto all = received(someone, type);
+        return all.empty() ? Json() : all.back();
+    }
+    /// Both join and are paired; returns the match's description as I got it.
+    Json pairUp(const Json& join = {{"type", "JoinH2HMatchRequest"}, {"allowBot", true}}) {
+        const auto mine = received(*client, "JoinH2HMatchResponse").size();
+        send(*client, join);
+        send(*rival, join);
+        const auto answers = received(*client, "JoinH2HMatchResponse");
+        EXPECT_EQ(answers.size(), mine + 1);
+        EXPECT_EQ(last(*rival, "JoinH2HMatchResponse")["matchInfo"]["id"], answers.back()["matchInfo"]["id"]);
+        return answers.back()["matchInfo"];
+    }
+    void forfeit(TestClient& someone, const Json& matchId) {
+        someone.run("ProcessUserMatchActionCommand",
+                    {{"action", {{"type", "UserForfeitMatchAction"}, {"matchId", matchId}}}});
+        pump();
+    }
+    Json mine(std::string_view path) { return (*host)->playerValueOf(me, path); }
+    Json theirs(std::string_view path) { return (*host)->playerValueOf(rivalId, path); }
+    Json rematch(const Json& matchId) { return {{"type", "JoinH2HMatchRequest"}, {"matchIdForRematch", matchId}}; }
+
+    std::string me, rivalId;
+    std::optional<TestClient> rival;
+};
+
+TEST_F(TwoPlayerDuelTest, ARematchIsPlayedWhenBothAskAndEndsWhenOneRefuses) {
+    const auto first = pairUp();
+    const auto firstId = first["id"];
+    // Asked before the end: the running match is the answer.
+    send(*client, rematch(firstId));
+    EXPECT_EQ(last(*client, "JoinH2HMatchResponse")["matchInfo"]["id"], firstId);
+    forfeit(*client, firstId);
+
+    // Asked, then refused: the asker hears of it, and a later ask of the same match is refused at once.
+    const auto answered = received(*client, "JoinH2HMatchResponse").size();
+    send(*client, rematch(firstId));
+    EXPECT_EQ(received(*client, "JoinH2HMatchResponse").size(), answered);
+    send(*rival, {{"type", "RejectH2HRematchMatchRequest"}, {"matchId", firstId}});
+    const auto status = last(*client, "H2HOpponentRematchStatusMessage");
+    EXPECT_EQ(status["status"], "REJECTED");
+    EXPECT_EQ(status["userId"], Json(rivalId));
+    EXPECT_EQ(status["matchId"], firstId);
+    EXPECT_EQ(last(*client, "JoinH2HMatchResponse")["exception"]["errorCode"], "REMATCH_REJECTED");
+    send(*client, rematch(firstId));
+    EXPECT_EQ(last(*client, "JoinH2HMatchResponse")["exception"]["errorCode"], "REMATCH_REJECTED");
+    EXPECT_EQ(received(*client, "JoinH2HMatchResponse").size(), answered + 2);
+
+    // Another match, and both ask: the same two play again at the same lake, and only the new ticket stays.
+    const auto second = pairUp();
+    forfeit(*rival, second["id"]);
+    send(*rival, rematch(second["id"]));
+    EXPECT_TRUE(last(*rival, "H2HOpponentRematchStatusMessage").isNull());
+    send(*client, rematch(second["id"]));
+    const auto again = last(*client, "JoinH2HMatchResponse")["matchInfo"];
+    ASSERT_FALSE(again.isNull());
+    EXPECT_NE(again["id"], second["id"]);
+    EXPECT_EQ(last(*rival, "JoinH2HMatchResponse")["matchInfo"]["id"], again["id"]);
+    EXPECT_EQ(again["locationId"], second["locationId"]);
+    EXPECT_EQ(again["players"].items()[0]["userId"], Json(rivalId));
+    EXPECT_EQ(last(*rival, "H2HOpponentRematchStatusMessage")["status"], "ACCEPTED");
+    EXPECT_EQ(last(*client, "H2HOpponentRematchStatusMessage")["status"], "ACCEPTED");
+    const auto token = mine("h2h.activeMatch.matchToken").text();
+    EXPECT_EQ(mine("match.activeMatches").size(), 1u);
+    EXPECT_EQ(mine("match.activeMatches")[token]["matchId"], again["id"]);
+    // The old match's reward still waits to be claimed.
+    EXPECT_EQ(mine("rewards.rewardsToClaim").size(), 2u);
+
+    // A rematch that nobody answers can be cancelled like any join.
+    forfeit(*client, again["id"]);
+    send(*client, rematch(again["id"]));
+    send(*client, {{"type", "CancelH2HMatchRequest"}});
+    EXPECT_EQ(last(*client, "JoinH2HMatchResponse")["exception"]["errorCode"], "CANCELLED_MATCH_REQUEST");
+}
+
+TEST_F(DuelTest, ABotNeverPlaysAgain) {
+    const auto info = joinBot();
+    ASSERT_FALSE(info.isNull());
+    succeed("ProcessUserMatchActionCommand",
+            {{"action", {{"type", "UserForfeitMatchAction"}, {"matchId", info["id"]}}}});
+    sendTopic({{"type", "JoinH2HMatchRequest"}, {"matchIdForRematch", info["id"]}});
+    EXPECT_EQ(messagesOf("JoinH2HMatchResponse").back()["exception"]["errorCode"], "REMATCH_REJECTED");
+}
+
+TEST_F(TwoPlayerDuelTest, ALostLinkHasItsTimeToComeBackAndThenTheMatchIsTheOthers) {
+    const auto info = pairUp();
+    const auto matchId = info["id"];
+    client->run("StartMatchSubscriptionCommand", {{"matchId", matchId}});
+    const auto statusEvents = [&] {
+        std::vector<Json> found;
+        for (const auto& batch : received(*client, "MatchEventsMessage"))
+            for (const auto& event : batch["events"].items())
+                if (event["type"] == "UserConnectionStatusEvent") found.push_back(event);
+        return found;
+    };
+
+    rival->disconnect();
+    pump();
+    auto seen = statusEvents();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0]["userId"], Json(rivalId));
+    EXPECT_FALSE(seen[0]["connected"].flag());
+    EXPECT_EQ(parseTime(seen[0]["reconnectExpireTime"].text()),
+              parseTime(seen[0]["timestamp"].text()) + std::chrono::seconds(30));
+
+    // Back in time: the match goes on.
+    pass(20);
+    ASSERT_EQ(rival->connect(), "RESUMED");
+    pump();
+    seen = statusEvents();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[1]["connected"].flag());
+    pass(15);
+    EXPECT_EQ(mine("h2h.wins").integerOr(0), 0);
+
+    // Gone for good: past the time the match is mine.
+    rival->disconnect();
+    pump();
+    pass(31);
+    const auto end = last(*client, "MatchEventsMessage")["events"].items().back();
+    ASSERT_EQ(end["type"], "H2HMatchCompleteEvent");
+    EXPECT_EQ(end["results"].items()[0]["userId"], Json(me));
+    EXPECT_EQ(end["results"].items()[1]["matchStatus"], "DISCONNECTED");
+    EXPECT_EQ(mine("h2h.wins").integerOr(0), 1);
+    EXPECT_EQ(theirs("h2h.losses").integerOr(0), 1);
+}
+
+TEST_F(TwoPlayerDuelTest, FriendsMeetInALobbyAndAFriendMatchCountsForNothing) {
+    const auto lobbyOf = [&](const Json& result) { return result.atPath("result.userLobbyId"); };
+    // Only a friend can be challenged.
+    EXPECT_EQ(client->run("InitiateFriendMatchCommand", {{"friendUserId", rivalId}}).atPath("exception.errorCode"),
+              "REQUIREMENTS_NOT_MET");
+    const auto code = theirs("referrals.code");
+    ASSERT_TRUE(client->run("ConsumeFriendReferralCodeCommand", {{"referralCode", code}})["exception"].isNull());
+    pump();
+
+    const auto lobbyId = lobbyOf(client->run("InitiateFriendMatchCommand", {{"friendUserId", rivalId}}));
+    ASSERT_TRUE(lobbyId.isText());
+    pump();
+    const auto invite = last(*rival, "UserLobbyInvitesReceivedMessage")["userLobbies"].items().at(0);
+    EXPECT_EQ(invite["id"], lobbyId);
+    EXPECT_EQ(invite["type"], "FriendMatchLobby");
+    EXPECT_EQ(invite["creatorUserId"], Json(me));
+    EXPECT_TRUE(
+        rival->run("DeferMatchInviteCommand", {{"userLobbyId", lobbyId}, {"gameState", "menu"}})["exception"].isNull());
+
+    const Json join = {{"type", "JoinH2HMatchRequest"}, {"userLobbyId", lobbyId}};
+    const auto info = pairUp(join);
+    EXPECT_TRUE(info["isFriendMatch"].flag());
+    EXPECT_FALSE(info["allowTrophiesInFriendMatches"].flag());
+    EXPECT_EQ(last(*rival, "UserLobbyUpdatedMessage")["userLobby"]["matchId"], info["id"]);
+    EXPECT_EQ(mine("match.activeMatches")[mine("h2h.activeMatch.matchToken").text()]["matchParams"]["type"],
+              "FriendMatchParams");
+    const auto trophies = theirs("h2h.trophies");
+    forfeit(*client, info["id"]);
+    EXPECT_EQ(mine("h2h.losses").integerOr(0), 0);
+    EXPECT_EQ(theirs("h2h.wins").integerOr(0), 0);
+    EXPECT_EQ(theirs("h2h.trophies"), trophies);
+    // Its lobby has been played.
+    send(*client, join);
+    EXPECT_EQ(last(*client, "JoinH2HMatchResponse")["exception"]["errorCode"], "MATCH_INVITE_EXPIRED");
+
+    // A second challenge, refused: the waiting challenger hears it, and only the friend may refuse.
+    const auto refused = lobbyOf(client->run("InitiateFriendMatchCommand", {{"friendUserId", rivalId}}));
+    send(*client, {{"type", "JoinH2HMatchRequest"}, {"userLobbyId", refused}});
+    EXPECT_EQ(client->run("RejectUserLobbyInviteCommand", {{"userLobbyId", refused}}).atPath("exception.errorCode"),
+              "REQUIREMENTS_NOT_MET");
+    EXPECT_TRUE(rival->run("RejectUserLobbyInviteCommand", {{"userLobbyId", refused}})["exception"].isNull());
+    pump();
+    EXPECT_EQ(last(*client, "JoinH2HMatchResponse")["exception"]["errorCode"], "MATCH_INVITE_REJECTED");
+}
+
+TEST_F(DuelTest, AMissionsWishPutsItsFishAmongTheChoices) {
+    const struct {
+        Json wishes;
+        std::string fish;
+    } cases[] = {
+        {{{"forceFish", "fish_1_9"}}, "fish_1_9"},
+        {{{"forceRarity", "legendary"}}, "fish_1_10"},
+    };
+    for (const auto& wish : cases) {
+        sendTopic({{"type", "JoinH2HMatchRequest"},
+                   {"allowBot", true},
+                   {"eligibleLocations", Json::array({Json(std::int64_t(1))})},
+                   {"h2hMatchOptions", wish.wishes}});
+        pass(4);
+        const auto info = messagesOf("JoinH2HMatchResponse").back()["matchInfo"];
+        ASSERT_FALSE(info.isNull());
+        userId = info["players"].items()[0]["userId"].text();
+        succeed("StartMatchSubscriptionCommand", {{"matchId", info["id"]}});
+        const auto options = events().back()["playerFishOptions"][userId];
+        EXPECT_EQ(options.size(), 3u);
+        EXPECT_EQ(options.items()[0], Json(wish.fish)) << wish.wishes.dump();
+        succeed("ProcessUserMatchActionCommand",
+                {{"action", {{"type", "UserForfeitMatchAction"}, {"matchId", info["id"]}}}});
+    }
+}
+
+TEST_F(DuelTest, NobodyLosesTrophiesAtTheWeekend) {
+    (*host)->setPlayerValue("h2h.trophies", Json(std::int64_t(50)));
+    const auto lossOf = [&] {
+        const auto info = joinBot();
+        succeed("ProcessUserMatchActionCommand",
+                {{"action", {{"type", "UserForfeitMatchAction"}, {"matchId", info["id"]}}}});
+        const auto grants = value("rewards.rewardsToClaim");
+        for (const auto& grant : grants.items())
+            if (grant["h2HRewardsDefn"]["matchId"] == info["id"])
+                return std::pair(info["zeroTrophiesToLose"].flag(), grant["h2HRewardsDefn"]["possibleTrophiesEarned"]);
+        return std::pair(false, Json());
+    };
+    // Monday.
+    EXPECT_EQ(lossOf(), std::pair(false, Json(std::int64_t(-8))));
+    EXPECT_EQ(number("h2h.trophies"), 42);
+    // The login told the client of the next free period: the weekend.
+    const auto config = std::ranges::find_if(
+        client->messages, [](const Json& message) { return message["type"] == "OstrelConfigUpdatedMessage"; });
+    ASSERT_NE(config, client->messages.end());
+    const auto schedule = Json::parse((*config)["ostrelConfigs"]["zeroTrophiesLostSchedule"]["stringVal"].text());
+    EXPECT_EQ(schedule, Json({{"start", "2025-06-07T00:00:00Z"}, {"end", "2025-06-09T00:00:00Z"}}));
+    // Saturday.
+    clock.advance(5 * 24 * 3600);
+    EXPECT_EQ(lossOf(), std::pair(true, Json(std::int64_t(0))));
+    EXPECT_EQ(number("h2h.trophies"), 42);
+}
+
+// What a client sends late or wrongly is dropped with a line in the log; none of it is refused, which would restart it.
+TEST_F(DuelTest, LateAndStrayActionsAreIgnored) {
+    const auto info = joinBot();
+    ASSERT_FALSE(info.isNull());
+    const auto matchId = info["id"];
+    succeed("StartMatchSubscriptionCommand", {{"matchId", matchId}});
+    const auto action = [&](Json fields) {
+        fields["createdTime"] = "2025-06-02T12:00:00Z";
+        const auto before = events().size();
+        succeed("ProcessUserMatchActionCommand", {{"action", fields}});
+        return events().size() - before;
+    };
+    EXPECT_EQ(action({{"type", "SelectFishAction"}, {"matchId", "match-999"}, {"fishId", "fish_1_2"}}), 0u);
+    EXPECT_EQ(action({{"type", "SelectFishAction"}, {"matchId", matchId}, {"fishId", "fish_9_9"}}), 0u);
+    EXPECT_EQ(action({{"type", "UserForfeitMatchAction"}, {"matchId", "match-999"}}), 0u);
+    EXPECT_EQ(action({{"type", "UserForfeitMatchAction"}, {"matchId", matchId}}), 1u);
+    // After the end: a second forfeit, a choice and a cast change nothing of the match.
+    EXPECT_EQ(action({{"type", "UserForfeitMatchAction"}, {"matchId", matchId}}), 0u);
+    EXPECT_EQ(action({{"type", "ClientReadyAction"}, {"matchId", matchId}}), 0u);
+    const auto losses = number("h2h.losses");
+    succeed("CastCommand", {{"locationId", "location_1"},
+                            {"boosts", Json::array()},
+                            {"context", {{"type", "H2HCastContext"}, {"lureId", "fish_1_2"}, {"matchId", matchId}}}});
+    succeed("KeepFishCommand", {{"useInstantCatch", false}, {"reelBonus", 100}});
+    EXPECT_EQ(eventTypes().back(), "H2HMatchCompleteEvent");
+    EXPECT_EQ(number("h2h.losses"), losses);
 }
 
 /// A new player on a server that gives the duel tutorial.

@@ -7,8 +7,11 @@
 #include "server/commands/command_runner.h"
 #include "server/game/progress/duel_tutorial.h"
 #include "server/game/rewards/grants.h"
+#include "server/game/social/friends.h"
 #include "server/game/tables.h"
 #include "server/game/upkeep.h"
+#include "server/session/presence.h"
+#include "server/session/sessions.h"
 #include "server/shared/bots.h"
 #include "server/shared/scheduler.h"
 #include "server/support/time.h"
@@ -31,6 +34,7 @@ constexpr std::size_t FISH_OPTIONS = 3;
 constexpr const char* FTUE_BOT = "bot:ftue:1:1";
 constexpr const char* TUTORIAL_FISH = "fish_1_2";
 constexpr const char* TUTORIAL_LOCATION = "location_1";
+constexpr auto WEEK = std::chrono::days(7);
 
 // Records
 
@@ -65,9 +69,9 @@ Json matchInfoOf(const Json& match) {
             {"players", players},
             {"locationId", match["locationId"]},
             {"chatChannelId", match["chatChannelId"]},
-            {"isFriendMatch", false},
-            {"zeroTrophiesToLose", false},
-            {"allowTrophiesInFriendMatches", false}};
+            {"isFriendMatch", match["friendMatch"].flagOr(false)},
+            {"zeroTrophiesToLose", match["zeroTrophiesToLose"].flagOr(false)},
+            {"allowTrophiesInFriendMatches", match["allowTrophies"].flagOr(false)}};
 }
 
 // Events
@@ -81,6 +85,25 @@ void emit(Effects& effects, Json& match, std::string_view type, TimePoint now, J
     for (const auto& userId : match["subscribers"].items())
         effects.push(userId.text(),
                      {{"topic", "match"}, {"type", "MatchEventsMessage"}, {"events", Json::array({members})}});
+}
+
+// The weekly period in which nobody loses trophies
+
+/// The period that runs at `now`, or else the next one; none when the rules set no period.
+std::optional<std::pair<TimePoint, TimePoint>> zeroTrophiesPeriod(const Json& rules, TimePoint now) {
+    const auto& rule = rules["duel"]["zeroTrophiesLost"];
+    if (rule.isNull()) return std::nullopt;
+    const std::chrono::weekday first{unsigned(rule["weekday"].integer())};
+    const std::chrono::days length{rule["days"].integer()};
+    auto start = std::chrono::floor<std::chrono::days>(now);
+    start -= std::chrono::weekday(start) - first;
+    if (now >= start + length) start += WEEK;
+    return std::pair<TimePoint, TimePoint>(start, start + length);
+}
+
+bool zeroTrophiesLostAt(const Json& rules, TimePoint now) {
+    const auto period = zeroTrophiesPeriod(rules, now);
+    return period && period->first <= now && now <= period->second;
 }
 
 // Starting a match
@@ -97,12 +120,13 @@ Json statsOf(const Player& player) {
 }
 
 /// Fish of the location whose lure the player holds come first, so that at least one is a lure of theirs. The
-/// tutorial's duel offers them in a fixed order, its own fish first.
-Json::Array fishOptions(Player& player, const std::string& locationId) {
+/// tutorial's duel offers them in a fixed order, its own fish first. A mission's wishes (`h2hMatchOptions`) put the
+/// fish it names, or one of the rarity it names, among them.
+Json::Array fishOptions(Player& player, const std::string& locationId, const Json& wishes = {}) {
     const auto& lures = player.user["Inventory"]["locations"][locationId]["lures"];
     std::vector<std::string> owned, others;
-    for (const auto* fish : player.tables.speciesAt(locationId))
-        (lures.has((*fish)["id"].text()) ? owned : others).push_back((*fish)["id"].text());
+    const auto species = player.tables.speciesAt(locationId);
+    for (const auto* fish : species) (lures.has((*fish)["id"].text()) ? owned : others).push_back((*fish)["id"].text());
     if (isTutorialDuel(player)) {
         if (const auto own = std::ranges::find(owned, TUTORIAL_FISH); own != owned.end())
             std::rotate(owned.begin(), own, own + 1);
@@ -115,37 +139,84 @@ Json::Array fishOptions(Player& player, const std::string& locationId) {
     for (const auto* list : {&owned, &others})
         for (const auto& id : *list)
             if (options.size() < FISH_OPTIONS) options.push_back(Json(id));
+    if (wishes.isNull() || options.empty()) return options;
+
+    const auto rarityOf = [&](const Json& id) {
+        const auto found = std::ranges::find_if(species, [&](const Json* fish) { return (*fish)["id"] == id; });
+        return found == species.end() ? std::string() : (**found)["rarity"].text();
+    };
+    // The wished fish goes first, in place of the last option.
+    const auto place = [&](const Json& id) {
+        if (std::ranges::find(options, id) != options.end()) return;
+        if (rarityOf(id).empty())
+            return logInfo("Server: the duel's wished fish {} is not at {}", id.textOr(), locationId);
+        options.back() = id;
+        std::rotate(options.begin(), options.end() - 1, options.end());
+    };
+    if (const auto& fish = wishes["forceFish"]; fish.isText() && !fish.text().empty()) place(fish);
+    if (const auto& rarity = wishes["forceRarity"]; rarity.isText() && !rarity.text().empty()) {
+        const bool offered =
+            std::ranges::any_of(options, [&](const Json& id) { return rarityOf(id) == rarity.text(); });
+        const auto wanted =
+            std::ranges::find_if(species, [&](const Json* fish) { return (*fish)["rarity"] == rarity; });
+        if (!offered && wanted != species.end()) place((**wanted)["id"]);
+    }
     return options;
 }
 
-/// The highest level the player has open among those asked for.
-std::string chooseLocation(Player& player, const Json& request) {
-    const auto& locations = player.user["Inventory"]["locations"];
-    std::string best;
-    std::int64_t bestLevel = -1;
-    for (const auto& [id, owned] : locations.members()) {
+/// The locations the player has open among the levels asked for (all of them when none are), highest level first.
+Json eligibleLocations(Player& player, const Json& request) {
+    std::vector<std::pair<std::int64_t, std::string>> found;
+    const auto& wanted = request["eligibleLocations"];
+    for (const auto& [id, owned] : player.user["Inventory"]["locations"].members()) {
         const auto level = player.tables.location(id)["locationLevel"].integerOr(0);
-        const auto& wanted = request["eligibleLocations"];
-        if (!wanted.isNull() && !wanted.items().empty() && !wanted.contains(Json(level))) continue;
-        if (level > bestLevel) best = id, bestLevel = level;
+        if (wanted.items().empty() || wanted.contains(Json(level))) found.emplace_back(level, id);
     }
-    require(!best.empty(), "None of the locations asked for is open");
-    return best;
+    std::ranges::sort(found, std::greater());
+    auto ids = Json::array();
+    for (const auto& [level, id] : found) ids.append(id);
+    require(ids.size() > 0, "None of the locations asked for is open");
+    return ids;
 }
 
-void giveTicket(Player& player, const std::string& matchId) {
+/// The highest of `mine` that `theirs` holds too; empty when they share none.
+std::string sharedLocation(const Json& mine, const Json& theirs) {
+    for (const auto& id : mine.items())
+        if (theirs.contains(id)) return id.text();
+    return {};
+}
+
+std::string opponentOf(const Json& match, std::string_view userId) {
+    for (const auto& player : match["players"].items())
+        if (player["userId"] != userId) return player["userId"].text();
+    return {};
+}
+
+void giveTicket(Player& player, const std::string& matchId, bool friendMatch) {
+    // A rematch follows a duel whose reward may still wait: only the newest match is the player's.
+    if (const auto& old = player.user["h2h"]["activeMatch"]; !old.isNull())
+        player.user["match"]["activeMatches"].erase(old["matchToken"].textOr());
     const std::string token = matchId + ":" + player.id;
     player.user["h2h"]["activeMatch"] = {{"matchToken", token}};
-    player.user["match"]["activeMatches"][token] = {{"token", token},
-                                                    {"matchId", matchId},
-                                                    {"createTime", formatTime(player.now)},
-                                                    {"matchParams", {{"type", "MatchParams"}}}};
+    player.user["match"]["activeMatches"][token] = {
+        {"token", token},
+        {"matchId", matchId},
+        {"createTime", formatTime(player.now)},
+        {"matchParams", {{"type", friendMatch ? "FriendMatchParams" : "MatchParams"}}}};
     player.notes["duel"] = {{"matchId", matchId}};
 }
 
+struct MatchSetup {
+    /// Each player's `h2hMatchOptions`, or null.
+    Json firstWishes, secondWishes;
+    bool friendMatch = false;
+};
+
 /// Starts a match of `first`, who asked at `locationId`, against `second`, a player or a bot.
-Json startMatch(Effects& effects, World& world, Player& first, Player& second, const std::string& locationId) {
+Json startMatch(Effects& effects, World& world, Player& first, Player& second, const std::string& locationId,
+                const MatchSetup& setup = {}) {
     const auto matchId = world.shared.newId("match");
+    const auto& rules = first.rules["duel"];
     Json match = {{"id", matchId},
                   {"locationId", locationId},
                   {"chatChannelId", "duel-" + matchId},
@@ -157,7 +228,10 @@ Json startMatch(Effects& effects, World& world, Player& first, Player& second, c
                   {"subscribers", Json::array()},
                   {"events", Json::array()},
                   {"nextChatId", std::int64_t(1)},
-                  {"tutorial", isTutorialDuel(first)}};
+                  {"tutorial", isTutorialDuel(first)},
+                  {"friendMatch", setup.friendMatch},
+                  {"allowTrophies", setup.friendMatch && rules["allowTrophiesInFriendMatches"].flagOr(false)},
+                  {"zeroTrophiesToLose", zeroTrophiesLostAt(first.rules, first.now)}};
     for (Player* player : {&first, &second}) {
         const bool bot = isBot(player->id);
         match["players"].append({{"userId", player->id},
@@ -169,9 +243,10 @@ Json startMatch(Effects& effects, World& world, Player& first, Player& second, c
             // The bot fishes with the tackle of the player it meets, so that only skill tells them apart.
             player->user["Inventory"]["locations"][locationId] = first.user["Inventory"]["locations"][locationId];
         } else {
-            giveTicket(*player, matchId);
+            giveTicket(*player, matchId, setup.friendMatch);
         }
-        match["options"][player->id] = fishOptions(bot ? first : *player, locationId);
+        match["options"][player->id] =
+            fishOptions(bot ? first : *player, locationId, player == &first ? setup.firstWishes : setup.secondWishes);
     }
     if (isBot(second.id)) {
         const auto& options = match["options"][second.id].items();
@@ -263,6 +338,11 @@ std::int64_t scoreOf(const Json& match, const std::string& userId) {
 Json rewardsFor(const Json& match, std::string_view placement) {
     const bool won = placement == "WON";
     const bool tied = placement == "TIED";
+    // A friend match counts for nothing unless the rules say so; in a free period nobody loses any.
+    const bool counts = !match["friendMatch"].flagOr(false) || match["allowTrophies"].flagOr(false);
+    const std::int64_t loss = match["zeroTrophiesToLose"].flagOr(false) ? 0 : -8;
+    const std::int64_t mine = !counts ? 0 : won ? 12 : tied ? 0 : loss;
+    const std::int64_t theirs = !counts ? 0 : won ? loss : tied ? 0 : 12;
     return {{"id", std::int64_t(0)},
             {"rewardIds", Json::array()},
             {"matchId", match["id"]},
@@ -276,23 +356,21 @@ Json rewardsFor(const Json& match, std::string_view placement) {
             {"mysteryBagAssetType", "lures"},
             {"medals", std::int64_t(won ? 1 : 0)},
             {"medalAwardType", won ? "AWARDED" : "NONE"},
-            {"possibleTrophiesEarned", std::int64_t(won    ? 12
-                                                    : tied ? 0
-                                                           : -8)},
-            {"opponentsTrophiesEarned", std::int64_t(won    ? -8
-                                                     : tied ? 0
-                                                            : 12)}};
+            {"possibleTrophiesEarned", mine},
+            {"opponentsTrophiesEarned", theirs}};
 }
 
 void payOut(Player& player, const Json& match, std::string_view placement) {
     const auto defn = rewardsFor(match, placement);
     auto& h2h = player.user["h2h"];
-    if (placement == "WON") h2h["wins"] = h2h["wins"].integerOr(0) + 1;
-    if (placement == "LOST") h2h["losses"] = h2h["losses"].integerOr(0) + 1;
-    const auto trophies =
-        std::max<std::int64_t>(0, h2h["trophies"].integerOr(0) + defn["possibleTrophiesEarned"].integer());
-    h2h["trophies"] = trophies;
-    h2h["maxTrophies"] = std::max(trophies, h2h["maxTrophies"].integerOr(0));
+    if (!match["friendMatch"].flagOr(false) || match["allowTrophies"].flagOr(false)) {
+        if (placement == "WON") h2h["wins"] = h2h["wins"].integerOr(0) + 1;
+        if (placement == "LOST") h2h["losses"] = h2h["losses"].integerOr(0) + 1;
+        const auto trophies =
+            std::max<std::int64_t>(0, h2h["trophies"].integerOr(0) + defn["possibleTrophiesEarned"].integer());
+        h2h["trophies"] = trophies;
+        h2h["maxTrophies"] = std::max(trophies, h2h["maxTrophies"].integerOr(0));
+    }
 
     Json reward = {{"virtualCoins", defn["coinsWon"]}};
     if (placement == "WON") reward["fishPackIds"] = Json::array({Json("lurepack.silver")});
@@ -304,8 +382,9 @@ void payOut(Player& player, const Json& match, std::string_view placement) {
     if (isTutorialDuel(player)) reachStage(player, "h2hComplete");
 }
 
-/// `leaver` gave up or was gone too long; without one the points decide.
-void completeMatch(Effects& effects, World& world, Json& match, TimePoint now, const std::string& leaver = {}) {
+/// `leaver` gave up ("FORFEITED") or was gone too long ("DISCONNECTED"); without one the points decide.
+void completeMatch(Effects& effects, World& world, Json& match, TimePoint now, const std::string& leaver = {},
+                   std::string_view leaverStatus = "FORFEITED") {
     if (match["phase"] == "complete") return logInfo("Server: match {} is over already", match["id"].text());
     const auto& players = match["players"].items();
     const auto& a = players[0]["userId"].text();
@@ -317,7 +396,9 @@ void completeMatch(Effects& effects, World& world, Json& match, TimePoint now, c
 
     auto results = Json::array();
     for (const auto* id : {&a, &b}) {
-        const auto status = *id == leaver ? "FORFEITED" : (!winner.empty() && *id != winner ? "ELIMINATED" : "ACTIVE");
+        const std::string_view status = *id == leaver                      ? leaverStatus
+                                        : !winner.empty() && *id != winner ? "ELIMINATED"
+                                                                           : "ACTIVE";
         Json line = {{"userId", *id}, {"matchStatus", status}, {"score", scoreOf(match, *id)}};
         if (*id == winner) results.items().insert(results.items().begin(), line);
         else results.append(line);
@@ -330,7 +411,7 @@ void completeMatch(Effects& effects, World& world, Json& match, TimePoint now, c
         payOut(player, match, winner.empty() ? "TIED" : winner == userId.text() ? "WON" : "LOST");
     }
     stopBots(world, match["id"].text());
-    for (const auto& kind : {"duel.selectEnds", "duel.readyTimeout", "duel.catchEnds"})
+    for (const auto& kind : {"duel.selectEnds", "duel.readyTimeout", "duel.catchEnds", "duel.reconnectEnds"})
         world.scheduler.cancel(kind, match["id"].text());
 }
 
@@ -364,11 +445,50 @@ void pairWithBot(TaskCall& task) {
     auto& player = task.playerById(task.subject);
     const std::string botId = isTutorialDuel(player) ? FTUE_BOT : "bot:duel:" + task.world.shared.newId("duelBot");
     auto& bot = ensureBot(task.effects, botId, isTutorialDuel(player) ? 0.05 : skillFor(player));
-    const auto match = startMatch(task.effects, task.world, player, bot, waiting["locationId"].text());
+    const auto match = startMatch(task.effects, task.world, player, bot, waiting["locationIds"].items().at(0).text(),
+                                  {.firstWishes = waiting["wishes"]});
     task.pushTo(player.id, joinResponse(waiting["requestId"], match));
 }
 
+/// Past the time a player had to come back, the match is the other's.
+void reconnectEnds(TaskCall& task) {
+    auto match = loadMatch(task.world, task.subject);
+    const auto userId = task.data["userId"].textOr();
+    if (match.isNull() || match["phase"] == "complete" || !match["away"].has(userId)) return;
+    if (task.world.sessions && task.world.sessions->presenceOf(userId).connected) return;
+    completeMatch(task.effects, task.world, match, task.world.now(), userId, "DISCONNECTED");
+    saveMatch(task.world, match);
+}
+
+/// Tells the match of a player whose link dropped, with the time they have to come back, and of their return.
+void followConnection(TaskCall& task, std::string_view userId, const Presence& presence) {
+    auto* player = task.effects.findPlayer(userId);
+    if (!player) return;
+    auto match = loadMatch(task.world, player->notes["duel"]["matchId"].textOr());
+    if (match.isNull() || match["phase"] == "complete") return;
+    const auto now = task.world.now();
+    auto& away = match["away"];
+    const std::string id(userId);
+    Json members = {{"userId", id}, {"connected", presence.connected}};
+    if (presence.connected) {
+        if (!away.has(id)) return;
+        task.world.scheduler.cancel(away[id]["task"].integer());
+        away.erase(id);
+    } else {
+        if (away.has(id)) return;
+        const auto until = now + seconds(player->rules["duel"]["reconnectSeconds"].integerOr(30));
+        members["reconnectExpireTime"] = formatTime(until);
+        away[id] = {
+            {"until", formatTime(until)},
+            {"task", task.world.scheduler.schedule(until, "duel.reconnectEnds", match["id"].text(), {{"userId", id}})}};
+    }
+    emit(task.effects, match, "UserConnectionStatusEvent", now, members);
+    saveMatch(task.world, match);
+}
+
 const Task selectEndsTask{"duel.selectEnds", selectEnds};
+const Task reconnectEndsTask{"duel.reconnectEnds", reconnectEnds};
+const PresenceWatch duelPresence{"duel", followConnection};
 const Task readyTimeoutTask{"duel.readyTimeout", readyTimeout};
 const Task catchEndsTask{"duel.catchEnds", catchEnds};
 const Task pairWithBotTask{"duel.pairWithBot", pairWithBot};
@@ -436,14 +556,21 @@ Json stopSubscription(Call& call) {
     return {{"processed", true}};
 }
 
+/// An action that comes late, or for a match the player is not in, is dropped: a refusal would restart the client.
 Json matchAction(Call& call) {
     const auto& action = call.params["action"];
-    auto match = matchOfCaller(call, action["matchId"]);
-    const auto type = action["type"].text();
+    auto match = loadMatch(call.world, action["matchId"].textOr());
+    const auto type = action["type"].textOr();
     const auto& me = call.player.id;
+    const auto ignore = [&](std::string_view why) {
+        logInfo("Server: {} of {} for match {} is ignored: {}", type, me, action["matchId"].textOr(), why);
+        return Json::object();
+    };
+    if (match.isNull() || !isPlayerOf(match, me)) return ignore("the player is in no such match");
+    if (match["phase"] == "complete") return ignore("the match is over");
     if (type == "SelectFishAction") {
-        require(match["phase"] == "selectFish", "The choice of fish is over");
-        require(match["options"][me].contains(action["fishId"]), "That fish is not offered");
+        if (match["phase"] != "selectFish") return ignore("the choice of fish is over");
+        if (!match["options"][me].contains(action["fishId"])) return ignore("that fish is not offered");
         match["selections"][me] = action["fishId"];
         const bool everyone = std::ranges::all_of(match["players"].items(), [&](const Json& player) {
             return !match["selections"][player["userId"].text()].isNull();
@@ -528,6 +655,177 @@ const Command topic{"H2HTopicMessage", topicMessage};
 
 } // namespace
 
+namespace {
+
+/// A join that waits for a rival, a rematch or a friend; any earlier wait of the player's gives way to it.
+void waitFor(Call& call, const Json& wait, const std::vector<std::string>& keys = {}) {
+    call.world.shared.removeKeepingTasks("duelWait", call.player.id);
+    call.world.scheduler.cancel("duel.pairWithBot", call.player.id);
+    call.world.shared.save("duelWait", call.player.id, wait, keys);
+}
+
+Json rematchStatus(const Json& matchId, std::string_view otherId, std::string_view status) {
+    return {{"topic", "h2h"},
+            {"type", "H2HOpponentRematchStatusMessage"},
+            {"matchId", matchId},
+            {"userId", otherId},
+            {"status", status}};
+}
+
+/// The second of the two players to ask starts the new match; a bot never plays again, and a refusal ends the wait.
+Json joinRematch(Call& call, const Json& requestId, const Json& oldId) {
+    auto& me = call.player;
+    const auto old = loadMatch(call.world, oldId.text());
+    require(!old.isNull() && isPlayerOf(old, me.id) && old["phase"] == "complete",
+            "There is no finished match to play again");
+    const auto otherId = opponentOf(old, me.id);
+    if (isBot(otherId)) return joinRefusal(requestId, "REMATCH_REJECTED", "The bot does not play again");
+    if (old["rematchRefusedBy"].contains(Json(otherId))) {
+        call.pushes.push_back(rematchStatus(oldId, otherId, "REJECTED"));
+        return joinRefusal(requestId, "REMATCH_REJECTED", "The rival will not play again");
+    }
+    const auto theirs = call.world.shared.load("duelWait", otherId);
+    if (theirs.isNull() || theirs["rematchOf"] != oldId) {
+        waitFor(call, {{"requestId", requestId}, {"rematchOf", oldId}});
+        return Json();
+    }
+    call.world.shared.removeKeepingTasks("duelWait", otherId);
+    auto& other = call.playerById(otherId);
+    const auto match = startMatch(call.effects, call.world, other, me, old["locationId"].text(),
+                                  {.friendMatch = old["friendMatch"].flagOr(false)});
+    call.pushTo(otherId, rematchStatus(oldId, me.id, "ACCEPTED"));
+    call.pushTo(otherId, joinResponse(theirs["requestId"], match));
+    call.pushes.push_back(rematchStatus(oldId, otherId, "ACCEPTED"));
+    return joinResponse(requestId, match);
+}
+
+Json refuseRematch(Call& call, const Json& matchId) {
+    const auto& me = call.player.id;
+    auto old = loadMatch(call.world, matchId.textOr());
+    if (old.isNull() || !isPlayerOf(old, me) || old["phase"] != "complete") {
+        logInfo("Server: a refused rematch of {} is ignored: no finished match of the player's", matchId.textOr());
+        return Json();
+    }
+    if (!old["rematchRefusedBy"].contains(Json(me))) old["rematchRefusedBy"].append(me);
+    saveMatch(call.world, old);
+    const auto otherId = opponentOf(old, me);
+    const auto theirs = call.world.shared.load("duelWait", otherId);
+    if (!theirs.isNull() && theirs["rematchOf"] == matchId) {
+        call.world.shared.removeKeepingTasks("duelWait", otherId);
+        call.pushTo(otherId, rematchStatus(matchId, me, "REJECTED"));
+        call.pushTo(otherId, joinRefusal(theirs["requestId"], "REMATCH_REJECTED", "The rival will not play again"));
+    }
+    return Json();
+}
+
+// Friend matches: the challenger opens a lobby for one friend, and the two joins with its id meet there.
+
+Json loadLobby(Call& call, const Json& lobbyId) {
+    auto lobby = call.world.shared.load("lobby", lobbyId.textOr());
+    require(!lobby.isNull() && (lobby["creatorUserId"] == call.player.id || lobby["friendUserId"] == call.player.id),
+            "The player is in no such lobby");
+    return lobby;
+}
+
+Json lobbyUpdate(const Json& lobby) {
+    return {{"topic", "match"}, {"type", "UserLobbyUpdatedMessage"}, {"userLobby", lobby}};
+}
+
+Json joinLobby(Call& call, const Json& requestId, const Json& lobbyId, const Json& request) {
+    auto& me = call.player;
+    auto lobby = loadLobby(call, lobbyId);
+    if (!lobby["rejectedUserIds"].items().empty())
+        return joinRefusal(requestId, "MATCH_INVITE_REJECTED", "The friend said no");
+    if (const auto current = loadMatch(call.world, lobby["matchId"].textOr()); !current.isNull()) {
+        if (current["phase"] != "complete") return joinResponse(requestId, current);
+        return joinRefusal(requestId, "MATCH_INVITE_EXPIRED", "The friend match has been played");
+    }
+    const auto otherId = lobby["creatorUserId"] == me.id ? lobby["friendUserId"].text() : lobby["creatorUserId"].text();
+    const auto mine = eligibleLocations(me, request);
+    const auto theirs = call.world.shared.load("duelWait", otherId);
+    if (theirs.isNull() || theirs["lobbyId"] != lobbyId) {
+        waitFor(call, {{"requestId", requestId}, {"lobbyId", lobbyId}, {"locationIds", mine}});
+        return Json();
+    }
+    auto locationId = sharedLocation(mine, theirs["locationIds"]);
+    // Friends who share no lake meet at the lowest of the challenger's, which every player has.
+    if (locationId.empty()) locationId = theirs["locationIds"].items().back().text();
+    call.world.shared.removeKeepingTasks("duelWait", otherId);
+    auto& other = call.playerById(otherId);
+    const auto match = startMatch(call.effects, call.world, other, me, locationId, {.friendMatch = true});
+    lobby["matchId"] = match["id"];
+    lobby["locked"] = true;
+    for (const auto* player : {&me, &other})
+        lobby["matchTokens"][player->id] = player->user["h2h"]["activeMatch"]["matchToken"];
+    call.world.shared.save("lobby", lobbyId.text(), lobby);
+    call.pushTo(lobby["friendUserId"].text(), lobbyUpdate(lobby));
+    call.pushTo(otherId, joinResponse(theirs["requestId"], match));
+    return joinResponse(requestId, match);
+}
+
+Json initiateFriendMatch(Call& call) {
+    const auto friendId = call.params["friendUserId"].textOr();
+    require(areFriends(call.player, friendId), "Only a friend can be challenged");
+    const auto lobbyId = call.world.shared.newId("lobby");
+    const Json lobby = {{"type", "FriendMatchLobby"},
+                        {"id", lobbyId},
+                        {"creatorUserId", call.player.id},
+                        {"createTime", formatTime(call.player.now)},
+                        {"friendUserId", friendId},
+                        {"matchConfigId", ""},
+                        {"matchId", ""},
+                        {"locked", false},
+                        {"matchTokens", Json::object()},
+                        {"gameStates", Json::object()},
+                        {"rejectedUserIds", Json::array()}};
+    call.world.shared.save("lobby", lobbyId, lobby, {call.player.id, friendId});
+    call.pushTo(
+        friendId,
+        {{"topic", "match"}, {"type", "UserLobbyInvitesReceivedMessage"}, {"userLobbies", Json::array({lobby})}});
+    return {{"userLobbyId", lobbyId}};
+}
+
+/// Only the invited friend can say no; the challenger's join, if it waits, is answered with the refusal.
+Json rejectLobbyInvite(Call& call) {
+    auto lobby = loadLobby(call, call.params["userLobbyId"]);
+    const auto& me = call.player.id;
+    require(lobby["friendUserId"] == me, "Only the invited friend can refuse");
+    if (!lobby["rejectedUserIds"].contains(Json(me))) lobby["rejectedUserIds"].append(me);
+    lobby["locked"] = true;
+    call.world.shared.save("lobby", lobby["id"].text(), lobby);
+    const auto creatorId = lobby["creatorUserId"].text();
+    const auto waiting = call.world.shared.load("duelWait", creatorId);
+    if (!waiting.isNull() && waiting["lobbyId"] == lobby["id"]) {
+        call.world.shared.removeKeepingTasks("duelWait", creatorId);
+        call.pushTo(creatorId, joinRefusal(waiting["requestId"], "MATCH_INVITE_REJECTED", "The friend said no"));
+    }
+    return Json::object();
+}
+
+constexpr std::size_t MAX_GAME_STATE = 1000;
+
+/// The friend will answer later; what the client keeps with the lobby meanwhile is stored as it is.
+Json deferMatchInvite(Call& call) {
+    auto lobby = loadLobby(call, call.params["userLobbyId"]);
+    const auto state = call.params["gameState"].textOr();
+    require(state.size() <= MAX_GAME_STATE, "The game state is too long");
+    lobby["gameStates"][call.player.id] = state;
+    call.world.shared.save("lobby", lobby["id"].text(), lobby);
+    return Json::object();
+}
+
+const Command lobbyCommands[] = {
+    {"InitiateFriendMatchCommand", initiateFriendMatch},
+    {"RejectUserLobbyInviteCommand", rejectLobbyInvite},
+    {"DeferMatchInviteCommand", deferMatchInvite},
+};
+
+bool given(const Json& value) {
+    return value.isText() && !value.text().empty();
+}
+
+} // namespace
+
 Json answerDuelMessage(Call& call, const Json& message) {
     const auto type = message["type"].text();
     auto& player = call.player;
@@ -538,33 +836,35 @@ Json answerDuelMessage(Call& call, const Json& message) {
         call.world.scheduler.cancel("duel.pairWithBot", player.id);
         return joinRefusal(waiting["requestId"], "CANCELLED_MATCH_REQUEST", "The player cancelled");
     }
+    if (type == "RejectH2HRematchMatchRequest") return refuseRematch(call, message["matchId"]);
     if (type != "JoinH2HMatchRequest") return Json();
     const auto& requestId = message["id"];
-    if (message.has("matchIdForRematch") && !message["matchIdForRematch"].isNull())
-        return joinRefusal(requestId, "FEATURE_DISABLED", "Rematches are not played here yet");
-    if (message.has("userLobbyId") && !message["userLobbyId"].isNull())
-        return joinRefusal(requestId, "FEATURE_DISABLED", "Friend matches are not played here yet");
 
     const auto& current = loadMatch(call.world, player.notes["duel"]["matchId"].textOr());
     if (!current.isNull() && current["phase"] != "complete") return joinResponse(requestId, current);
+    if (given(message["matchIdForRematch"])) return joinRematch(call, requestId, message["matchIdForRematch"]);
+    if (given(message["userLobbyId"])) return joinLobby(call, requestId, message["userLobbyId"], message);
 
     const bool tutorial = isTutorialDuel(player);
-    const auto locationId = tutorial ? std::string(TUTORIAL_LOCATION) : chooseLocation(player, message);
-    // Another player waiting at the same lake is paired at once.
+    const auto locationIds = tutorial ? Json::array({Json(TUTORIAL_LOCATION)}) : eligibleLocations(player, message);
+    const auto& wishes = message["h2hMatchOptions"];
+    // Another player waiting at a lake that both may fish is paired at once, at the highest such lake.
     for (const auto& otherId : call.world.shared.idsFor("duelWait", "waiting")) {
         if (tutorial) break;
         const auto other = call.world.shared.load("duelWait", otherId);
-        if (otherId == player.id || other["locationId"] != locationId) continue;
+        const auto locationId = sharedLocation(locationIds, other["locationIds"]);
+        if (otherId == player.id || locationId.empty()) continue;
         call.world.shared.removeKeepingTasks("duelWait", otherId);
         call.world.scheduler.cancel("duel.pairWithBot", otherId);
         auto& opponent = call.playerById(otherId);
-        const auto match = startMatch(call.effects, call.world, opponent, player, locationId);
+        const auto match = startMatch(call.effects, call.world, opponent, player, locationId,
+                                      {.firstWishes = other["wishes"], .secondWishes = wishes});
         call.pushTo(otherId, joinResponse(other["requestId"], match));
         return joinResponse(requestId, match);
     }
     // The tutorial's player waits for its own bot only.
-    call.world.shared.save("duelWait", player.id, {{"requestId", requestId}, {"locationId", locationId}},
-                           tutorial ? std::vector<std::string>{} : std::vector<std::string>{"waiting"});
+    waitFor(call, {{"requestId", requestId}, {"locationIds", locationIds}, {"wishes", wishes}},
+            tutorial ? std::vector<std::string>{} : std::vector<std::string>{"waiting"});
     // The tutorial's rival is there at once.
     if (tutorial) call.world.scheduler.schedule(player.now, "duel.pairWithBot", player.id);
     else if (message["allowBot"].flagOr(false))
@@ -587,8 +887,14 @@ std::optional<std::string> duelCastLure(Call& call) {
         call.player.notes.erase("duelCast");
         return std::nullopt;
     }
-    const auto match = matchOfCaller(call, context["matchId"]);
-    require(match["phase"] == "catch", "The duel is not in its catch phase");
+    const auto match = loadMatch(call.world, context["matchId"].textOr());
+    // A cast that comes too late for its duel is an ordinary one.
+    if (match.isNull() || !isPlayerOf(match, call.player.id) || match["phase"] != "catch") {
+        logInfo("Server: the duel context of a cast by {} is ignored: match {} is not fishing", call.player.id,
+                context["matchId"].textOr());
+        call.player.notes.erase("duelCast");
+        return std::nullopt;
+    }
     call.player.notes["duelCast"] = match["id"];
     return context["lureId"].textOr();
 }
@@ -606,7 +912,10 @@ void announceDuelCast(Call& call, const Json& boosts) {
 
 void announceDuelCatch(Call& call, const Json& castResult, std::int64_t points) {
     auto match = loadMatch(call.world, call.player.notes["duelCast"].textOr());
-    if (match.isNull() || match["phase"] != "catch") return;
+    if (match.isNull()) return;
+    if (match["phase"] != "catch")
+        return logInfo("Server: a fish kept by {} after match {} ended is not counted", call.player.id,
+                       match["id"].text());
     const auto index = std::ranges::count_if(match["events"].items(), [&](const Json& event) {
         return event["type"] == "H2HPlayerKeptFishEvent" && event["userId"] == call.player.id;
     });
@@ -614,6 +923,13 @@ void announceDuelCatch(Call& call, const Json& castResult, std::int64_t points) 
          {{"userId", call.player.id},
           {"fishRecord", {{"castResult", castResult}, {"catchIndex", std::int64_t(index)}, {"totalPoints", points}}}});
     saveMatch(call.world, match);
+}
+
+void addDuelLiveConfig(const Player& player, Json& configs) {
+    const auto period = zeroTrophiesPeriod(player.rules, player.now);
+    if (!period) return;
+    const Json schedule = {{"start", formatTime(period->first)}, {"end", formatTime(period->second)}};
+    configs["zeroTrophiesLostSchedule"] = {{"stringVal", schedule.dump()}};
 }
 
 } // namespace tidelark::server

@@ -5,6 +5,8 @@
 
 namespace tidelark::server {
 
+class Player;
+
 /// The client's topic "h2h": joins, cancels and rematch refusals. Null when the message is answered later, or never.
 Json answerDuelMessage(Call& call, const Json& message);
 
@@ -13,5 +15,8 @@ std::optional<std::string> duelCastLure(Call& call);
 /// Tells both sides of the duel of a cast, or of a kept fish and its points.
 void announceDuelCast(Call& call, const Json& boosts);
 void announceDuelCatch(Call& call, const Json& castResult, std::int64_t points);
+
+/// Adds the period without trophy losses that runs now, or the next one, as the live configuration tells the client.
+void addDuelLiveConfig(const Player& player, Json& configs);
 
 } // namespace tidelark::server
