@@ -118,7 +118,10 @@ TEST_F(DuelTest, ABotDuelRunsFromTheJoinToItsReward) {
             {{"grantIds", Json::array({(*duelGrant)["grantId"]})}, {"grantReason", "h2hMatch"}});
     expectRefused("ClaimRewardGrantsCommand",
                   {{"grantIds", Json::array({(*duelGrant)["grantId"]})}, {"grantReason", "h2hMatch"}});
+    // The results are kept for a new start until the player leaves them, as the chat is left.
     succeed("GetMatchInfoCommand", {{"matchId", matchId}});
+    EXPECT_FALSE(value("h2h.activeMatch").isNull());
+    succeed("StopChatChannelSubscriptionCommand", {{"channelId", info["chatChannelId"]}});
     EXPECT_TRUE(value("h2h.activeMatch").isNull());
 }
 
@@ -355,6 +358,51 @@ TEST_F(TwoPlayerDuelTest, ALostLinkHasItsTimeToComeBackAndThenTheMatchIsTheOther
     EXPECT_EQ(end["results"].items()[1]["matchStatus"], "DISCONNECTED");
     EXPECT_EQ(mine("h2h.wins").integerOr(0), 1);
     EXPECT_EQ(theirs("h2h.losses").integerOr(0), 1);
+    // The win's medal and bag are the player's at once; the coins come with the claim.
+    EXPECT_EQ(mine("mysteryBox.medals").integerOr(0), 1);
+    const auto bags = mine("mysteryBox.entries");
+    EXPECT_TRUE(std::ranges::any_of(bags.items(), [](const Json& bag) { return bag["bagType"] == "silver"; }));
+    const auto coins = mine("wallet.virtual").integer();
+    const auto grant = mine("rewards.rewardsToClaim").items().back();
+    EXPECT_EQ(grant["h2HRewardsDefn"]["medalAwardType"], "AWARDED");
+    client->run("ClaimRewardGrantsCommand",
+                {{"grantIds", Json::array({grant["grantId"]})}, {"grantReason", "h2hMatch"}});
+    EXPECT_EQ(mine("wallet.virtual").integer(), coins + grant["h2HRewardsDefn"]["coinsWon"].integer());
+}
+
+// The results claim the reward as they open, so a game started again at the results finds it claimed: it is handed
+// out once more for the results to show, paying nothing, and the start after that goes to the lake.
+TEST_F(DuelTest, AStartAtTheResultsFindsThemAgainOnce) {
+    const auto info = joinBot();
+    ASSERT_FALSE(info.isNull());
+    succeed("ProcessUserMatchActionCommand",
+            {{"action", {{"type", "UserForfeitMatchAction"}, {"matchId", info["id"]}}}});
+    const auto grant = value("rewards.rewardsToClaim").items().back();
+    const auto claim = [&] {
+        succeed("ClaimRewardGrantsCommand",
+                {{"grantIds", Json::array({grant["grantId"]})}, {"grantReason", "h2hMatch"}});
+    };
+    const auto startAgain = [&] {
+        client->disconnect();
+        client.emplace(newClient("secret-token"));
+        EXPECT_EQ(client->connect(), "CREATED");
+        return succeed("UserLoginCommand")["user"];
+    };
+    const auto coins = number("wallet.virtual");
+    claim();
+    EXPECT_EQ(number("wallet.virtual"), coins + 40);
+
+    auto user = startAgain();
+    EXPECT_FALSE(user["h2h"]["activeMatch"].isNull());
+    const auto& shown = user["rewards"]["rewardsToClaim"].items();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]["h2HRewardsDefn"], grant["h2HRewardsDefn"]);
+    claim();
+    EXPECT_EQ(number("wallet.virtual"), coins + 40);
+
+    user = startAgain();
+    EXPECT_TRUE(user["h2h"]["activeMatch"].isNull());
+    EXPECT_TRUE(user["rewards"]["rewardsToClaim"].items().empty());
 }
 
 TEST_F(TwoPlayerDuelTest, FriendsMeetInALobbyAndAFriendMatchCountsForNothing) {

@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "server/commands/command_runner.h"
 #include "server/game/progress/duel_tutorial.h"
+#include "server/game/rewards/bags.h"
 #include "server/game/rewards/grants.h"
 #include "server/game/social/friends.h"
 #include "server/game/tables.h"
@@ -372,12 +373,25 @@ void payOut(Player& player, const Json& match, std::string_view placement) {
         h2h["maxTrophies"] = std::max(trophies, h2h["maxTrophies"].integerOr(0));
     }
 
-    Json reward = {{"virtualCoins", defn["coinsWon"]}};
-    if (placement == "WON") reward["fishPackIds"] = Json::array({Json("lurepack.silver")});
-    auto& grant = addGrant(player, "H2HMatchRewardGrant", "h2hMatch", reward);
-    grant["h2HRewardsDefn"] = defn;
+    // A win's medal and bag go where the player keeps such things at once, as far as there is room; the grant pays
+    // the coins when it is claimed.
+    auto awarded = defn;
+    if (placement == "WON") {
+        auto& medals = player.user["mysteryBox"]["medals"];
+        if (medals.integerOr(0) < std::stoll(player.gameData["settings"]["medalsRequired"].text())) {
+            medals.add(1);
+        } else {
+            awarded["medals"] = std::int64_t(0);
+            awarded["medalAwardType"] = "NONE_MAXED_OUT";
+        }
+        if (!addBag(player, defn["mysteryBagType"].text(), BagContents::Lures))
+            awarded["mysteryBagAwardType"] = "NONE_MAXED_OUT";
+    }
+    auto& grant = addGrant(player, "H2HMatchRewardGrant", "h2hMatch", {{"virtual", defn["coinsWon"]}});
+    grant["h2HRewardsDefn"] = awarded;
     grant["h2HRewardsDefn"]["id"] = grant["grantId"];
     player.notes["duel"]["grantId"] = grant["grantId"];
+    player.notes["duel"]["grant"] = grant;
     player.notes["duel"]["complete"] = true;
     if (isTutorialDuel(player)) reachStage(player, "h2hComplete");
 }
@@ -601,7 +615,12 @@ Json startChat(Call& call) {
     return Json::object();
 }
 
-Json stopChat(Call&) {
+void leaveFinishedDuel(Player& player);
+
+/// The client leaves the duel's chat as it leaves the duel's results.
+Json stopChat(Call& call) {
+    const auto& channel = call.params["channelId"].textOr();
+    if (channel == "duel-" + call.player.notes["duel"]["matchId"].textOr()) leaveFinishedDuel(call.player);
     return Json::object();
 }
 
@@ -634,21 +653,41 @@ const Command commands[] = {
     {"SendChatMessageCommand", sendChat},
 };
 
-/// A duel stays the player's until its reward has been claimed, so that a restart finds the results again.
-void forgetClaimedDuel(Player& player) {
+/// A finished duel stays the player's until they have left its results, so that a restart finds the results again.
+/// The results claim the reward as they open: one that a new start finds claimed is handed out once more, paying
+/// nothing, for the results to show; after that, the next start goes to the lake.
+void keepDuelUntilLeft(Player& player) {
     auto& duel = player.notes["duel"];
     if (!duel["complete"].flagOr(false)) return;
-    const auto& grants = player.user["rewards"]["rewardsToClaim"].items();
+    auto& grants = player.user["rewards"]["rewardsToClaim"].items();
     const bool waiting =
         std::ranges::any_of(grants, [&](const Json& grant) { return grant["grantId"] == duel["grantId"]; });
     if (waiting) return;
+    const auto& session = player.user["activeSessionId"];
+    if (!duel["left"].flagOr(false) && !duel["shownAgain"].flagOr(false) && duel.has("grant")) {
+        if (duel["claimedIn"].isNull()) return void(duel["claimedIn"] = session);
+        if (duel["claimedIn"] == session) return;
+        auto shown = duel["grant"];
+        shown["rewardItem"] = Json::object();
+        grants.push_back(shown);
+        duel["shownAgain"] = true;
+        return;
+    }
     if (const auto& active = player.user["h2h"]["activeMatch"]; !active.isNull())
         player.user["match"]["activeMatches"].erase(active["matchToken"].text());
     player.user["h2h"]["activeMatch"] = Json();
     player.notes.erase("duel");
 }
 
-const Upkeep duelUpkeep{"duel", forgetClaimedDuel};
+const Upkeep duelUpkeep{"duel", keepDuelUntilLeft};
+
+/// The player has gone on from the results of a finished duel.
+void leaveFinishedDuel(Player& player) {
+    auto& duel = player.notes["duel"];
+    if (!duel["complete"].flagOr(false)) return;
+    duel["left"] = true;
+    keepDuelUntilLeft(player);
+}
 
 Json topicMessage(Call& call);
 const Command topic{"H2HTopicMessage", topicMessage};
@@ -885,6 +924,8 @@ std::optional<std::string> duelCastLure(Call& call) {
     const auto& context = call.params["context"];
     if (context.isNull()) {
         call.player.notes.erase("duelCast");
+        // Fishing alone again: the results of the last duel are behind the player.
+        leaveFinishedDuel(call.player);
         return std::nullopt;
     }
     const auto match = loadMatch(call.world, context["matchId"].textOr());
