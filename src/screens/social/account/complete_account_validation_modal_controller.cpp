@@ -66,7 +66,8 @@ void CompleteAccountValidationModalController::setup(Ref<LoadData> setupData) {
 void CompleteAccountValidationModalController::onSubmitClicked() {
     if (!loadData) return;
     const auto code = codeInputField ? codeInputField->text() : std::string();
-    if (int(code.size()) != codeLength) return;
+    // The enter key reaches here too, past the button's state and the input lock.
+    if (int(code.size()) != codeLength || requestUnderWay) return;
     submitCode(code).done();
 }
 
@@ -74,16 +75,19 @@ Task<> CompleteAccountValidationModalController::submitCode(std::string code) {
     const auto data = loadData;
     Ref<AccountVerificationStatus> status;
     {
+        requestUnderWay = true;
         InputLock lock(lockKey, BusyIndicator::Allowed);
         try {
             status = co_await (data->recoverAccount ? authService->completeRecovery(std::move(code))
                                                     : authService->completeVerification(std::move(code)));
         } catch (const std::exception&) {
             lock.release();
+            requestUnderWay = false;
             AuthUtils::showAccountVerificationError();
             co_return;
         }
     }
+    requestUnderWay = false;
     if (!alive()) co_return;
     if (status->statusCode != VERIFIED) {
         // A wrong code is typed again from the start.

@@ -62,7 +62,7 @@ private:
     Ref<LoadData> loadData;
     Handle<AuthServiceApi> authService;
     Handle<UIAccountManagementModalController> accountManagementController;
-    bool listensToCode = false, timerRuns = false;
+    bool listensToCode = false, timerRuns = false, requestUnderWay = false;
 };
 
 } // namespace tidelark

@@ -120,7 +120,8 @@ std::string StartAccountValidationModalController::typedNumber() const {
 }
 
 void StartAccountValidationModalController::submit() {
-    if (!loadData || !selectedCountryData) return;
+    // The enter key reaches here too, past the button's state and the input lock.
+    if (!loadData || !selectedCountryData || !isSubmittableNumber(typedNumber()) || requestUnderWay) return;
     startFlow().done();
 }
 
@@ -129,16 +130,19 @@ Task<> StartAccountValidationModalController::startFlow() {
     const auto countryCode = selectedCountryData->countryCode;
     Ref<AccountVerificationStatus> status;
     {
+        requestUnderWay = true;
         InputLock lock(lockKey, BusyIndicator::Allowed);
         try {
             status = co_await (data->recoverAccount ? authService->startRecovery(countryCode, typedNumber())
                                                     : authService->startVerification(countryCode, typedNumber()));
         } catch (const std::exception&) {
             lock.release();
+            requestUnderWay = false;
             AuthUtils::showAccountVerificationError();
             co_return;
         }
     }
+    requestUnderWay = false;
     if (!alive()) co_return;
     switch (status->statusCode) {
     case IN_PROGRESS:

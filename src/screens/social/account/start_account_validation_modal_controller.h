@@ -76,7 +76,7 @@ private:
     Ref<CountryListItemModel> selectedCountryData;
     std::vector<Ref<CountryListItemModel>> countryListItems;
     Handle<AuthServiceApi> authService;
-    bool listensToNumber = false;
+    bool listensToNumber = false, requestUnderWay = false;
 };
 
 } // namespace tidelark
