@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     app.add_option("--player", playerFile, "Prepared player that new accounts start as")->check(CLI::ExistingFile);
     app.add_flag("--debug-commands", options.debugCommands, "Let clients set their own wallet, level and the like");
     app.add_flag("--duel-tutorial", options.duelTutorial, "New players play the duel tutorial");
+    app.add_option("--facebook-key", options.facebookStandInKey,
+                   "The key of the desktop games' stand-in Facebook logins");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "server/accounts/guests.h"
+#include "server/game/account/network_links.h"
 #include "server/game/fishing/bite.h"
 #include "server/game/upkeep.h"
 #include "server/http/http_api.h"
@@ -28,6 +29,7 @@ std::unique_ptr<Connection> Server::openSocket(const HttpCall& upgrade, SocketPe
     if (upgrade.target != "/ws-api/") return nullptr;
     try {
         auto caller = admitGuest(*_world, upgrade);
+        if (!caller) caller = admitNetworkUser(*_world, upgrade);
         return caller ? std::make_unique<Connection>(*_world, *_sessions, peer, std::move(*caller)) : nullptr;
     } catch (const Exception& error) {
         logError("Server: cannot admit a guest: {}", error.what());

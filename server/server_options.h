@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/files.h"
+#include "platform/phone/facebook_stand_in.h"
 #include "server/support/json.h"
 
 namespace tidelark::server {
@@ -18,6 +19,8 @@ struct ServerOptions {
     bool duelTutorial = false;
     /// What new accounts start as, from loadPreparedPlayer(). Null gives a beginner.
     Json preparedPlayer;
+    /// Checks the stand-in Facebook logins of the desktop game, which must be started with the same.
+    std::string facebookStandInKey{facebook_stand_in::DEFAULT_KEY};
 };
 
 } // namespace tidelark::server

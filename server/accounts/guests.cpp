@@ -19,12 +19,8 @@ std::string unusedUserId(World& world) {
 }
 
 std::string createAccount(World& world, std::string_view token) {
-    const auto userId = unusedUserId(world);
+    const auto userId = createPlayerAccount(world);
     world.accounts.addToken(token, userId);
-    world.accounts.savePlayer(userId, Json::object());
-    Player player(world, userId);
-    startPlayer(player, world.options.preparedPlayer);
-    player.save();
     return userId;
 }
 
@@ -40,6 +36,15 @@ std::string findOrCreateAccount(World& world, std::string_view token) {
 }
 
 } // namespace
+
+std::string createPlayerAccount(World& world) {
+    const auto userId = unusedUserId(world);
+    world.accounts.savePlayer(userId, Json::object());
+    Player player(world, userId);
+    startPlayer(player, world.options.preparedPlayer);
+    player.save();
+    return userId;
+}
 
 std::optional<Caller> admitGuest(World& world, const HttpCall& upgrade) {
     const auto token = upgrade.headers.get("authorization").value_or("");

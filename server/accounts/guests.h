@@ -8,6 +8,9 @@ namespace tidelark::server {
 
 struct World;
 
+/// A new player, with no way in yet.
+std::string createPlayerAccount(World& world);
+
 /// Nothing unless the request carries a guest's credentials. Other networks' tokens cannot be checked here.
 std::optional<Caller> admitGuest(World& world, const HttpCall& upgrade);
 

@@ -59,20 +59,6 @@ Json updateAdsConsent(Call& call) {
     return Json::object();
 }
 
-Json deletionStatus(Call& call) {
-    const auto& time = call.player.notes["deletionTime"];
-    return {{"status", {{"state", time.isNull() ? "NONE" : "PENDING"}, {"scheduledTime", time}}}};
-}
-
-/// The account goes when its token is next used after the days of grace.
-Json requestDeletion(Call& call) {
-    auto& time = call.player.notes["deletionTime"];
-    const std::chrono::days grace(call.player.rules["deletionGraceDays"].integer());
-    if (!call.params["doDeletion"].flagOr(false)) time = Json();
-    else if (time.isNull()) time = formatTime(call.player.now + grace);
-    return Json::object();
-}
-
 Json buildVersions(Call&) {
     return {{"gitHash", "local"},
             {"buildNumber", "1"},
@@ -88,24 +74,12 @@ Json logClientLine(Call& call) {
     return Json::object();
 }
 
-Json identityIsNotAvailable(Call&) {
-    return {{"available", false}};
-}
-
-Json declineNetwork(Call&) {
-    return Refusal("FEATURE_DISABLED", "This server has guest accounts only").asResult();
-}
-
 const LoginTopic ostrel{"ostrel", "OstrelConfigUpdatedMessage", liveConfig};
 
 const Command commands[] = {
     {"UserLoginCommand", logIn, Access::Connected},
     {"UpdateClientSettingsCommand", updateClientSettings},
     {"UpdateTargetedAdsConsentStateCommand", updateAdsConsent},
-    {"GetAccountDeletionStatusCommand", deletionStatus, Access::Connected},
-    {"RequestAccountDeletionCommand", requestDeletion, Access::Connected},
-    {"CheckNetworkIdentityCommand", identityIsNotAvailable, Access::Connected},
-    {"ConnectToNetworkCommand", declineNetwork, Access::Connected},
     {"GetBuildVersionsCommand", buildVersions, Access::Connected},
     {"LogCommand", logClientLine, Access::Connected},
     // The texts that ship with the client are always the newest.

@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "server/accounts/profile.h"
+#include "server/game/account/network_links.h"
 #include "server/http/content_host.h"
 #include "server/support/refusal.h"
 #include "server/world.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr std::string_view CONTENT_PATH = "/content/";
 
 Json bootConfig(World&, const HttpCall&) {
-    return {{"authConfig", {{"secondaryFacebookAuthEnabled", true}}}};
+    return {{"authConfig", {{"secondaryFacebookAuthEnabled", false}}}};
 }
 
 Json updatedGameData(World& world, const HttpCall& call) {
@@ -23,11 +24,13 @@ Json updatedGameData(World& world, const HttpCall& call) {
     return {{"gameData", params["shaHash"] == gameData["shaHash"] ? Json() : gameData}};
 }
 
-/// A guest's token never expires, so it is its own upgrade.
+/// A guest's token never expires, and a network's lasts as long as the network says, so each is its own upgrade.
 Json upgradeToken(World& world, const HttpCall& call) {
     const auto credentials = Json::parse(call.body);
-    if (credentials["networkId"] != GUEST_NETWORK || !world.accounts.findUserByToken(credentials["token"].text()))
-        throw Refusal("AUTH_FAILURE", "These are not the credentials of a guest");
+    const bool isGuest =
+        credentials["networkId"] == GUEST_NETWORK && world.accounts.findUserByToken(credentials["token"].textOr());
+    if (!isGuest && !provesIdentity(world, credentials))
+        throw Refusal("AUTH_FAILURE", "These credentials prove no identity");
     return credentials;
 }
 

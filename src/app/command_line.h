@@ -25,6 +25,7 @@ inline void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     commandLine.add_option("--content-url", settings.contentUrl, "The base address of the downloadable content")
         ->transform(withoutTrailingSlash);
     commandLine.add_option("--ca-file", settings.caFile, "Certificates to trust besides the system's");
+    commandLine.add_option("--facebook-key", settings.facebookStandInKey, "The key of the stand-in Facebook logins");
     commandLine.add_option_function<std::string>("--size", readSize, "The screen's size in pixels")->type_name("WxH");
     commandLine.add_option("link", settings.launchLink, "The link that opened the game");
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/files.h"
+#include "platform/phone/facebook_stand_in.h"
 
 namespace tidelark {
 
@@ -22,6 +23,8 @@ struct LaunchSettings {
     std::string launchLink;
     /// The device's language, such as "de". Empty takes it from the locale.
     std::string language;
+    /// Signs the desktop's stand-in Facebook logins; the server must be started with the same.
+    std::string facebookStandInKey{facebook_stand_in::DEFAULT_KEY};
 };
 
 } // namespace tidelark

@@ -1,6 +1,7 @@
 #include "platform/codec/base64.h"
 #include "server/accounts/phone_verification.h"
 #include "server/game/prepared_player.h"
+#include "server/world.h"
 #include "tests/server/test_client.h"
 
 namespace tidelark::server {
@@ -91,19 +92,46 @@ TEST_F(AccountTest, FiveWrongCodesEndAVerificationUntilANewCodeIsSent) {
     EXPECT_EQ(succeed("UserLoginCommand")["accountVerificationStatus"], "VERIFIED");
 }
 
-TEST_F(AccountTest, ADeletionCanBeCancelledUntilItIsDue) {
-    logInAs();
-    const auto userId = value("id");
-    for (const bool cancelled : {true, false}) {
-        auto owner = newClient(client->token);
-        owner.connect();
-        owner.run("RequestAccountDeletionCommand", {{"doDeletion", true}});
-        EXPECT_EQ(owner.run("GetAccountDeletionStatusCommand").atPath("result.status.state"), "PENDING");
-        if (cancelled) owner.run("RequestAccountDeletionCommand", {{"doDeletion", false}});
-        clock.advance(15 * 24 * 3600);
-        newClient(client->token).connect();
-        EXPECT_EQ(value("id") == userId, cancelled);
+TEST_F(AccountTest, AnAccountIsDeletedWhenTheDaysOfGraceAreOverUnlessTheRequestIsWithdrawn) {
+    for (const bool withdrawn : {true, false}) {
+        logInAs();
+        const auto userId = value("id").text();
+        EXPECT_EQ(succeed("GetAccountDeletionStatusCommand").atPath("status.state"), "NONE");
+        succeed("RequestAccountDeletionCommand", {{"doDeletion", true}});
+        const auto status = succeed("GetAccountDeletionStatusCommand")["status"];
+        EXPECT_EQ(status["state"], "PENDING");
+        EXPECT_EQ(status["scheduledTime"], formatTime(timeOf(clock) + std::chrono::days(14)));
+        // A second request keeps the first date.
+        clock.advance(3600);
+        succeed("RequestAccountDeletionCommand", {{"doDeletion", true}});
+        EXPECT_EQ(succeed("GetAccountDeletionStatusCommand")["status"], status);
+        if (withdrawn) succeed("RequestAccountDeletionCommand", {{"doDeletion", false}});
+        client->disconnect();
+        sockets->pump();
+
+        clock.advance(14 * 24 * 3600);
+        (*host)->runDueTasks();
+        EXPECT_EQ(bool((*host)->world().accounts.findPlayer(userId)), withdrawn);
     }
+}
+
+TEST_F(AccountTest, APlayerStillPlayingWhenTheDaysAreOverIsDeletedOnceOffline) {
+    logInAs();
+    const auto userId = value("id").text();
+    succeed("RequestAccountDeletionCommand", {{"doDeletion", true}});
+    clock.advance(14 * 24 * 3600 + 1);
+    (*host)->runDueTasks();
+    ASSERT_TRUE((*host)->world().accounts.findPlayer(userId));
+
+    client->disconnect();
+    sockets->pump();
+    clock.advance(3600);
+    (*host)->runDueTasks();
+    EXPECT_FALSE((*host)->world().accounts.findPlayer(userId));
+    // Its device starts afresh.
+    client.emplace(newClient(client->token));
+    ASSERT_EQ(client->connect(), "CREATED");
+    EXPECT_NE(succeed("UserLoginCommand").atPath("user.id"), userId);
 }
 
 TEST_F(AccountTest, EveryPreparedPlayerCanConnect) {

@@ -32,13 +32,14 @@ std::string TestClient::connect() {
         sendFrame(
             Json{{"sessionId", sessionId}, {"ackSequenceNumber", _lastReceived}, {"type", "ClientInitMessage"}}.dump());
     };
-    _socket = _sockets.open(
-        {.url = _url,
-         .headers = {{"network-id", "ANONYMOUS_DEVICE"}, {"network-user-id", token}, {"authorization", token}}},
-        {.onOpen = sendInit,
-         .onMessage = [this](std::string text) { receive(Json::parse(text)); },
-         .onClose = [this](int, std::string) { _ended = true; },
-         .onError = [this](std::string) { _ended = true; }});
+    _socket = _sockets.open({.url = _url,
+                             .headers = {{"network-id", networkId},
+                                         {"network-user-id", networkUserId.empty() ? token : networkUserId},
+                                         {"authorization", token}}},
+                            {.onOpen = sendInit,
+                             .onMessage = [this](std::string text) { receive(Json::parse(text)); },
+                             .onClose = [this](int, std::string) { _ended = true; },
+                             .onError = [this](std::string) { _ended = true; }});
     waitUntil([this] { return !_status.empty(); });
     return _status;
 }

@@ -31,6 +31,9 @@ public:
     Json run(std::string_view type, Json params = {});
 
     std::string token;
+    /// A guest's, unless a test logs in with a network.
+    std::string networkId = "ANONYMOUS_DEVICE";
+    std::string networkUserId;
     Json sessionId;
     /// Every application message that has arrived, and every pong.
     std::vector<Json> messages;

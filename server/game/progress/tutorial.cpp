@@ -1,5 +1,6 @@
 // The tutorial's stages. The client reports them; some pay a reward, the first time only.
 #include "server/commands/command.h"
+#include "server/game/account/network_links.h"
 #include "server/game/progress/duel_tutorial.h"
 #include "server/game/rewards/bags.h"
 #include "server/game/rewards/rewards.h"
@@ -18,6 +19,8 @@ Json updateStage(Call& call) {
 
     auto& stages = player.user["ftueStages"];
     const bool isNew = !stages.contains(stage);
+    if (stage == "fbIncentiveGrant")
+        require(isLinkedTo(call.world, player.id, FACEBOOK_NETWORK), "The account has no Facebook login");
     if (stage == "h2hCastComplete") {
         require(inDuelTutorial(player), "The player is not in the duel tutorial");
         if (isNew) require(addTutorialGift(player), "Every slot is taken");

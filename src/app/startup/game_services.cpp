@@ -23,6 +23,7 @@
 #include "connection/http/request_service.h"
 #include "connection/localization/localization_service.h"
 #include "core/sound/sound_manager.h"
+#include "screens/social/facebook/facebook_login_form_controller.h"
 #include "services/player/fishing/fish_service.h"
 #include "services/player/gamedata/game_data_service.h"
 #include "services/player/h2h/h2h_service.h"
@@ -89,6 +90,7 @@ void GameStartupManager::registerServices() {
     add<ChatServiceApi, ChatService>(makeRef<GameChatServiceSetupData>());
     add<FtueServiceApi, FtueService>();
     add<FriendServiceApi, FriendService>(makeRef<GameFriendServiceSetupData>());
+    FacebookLoginFormController::install();
     add<FacebookServiceApi, FacebookService>(makeRef<GameFacebookServiceSetupData>());
     add<GuestServiceApi, GuestService>();
     add<AppleSignInServiceApi, AppleSignInService>(makeRef<GameAppleSignInServiceSetupData>());

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 namespace tidelark {
 
@@ -24,6 +25,15 @@ std::string sha1(std::string_view bytes) {
 
 std::string sha256(std::string_view bytes) {
     return digest(EVP_sha256(), bytes);
+}
+
+std::string hmacSha256(std::string_view key, std::string_view bytes) {
+    unsigned char output[EVP_MAX_MD_SIZE];
+    unsigned size = 0;
+    if (!HMAC(EVP_sha256(), key.data(), int(key.size()), reinterpret_cast<const unsigned char*>(bytes.data()),
+              bytes.size(), output, &size))
+        throw InvalidOperation("The digest is not available");
+    return {output, output + size};
 }
 
 std::string toHex(std::string_view bytes) {

@@ -10,6 +10,8 @@ namespace tidelark {
 std::string md5(std::string_view bytes);
 std::string sha1(std::string_view bytes);
 std::string sha256(std::string_view bytes);
+/// Proves that whoever made it holds the key.
+std::string hmacSha256(std::string_view key, std::string_view bytes);
 
 /// Two lower-case digits for each byte.
 std::string toHex(std::string_view bytes);

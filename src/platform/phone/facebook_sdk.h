@@ -1,5 +1,7 @@
-// The Facebook SDK. Its answers come on the main thread. The desktop form starts, records each call as
-// "FacebookSdk.<operation>", and fails whatever would need Facebook itself; a test derives from it.
+// The Facebook SDK. Its answers come on the main thread. The desktop form records each call as
+// "FacebookSdk.<operation>" and stands in for Facebook: its login asks the game to draw a page on which the person
+// says who they are, and it answers the Graph requests about that person. It fails whatever else would need Facebook
+// itself; a test derives from it.
 #pragma once
 
 #include "platform/phone/phone.h"
@@ -39,7 +41,13 @@ public:
         std::string data;
     };
 
+    /// Draws the desktop's login page, and answers with the name the person chose, or nothing when they cancel.
+    using LoginForm = std::function<void(std::function<void(std::optional<std::string> name)> onChosen)>;
+
     static std::unique_ptr<FacebookSdk> createDefault() { return std::make_unique<FacebookSdk>(); }
+
+    /// Without one the desktop's login fails, as there is nobody to ask.
+    void setLoginForm(LoginForm form) { _loginForm = std::move(form); }
 
     virtual bool isInitialized() const { return _initialized; }
     /// `onFinished` runs when the attempt ends, successful or not.
@@ -47,8 +55,8 @@ public:
     virtual void activateApp();
     virtual void setAdvertiserTrackingEnabled(bool enabled);
 
-    virtual bool isLoggedIn() const { return false; }
-    virtual std::optional<AccessToken> currentAccessToken() const { return std::nullopt; }
+    virtual bool isLoggedIn() const { return currentAccessToken().has_value(); }
+    virtual std::optional<AccessToken> currentAccessToken() const;
     virtual void refreshAccessToken(std::function<void(std::optional<AccessToken>)> onRefreshed);
     virtual void logInWithReadPermissions(const std::vector<std::string>& permissions, OnAnswer onAnswer);
     virtual void logOut();
@@ -62,6 +70,9 @@ public:
 
 private:
     bool _initialized = false;
+    LoginForm _loginForm;
+
+    void logInAs(const std::string& name);
 };
 
 } // namespace tidelark

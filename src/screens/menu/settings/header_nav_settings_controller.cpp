@@ -17,6 +17,7 @@
 #include "screens/menu/profile/user_name_controller.h"
 #include "screens/menu/settings/language_settings_controller.h"
 #include "screens/menu/settings/settings_analytics.h"
+#include "screens/social/account/deletion_confirmation_controller.h"
 #include "screens/social/account/social_account_management_controller.h"
 #include "services/player/client_settings.h"
 #include "services/player/gamedata/game_data_service_api.h"
@@ -28,6 +29,7 @@
 #include "ui_framework/dialogs/not_available.h"
 #include "ui_framework/input_lock/input_lock.h"
 #include "ui_framework/localization/game_loc_manager.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_framework/screens/ui_scene_manager.h"
 #include "ui_toolkit/controls/bel_toggle.h"
 #include "ui_toolkit/images/web_image.h"
@@ -241,7 +243,7 @@ void Settings::onManageAccount() {
 
 void Settings::onDeleteAccount() {
     reportSettingsPageEntered("DELETE_ACCOUNT");
-    showIfBuilt("ui_modal_accountDelete").done();
+    SceneUtils::LoadSceneAsyncAndShow<DeleteAccountConfirmationController>("ui_modal_accountDelete").done();
 }
 
 void Settings::goToPrivacy() {

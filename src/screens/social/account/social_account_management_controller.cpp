@@ -11,6 +11,10 @@ DESCRIBE(SocialAccountManagementController, Component) {
     METHOD(Localize);
 }
 
+DESCRIBE(FacebookSocialAccountManagmentController, SocialAccountManagementController) {
+    FIELD(fbIncentiveLabel);
+}
+
 DESCRIBE(GeneralSocialAccountManagementController, SocialAccountManagementController) {
     FIELD(fbIncentiveLabel);
 }
@@ -18,6 +22,12 @@ DESCRIBE(GeneralSocialAccountManagementController, SocialAccountManagementContro
 void SocialAccountManagementController::Initialize(bool isSecured) {
     for (const auto& node : accountSecured) node->setActive(isSecured);
     for (const auto& node : accountUnsecured) node->setActive(!isSecured);
+}
+
+void FacebookSocialAccountManagmentController::Localize() {
+    if (fbIncentiveLabel)
+        fbIncentiveLabel->setText(
+            translate("settings.fb.incentive", {{"startf", "<#f5f8fb><I>"}, {"endf", "</I></color>"}}));
 }
 
 void GeneralSocialAccountManagementController::Localize() {

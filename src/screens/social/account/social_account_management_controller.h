@@ -15,6 +15,14 @@ public:
     virtual void Localize() = 0;
 };
 
+/// Its incentive sets the words that ask for the link apart, in colour and italics.
+class FacebookSocialAccountManagmentController : public SocialAccountManagementController {
+public:
+    Handle<Label> fbIncentiveLabel;
+
+    void Localize() override;
+};
+
 class GeneralSocialAccountManagementController : public SocialAccountManagementController {
 public:
     Handle<Label> fbIncentiveLabel;

@@ -1,0 +1,73 @@
+#include "server/game/account/network_links.h"
+
+#include "platform/phone/facebook_stand_in.h"
+#include "server/accounts/guests.h"
+#include "server/world.h"
+
+#include <algorithm>
+
+namespace tidelark::server {
+namespace {
+
+constexpr std::string_view LINK = "networkLink";
+
+std::string linkId(std::string_view network, std::string_view networkUserId) {
+    return std::string(network) + ":" + std::string(networkUserId);
+}
+
+std::string headerOr(const HttpCall& call, std::string_view name) {
+    return call.headers.get(name).value_or("");
+}
+
+} // namespace
+
+bool provesIdentity(World& world, const Json& credentials) {
+    if (!credentials.isObject() || credentials["networkId"] != FACEBOOK_NETWORK) return false;
+    const auto expiry = facebook_stand_in::expiryOf(
+        world.options.facebookStandInKey, credentials["networkUserId"].textOr(), credentials["token"].textOr());
+    return expiry && std::chrono::sys_seconds(std::chrono::seconds(*expiry)) > world.now();
+}
+
+std::optional<std::string> linkedAccountOf(World& world, std::string_view network, std::string_view networkUserId) {
+    const auto link = world.shared.load(LINK, linkId(network, networkUserId));
+    if (link.isNull() || !world.accounts.findPlayer(link["userId"].text())) return std::nullopt;
+    return link["userId"].text();
+}
+
+bool isLinkedTo(World& world, std::string_view userId, std::string_view network) {
+    return std::ranges::any_of(world.shared.idsFor(LINK, userId), [&](const std::string& id) {
+        return world.shared.load(LINK, id)["networkId"] == network;
+    });
+}
+
+void linkNetwork(World& world, std::string_view network, std::string_view networkUserId, std::string_view userId) {
+    for (const auto& id : world.shared.idsFor(LINK, userId))
+        if (world.shared.load(LINK, id)["networkId"] == network) world.shared.removeKeepingTasks(LINK, id);
+    world.shared.save(LINK, linkId(network, networkUserId),
+                      {{"networkId", network}, {"networkUserId", networkUserId}, {"userId", userId}},
+                      {std::string(userId)});
+}
+
+void forgetNetworkLinks(World& world, std::string_view userId) {
+    for (const auto& id : world.shared.idsFor(LINK, userId)) world.shared.removeKeepingTasks(LINK, id);
+}
+
+std::optional<Caller> admitNetworkUser(World& world, const HttpCall& upgrade) {
+    const Json credentials{{"networkId", headerOr(upgrade, "network-id")},
+                           {"networkUserId", headerOr(upgrade, "network-user-id")},
+                           {"token", headerOr(upgrade, "authorization")}};
+    if (!provesIdentity(world, credentials)) return std::nullopt;
+
+    const auto network = credentials["networkId"].text(), networkUserId = credentials["networkUserId"].text();
+    auto transaction = world.accounts.transaction();
+    auto userId = linkedAccountOf(world, network, networkUserId);
+    if (!userId) {
+        userId = createPlayerAccount(world);
+        linkNetwork(world, network, networkUserId, *userId);
+    }
+    Caller caller{.userId = *userId, .token = credentials["token"].text(), .origin = upgrade.origin};
+    transaction.commit();
+    return caller;
+}
+
+} // namespace tidelark::server

@@ -1,0 +1,89 @@
+#include "screens/social/account/deletion_confirmation_controller.h"
+
+#include "analytics/analytics_service_api.h"
+#include "connection/accounts/auth_service_api.h"
+#include "core/localization/translate.h"
+#include "core/startup/service_locator.h"
+#include "engine/describe/describe.h"
+#include "engine/object/containers.h"
+#include "platform/phone/link_opener.h"
+#include "platform/platform.h"
+#include "screens/menu/settings/settings_analytics.h"
+#include "services/player/gamedata/game_data_service_api.h"
+#include "services/player/gamedata/global_game_data.h"
+#include "ui_framework/input_lock/input_lock.h"
+
+namespace tidelark {
+
+DESCRIBE(DeleteAccountConfirmationController::StateEvents) {
+    FIELDS(onStateDeleteAccountConfirmation, onStateRequestPending, onStateRequestCancelled);
+}
+
+DESCRIBE(DeleteAccountConfirmationController, UISimpleSceneController) {
+    FIELDS(stateEvents, accountDeleteText);
+    METHODS(onDeleteAccountConfirmedBtn, onCancelPendingDeleteBtn, onReadMoreBtn);
+}
+
+std::optional<DeletionState> DeleteAccountConfirmationController::state() const {
+    if (!deletionStatus) return std::nullopt;
+    return deletionStatus->state;
+}
+
+Task<> DeleteAccountConfirmationController::SetupAsync(Ref<ISetupData> setupData) {
+    deletionService = getService<DeletionServiceApi>();
+    const bool apple = getService<AuthServiceApi>()->getActiveNetworkId() == SNID::APPLE;
+    accountDeleteText(
+        translate(apple ? "auth.delete-account.finished.body-apple" : "auth.delete-account.finished.body"));
+    deletionStatus = co_await deletionService->getUserDeletionStatus();
+    // A server that gives no status has no request either.
+    if (!deletionStatus) deletionStatus = makeRef<UserDeletionStatus>();
+    co_await UISimpleSceneController::SetupAsync(std::move(setupData));
+}
+
+Task<> DeleteAccountConfirmationController::ShowAsync() {
+    if (state() == DeletionState::NONE) stateEvents.onStateDeleteAccountConfirmation();
+    else if (state() == DeletionState::PENDING) stateEvents.onStateRequestPending();
+    co_await UISimpleSceneController::ShowAsync();
+}
+
+void DeleteAccountConfirmationController::onDeleteAccountConfirmedBtn() {
+    if (state() == DeletionState::NONE) requestDeletion().done();
+}
+
+void DeleteAccountConfirmationController::onCancelPendingDeleteBtn() {
+    if (state() == DeletionState::PENDING) cancelPendingDeletion().done();
+}
+
+Task<> DeleteAccountConfirmationController::requestDeletion() {
+    const InputLock lock(lockKey, BusyIndicator::Allowed);
+    // A second tap while the first is on its way finds the lock, or else this state.
+    deletionStatus->state = DeletionState::PENDING;
+    try {
+        co_await deletionService->requestUserDeletion();
+    } catch (const std::exception&) {
+        deletionStatus->state = DeletionState::NONE;
+        co_return;
+    }
+    if (!isInvalid()) stateEvents.onStateRequestPending();
+}
+
+Task<> DeleteAccountConfirmationController::cancelPendingDeletion() {
+    const InputLock lock(lockKey, BusyIndicator::Allowed);
+    deletionStatus->state = DeletionState::NONE;
+    try {
+        co_await deletionService->cancelUserDeletionRequest();
+    } catch (const std::exception&) {
+        deletionStatus->state = DeletionState::PENDING;
+        co_return;
+    }
+    if (!isInvalid()) stateEvents.onStateRequestCancelled();
+}
+
+void DeleteAccountConfirmationController::onReadMoreBtn() {
+    reportMenuEntered("ACCOUNT_DELETION_TERMS");
+    const auto gameData = cachedGameData();
+    if (const std::string* address = gameData ? findValue(gameData->settings, "accountDeletionTermsURL") : nullptr)
+        phone<LinkOpener>().open(*address);
+}
+
+} // namespace tidelark

@@ -1,0 +1,38 @@
+// The player asks the server to delete the account, or withdraws a request that is pending. The server deletes the
+// account later; this screen only shows whether a request is pending.
+#pragma once
+
+#include "connection/accounts/deletion_service.h"
+#include "engine/describe/event.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
+
+namespace tidelark {
+
+class DeleteAccountConfirmationController : public UISimpleSceneController {
+public:
+    Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    Task<> ShowAsync() override;
+
+    void onDeleteAccountConfirmedBtn();
+    void onCancelPendingDeleteBtn();
+    void onReadMoreBtn();
+
+    /// Until the status has arrived, none.
+    std::optional<DeletionState> state() const;
+
+private:
+    DESCRIBED;
+
+    Task<> requestDeletion();
+    Task<> cancelPendingDeletion();
+
+    struct StateEvents {
+        Event<> onStateDeleteAccountConfirmation, onStateRequestPending, onStateRequestCancelled;
+    } stateEvents;
+    Event<std::string> accountDeleteText;
+    std::string lockKey = "DELETE_ACCOUNT_LOCK";
+    Handle<DeletionServiceApi> deletionService;
+    Ref<UserDeletionStatus> deletionStatus;
+};
+
+} // namespace tidelark
