@@ -26,7 +26,7 @@ Json connectToNetwork(Call& call) {
 }
 
 const Command commands[] = {
-    {"CheckNetworkIdentityCommand", identityIsAvailable},
+    {"CheckNetworkIdentityCommand", identityIsAvailable, Access::Connected},
     {"ConnectToNetworkCommand", connectToNetwork},
 };
 

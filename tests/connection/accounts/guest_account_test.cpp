@@ -48,7 +48,8 @@ TEST_F(GuestAccount, ASecondStartIsTheSameGuestAndNoLogShowsItsToken) {
 
     const auto credentials = makeRef<AuthCredentials>(SNID::ANONYMOUS_DEVICE, token(), token());
     EXPECT_EQ(waitFor(auth->upgradeAuthCredentials(credentials))->token, token());
-    EXPECT_FALSE(waitFor(auth->checkNetworkIdentityAvailable(SNID::FACEBOOK, "someone")));
+    // Nobody has linked that identity yet.
+    EXPECT_TRUE(waitFor(auth->checkNetworkIdentityAvailable(SNID::FACEBOOK, "someone")));
     EXPECT_FALSE(waitFor(makeRef<LocalizationService>()->startLocDataSubscription("de", 0)));
 
     waitFor(auth->logout(false));
