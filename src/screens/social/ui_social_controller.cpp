@@ -6,6 +6,7 @@
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
+#include "screens/social/account/ui_account_management_modal_controller.h"
 #include "screens/social/friends/ui_friends_controller.h"
 #include "screens/social/gifts/ui_gifts_controller.h"
 #include "screens/social/messages/ui_messages_controller.h"
@@ -14,7 +15,7 @@
 #include "services/player/user_service_api.h"
 #include "social/friends/friend_service_api.h"
 #include "social/links/referral_service.h"
-#include "ui_framework/dialogs/not_available.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 
@@ -78,7 +79,9 @@ void UISocialController::onSendGiftsTabPress() {
 }
 
 void UISocialController::connectToFacebook() {
-    showIfBuilt("ui_modal_secureAccount").done();
+    SceneUtils::LoadSceneAsyncAndShow<UIAccountManagementModalController>(
+        "ui_modal_secureAccount", makeRef<UIAccountManagementModalController::SetupData>(SNID::FACEBOOK))
+        .done();
 }
 
 void UISocialController::onInvitePressed() {
