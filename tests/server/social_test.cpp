@@ -190,5 +190,20 @@ TEST_F(SocialTest, AReportIsKeptUnderBothPlayersAndItsMistakesAreRefused) {
     EXPECT_EQ(shared.idsFor("flaggedContent", rivalId).size(), 2u);
 }
 
+TEST_F(SocialTest, ADeletedAccountLeavesItsFriendsLists) {
+    befriend();
+    rival->run("RequestAccountDeletionCommand", {{"doDeletion", true}});
+    rival->disconnect();
+    sockets->pump();
+    clock.advance(15 * 24 * 3600);
+    (*host)->runDueTasks();
+
+    EXPECT_FALSE((*host)->world().accounts.findPlayer(rivalId));
+    client->waitUntil(
+        [&] { return !last(*client, "FriendDataUpdatedMessage")["updatedFriendData"]["friends"].has(rivalId); });
+    EXPECT_EQ(succeed("UserLoginCommand").atPath("user.id"), me);
+    EXPECT_FALSE(last(*client, "FriendDataUpdatedMessage")["updatedFriendData"]["friends"].has(rivalId));
+}
+
 } // namespace
 } // namespace tidelark::server

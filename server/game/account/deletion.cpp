@@ -2,6 +2,7 @@
 // they are over, whether or not the player comes back.
 #include "server/commands/command.h"
 #include "server/game/account/network_links.h"
+#include "server/game/social/friends.h"
 #include "server/session/sessions.h"
 #include "server/shared/scheduler.h"
 #include "server/world.h"
@@ -36,13 +37,15 @@ Json requestDeletion(Call& call) {
 void deleteAccount(TaskCall& task) {
     const auto& userId = task.subject;
     if (!task.world.accounts.findPlayer(userId)) return;
-    const auto time = task.world.accounts.loadPlayer(userId)["notes"]["deletionTime"];
+    const auto stored = task.world.accounts.loadPlayer(userId);
+    const auto& time = stored["notes"]["deletionTime"];
     if (time.isNull() || parseTime(time.text()) > task.world.now()) return;
     if (task.world.sessions && task.world.sessions->presenceOf(userId).connected) {
         task.world.scheduler.schedule(task.world.now() + RETRY_WHILE_ONLINE, DELETION_TASK, userId);
         return;
     }
     forgetNetworkLinks(task.world, userId);
+    forgetDeletedPlayer(task.effects, userId, stored["notes"]["friends"]);
     task.world.accounts.deletePlayer(userId);
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace tidelark::server {
 namespace {
@@ -289,6 +290,21 @@ Json& friendDataOf(Player& player) {
 
 bool areFriends(Player& player, std::string_view otherId) {
     return friendDataOf(player)["friends"].has(otherId);
+}
+
+void forgetDeletedPlayer(Effects& effects, std::string_view goneId, Json goneFriendData) {
+    std::set<std::string> known;
+    for (const auto& [id, _] : goneFriendData["friends"].members()) known.insert(id);
+    for (const auto& message : goneFriendData["messages"].items()) known.insert(message["userId"].textOr());
+    for (const auto& id : known) {
+        Player* other = effects.findPlayer(id);
+        if (!other) continue;
+        friendDataOf(*other)["friends"].erase(goneId);
+        removeMessagesWith(*other, goneId);
+        effects.push(
+            id,
+            {{"topic", "friend"}, {"type", "FriendDataUpdatedMessage"}, {"updatedFriendData", friendDataOf(*other)}});
+    }
 }
 
 } // namespace tidelark::server

@@ -6,10 +6,13 @@
 
 namespace tidelark::server {
 
+class Effects;
 class Player;
 
 /// The player's friend data as the client reads it.
 Json& friendDataOf(Player& player);
 bool areFriends(Player& player, std::string_view otherId);
+/// Takes a deleted account out of the lists of the players it knew, by its own friend data, and tells them.
+void forgetDeletedPlayer(Effects& effects, std::string_view goneId, Json goneFriendData);
 
 } // namespace tidelark::server
