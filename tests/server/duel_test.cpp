@@ -565,6 +565,9 @@ TEST_F(DuelTutorialTest, TheServerReachesEachStageFromTheFirstCatchToTheSecondLu
     const auto info = answers[0]["matchInfo"];
     EXPECT_EQ(info["players"].items()[1]["userId"], "bot:ftue:1:1");
     EXPECT_EQ(info["locationId"], "location_1");
+    // Its start waits for a weight and a chance boost, which a new player may lack.
+    EXPECT_GE(number("Inventory.boosts.chance"), 1);
+    EXPECT_GE(number("Inventory.boosts.weight"), 1);
     userId = info["players"].items()[0]["userId"].text();
     succeed("StartMatchSubscriptionCommand", {{"matchId", info["id"]}});
     EXPECT_EQ(events().back()["playerFishOptions"][userId].items()[0], "fish_1_2");
@@ -580,9 +583,8 @@ TEST_F(DuelTutorialTest, TheServerReachesEachStageFromTheFirstCatchToTheSecondLu
             {{"action", {{"type", "UserForfeitMatchAction"}, {"matchId", info["id"]}, {"userId", userId}}}});
     EXPECT_TRUE(stages().contains(Json("h2hComplete")));
 
+    // The duel brings the copies that the second upgrade needs.
     const auto second = value("Inventory.locations.location_1.lures.fish_1_3");
-    (*host)->setPlayerValue("Inventory.locations.location_1.lures.fish_1_3",
-                            {{"level", second["level"].integerOr(1)}, {"instances", std::int64_t(50)}});
     succeed("UpgradeLureCommand", {{"fishId", "fish_1_3"}, {"level", second["level"].integerOr(1) + 1}});
     EXPECT_EQ(sideband["updatedFtueStages"], Json::array({Json("h2h2ndLureUpgradeComplete")}));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/log.h"
 #include "server/commands/command_runner.h"
+#include "server/game/equipment/inventory.h"
 #include "server/game/progress/duel_tutorial.h"
 #include "server/game/rewards/bags.h"
 #include "server/game/rewards/grants.h"
@@ -35,6 +36,8 @@ constexpr std::size_t FISH_OPTIONS = 3;
 constexpr const char* FTUE_BOT = "bot:ftue:1:1";
 constexpr const char* TUTORIAL_FISH = "fish_1_2";
 constexpr const char* TUTORIAL_LOCATION = "location_1";
+/// The lure that the tutorial has the player upgrade after its duel.
+constexpr const char* SECOND_TUTORIAL_LURE = "fish_1_3";
 constexpr auto WEEK = std::chrono::days(7);
 
 // Records
@@ -249,6 +252,10 @@ Json startMatch(Effects& effects, World& world, Player& first, Player& second, c
         match["options"][player->id] =
             fishOptions(bot ? first : *player, locationId, player == &first ? setup.firstWishes : setup.secondWishes);
     }
+    // The tutorial's duel starts once the player has switched on a weight and a chance boost: they hold one of each.
+    if (match["tutorial"].flag())
+        for (const auto* boost : {"weight", "chance"})
+            if (auto& held = first.user["Inventory"]["boosts"][boost]; held.integerOr(0) < 1) held = std::int64_t(1);
     if (isBot(second.id)) {
         const auto& options = match["options"][second.id].items();
         const auto pick = match["tutorial"].flag() ? options.size() - 1 : first.dice.index(options.size());
@@ -393,7 +400,16 @@ void payOut(Player& player, const Json& match, std::string_view placement) {
     player.notes["duel"]["grantId"] = grant["grantId"];
     player.notes["duel"]["grant"] = grant;
     player.notes["duel"]["complete"] = true;
-    if (isTutorialDuel(player)) reachStage(player, "h2hComplete");
+    if (isTutorialDuel(player)) {
+        reachStage(player, "h2hComplete");
+        // The upgrade that follows needs copies that the tutorial has not yet brought.
+        const auto& fish = player.tables.fish(SECOND_TUTORIAL_LURE);
+        const auto& lure = findLure(player, fish);
+        const auto& next = player.tables.lureLevel(fish, lure["level"].integerOr(1) + 1);
+        const auto missing = next["instances"].integerOr(0) - lure["instances"].integerOr(0);
+        // A lure the player does not yet own comes with its first copy's slot, which holds none.
+        if (missing > 0) addLureCopies(player, SECOND_TUTORIAL_LURE, missing + (lure.isNull() ? 1 : 0));
+    }
 }
 
 /// `leaver` gave up ("FORFEITED") or was gone too long ("DISCONNECTED"); without one the points decide.
