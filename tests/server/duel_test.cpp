@@ -308,6 +308,23 @@ TEST_F(TwoPlayerDuelTest, ARematchIsPlayedWhenBothAskAndEndsWhenOneRefuses) {
     EXPECT_EQ(last(*client, "JoinH2HMatchResponse")["exception"]["errorCode"], "CANCELLED_MATCH_REQUEST");
 }
 
+// Two players are paired at the highest lake that both asked for, not only when their highest lakes are the same.
+TEST_F(TwoPlayerDuelTest, PlayersMeetAtTheHighestLakeTheyShare) {
+    const auto levels = [](std::initializer_list<std::int64_t> asked) {
+        auto list = Json::array();
+        for (const auto level : asked) list.append(Json(level));
+        return list;
+    };
+    send(*client, {{"type", "JoinH2HMatchRequest"}, {"eligibleLocations", levels({1, 2})}});
+    send(*rival, {{"type", "JoinH2HMatchRequest"}, {"eligibleLocations", levels({3})}});
+    EXPECT_EQ(last(*rival, "JoinH2HMatchResponse"), Json());
+    send(*rival, {{"type", "CancelH2HMatchRequest"}});
+    send(*rival, {{"type", "JoinH2HMatchRequest"}, {"eligibleLocations", levels({1, 2, 3})}});
+    const auto info = last(*client, "JoinH2HMatchResponse")["matchInfo"];
+    EXPECT_EQ(info["locationId"], "location_2");
+    EXPECT_EQ(last(*rival, "JoinH2HMatchResponse")["matchInfo"]["id"], info["id"]);
+}
+
 TEST_F(DuelTest, ABotNeverPlaysAgain) {
     const auto info = joinBot();
     ASSERT_FALSE(info.isNull());
