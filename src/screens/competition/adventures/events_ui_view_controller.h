@@ -5,6 +5,13 @@
 
 namespace tidelark {
 
+struct UserAdventure;
+
+struct EventsUIViewControllerSetupData : ISetupData {
+    /// Empty opens the first page.
+    Ref<tidelark::UserAdventure> UserAdventure;
+};
+
 class EventsUIViewController : public UISimpleSceneController {
 public:
     void onCreate() override { notBuilt("the adventure screen"); }
