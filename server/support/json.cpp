@@ -12,12 +12,36 @@ namespace {
 
 const Json null;
 
+/// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
+std::size_t sequenceLength(std::string_view text) {
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead < 0xc2 ? 0 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : lead < 0xf5 ? 4 : 0;
+    if (length == 0 || text.size() < length) return 0;
+    for (std::size_t index = 1; index < length; ++index)
+        if ((byte(index) & 0xc0) != 0x80) return 0;
+    // No overlong forms, surrogates or code points past U+10FFFF.
+    if ((lead == 0xe0 && byte(1) < 0xa0) || (lead == 0xed && byte(1) >= 0xa0) || (lead == 0xf0 && byte(1) < 0x90) ||
+        (lead == 0xf4 && byte(1) >= 0x90))
+        return 0;
+    return length;
+}
+
+/// Text frames must be UTF-8: a byte that begins no valid sequence is written as a replacement mark.
 void writeText(std::string& out, std::string_view text) {
     out += '"';
-    for (const char c : text) {
+    for (std::size_t index = 0; index < text.size();) {
+        const char c = text[index];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const auto length = sequenceLength(text.substr(index));
+            out += length ? text.substr(index, length) : "\uFFFD";
+            index += length ? length : 1;
+            continue;
+        }
         if (c == '"' || c == '\\') out += {'\\', c};
         else if (static_cast<unsigned char>(c) < 0x20) out += fmt::format("\\u{:04x}", int(c));
         else out += c;
+        ++index;
     }
     out += '"';
 }

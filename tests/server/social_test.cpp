@@ -205,5 +205,14 @@ TEST_F(SocialTest, ADeletedAccountLeavesItsFriendsLists) {
     EXPECT_FALSE(last(*client, "FriendDataUpdatedMessage")["updatedFriendData"]["friends"].has(rivalId));
 }
 
+TEST_F(SocialTest, ANameWithBrokenBytesReachesOthersAsValidText) {
+    (*host)->setPlayerValueOf(rivalId, "username",
+                              Json("Ab\xff\xc3"
+                                   "Cd\xed\xa0\x80"));
+    const auto info = succeed("GetSocialUserInfoCommand", {{"userIds", Json::array({rivalId})}});
+    EXPECT_EQ(info.dump().find('\xff'), std::string::npos);
+    EXPECT_NE(info.dump().find("Ab\uFFFD\uFFFDCd\uFFFD\uFFFD\uFFFD"), std::string::npos) << info.dump();
+}
+
 } // namespace
 } // namespace tidelark::server

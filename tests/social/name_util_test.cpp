@@ -14,5 +14,17 @@ TEST(NameUtil, ShortensByCharacterAndSkipsEmptyWords) {
     EXPECT_EQ(NameUtil::trimToLength("Рибалка", 5), "Рибал...");
 }
 
+TEST(NameUtil, AShortenedNameIsOneLineOfValidText) {
+    EXPECT_EQ(NameUtil::trimToLength("Tab\tBell\aLine\nEnd", 30), "Tab Bell Line End");
+    EXPECT_EQ(NameUtil::trimToLength("Line\nBreak\x7f\u0085Go", 30), "Line Break  Go");
+    // A broken sequence counts as one character, and a cut never splits one.
+    EXPECT_EQ(NameUtil::trimToLength("Ab\xff\xc3"), "Ab\uFFFD\uFFFD");
+    EXPECT_EQ(NameUtil::trimToLength("\xe2\x82"
+                                     "Fishing Friends Forever",
+                                     5),
+              "\uFFFDFish...");
+    EXPECT_EQ(NameUtil::trimToLength("🎣🎣🎣🎣🎣🎣🎣🎣", 5), "🎣🎣...");
+}
+
 } // namespace
 } // namespace tidelark

@@ -8,6 +8,17 @@
 namespace tidelark {
 namespace {
 
+/// A name stays on one line of readable text: control characters become blanks, and broken bytes replacement marks.
+std::string oneLine(std::string_view name) {
+    std::string line;
+    line.reserve(name.size());
+    for (std::size_t offset = 0; offset < name.size();) {
+        const char32_t c = nextCodePoint(name, offset);
+        appendCodePoint(line, c < 0x20 || (c >= 0x7f && c < 0xa0) ? U' ' : c);
+    }
+    return line;
+}
+
 std::vector<std::string> wordsOf(std::string_view name) {
     return split(name, ' ', EmptyParts::Skip);
 }
@@ -24,9 +35,10 @@ std::string firstWordAndInitial(const std::vector<std::string>& words, size_t ab
 } // namespace
 
 std::string NameUtil::trimToLength(std::string_view name, int maxLength) {
-    if (maxLength <= 0 || utf16Length(name) <= size_t(maxLength) + 1) return std::string(name);
-    const auto kept = truncateUtf16(name, maxLength);
-    return kept.ends_with('.') ? std::string(name) : kept + "...";
+    auto line = oneLine(name);
+    if (maxLength <= 0 || utf16Length(line) <= size_t(maxLength) + 1) return line;
+    const auto kept = truncateUtf16(line, maxLength);
+    return kept.ends_with('.') ? line : kept + "...";
 }
 
 std::string NameUtil::toAbbrFirstNameFormat(std::string_view fullName, int maxLength) {

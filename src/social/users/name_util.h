@@ -9,7 +9,8 @@ namespace tidelark {
 struct NameUtil {
     static constexpr int defaultMaxLength = 14;
 
-    /// Cuts and appends "...", unless that would save only one character or `maxLength` is not positive.
+    /// Cuts and appends "...", unless that would save only one character or `maxLength` is not positive. The name is
+    /// put on one line of valid text first.
     static std::string trimToLength(std::string_view name, int maxLength = defaultMaxLength);
 
     /// "A. Maria Berg"

@@ -229,6 +229,7 @@ Task<> UIDuelMatchResults::onViewProfile() {
     constexpr auto scene = "ui_modalMenu_userProfile";
     if (refusesMissingScreen(scene) || !matchSession) co_return;
     auto setupData = makeRef<UIUserProfileModalController::SetupData>(matchSession->opponentUserId);
+    setupData->disableMoreOptions = matchSession->opponentUserId == getService<UserServiceApi>()->getUserId();
     co_await SceneUtils::LoadSceneAsyncAndShow<UIUserProfileModalController>(scene, setupData);
 }
 
