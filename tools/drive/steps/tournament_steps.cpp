@@ -37,7 +37,7 @@ const Step hold("server tournaments ON/OFF",
                 "Holds tournaments or none, for a journey about something else that moves the clock by hours.",
                 holdRounds);
 
-/// What the profile's badge tile opens. The profile itself is not part of this game yet.
+/// What the profile's badge tile opens, for a journey that does not go by the profile.
 void showBadge(Journey&, const Arguments&) {
     const auto users = getService<UserServiceApi>();
     users->getUserSummary(users->getUserId())
