@@ -36,7 +36,12 @@ TEST_F(AdventuresTest, TheLoginTellsTheAdventuresThePlayerHasBegun) {
     EXPECT_EQ(config.atPath("items.0.gameActionConfigItem.amountRequired"), 3);
     EXPECT_EQ(config.atPath("rewards.1.points"), 300);
     EXPECT_EQ(config["hasLeaderboard"], true);
-    EXPECT_EQ(adventure()["items"].size(), 4u);
+    EXPECT_EQ(adventure()["items"].size(), 5u);
+    // A category lasts as long as the adventure unless it opens later for a time of its own.
+    EXPECT_EQ(config.atPath("categories.shallows.duration"), config.atPath("categories.depths.duration"));
+    EXPECT_TRUE(config.atPath("categories.shallows.unlock").isNull());
+    EXPECT_FALSE(config.atPath("categories.rapids.unlock").isNull());
+    EXPECT_EQ(config.atPath("rewards.0.boxType"), "ui_tackleBox_lures_bronze");
     EXPECT_EQ(adventure().atPath("adventureGroupEntry.adventureGroupId"), "river_run");
     EXPECT_FALSE(adventure()["expirationTime"].isNull());
 }

@@ -6,6 +6,7 @@
 #include "server/game/upkeep.h"
 #include "server/shared/leaderboards.h"
 #include "server/support/dice.h"
+#include "server/support/time.h"
 #include "server/world.h"
 
 #include <fmt/format.h>
@@ -39,14 +40,26 @@ Json goalReward(const Json& goal) {
     return reward;
 }
 
-Json configOf(const std::string& id, const Json& rules) {
+/// A picture that the content serves, at the address the player's game reached the server by.
+Json pictureUrl(const Player& player, const Json& name) {
+    return fmt::format("{}/content/{}", player.notes["origin"].textOr(), name.textOr());
+}
+
+Json configOf(const Player& player, const std::string& id, const Json& rules) {
     Json categories = Json::object();
     std::int64_t order = 0;
-    for (const auto& category : rules["categories"].items())
-        categories[category["category"].text()] = {{"category", category["category"]},
-                                                   {"order", order++},
-                                                   {"name", category["name"]},
-                                                   {"unlockLevel", category["unlockLevel"].integerOr(0)}};
+    const auto days = [](std::int64_t count) { return formatPeriod(std::chrono::days(count)); };
+    for (const auto& category : rules["categories"].items()) {
+        // A category lasts the whole adventure unless it opens later, after `unlockDays`, for `days`.
+        auto& entry = categories[category["category"].text()] = {{"category", category["category"]},
+                                                                 {"order", order++},
+                                                                 {"name", category["name"]},
+                                                                 {"unlockLevel", category["unlockLevel"].integerOr(0)}};
+        if (category.has("unlockDays")) {
+            entry["unlock"] = days(category["unlockDays"].integer());
+            entry["duration"] = days(category["days"].integerOr(rules["days"].integer()));
+        } else entry["duration"] = days(rules["days"].integer());
+    }
     auto items = Json::array();
     for (const auto& goal : rules["goals"].items()) {
         Json params = Json::object();
@@ -66,7 +79,9 @@ Json configOf(const std::string& id, const Json& rules) {
     }
     auto tiers = Json::array();
     for (const auto& tier : rules["tiers"].items())
-        tiers.append({{"reward", tier["reward"]}, {"points", tier["points"]}, {"boxType", "gold"}});
+        tiers.append({{"reward", tier["reward"]},
+                      {"points", tier["points"]},
+                      {"boxType", tier["box"].isNull() ? Json("ui_tackleBox_lures_gold") : tier["box"]}});
     auto places = Json::array();
     for (const auto& place : rules["places"].items())
         places.append({{"first", place["place"]},
@@ -81,9 +96,9 @@ Json configOf(const std::string& id, const Json& rules) {
             {"rewardMetadata", Json::array()},
             {"metadata",
              {{"name", rules["eventName"]},
-              {"AdventureHeaderImage", rules["header"]},
-              {"AdventureButtonImage", rules["button"]},
-              {"AdventureBackgroundImage", rules["background"]}}},
+              {"AdventureHeaderImage", pictureUrl(player, rules["header"])},
+              {"AdventureButtonImage", pictureUrl(player, rules["button"])},
+              {"AdventureBackgroundImage", pictureUrl(player, rules["background"])}}},
             {"items", items},
             {"hasLeaderboard", rules.has("group")},
             {"leaderboardRewardMetadata", places},
@@ -111,7 +126,7 @@ Json adventureTopic(const Player& player) {
     auto tables = Json::object();
     for (const auto& [id, rules] : definitions(player).members()) {
         if (!player.user["adventures"]["activeAdventures"].has(id)) continue;
-        configs.append(configOf(id, rules));
+        configs.append(configOf(player, id, rules));
         if (rules.has("group")) tables[rules["group"].text()] = placeTable(id, rules);
     }
     return {{"updatedAdventureData",

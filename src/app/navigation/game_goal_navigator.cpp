@@ -85,8 +85,10 @@ Ref<ISetupData> GameGoalNavigator::makeChangeLureSetupData(Ref<Fish> fish, std::
     return setupData;
 }
 
-Ref<ISetupData> GameGoalNavigator::makeAdventureSetupData(Ref<UserAdventure>) const {
-    notBuilt("the adventure screen's set-up data");
+Ref<ISetupData> GameGoalNavigator::makeAdventureSetupData(Ref<UserAdventure> adventure) const {
+    const auto setupData = makeRef<EventsUIViewControllerSetupData>();
+    setupData->UserAdventure = std::move(adventure);
+    return setupData;
 }
 
 } // namespace tidelark

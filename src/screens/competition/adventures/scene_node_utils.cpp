@@ -8,7 +8,8 @@ void SceneNodeUtils::DisableAllSceneNodesInList(const std::vector<Handle<Node>>&
 }
 
 void SceneNodeUtils::EnableCountOfSceneNodesInList(const std::vector<Handle<Node>>& nodes, int count) {
-    for (int index = 0; index < count && index < std::ssize(nodes); ++index)
+    if (nodes.empty() || std::ssize(nodes) < count) return;
+    for (int index = 0; index < count; ++index)
         if (nodes[size_t(index)]) nodes[size_t(index)]->setActive(true);
 }
 
