@@ -7,7 +7,9 @@
 
 namespace tidelark {
 
+/// The adventure's page and results say why a claim was refused and stay open.
 struct ClaimAdventureRewardCommand : ClientCommand {
+    static constexpr bool callerHandlesRefusal = true;
     struct Params {
         std::string adventureId;
         int itemIndex = 0;

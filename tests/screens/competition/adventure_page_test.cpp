@@ -1,0 +1,191 @@
+#include "engine/content/resources.h"
+#include "engine/render/sprite.h"
+#include "engine/text/label.h"
+#include "engine/ui/graphics/image.h"
+#include "screens/competition/adventures/event_goals.h"
+#include "screens/competition/adventures/event_reward_track.h"
+#include "screens/competition/adventures/scene_node_utils.h"
+#include "screens/competition/adventures/ui_widget_event_page.h"
+#include "services/player/rewards/reward_item.h"
+#include "tests/app/booted_game.h"
+#include "tests/support/inline_template.h"
+#include "ui_toolkit/controls/bel_slider.h"
+#include "ui_toolkit/controls/bel_toggle.h"
+
+namespace tidelark {
+namespace {
+
+class AdventurePage : public BootedGame {
+protected:
+    void SetUp() override {
+        boot();
+        page = instantiateYaml("use: adventure_page");
+    }
+
+    Handle<Node> find(std::string_view path) const {
+        Handle<Node> node = page;
+        for (std::size_t start = 0; start <= path.size();) {
+            const auto slash = std::min(path.find('/', start), path.size());
+            node = node->findDescendant(path.substr(start, slash - start));
+            if (!node) return {};
+            start = slash + 1;
+        }
+        return node;
+    }
+    bool shown(std::string_view path) const { return find(path)->activeSelf(); }
+    std::string text(std::string_view path) const { return find(path)->getComponentInChildren<Label>()->text(); }
+    bool toggled(int tier) const {
+        return find("Track/Tier" + std::to_string(tier + 1))->getComponent<BelToggle>()->isOn();
+    }
+    float bar(std::string_view path) const { return find(path)->getComponent<BelSlider>()->value(); }
+
+    /// Tiers at these points, each paying the adventure's first reward, and one goal of one category.
+    static Ref<UserAdventure> adventure(std::vector<int> tiers, int points, std::vector<int> claimed) {
+        auto config = makeRef<AdventureConfig>();
+        config->id = "river_run";
+        config->hasLeaderboard = true;
+        for (const int threshold : tiers)
+            config->rewards.push_back(makeRef<AdventureConfig::RewardUnlockInfo>(AdventureConfig::RewardUnlockInfo{
+                "reward.adventure.riverRun.1", threshold, "ui_tackleBox_lures_bronze"}));
+        auto user = makeRef<UserAdventure>();
+        user->points = points;
+        user->claimedRewardIndexes = std::move(claimed);
+        user->link(config);
+        return user;
+    }
+
+    template <class T>
+    Handle<T> widget(std::string_view path) const {
+        return find(path)->getComponent<T>();
+    }
+
+    Handle<Node> page;
+};
+
+TEST_F(AdventurePage, TheTrackShowsEachTierAndTheContainerTheFirstTierLeftToClaim) {
+    const auto user = adventure({100, 250, 500}, 300, {0});
+    widget<EventRewardTrackContainerUIWidget>("Track")->SetData(user);
+    const auto prizes = widget<EventRewardContainerUIWidget>("Prizes");
+    prizes->SetData(user, {noOwner, [](Ref<UserAdventure>) {}}, {noOwner, [](Ref<UserAdventure>) {}});
+
+    EXPECT_TRUE(shown("Tier1/Done"));
+    EXPECT_TRUE(shown("Tier2/Glow"));
+    EXPECT_FALSE(shown("Tier3/Glow"));
+    EXPECT_FALSE(shown("Tier3/Done"));
+    EXPECT_FALSE(shown("Track/Tier4"));
+    // From one threshold to the next: the passed tier shows full, the next one part of the way.
+    EXPECT_FLOAT_EQ(bar("Tier2/Bar"), 250);
+    EXPECT_FLOAT_EQ(bar("Tier3/Bar"), 300);
+    EXPECT_TRUE(toggled(1));
+    EXPECT_FALSE(toggled(2));
+    EXPECT_EQ(text("Score/Numbers/Now"), "300");
+    EXPECT_EQ(text("Score/Numbers/Max"), "500");
+    EXPECT_TRUE(shown("Prizes/Claim"));
+    EXPECT_TRUE(shown("Prizes/Board"));
+    EXPECT_TRUE(shown("Prizes/Rewards/Tile1"));
+    EXPECT_FALSE(shown("Prizes/Rewards/Tile2"));
+
+    prizes->SetRewards(2, user->config->rewards[2]->reward);
+    EXPECT_FALSE(shown("Prizes/Claim"));
+    EXPECT_TRUE(shown("Prizes/Working"));
+}
+
+TEST_F(AdventurePage, WithEveryTierClaimedTheLastIsChosenAndTheContainerIsComplete) {
+    const auto user = adventure({100, 250}, 900, {0, 1});
+    widget<EventRewardTrackContainerUIWidget>("Track")->SetData(user);
+    widget<EventRewardContainerUIWidget>("Prizes")->SetData(user, {noOwner, [](Ref<UserAdventure>) {}},
+                                                            {noOwner, [](Ref<UserAdventure>) {}});
+    EXPECT_TRUE(shown("Tier1/Done"));
+    EXPECT_TRUE(shown("Tier2/Done"));
+    EXPECT_TRUE(toggled(1));
+    EXPECT_TRUE(shown("Prizes/Finished"));
+    EXPECT_FALSE(shown("Prizes/Claim"));
+}
+
+TEST_F(AdventurePage, MoreTiersThanTilesShowAsManyAsFit) {
+    const auto user = adventure({10, 20, 30, 40, 50, 60, 70}, 65, {0, 1, 2, 3, 4});
+    widget<EventRewardTrackContainerUIWidget>("Track")->SetData(user);
+    for (int tier = 1; tier <= 5; ++tier) EXPECT_TRUE(shown("Track/Tier" + std::to_string(tier)));
+    // The next tier to claim lies past the last tile, so the last tile is chosen.
+    EXPECT_TRUE(toggled(4));
+}
+
+TEST_F(AdventurePage, TheRankReadsAsAnOrdinalWithAMedalForThePodium) {
+    const auto prizes = widget<EventRewardContainerUIWidget>("Prizes");
+    prizes->setCurrentLeaderboardRank(2);
+    EXPECT_EQ(text("Board/Rank"), "2nd");
+    EXPECT_EQ(find("Board/Medal")->getComponent<Image>()->sprite(), loadResource<Sprite>("icon_medal_2"));
+    prizes->setCurrentLeaderboardRank(11);
+    EXPECT_EQ(text("Board/Rank"), "11th");
+    EXPECT_EQ(find("Board/Medal")->getComponent<Image>()->sprite(), loadResource<Sprite>("icon_leaderboard"));
+}
+
+struct GoalCase {
+    std::string name;
+    GameActionType type;
+    std::string action;
+    int required, progress, rewards;
+    // What the row shows.
+    float bar;
+    std::string total;
+    bool go, extra;
+    int tiles;
+};
+
+TEST_F(AdventurePage, AGoalRowShowsItsProgressPointsRewardsAndWhetherItCanBePlayed) {
+    const GoalCase cases[] = {
+        {"counted", GameActionType::Cumulative, "FishCaught_AnyFish", 4, 1, 1, 0.25f, "", true, false, 1},
+        {"without an end", GameActionType::SingleAction, "FishCaught_AnyFish", 0, 3, 2, 0, "+150", true, true, 2},
+        {"more rewards than tiles", GameActionType::Cumulative, "CoinsEarned", 10, 10, 3, 1, "", true, false, 2},
+        {"the best", GameActionType::Best, "FishCaught_AnyFish", 5, 120, 0, 24, "+120", true, true, 0},
+        {"days returned", GameActionType::SingleAction, "DaysReturnedToTheGame", 5, 1, 1, 0.2f, "", false, false, 1},
+    };
+    const auto row = widget<EventGoalRowUIWidget>("Goals/GoalRow");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto definition = makeRef<AdventureConfig::Item>();
+        definition->gameActionConfigItem = makeRef<GameActionConfig::Item>(
+            GameActionConfig::Item{each.action, each.type, each.required, makeRef<GameActionParams>()});
+        definition->points = 100;
+        definition->extendedPoints = 50;
+        for (int n = 0; n < each.rewards; ++n) {
+            auto reward = makeRef<RewardItem>();
+            reward->virtualCoins = 100 * (n + 1);
+            definition->rewards.push_back(reward);
+        }
+        auto goal = makeRef<UserAdventure::Item>();
+        goal->progressAmount = each.progress;
+        goal->config = definition;
+        auto model = makeRef<EventGoalRowModel>(Handle<RectTransform>{});
+        model->Data = goal;
+        row->SetData(model);
+
+        EXPECT_FLOAT_EQ(bar("GoalRow/Middle/Bar"), std::min(each.bar, 1.0f));
+        if (!each.total.empty()) EXPECT_EQ(text("GoalRow/Middle/Extra/Total"), each.total);
+        EXPECT_EQ(shown("GoalRow/Go"), each.go);
+        EXPECT_EQ(shown("GoalRow/Middle/Extra"), each.extra);
+        EXPECT_EQ(shown("GoalRow/Line/Prize"), each.rewards > 0);
+        EXPECT_EQ(shown("GoalRow/Prize/Tile1"), each.tiles > 0);
+        EXPECT_EQ(shown("GoalRow/Prize/Tile2"), each.tiles > 1);
+        EXPECT_EQ(text("GoalRow/Kind/Points"), "+100");
+    }
+}
+
+class SceneNodes : public EngineTest {};
+
+TEST_F(SceneNodes, TheFirstAreShownOnlyWhenTheListHasThatMany) {
+    const std::vector<Handle<Node>> nodes{instantiateYaml("active: false"), instantiateYaml("active: false"),
+                                          instantiateYaml("active: false")};
+    SceneNodeUtils::EnableCountOfSceneNodesInList(nodes, 4);
+    SceneNodeUtils::EnableCountOfSceneNodesInList(nodes, 0);
+    for (const auto& node : nodes) EXPECT_FALSE(node->activeSelf());
+    SceneNodeUtils::EnableCountOfSceneNodesInList(nodes, 2);
+    EXPECT_TRUE(nodes[0]->activeSelf());
+    EXPECT_TRUE(nodes[1]->activeSelf());
+    EXPECT_FALSE(nodes[2]->activeSelf());
+    SceneNodeUtils::DisableAllSceneNodesInList(nodes);
+    EXPECT_FALSE(nodes[0]->activeSelf());
+}
+
+} // namespace
+} // namespace tidelark
