@@ -104,7 +104,8 @@ Json configOf(const Player& player, const std::string& id, const Json& rules) {
             {"leaderboardRewardMetadata", places},
             {"isCollectionAdventure", false},
             {"adventureStoreItems", Json::object()},
-            {"adventureGroupRewardsTemplateId", rules["group"].isNull() ? Json("") : rules["group"]}};
+            {"adventureGroupRewardsTemplateId", rules["group"].isNull() ? Json("") : rules["group"]},
+            {"difficulty", rules["difficulty"].isNull() ? Json("") : rules["difficulty"]}};
 }
 
 /// The table of places of a group, as the client lists it.

@@ -74,8 +74,15 @@ SimpleBaseModel::ViewHolderFactory EventGoalCategoryScrollModel::GetNewModelView
     return makeViewHolder<EventGoalCategoryViewHolder>;
 }
 
-void EventGoalCategoryViewHolder::bind(const Ref<EventGoalCategoryScrollModel>& model) {
-    if (controller) controller->setData(model);
+void EventGoalCategoryViewHolder::CollectViews() {
+    SimpleBaseVH::CollectViews();
+    eventGoalCategory = root->getComponentInChildren<EventGoalCategory>(Include::Inactive);
+}
+
+void EventGoalCategoryViewHolder::UpdateViews(const Ref<SimpleBaseModel>& model) {
+    SimpleBaseVH::UpdateViews(model);
+    if (const auto tab = as<EventGoalCategoryScrollModel>(model); tab && eventGoalCategory)
+        eventGoalCategory->setData(tab);
 }
 
 void EventGoalCategoriesUIWidget::SetData(const Ref<UserAdventure>& adventure, const std::string& defaultCategory,

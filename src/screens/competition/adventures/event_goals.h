@@ -35,8 +35,15 @@ public:
     }
 };
 
-class EventGoalCategoryViewHolder : public ControllerVH<EventGoalCategoryScrollModel, EventGoalCategory> {
-    void bind(const Ref<EventGoalCategoryScrollModel>& model) override;
+class EventGoalCategoryViewHolder : public SimpleBaseVH {
+public:
+    Handle<EventGoalCategory> eventGoalCategory;
+
+    void CollectViews() override;
+    bool CanPresentModelType(std::type_index type) const override {
+        return type == typeid(EventGoalCategoryScrollModel);
+    }
+    void UpdateViews(const Ref<SimpleBaseModel>& model) override;
 };
 
 class EventGoalCategoriesUIWidget : public Component {

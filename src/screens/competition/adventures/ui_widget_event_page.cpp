@@ -11,6 +11,7 @@
 #include "screens/competition/adventures/event_goals.h"
 #include "screens/competition/adventures/event_reward_track.h"
 #include "screens/competition/adventures/events_ui_view_controller.h"
+#include "screens/competition/adventures/ui_adventure_leaderboard_controller.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "screens/store/processors/adventures_processor.h"
 #include "services/player/user_service_api.h"
@@ -18,6 +19,7 @@
 #include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/dialogs/not_available.h"
 #include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
 #include "ui_toolkit/text/time_util_formatter.h"
@@ -291,7 +293,8 @@ void UIWidgetEventPage::HandleOnRewardTrackLeaderboardButtonClicked(const Ref<Us
     if (!adventure) return;
     const auto setupData = makeRef<AdventureLeaderboardSetupData>();
     setupData->adventure = adventure;
-    showIfBuilt("ui_modalMenu_events_leaderboard", setupData).done();
+    SceneUtils::LoadSceneAsyncAndShow<UIAdventureLeaderboardController>("ui_modalMenu_events_leaderboard", setupData)
+        .done();
 }
 
 } // namespace tidelark
