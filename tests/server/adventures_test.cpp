@@ -145,8 +145,8 @@ TEST_F(AdventuresTest, BotsFillTheBoardAndReachGoalsOverTheDaysAsTheirSeedSays) 
         highest = std::max(highest, score);
     }
     EXPECT_GT(after, before);
-    // No bot reaches more than the four goals, worth 700 in all.
-    EXPECT_LE(highest, 700);
+    // No bot reaches more than four goals: the four best are worth 900.
+    EXPECT_LE(highest, 900);
 }
 
 } // namespace
