@@ -1,9 +1,11 @@
+#include "core/time/time_util.h"
 #include "engine/content/resources.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
 #include "screens/competition/adventures/event_goals.h"
 #include "screens/competition/adventures/event_reward_track.h"
+#include "screens/competition/adventures/events_ui_view_controller.h"
 #include "screens/competition/adventures/scene_node_utils.h"
 #include "screens/competition/adventures/ui_widget_event_page.h"
 #include "services/player/rewards/reward_item.h"
@@ -168,6 +170,71 @@ TEST_F(AdventurePage, AGoalRowShowsItsProgressPointsRewardsAndWhetherItCanBePlay
         EXPECT_EQ(shown("GoalRow/Prize/Tile1"), each.tiles > 0);
         EXPECT_EQ(shown("GoalRow/Prize/Tile2"), each.tiles > 1);
         EXPECT_EQ(text("GoalRow/Kind/Points"), "+100");
+    }
+}
+
+struct CategoryCase {
+    std::string name;
+    // Each category: its id, its order, the level that opens it, hours from the adventure's start to its own and its
+    // length (a negative start makes a category without times), and whether its one goal is reached.
+    struct Category {
+        std::string id;
+        int order, level;
+        double opensAfter, lasts;
+        bool reached;
+    };
+    std::vector<Category> categories;
+    std::string chosen;
+};
+
+TEST_F(AdventurePage, ThePageOpensOnTheFirstOpenCategoryWithGoalsLeft) {
+    const CategoryCase cases[] = {
+        {"the first is locked by level", {{"a", 0, 99, -1, 0, false}, {"b", 1, 0, -1, 0, false}}, "b"},
+        {"by order, not by place", {{"a", 2, 0, -1, 0, false}, {"b", 1, 0, -1, 0, false}}, "b"},
+        {"every open one finished",
+         {{"a", 0, 0, -1, 0, true}, {"b", 1, 0, -1, 0, true}, {"c", 2, 99, -1, 0, false}},
+         "b"},
+        {"a timed one that has ended", {{"a", 0, 0, 0, 1, false}, {"b", 1, 0, -1, 0, false}}, "b"},
+        {"a timed one running", {{"a", 0, 0, 0, 48, false}, {"b", 1, 0, -1, 0, false}}, "a"},
+        {"all locked", {{"a", 1, 99, -1, 0, false}, {"b", 0, 99, -1, 0, false}}, "b"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        // A page bound again keeps the category it showed, so each case has a page of its own.
+        const auto widgetPage = instantiateYaml("use: adventure_page")->getComponent<UIWidgetEventPage>();
+        auto config = makeRef<AdventureConfig>();
+        config->id = "trip";
+        auto user = makeRef<UserAdventure>();
+        user->id = "trip";
+        user->startTime = TimeUtil::now() - Duration::fromHours(2);
+        for (const auto& category : each.categories) {
+            auto definition = makeRef<AdventureCategory>();
+            definition->category = category.id;
+            definition->order = category.order;
+            definition->unlockLevel = category.level;
+            if (category.opensAfter >= 0) {
+                definition->unlock = Duration::fromHours(category.opensAfter);
+                definition->duration = Duration::fromHours(category.lasts);
+            }
+            config->categories[category.id] = definition;
+            auto goal = makeRef<AdventureConfig::Item>();
+            goal->category = category.id;
+            goal->itemIndex = int(config->items.size());
+            goal->gameActionConfigItem = makeRef<GameActionConfig::Item>(GameActionConfig::Item{
+                "FishCaught_AnyFish", GameActionType::Cumulative, 3, makeRef<GameActionParams>()});
+            config->items.push_back(goal);
+            auto progress = makeRef<UserAdventure::Item>();
+            progress->itemIndex = goal->itemIndex;
+            if (category.reached) progress->state = UserAdventure::Item::State::Achieved;
+            user->items.push_back(progress);
+        }
+        user->link(config);
+        auto model = makeRef<UserAdventureScrollModel>(Handle<RectTransform>{});
+        model->UserAdventure = user;
+        widgetPage->setData(model);
+        ASSERT_TRUE(runUntil([&] { return !model->categoryFilter.empty(); }));
+        EXPECT_EQ(model->categoryFilter, each.chosen);
+        widgetPage->node()->destroy();
     }
 }
 
