@@ -8,11 +8,11 @@
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
+#include "screens/competition/adventures/events_list_view_controller.h"
 #include "screens/competition/adventures/events_ui_view_controller.h"
 #include "screens/lure_school/ui_lure_school_controller.h"
 #include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/tutorial/ftue_service_api.h"
-#include "ui_framework/dialogs/not_available.h"
 #include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/images/web_image.h"
@@ -151,7 +151,7 @@ void AdventureMenuButtonWidgetController::updateTime() {
 
 void AdventureMenuButtonWidgetController::OpenAdventuresScene() {
     if (_adventures.size() > 1) {
-        showIfBuilt("ui_modalMenu_eventList").done();
+        SceneUtils::LoadSceneAsyncAndShow<EventsListViewController>("ui_modalMenu_eventList").done();
         return;
     }
     const auto setupData = makeRef<EventsUIViewControllerSetupData>();

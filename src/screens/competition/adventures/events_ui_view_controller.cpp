@@ -18,8 +18,8 @@
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
 #include "ui_framework/dialogs/generic_popup.h"
-#include "ui_framework/dialogs/not_available.h"
 #include "ui_framework/input_lock/input_lock_manager.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
 #include "ui_toolkit/lists/carousel/bel_general_scroll_snap.h"
@@ -253,7 +253,8 @@ void EventsUIViewController::processBack() {
 }
 
 Task<> EventsUIViewController::leave() {
-    if (!findComponent<EventsListViewController>()) co_await showIfBuilt("ui_modalMenu_eventList");
+    if (!findComponent<EventsListViewController>())
+        co_await SceneUtils::LoadSceneAsyncAndShow<EventsListViewController>("ui_modalMenu_eventList");
     if (isInvalid()) co_return;
     co_await DismissAsync();
 }

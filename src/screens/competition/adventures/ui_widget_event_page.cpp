@@ -17,7 +17,6 @@
 #include "services/player/user_service_api.h"
 #include "services/progression/goals/fishing_actions.h"
 #include "ui_framework/dialogs/generic_popup.h"
-#include "ui_framework/dialogs/not_available.h"
 #include "ui_framework/input_lock/input_lock.h"
 #include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/images/web_image.h"
