@@ -15,7 +15,6 @@
 #include "services/player/user_events.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/adventures/adventure_service_api.h"
-#include "ui_framework/dialogs/not_available.h"
 #include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/images/web_image.h"
@@ -97,11 +96,9 @@ void EventsListViewController::openAdventure(const Ref<UserAdventure>& adventure
 }
 
 Task<> EventsListViewController::showAdventure(Ref<UserAdventure> adventure) {
-    constexpr auto scene = "ui_events";
-    if (refusesMissingScreen(scene)) co_return;
     auto setupData = makeRef<EventsUIViewControllerSetupData>();
     setupData->UserAdventure = std::move(adventure);
-    const auto screen = co_await SceneUtils::LoadSceneAsyncAndShow<EventsUIViewController>(scene, setupData);
+    const auto screen = co_await SceneUtils::LoadSceneAsyncAndShow<EventsUIViewController>("ui_events", setupData);
     if (!screen) co_return;
     co_await screen->dismissTask();
     // The adventure named the header after itself; the list takes it back.
