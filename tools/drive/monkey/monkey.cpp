@@ -120,7 +120,7 @@ Vector2 Monkey::waitForAControl() {
     double since = start;
     for (double pause = Journey::frameSeconds;; pause = std::min(2 * pause, 0.25)) {
         _journey.game();
-        if (Probe::read("locks").empty())
+        if (Probe::read("locks").empty() || Watchdog::waitsForThePerson())
             if (const auto point = pointOnAControl()) return *point;
         // Only early in a wait: later meddling could free a game that is stuck, and so hide it.
         const bool isEarly = _journey.seconds() - start < 1;

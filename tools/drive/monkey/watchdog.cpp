@@ -15,7 +15,12 @@ Watchdog::Watchdog(Journey& journey)
           if (level == LogLevel::Error && line.starts_with("Failed to load scene")) _journey.noteError(line);
       }) {}
 
+bool Watchdog::waitsForThePerson() {
+    return std::ranges::count(Probe::read("screens"), "ui_modal_facebookLogin") > 0;
+}
+
 void Watchdog::check() {
+    if (waitsForThePerson()) return forgetLocks();
     const Probe::Values locks = Probe::read("locks");
     std::erase_if(_lockedSince, [&](const auto& lock) { return std::ranges::count(locks, lock.first) == 0; });
     for (const std::string& lock : locks)

@@ -16,6 +16,9 @@ public:
     /// While it exists, a screen that fails to load counts as a reported error.
     explicit Watchdog(Journey& journey);
 
+    /// Facebook's login page lies over the game, which waits for the person behind its input lock: that is no hang,
+    /// and the page can be touched.
+    static bool waitsForThePerson();
     /// No input lock has been held for too long.
     void check();
     /// Time away from the game is not time spent waiting.
