@@ -10,7 +10,6 @@ Json noFriendIds(Call&) {
 
 const Command commands[] = {
     {"GetFriendUserIdsCommand", noFriendIds},
-    {"UpdateMessagingStateCommand", acknowledge},
     {"ReferUsersCommand", acknowledge},
 };
 

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "server/fronts/in_process_server.h"
 #include "server/game/adventures/adventures.h"
+#include "server/game/offers/messages_of_the_day.h"
 #include "server/game/prepared_player.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
@@ -181,8 +182,9 @@ server::InProcessServer& Journey::server() {
             serverOptions.preparedPlayer =
                 server::loadPreparedPlayer(TIDELARK_TESTS_FOLDER "/players/" + first.player + ".json");
         _server = std::make_unique<server::InProcessServer>(std::move(serverOptions), _clock);
-        // Journeys were written for a game without adventures; those about adventures turn them on.
+        // Journeys were written for a game without adventures or messages of the day; those about them turn them on.
         server::holdAdventures(true);
+        server::holdMessagesOfTheDay(true);
         if (!first.wireLog.empty()) _server->logWireTo(first.wireLog);
     }
     return *_server;

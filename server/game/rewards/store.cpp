@@ -4,6 +4,7 @@
 
 #include "server/commands/command.h"
 #include "server/game/equipment/inventory.h"
+#include "server/game/offers/messages_of_the_day.h"
 #include "server/game/rewards/rewards.h"
 #include "server/game/season/season.h"
 #include "server/game/upkeep.h"
@@ -173,6 +174,7 @@ Json purchase(Call& call) {
     player.pay(price);
     if (seasonPass) grantSeasonPass(player);
     count(player, item);
+    settleContextualOffers(player);
     auto rewarded = Json::array();
     if (item["storeItemType"] == "dailyLure") {
         const auto& daily = player.rules["storeDailyLures"][item["rarity"].text()];

@@ -1,6 +1,7 @@
 // The inbox: news and reward messages that the game's operators post for every player, and the short notices of the
 // player's own record. A reward message pays once; a claimed one leaves that player's inbox.
 #include "server/commands/command.h"
+#include "server/game/offers/messages_of_the_day.h"
 #include "server/game/rewards/rewards.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ Json inboxOf(const Player& player) {
         messages[message["id"].text()] = message;
         ids.append(message["id"]);
     }
+    addMessagesOfTheDay(player, messages, ids);
     return {{"updatedMessages", messages}, {"orderedIds", ids}};
 }
 
