@@ -1,0 +1,98 @@
+#include "screens/store/offers/ui_special_offer_controller.h"
+
+#include "core/startup/service_locator.h"
+#include "engine/describe/describe.h"
+#include "engine/ui/rect_transform.h"
+#include "platform/log.h"
+#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/store/ui_store_scene_controller.h"
+#include "services/player/messages/interstitial_item.h"
+#include "services/player/messages/message_item.h"
+#include "services/player/store/store_item_defn.h"
+#include "services/progression/store/store_service_api.h"
+#include "ui_framework/input_lock/input_lock.h"
+
+namespace tidelark {
+
+DESCRIBE(UISpecialOfferController, UIMotdController) {
+    FIELDS(effectOrigin);
+}
+
+void UISpecialOfferController::handleMOTDAction(const Ref<MOTDMessageItem>& message) {
+    if (!message) return;
+    if (!message->link.empty()) {
+        UIMotdController::handleMOTDAction(message);
+        return;
+    }
+    // Once bought, the screen is on its way out while the rewards come in; a late press must not buy again.
+    if (purchased) return;
+    doPurchase(message).done();
+}
+
+Task<> UISpecialOfferController::doPurchase(Ref<MOTDMessageItem> message) {
+    storeService = getService<StoreServiceApi>();
+    const auto& offer = message->contextualOffer;
+    const auto item = offer && offer->interstitialItem ? storeService->getItemDefn(offer->interstitialItem->storeItemId)
+                                                       : nullptr;
+    if (!item || item->costs.empty()) {
+        logWarning("The offer {} names nothing the store sells", message->id);
+        co_return;
+    }
+    const auto cost = item->costs.front();
+
+    const Promise<> completed;
+    auto options = makeRef<MultiRewardClaimer::Options>();
+    options->onCurrencyEffectCompleteAction = {noOwner, [completed] { completed.tryResolve(); }};
+    options->displayCurrencyEffectOnly = false;
+    options->currencyEffectOriginCoins = effectOrigin;
+    options->currencyEffectOriginCash = effectOrigin;
+    options->awaitOnCurrencyEffect = true;
+    multiReawrdClaimerOptions = options;
+    purchaseCompletionSource = completed;
+
+    try {
+        co_await purchaseItem(cost, item);
+    } catch (const Cancelled&) {
+        throw;
+    } catch (...) {
+        completed.tryResolve();
+    }
+    // A refused purchase presents nothing, and the screen stays for another try.
+    if (completed.isPending() && !purchased) co_return;
+    co_await completed;
+    if (!isInvalid()) DismissAsync().done();
+}
+
+Task<> UISpecialOfferController::purchaseItem(CurrencyPrice cost, Ref<StoreItemDefn> storeItemDefn) {
+    InputLock lock(purchaseLockKey, BusyIndicator::Allowed);
+    const auto self = Handle<UISpecialOfferController>(this);
+    try {
+        const auto receipt = co_await storeService->purchaseItem(storeItemDefn, cost.currency, cost.price, "shop");
+        lock.release();
+        if (!self) co_return;
+        purchased = true;
+        finishWithRewardedItem(storeItemDefn, receipt->rewardedItems);
+    } catch (const Cancelled&) {
+        throw;
+    } catch (...) {
+        lock.release();
+        showError(Error::current());
+    }
+}
+
+void UISpecialOfferController::finishWithRewardedItem(const Ref<StoreItemDefn>& storeItemDefn,
+                                                      const std::vector<Ref<RewardedItem>>& rewardedItems) {
+    std::vector<std::string> grantedIds;
+    for (const auto& granted : rewardedItems)
+        if (granted) grantedIds.push_back(granted->id);
+    const auto previews = storeItemDefn ? UIRewardUtils::getRewardDescriptionsForStoreItems(storeItemDefn, true)
+                                        : UIRewardUtils::getRewardDescriptions(grantedIds);
+    auto granted = UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(previews, rewardedItems);
+    makeRef<MultiRewardClaimer>(std::move(granted))->run(multiReawrdClaimerOptions).done();
+}
+
+void UISpecialOfferController::showError(const Error& error) {
+    UIStoreSceneController::showError(error);
+}
+
+} // namespace tidelark
