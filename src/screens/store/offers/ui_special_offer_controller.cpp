@@ -42,7 +42,6 @@ Task<> UISpecialOfferController::doPurchase(Ref<MOTDMessageItem> message) {
 
     const Promise<> completed;
     auto options = makeRef<MultiRewardClaimer::Options>();
-    options->onCurrencyEffectCompleteAction = {noOwner, [completed] { completed.tryResolve(); }};
     options->displayCurrencyEffectOnly = false;
     options->currencyEffectOriginCoins = effectOrigin;
     options->currencyEffectOriginCash = effectOrigin;
@@ -88,7 +87,13 @@ void UISpecialOfferController::finishWithRewardedItem(const Ref<StoreItemDefn>& 
     const auto previews = storeItemDefn ? UIRewardUtils::getRewardDescriptionsForStoreItems(storeItemDefn, true)
                                         : UIRewardUtils::getRewardDescriptions(grantedIds);
     auto granted = UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(previews, rewardedItems);
-    makeRef<MultiRewardClaimer>(std::move(granted))->run(multiReawrdClaimerOptions).done();
+    // The screen waits for the whole presentation, which the currency effect would end before the first case: the
+    // boot's next offer would then open over the presentation and end it.
+    const auto completed = purchaseCompletionSource ? *purchaseCompletionSource : Promise<>();
+    makeRef<MultiRewardClaimer>(std::move(granted))
+        ->run(multiReawrdClaimerOptions)
+        .finally(noOwner, [completed] { completed.tryResolve(); })
+        .done();
 }
 
 void UISpecialOfferController::showError(const Error& error) {
