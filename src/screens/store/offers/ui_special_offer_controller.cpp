@@ -1,5 +1,6 @@
 #include "screens/store/offers/ui_special_offer_controller.h"
 
+#include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/rect_transform.h"
@@ -10,6 +11,7 @@
 #include "services/player/messages/message_item.h"
 #include "services/player/store/store_item_defn.h"
 #include "services/progression/store/store_service_api.h"
+#include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/input_lock/input_lock.h"
 
 namespace tidelark {
@@ -34,8 +36,12 @@ Task<> UISpecialOfferController::doPurchase(Ref<MOTDMessageItem> message) {
     const auto& offer = message->contextualOffer;
     const auto item = offer && offer->interstitialItem ? storeService->getItemDefn(offer->interstitialItem->storeItemId)
                                                        : nullptr;
+    // Gone from the catalogue, as an offer is once its time has run out: the player is told, and nothing is bought.
     if (!item || item->costs.empty()) {
         logWarning("The offer {} names nothing the store sells", message->id);
+        GenericPopup::show(translate("store.transaction-cancelled-not-avail-title"),
+                           translate("store.transaction-cancelled-not-avail-body"))
+            .done();
         co_return;
     }
     const auto cost = item->costs.front();
