@@ -83,9 +83,9 @@ TEST_F(MessagesOfTheDayTest, AnOfferEndsWhenBoughtOrWhenItsTimeRunsOut) {
     succeed("UpdateMessagingStateCommand", {{"messageIds", Json::array()}});
     EXPECT_EQ(value("store.offers")["store.locationStarterPack.location_2"]["eligibilityState"], "WAITING_FOR_RESET");
     EXPECT_TRUE(value("store.offers")["store.locationStarterPack.location_2"]["timeBought"].isNull());
-    EXPECT_EQ(succeed("PurchaseItemCommand",
-                      {{"itemId", starter["id"]}, {"currency", "virtual"}, {"price", starter.atPath("costs.0.price")}})
-                  ["errorCode"],
+    EXPECT_EQ(succeed("PurchaseItemCommand", {{"itemId", starter["id"]},
+                                              {"currency", "virtual"},
+                                              {"price", starter.atPath("costs.0.price")}})["errorCode"],
               "INVALID_ITEM");
 }
 

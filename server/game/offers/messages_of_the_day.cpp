@@ -38,7 +38,8 @@ Json messageFor(const Player& player, const std::string& id, const Json& rules) 
     message.merge({{"id", id}, {"type", "MOTDMessageItem"}});
     if (!end.isNull()) message["purgeTime"] = end;
     if (rules.has("image"))
-        message["imageURL"] = fmt::format("{}{}{}", player.notes["origin"].textOr(), CONTENT_PATH, rules["image"].text());
+        message["imageURL"] =
+            fmt::format("{}{}{}", player.notes["origin"].textOr(), CONTENT_PATH, rules["image"].text());
     return message;
 }
 
@@ -59,7 +60,8 @@ Json offerState(const Player& player, const std::string& itemId, const Json& bef
                {"timeBecameEligible", start},
                {"storeStartTime", start},
                {"durationInStore", formatPeriod(hours)}};
-    if (bought) state["timeBought"] = before["timeBought"].isNull() ? Json(formatTime(player.now)) : before["timeBought"];
+    if (bought)
+        state["timeBought"] = before["timeBought"].isNull() ? Json(formatTime(player.now)) : before["timeBought"];
     return state;
 }
 

@@ -24,8 +24,8 @@
 namespace tidelark {
 
 DESCRIBE(ContextualOfferItemController, MotdItemController) {
-    FIELDS(rewardItemControllers, turnWrennaOn, turnPromoBadgeOn, turnSubHeaderOn, turnScrimOff, headerUI,
-           subheaderUI, dialogUI, badgeUI);
+    FIELDS(rewardItemControllers, turnWrennaOn, turnPromoBadgeOn, turnSubHeaderOn, turnScrimOff, headerUI, subheaderUI,
+           dialogUI, badgeUI);
     METHODS(onBuyNowPress);
 }
 

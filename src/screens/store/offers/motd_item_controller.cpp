@@ -84,9 +84,9 @@ void MotdItemController::onButtonPress() {
 
 void MotdItemController::updateCountdown() {
     if (!motdData || !motdData->purgeTime || !timerText) return;
-    timerText->setText(translate("common.timeRemaining-formatted",
-                                 {{"timeRemaining", TimeUtilFormatter::timeRemainingFormat(
-                                                        *motdData->purgeTime - TimeUtil::now(), true)}}));
+    timerText->setText(translate(
+        "common.timeRemaining-formatted",
+        {{"timeRemaining", TimeUtilFormatter::timeRemainingFormat(*motdData->purgeTime - TimeUtil::now(), true)}}));
 }
 
 void MotdItemController::onDestroy() {

@@ -34,8 +34,8 @@ void UISpecialOfferController::handleMOTDAction(const Ref<MOTDMessageItem>& mess
 Task<> UISpecialOfferController::doPurchase(Ref<MOTDMessageItem> message) {
     storeService = getService<StoreServiceApi>();
     const auto& offer = message->contextualOffer;
-    const auto item = offer && offer->interstitialItem ? storeService->getItemDefn(offer->interstitialItem->storeItemId)
-                                                       : nullptr;
+    const auto item =
+        offer && offer->interstitialItem ? storeService->getItemDefn(offer->interstitialItem->storeItemId) : nullptr;
     // Gone from the catalogue, as an offer is once its time has run out: the player is told, and nothing is bought.
     if (!item || item->costs.empty()) {
         logWarning("The offer {} names nothing the store sells", message->id);
