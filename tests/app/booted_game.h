@@ -5,6 +5,7 @@
 #include "app/startup/game_startup_manager.h"
 #include "platform/platform.h"
 #include "server/fronts/in_process_server.h"
+#include "server/game/offers/messages_of_the_day.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/test_platform.h"
 #include "ui_framework/launch_options.h"
@@ -13,6 +14,8 @@ namespace tidelark {
 
 class BootedGame : public EngineTest {
 protected:
+    // Each login would otherwise bring the messages of the day, which wait for a player to close them.
+    BootedGame() { server::holdMessagesOfTheDay(true); }
     ~BootedGame() override { runtime.reset(); }
     void beforeFrame(double seconds) override { testPlatform.clock.advance(seconds); }
 

@@ -62,11 +62,13 @@ void ContextualOfferItemController::setData(const Ref<MotdListItemViewModel>& mo
     if (!storeService) storeService = getService<StoreServiceApi>();
     storeItemDefn = storeService->getItemDefn(interstitial->storeItemId);
     // An item that the catalogue does not have leaves the message alone on the page.
-    if (!storeItemDefn) return;
-    const auto rewards = UIRewardUtils::getRewardDescriptionsForStoreItems(storeItemDefn, false);
-    setModalText(interstitial->storeItemId);
-    if (as<BuyNowInterstitialItem>(interstitial) && buttonText)
-        buttonText->setText(StoreUIUtil::getStoreItemButtonText(*storeItemDefn));
+    const auto rewards =
+        storeItemDefn ? UIRewardUtils::getRewardDescriptionsForStoreItems(storeItemDefn, false) : RewardDescriptions();
+    if (storeItemDefn) {
+        setModalText(interstitial->storeItemId);
+        if (as<BuyNowInterstitialItem>(interstitial) && buttonText)
+            buttonText->setText(StoreUIUtil::getStoreItemButtonText(*storeItemDefn));
+    }
     for (std::size_t index = 0; index < rewardItemControllers.size(); ++index) {
         const auto& tile = rewardItemControllers[index];
         if (!tile) continue;
