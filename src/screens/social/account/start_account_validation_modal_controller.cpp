@@ -96,6 +96,10 @@ Task<> StartAccountValidationModalController::setup(Ref<LoadData> setupData) {
 
 void StartAccountValidationModalController::OnCountryButtonPressed() {
     onShowCountryList();
+    // The chosen country in the middle, so that the list opens where the player is.
+    const auto chosen = std::ranges::find(countryListItems, selectedCountryData);
+    if (countryScroll && chosen != countryListItems.end())
+        countryScroll->jumpToItem(int(chosen - countryListItems.begin()), {.viewportPoint = 0.5f, .itemPoint = 0.5f});
 }
 
 void StartAccountValidationModalController::OnCountryListCloseButtonPressed() {
