@@ -5,9 +5,9 @@
 namespace {
 
 void printHelp() {
-    fmt::print(
-        "tidelark-bench --summary   prints one \"name value\" line for each headline figure\n"
-        "tidelark-bench --trial fight|tour|restarts|start   plays the game for some of them, and tells more\n\n");
+    fmt::print("tidelark-bench --summary   prints one \"name value\" line for each headline figure\n"
+               "tidelark-bench --trial fight|duel|tour|list|restarts|start|start_full   plays the game for some of "
+               "them, and tells more\n\n");
     benchmark::PrintDefaultHelp();
 }
 

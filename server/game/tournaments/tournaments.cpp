@@ -40,6 +40,11 @@ bool& runningOn(const Tables& tables) {
     return running.try_emplace(&tables, true).first->second;
 }
 
+std::int64_t& leastEntrants(const Tables& tables) {
+    static std::map<const Tables*, std::int64_t> least;
+    return least.try_emplace(&tables, 0).first->second;
+}
+
 // What every game of one server shares, and a restart keeps: the start of each category's run of rounds and the
 // rounds ended early, in one shared record. The local players' scores are on the round's board.
 
@@ -227,7 +232,7 @@ struct Standing {
 std::vector<Standing> standingsOf(World& world, const Round& round, TimePoint now) {
     const auto& tables = world.tables;
     const auto& categoryRules = rulesOf(tables)["categories"][round.category];
-    const auto places = categoryRules["maxParticipants"].integer();
+    const auto places = std::max(categoryRules["maxParticipants"].integer(), leastEntrants(tables));
     std::vector<Standing> standings;
     for (const auto& entry : scoreBoard(world).top(round.instanceId(), places))
         standings.push_back({entry.userId, entry.score});
@@ -507,6 +512,10 @@ Json tournamentStatsOf(const Json& player) {
 
 void holdTournaments(const Tables& tables, bool held) {
     runningOn(tables) = held;
+}
+
+void fillTournamentBoards(const Tables& tables, std::int64_t entrants) {
+    leastEntrants(tables) = entrants;
 }
 
 void scheduleTournamentEnds(World& world, const Player& player) {

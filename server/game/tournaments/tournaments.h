@@ -25,6 +25,8 @@ void tellTournamentScheduleChange(Player& player, Json::Array& pushes);
 Json tournamentStatsOf(const Json& player);
 /// Without them no round runs. They are held unless a journey says otherwise.
 void holdTournaments(const Tables& tables, bool held);
+/// For measuring long boards: bots fill every round's board to at least that many. Zero keeps the rules'.
+void fillTournamentBoards(const Tables& tables, std::int64_t entrants);
 /// Ends the running rounds of the category (every category when empty) now; their next rounds begin right after.
 void endTournamentRounds(World& world, std::string_view category);
 

@@ -37,6 +37,13 @@ const Step hold("server tournaments ON/OFF",
                 "Holds tournaments or none, for a journey about something else that moves the clock by hours.",
                 holdRounds);
 
+void fillBoards(Journey& journey, const Arguments& arguments) {
+    server::fillTournamentBoards(journey.server()->world().tables, arguments.integer(0));
+}
+
+const Step fill("server tournament entrants COUNT", "Fills every round's board with bots to at least that many.",
+                fillBoards);
+
 /// What the profile's badge tile opens, for a journey that does not go by the profile.
 void showBadge(Journey&, const Arguments&) {
     const auto users = getService<UserServiceApi>();

@@ -1,0 +1,47 @@
+// Every frame of a duel's fight against a bot who fishes meanwhile, so that the rival's catches and the scores that
+// follow them reach the game's thread as they do in play.
+#include "bench/figure.h"
+#include "bench/game/measured_play.h"
+#include "bench/trial.h"
+#include "engine/async/workers.h"
+#include "tools/drive/probe.h"
+#include "tools/drive/step.h"
+
+namespace tidelark {
+namespace {
+
+Trial::Readings playDuel(const Trial::Arguments&) {
+    Journey journey(measuredOptions());
+    journey.game();
+    setWorkerMode(WorkerMode::Threads);
+    boot(journey);
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"tap", "DuelButton"},
+          {"wait", "text", "Choose your target fish"},
+          {"tap", "Slot2"},
+          {"wait", "screen", "ui_h2h_main_menu"},
+          {"wait", "text", "Go fish!"},
+          // The target fish at its heaviest, for a fight as long as the solo one.
+          {"server", "fish", "fish_1_5", "10"}})
+        Step::run(journey, words);
+    play(journey, "tests/journeys/steps/hook.journey");
+
+    std::vector<double> logic, whole;
+    const FrameMeter meter(1, [&](const FrameCost& cost) {
+        if (!Probe::shows("state", "ReelState")) return;
+        logic.push_back(cost.logicMs);
+        whole.push_back(cost.wholeMs);
+    });
+    Step::run(journey, {"land", "fish"});
+    return {{"frames", logic.size()},
+            {"median_logic_ms", percentile(logic, 0.5)},
+            {"logic_ms", percentile(logic, 0.99)},
+            {"frame_ms", percentile(whole, 0.5)}};
+}
+
+const Trial duel("duel", playDuel);
+const Figure logic("duel_logic_ms", [] { return duel.reading("logic_ms"); });
+const Figure frame("duel_frame_ms", [] { return duel.reading("frame_ms"); });
+
+} // namespace
+} // namespace tidelark

@@ -1,0 +1,73 @@
+// The worst frame while a leaderboard of ten thousand rows opens and is flung by touch from its first row to its last
+// and back.
+#include "bench/figure.h"
+#include "bench/game/measured_play.h"
+#include "bench/trial.h"
+#include "engine/ui/controls/scroller.h"
+#include "tools/drive/finger.h"
+#include "tools/drive/node_query.h"
+#include "tools/drive/step.h"
+
+namespace tidelark {
+namespace {
+
+constexpr std::string_view board = "Details/Board";
+/// Far more than the ends need, so that a list that stops following fails the trial.
+constexpr int mostFlings = 4000;
+
+Handle<Scroller> boardScroller() {
+    for (const Handle<Node>& node : findNodes(std::string(board)))
+        if (const auto scroller = node->getComponentInChildren<Scroller>()) return scroller;
+    fail("the board does not scroll");
+}
+
+/// Throws the list towards its end or its start until it rests there. Gives the number of throws.
+int flingToEnd(Journey& journey, bool towardsEnd) {
+    const Handle<Scroller> scroller = boardScroller();
+    const Vector2 forward = scroller->direction == Axis::Vertical ? Vector2(0, 1) : Vector2(-1, 0);
+    const auto arrived = [&] {
+        return towardsEnd ? scroller->offset() >= scroller->maxOffset() - 1 : scroller->offset() <= 1;
+    };
+    int flings = 0;
+    for (; !arrived(); ++flings) {
+        if (flings == mostFlings)
+            fail("the board stopped at {:.0f} of {:.0f}", scroller->offset(), scroller->maxOffset());
+        Finger finger(journey);
+        finger.press(finger.waitToReach(std::string(board)));
+        finger.moveBy(forward * scroller->rectTransform()->screenRect().size() * (towardsEnd ? 0.9f : -0.9f), 0.03);
+        finger.release();
+        journey.runFor(0.15);
+    }
+    journey.runUntil([&] { return std::abs(scroller->velocity()) < 1; });
+    return flings;
+}
+
+Trial::Readings playList(const Trial::Arguments&) {
+    JourneyOptions options = measuredOptions();
+    options.player = "contender";
+    Journey journey(options);
+    boot(journey);
+    play(journey, "bench/game/long_board.journey");
+
+    std::vector<double> logic;
+    const FrameMeter meter(20, [&](const FrameCost& cost) { logic.push_back(cost.logicMs); });
+    Step::run(journey, {"tap", "ui_tournaments_item_tournament[0]/Details"});
+    Step::run(journey, {"wait", "node", std::string(board)});
+    // The rows come with the server's answer.
+    if (!journey.runUntil([] { return boardScroller()->maxOffset() > 0; })) fail("the board stayed empty");
+    const double opening = std::ranges::max(logic);
+    const int down = flingToEnd(journey, true);
+    const int up = flingToEnd(journey, false);
+    return {{"frames", logic.size()},
+            {"content_px", boardScroller()->contentLength()},
+            {"flings", down + up},
+            {"open_ms", opening},
+            {"median_ms", percentile(logic, 0.5)},
+            {"worst_ms", std::ranges::max(logic)}};
+}
+
+const Trial list("list", playList);
+const Figure open("list_open_ms", [] { return list.reading("worst_ms"); });
+
+} // namespace
+} // namespace tidelark
