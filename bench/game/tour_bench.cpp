@@ -26,7 +26,7 @@ struct Session {
 /// The first is one long session of a returning player, through the main screens and all three locations. The others
 /// open what only other players see.
 const std::vector<Session> sessions = {
-    {"bench/game/tour.journey", "angler", "tests/journeys/steps/boot.journey"},
+    {"bench/game/tour.journey", "angler", "bench/game/online_boot.journey"},
     {"bench/game/first_session.journey", "", "tests/journeys/steps/boot.journey"},
     {"bench/game/lure_school.journey", "graduate", "tests/journeys/steps/menu.journey"},
     {"bench/game/consent.journey", "european", "bench/game/accept_terms.journey"},
