@@ -221,6 +221,15 @@ void EventsUIViewController::turnPage(Event<>& turn) {
 
 void EventsUIViewController::tick() {
     if (!_selectedAdventure || expiredModalData) return;
+    // The server can end an adventure before its time: its news replaces the record, not the adventure shown.
+    const auto record = _user ? _user->adventures : nullptr;
+    if (const auto latest = record ? valueOr(record->activeAdventures, _selectedAdventure->id) : nullptr)
+        _selectedAdventure = latest;
+    else if (record) {
+        _states.Timer.TimeExpired();
+        showExpiredNotice();
+        return;
+    }
     if (!_selectedAdventure->expirationTime) {
         _states.Timer.NoTimer();
         return;
