@@ -1,8 +1,10 @@
 #include "analytics/ads/advertising_service_dummy_provider.h"
 
-#include "core/tasks/auto_promise_timer.h"
+#include "analytics/ads/ad_stand_in.h"
+#include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 
 namespace tidelark {
 namespace {
@@ -10,7 +12,7 @@ namespace {
 using Dummy = AdvertisingServiceDummyProvider;
 using enum AdResult::RESULT_CODE;
 
-constexpr float VIDEO_SECONDS = 3;
+constexpr float VIDEO_SECONDS = 5;
 constexpr float TOGGLE_SECONDS = 20;
 
 struct Choice {
@@ -58,12 +60,32 @@ Task<AdResult> Dummy::showRewardAd(const std::string& placement) {
 }
 
 Task<> Dummy::play(Promise<AdResult> result) {
-    co_await AutoPromiseTimer::instance()->WaitFor(VIDEO_SECONDS);
-    if (alive() && result.isPending()) finish(resultCode);
+    const auto loading = Scenes::loadAsync(AdStandIn::sceneName);
+    if (const Error failure = co_await outcomeOf(Promise<>(loading))) {
+        if (alive() && result.isPending()) fail(failure);
+        co_return;
+    }
+    const Handle<Scene> scene = loading.result();
+    standIn = scene ? scene->findComponent<AdStandIn>() : nullptr;
+    if (!standIn) {
+        if (scene) Scenes::unload(scene);
+        if (alive() && result.isPending())
+            fail(Exception("AdvertisingServiceDummyProvider: the video cannot be shown"));
+        co_return;
+    }
+    const bool watched = co_await standIn->play(VIDEO_SECONDS);
+    if (scene) Scenes::unload(scene);
+    // The test page may have ended it already.
+    if (alive() && result.isPending()) finish(watched ? resultCode : USER_CANCELLED);
 }
 
 void Dummy::finish(AdResult::RESULT_CODE code) {
     std::exchange(currentResult, std::nullopt).value().resolve({placementName, this, code});
+    if (const auto shown = std::exchange(standIn, nullptr)) shown->finish();
+}
+
+void Dummy::fail(const Error& error) {
+    std::exchange(currentResult, std::nullopt).value().reject(error);
 }
 
 bool Dummy::setAdsAvailable(bool available) {

@@ -1,10 +1,13 @@
-// The ad provider of a build without the ads SDK: a video is a wait of three seconds.
+// The ad provider of a build without the ads SDK: a video is the game's own stand-in of a few seconds, which the
+// player watches to the end or closes early.
 #pragma once
 
 #include "analytics/ads/ad_provider.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
+
+class AdStandIn;
 
 class AdvertisingServiceDummyProvider final : public AdvertisingServiceProviderApi {
 public:
@@ -38,6 +41,7 @@ private:
 
     Task<> play(Promise<AdResult> result);
     void finish(AdResult::RESULT_CODE code);
+    void fail(const Error& error);
 
     bool adsAvailable = true;
     AdResult::RESULT_CODE resultCode = AdResult::RESULT_CODE::USER_SEEN;
@@ -47,6 +51,7 @@ private:
     std::optional<AdResult::RESULT_CODE> incomingResult;
     std::optional<Routine> toggling;
     Handle<WebServerSupportScript> webServerSupport;
+    Handle<AdStandIn> standIn;
 };
 
 } // namespace tidelark

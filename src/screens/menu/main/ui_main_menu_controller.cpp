@@ -17,6 +17,7 @@
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/location_selector_widget.h"
 #include "screens/menu/notifications/progress_notification_controller.h"
+#include "screens/store/ads/ui_progressive_ads_controller.h"
 #include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
@@ -239,7 +240,7 @@ void UIMainMenuController::onSeasonsButtonPress() {
 }
 
 void UIMainMenuController::onProgressiveRewards() {
-    showIfBuilt("ui_modalMenu_progressiveAds").done();
+    SceneUtils::LoadSceneAsyncAndShow<UIProgressiveAdsController>("ui_modalMenu_progressiveAds").done();
 }
 
 } // namespace tidelark

@@ -11,6 +11,8 @@
 namespace tidelark {
 
 struct ClaimWatchAndEarnRewardCommand : ClientCommand {
+    /// A refused claim is the caller's to report; the game goes on.
+    static constexpr bool callerHandlesRefusal = true;
     struct Response {
         Ref<RewardedItem> rewardedItem;
         std::string placement;
