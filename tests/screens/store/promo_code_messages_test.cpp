@@ -1,11 +1,13 @@
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
+#include "engine/text/label.h"
 #include "screens/store/offers/ui_promo_code_controller.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/promo_codes/redeem_promo_code_response.h"
 #include "tests/app/booted_game.h"
+#include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 
 namespace tidelark {
@@ -89,6 +91,16 @@ TEST_F(PromoCodeMessages, ReferralRefusals) {
     EXPECT_EQ(referral("PREVIOUS_SOCIAL_REFERRAL"),
               translate("common.referral-code-error-already-accepted-referral-body"));
     EXPECT_EQ(referral("OTHER"), translate("common.promo-error-invalid-code-body"));
+}
+
+TEST_F(PromoCodeMessages, AnAnswerThatRedeemedNothingIsNoSuccess) {
+    const auto screen = await(SceneUtils::LoadSceneAsyncAndShow<UIPromoCodeController>("ui_modalMenu_promocode"));
+    ASSERT_TRUE(screen);
+    const auto part = [&](std::string_view name) { return screen->node()->findDescendant(name); };
+    await(screen->handleAnswer(makeRef<RedeemPromoCodeResponse>()));
+    EXPECT_TRUE(part("Invalid")->activeSelf());
+    EXPECT_FALSE(part("Valid")->activeSelf());
+    EXPECT_EQ(part("Invalid")->getComponent<Label>()->text(), translate("common.promo-error-redeeming-code"));
 }
 
 } // namespace

@@ -43,6 +43,27 @@ namespace {
 constexpr auto freeAdRewardLock = "FREE_AD_REWARD_LOCK";
 constexpr auto claimRewardLock = "CLAIM_REWARD_LOCK";
 
+/// The location's reload after the last video, which the next one waits for: its loads must not overlap.
+struct LocationReload {
+    Handle<FishingGameManager> manager;
+    Promise<> done;
+};
+thread_local std::optional<LocationReload> locationReload;
+
+Task<> reloadLocation(std::string locationId) {
+    const auto manager = FishingGameManager::instance();
+    const auto reload = manager->LoadLocation(std::move(locationId));
+    locationReload = LocationReload{manager, reload};
+    co_await reload;
+}
+
+/// A reload of the manager before a soft restart will never end, and need not.
+Task<> awaitLocationReload() {
+    if (!locationReload || !locationReload->manager || locationReload->manager != FishingGameManager::instance())
+        co_return;
+    co_await outcomeOf(locationReload->done);
+}
+
 } // namespace
 
 void showAdNotReady() {
@@ -109,18 +130,19 @@ Task<> FreeRewardItem::watch() {
     adLock.release();
     if (alive()) setButtonInteractable(true);
     if (FishingGameManager::instanceValid() && player && player->inventory)
-        co_await FishingGameManager::instance()->LoadLocation(player->inventory->selectedLocationId);
+        co_await reloadLocation(player->inventory->selectedLocationId);
 }
 
 Task<> FreeRewardItem::playVideo(std::string placement) {
     const bool ready = co_await isAdReady(placement);
     if (!ready || !advertisingService->validate()) throw NonFatalException("AdSystemIsntReady");
     watchingAd = true;
+    co_await awaitLocationReload();
     if (FishingGameManager::instanceValid()) co_await FishingGameManager::instance()->unloadLocationScenes();
     if (!alive()) throw Cancelled();
 
     const Instant adStartTime = TimeUtil::now();
-    logFreeMemory("prior to");
+    logFreeMemory(true);
     const AdResult result = co_await advertisingService->showRewardAd(placement);
     handleAdResult(result, adStartTime);
 }
@@ -137,7 +159,7 @@ void FreeRewardItem::handleAdResult(const AdResult& result, Instant adStartTime)
         .message = fmt::format("{} ({})", translate("freeRewards.ad-section.watch-fail"), enumName(result.resultCode)),
         .showCloseButton = true};
     GenericPopup::show(dialog).done();
-    logFreeMemory("after");
+    logFreeMemory(false);
 }
 
 Task<> FreeRewardItem::claim(std::string placement, Instant adStartTime) {
@@ -157,15 +179,17 @@ Task<> FreeRewardItem::claim(std::string placement, Instant adStartTime) {
         watchingAd = false;
         setButtonInteractable(true);
     }
-    logFreeMemory("after");
+    logFreeMemory(false);
 }
 
 void FreeRewardItem::setButtonInteractable(bool interactable) {
     if (watchButton) watchButton->setInteractable(interactable);
 }
 
-void FreeRewardItem::logFreeMemory(std::string_view when) const {
-    logInfo("FreeMemCheck: {} watching free memory: {} MB.", when, AvailableMemory::AvailableMemoryBytes() >> 20);
+void FreeRewardItem::logFreeMemory(bool beforeVideo) const {
+    const auto megabytes = availableMemory.AvailableMemoryBytes() >> 20;
+    if (beforeVideo) logInfo("FreeMemCheck: prior to watching free memory: {} MB.", megabytes);
+    else logInfo("FreeMemCheck: after watching free memory: {} MB.", megabytes);
 }
 
 } // namespace tidelark

@@ -3,6 +3,7 @@
 // the video has been seen to the end, and brings the location back.
 #pragma once
 
+#include "core/device/available_memory.h"
 #include "engine/scene/component.h"
 #include "engine/time/instant.h"
 #include "services/player/gamedata/global_game_data.h"
@@ -48,7 +49,7 @@ private:
     void handleAdResult(const AdResult& result, Instant adStartTime);
     Task<> claim(std::string placement, Instant adStartTime);
     void setButtonInteractable(bool interactable);
-    void logFreeMemory(std::string_view when) const;
+    void logFreeMemory(bool beforeVideo) const;
 
     ProgressNodeEvents progressNodeEvents;
     Handle<BelButton> watchButton;
@@ -65,6 +66,7 @@ private:
     Handle<AdvertisingServiceApi> advertisingService;
     Handle<WatchAndEarnServiceApi> watchAndEarnService;
     Ref<UIRewardDescription> rewardPreview;
+    AvailableMemory availableMemory;
 };
 
 /// The notice for a video that cannot be played now.

@@ -21,12 +21,13 @@ public:
     /// The message for a refused promo code.
     static std::string promoErrorMessage(const PromoCodeServiceException& error);
     static std::string referralErrorMessage(const ReferralCodeServiceException& error);
+    /// Shows what the server's answer says, after the reveal of a redeemed code's rewards.
+    Task<> handleAnswer(Ref<RedeemPromoCodeResponse> answer);
 
 private:
     DESCRIBED;
 
     Task<> redeem();
-    Task<> handleAnswer(Ref<RedeemPromoCodeResponse> answer);
     void handleInvalidCode(const std::string& message);
     void handleValidCode(const std::string& message);
 
