@@ -1,7 +1,9 @@
+#include "analytics/ads/ad_stand_in.h"
 #include "analytics/consent/cmp_data_access.h"
 #include "analytics/game/game_advertising_service_setup_data.h"
 #include "analytics/game/game_personalized_ads_consent_setup_data.h"
 #include "core_extras/event_dispatcher.h"
+#include "engine/scene/component_queries.h"
 #include "platform/phone/app_tracking.h"
 #include "platform/phone/sdk/java_bridge.h"
 #include "tests/services/player_session.h"
@@ -127,6 +129,17 @@ TEST_F(Ads, TheDesktopPlaysOnePretendVideoAtATime) {
     EXPECT_TRUE(ads->showRewardAd("bag").isRejected());
     EXPECT_EQ(await(first).resultCode, USER_SEEN);
     EXPECT_EQ(await(ads->showRewardAd("wheel")).placementName, "wheel");
+}
+
+TEST_F(Ads, ADesktopVideoClosedEarlyEarnsNothing) {
+    startUp();
+    const auto video = ads->showRewardAd("bag");
+    ASSERT_TRUE(runUntil([] { return bool(findComponent<AdStandIn>()); }));
+    runSeconds(1);
+    EXPECT_TRUE(video.isPending());
+    findComponent<AdStandIn>()->close();
+    EXPECT_EQ(await(video).resultCode, USER_CANCELLED);
+    EXPECT_TRUE(runUntil([] { return !findComponent<AdStandIn>(); }));
 }
 
 TEST_F(Ads, OnlyAVideoThatAnnouncesItsRewardInTimeCountsAsSeen) {
