@@ -218,6 +218,7 @@ bool Journey::runUntil(const std::function<bool()>& condition) {
 void Journey::skipTime(double seconds) {
     if (options.remoteServer) fail("real time cannot be skipped: run without --config-url");
     _clock.advance(seconds);
+    _skippedSeconds += seconds;
 }
 
 void Journey::noteError(std::string_view text) {

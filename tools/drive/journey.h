@@ -79,6 +79,8 @@ public:
 
     /// On the manual clock.
     double seconds() const { return _clock.monotonicSeconds(); }
+    /// The same, less the time that was skipped, in which no game ran.
+    double playedSeconds() const { return seconds() - _skippedSeconds; }
     void runFrame();
     void runFor(double seconds);
     /// Runs frames until the condition holds; false when `timeLimit` has passed first.
@@ -108,6 +110,7 @@ private:
 
     TemporaryFolder _scratch;
     ManualClock _clock;
+    double _skippedSeconds = 0;
     FramePacer _pacer;
     std::vector<std::string> _allowedErrors;
     std::vector<std::string> _errors;

@@ -23,8 +23,10 @@ void Watchdog::check() {
     if (waitsForThePerson()) return forgetLocks();
     const Probe::Values locks = Probe::read("locks");
     std::erase_if(_lockedSince, [&](const auto& lock) { return std::ranges::count(locks, lock.first) == 0; });
+    // Another game away for a while skips the clock of every game: that is no time that this one kept a lock.
+    const double now = _journey.playedSeconds();
     for (const std::string& lock : locks)
-        if (_journey.seconds() - _lockedSince.try_emplace(lock, _journey.seconds()).first->second > patience)
+        if (now - _lockedSince.try_emplace(lock, now).first->second > patience)
             fail("{} was held for {} s", lock, patience);
 }
 
