@@ -50,7 +50,10 @@ Trial::Readings playList(const Trial::Arguments&) {
     play(journey, "bench/game/long_board.journey");
 
     std::vector<double> logic;
-    const FrameMeter meter(20, [&](const FrameCost& cost) { logic.push_back(cost.logicMs); });
+    const FrameMeter meter(20, [&](const FrameCost& cost) {
+        logic.push_back(cost.logicMs);
+        if (cost.logicMs > 16) fmt::print(stderr, "{:.1f} ms ({})\n", cost.logicMs, phaseBreakdown(cost, 1));
+    });
     Step::run(journey, {"tap", "ui_tournaments_item_tournament[0]/Details"});
     Step::run(journey, {"wait", "node", std::string(board)});
     // The rows come with the server's answer.
@@ -58,6 +61,7 @@ Trial::Readings playList(const Trial::Arguments&) {
     const double opening = std::ranges::max(logic);
     const int down = flingToEnd(journey, true);
     const int up = flingToEnd(journey, false);
+    fmt::print(stderr, "opened in {:.1f} ms, then {} flings\n", opening, down + up);
     return {{"frames", logic.size()},
             {"content_px", boardScroller()->contentLength()},
             {"flings", down + up},

@@ -3,6 +3,7 @@
 #include "engine/render/rendering.h"
 #include "engine/runtime/frame_system.h"
 #include "engine/runtime/frame_time.h"
+#include "tools/drive/probe.h"
 #include "tools/drive/report.h"
 #include "tools/drive/step.h"
 
@@ -73,6 +74,13 @@ auto phaseSystems(std::index_sequence<phases...>) {
 }
 const auto phaseSystem = phaseSystems(std::make_index_sequence<phaseCount>());
 
+/// The screens that a start may open before the lake, each with the control that closes it.
+const std::array<std::pair<std::string_view, std::string_view>, 3> popUps = {{
+    {"ui_modalMenu_MOTD", "ui_modalMenu_MOTD/Close"},
+    {"ui_modalMenu_contextualOffers", "ui_modalMenu_contextualOffers/Close"},
+    {"ui_modal_newAdventure", "ui_modal_newAdventure/ContinueButton"},
+}};
+
 } // namespace
 
 JourneyOptions measuredOptions() {
@@ -98,6 +106,27 @@ void play(Journey& journey, const Path& file, const std::function<void(const std
 
 void boot(Journey& journey) {
     play(journey, "tests/journeys/steps/boot.journey");
+}
+
+int bootPastPopUps(Journey& journey) {
+    int closed = 0;
+    const auto popUp = [] {
+        return std::ranges::find_if(popUps,
+                                    [](const auto& each) { return Probe::shows("screens", std::string(each.first)); });
+    };
+    const auto settled = [&] {
+        return popUp() != popUps.end() || (Probe::shows("state", "ReadyState") &&
+                                           !Probe::shows("screens", "ui_load_ui") && Probe::read("locks").empty());
+    };
+    while (true) {
+        if (!journey.runUntil(settled)) fail("the start neither reached the lake nor showed a pop-up");
+        const auto shown = popUp();
+        if (shown == popUps.end()) return closed;
+        fmt::print(stderr, "{} at {:.2f} s\n", shown->first, journey.seconds());
+        Step::run(journey, {"tap", std::string(shown->second)});
+        Step::run(journey, {"wait", "gone", std::string(shown->first)});
+        ++closed;
+    }
 }
 
 FrameMeter::FrameMeter(int drawEvery, std::function<void(const FrameCost&)> onFrame)

@@ -15,6 +15,9 @@ JourneyOptions measuredOptions();
 void play(Journey& journey, const Path& file, const std::function<void(const std::string&)>& beforeStep = {});
 /// From the launch to the ready screen.
 void boot(Journey& journey);
+/// The same for a start that may open the messages of the day, offers or new adventures on the way: each is closed as
+/// soon as it can be touched. Gives how many there were.
+int bootPastPopUps(Journey& journey);
 
 inline constexpr std::size_t phaseCount = std::size_t(FramePhase::Destruction) + 1;
 

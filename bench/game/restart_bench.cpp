@@ -1,9 +1,10 @@
-// What soft restarts leave behind on the heap.
+// What soft restarts leave behind on the heap, with every service of the server running.
 #include "bench/figure.h"
 #include "bench/game/measured_play.h"
 #include "bench/trial.h"
 #include "engine/render/rendering.h"
 #include "platform/heap.h"
+#include "tools/drive/step.h"
 #include "ui_framework/recovery/reload_manager.h"
 
 namespace tidelark {
@@ -14,7 +15,7 @@ double heapMbAfterRestarts(Journey& journey, int count) {
         ReloadManager::reloadNextFrame("benchmark");
         if (!journey.runUntil([] { return !ReloadManager::instance()->willReloadNextFrame(); }))
             fail("the game did not restart");
-        boot(journey);
+        bootPastPopUps(journey);
         journey.runFor(2);
         Rendering::drawFrame();
         Rendering::finishDrawing();
@@ -24,7 +25,9 @@ double heapMbAfterRestarts(Journey& journey, int count) {
 
 Trial::Readings playRestarts(const Trial::Arguments&) {
     Journey journey(measuredOptions());
-    boot(journey);
+    Step::run(journey, {"server", "adventures", "on"});
+    Step::run(journey, {"server", "offers", "on"});
+    bootPastPopUps(journey);
     const double early = heapMbAfterRestarts(journey, 2);
     const double late = heapMbAfterRestarts(journey, 18);
     return {{"after_2_mb", early}, {"after_20_mb", late}, {"growth", late / early}};

@@ -8,7 +8,6 @@
 #include "server/game/player.h"
 #include "server/game/prepared_player.h"
 #include "server/server.h"
-#include "tools/drive/probe.h"
 #include "tools/drive/step.h"
 
 #include <algorithm>
@@ -16,35 +15,6 @@
 
 namespace tidelark {
 namespace {
-
-/// The screens that a start may open before the lake, each with the control that closes it.
-const std::array<std::pair<std::string_view, std::string_view>, 3> popUps = {{
-    {"ui_modalMenu_MOTD", "ui_modalMenu_MOTD/Close"},
-    {"ui_modalMenu_contextualOffers", "ui_modalMenu_contextualOffers/Close"},
-    {"ui_modal_newAdventure", "ui_modal_newAdventure/ContinueButton"},
-}};
-
-/// To the ready screen with no pop-up left, closing each as soon as it can be touched. Gives how many there were.
-int bootThroughPopUps(Journey& journey, double launchedMs) {
-    int closed = 0;
-    const auto popUp = [] {
-        return std::ranges::find_if(popUps,
-                                    [](const auto& each) { return Probe::shows("screens", std::string(each.first)); });
-    };
-    const auto settled = [&] {
-        return popUp() != popUps.end() || (Probe::shows("state", "ReadyState") &&
-                                           !Probe::shows("screens", "ui_load_ui") && Probe::read("locks").empty());
-    };
-    while (true) {
-        if (!journey.runUntil(settled)) fail("the start neither reached the lake nor showed a pop-up");
-        const auto shown = popUp();
-        if (shown == popUps.end()) return closed;
-        fmt::print(stderr, "{} at {:.0f} ms\n", shown->first, wallMs() - launchedMs);
-        Step::run(journey, {"tap", std::string(shown->second)});
-        Step::run(journey, {"wait", "gone", std::string(shown->first)});
-        ++closed;
-    }
-}
 
 /// Takes the server's address, its certificate, the data folder and the time of the launch.
 Trial::Readings launchGame(const Trial::Arguments& arguments) {
@@ -63,7 +33,7 @@ Trial::Readings launchGame(const Trial::Arguments& arguments) {
         readings["in_frames_ms"] += cost.wholeMs;
         readings["logic_ms"] += cost.logicMs;
     });
-    readings["pop_ups"] = bootThroughPopUps(journey, std::stod(arguments.at(3)));
+    readings["pop_ups"] = bootPastPopUps(journey);
     Step::run(journey, {"wait", "node", "CastButton"});
     readings["ready_ms"] = wallMs() - std::stod(arguments.at(3));
     return readings;
