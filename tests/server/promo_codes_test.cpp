@@ -51,5 +51,19 @@ TEST_F(PromoCodeTest, TiersRunOutAcrossPlayers) {
     EXPECT_EQ(refused.atPath("promoCodeConfig.rewardTiers").size(), 2u);
 }
 
+TEST_F(PromoCodeTest, ACodeRefusedToAPlayerWhoNeverClaimedItLeavesTheirHistoryAlone) {
+    logInAs("angler");
+    EXPECT_EQ(redeem(*client, "FIRSTCAST").atPath("promoCodeResult.rewardTierIndex"), 0);
+    auto second = newClient("second-device");
+    second.connect();
+    second.run("UserLoginCommand");
+    EXPECT_EQ(redeem(second, "FIRSTCAST").atPath("promoCodeResult.rewardTierIndex"), 1);
+    auto late = newClient("late-device");
+    late.connect();
+    late.run("UserLoginCommand");
+    EXPECT_EQ(redeem(late, "FIRSTCAST").atPath("promoCodeError.errorCode"), "MAX_TOTAL_CLAIMS_REACHED");
+    EXPECT_FALSE(value("promoCodes.claimHistory").has("firstcast")) << value("promoCodes").dump();
+}
+
 } // namespace
 } // namespace tidelark::server

@@ -6,6 +6,7 @@
 #include "server/world.h"
 
 #include <cctype>
+#include <utility>
 
 namespace tidelark::server {
 namespace {
@@ -68,7 +69,8 @@ Json redeemPromoCode(Call& call) {
     if (rules.has("activeUntil") && player.hasPassed(rules["activeUntil"]))
         return promoError("CODE_NOT_ACTIVE_FOR_DATE", rules);
 
-    auto& entry = player.user["promoCodes"]["claimHistory"][id];
+    // Read without writing: a refused code leaves no empty entry in the player's history.
+    const auto& entry = std::as_const(player.user)["promoCodes"]["claimHistory"][id];
     const auto claimsByPlayer = entry["totalClaims"].integerOr(0);
     if (rules.has("maxUses") && claimsByPlayer >= rules["maxUses"].integer())
         return promoError("MAX_USER_CLAIMS_REACHED", rules);
@@ -84,8 +86,9 @@ Json redeemPromoCode(Call& call) {
     claims[std::to_string(tier)].add(1);
     shared.save("promoCode", id, claims);
 
-    entry = {{"codeId", id}, {"lastClaimed", formatTime(player.now)}, {"totalClaims", claimsByPlayer + 1}};
-    player.announcements["updatedPromoCodeEntries"] = Json::array({entry});
+    const Json claimed{{"codeId", id}, {"lastClaimed", formatTime(player.now)}, {"totalClaims", claimsByPlayer + 1}};
+    player.user["promoCodes"]["claimHistory"][id] = claimed;
+    player.announcements["updatedPromoCodeEntries"] = Json::array({claimed});
     auto rewarded = Json::array();
     const auto& tierRules = rules["rewardTiers"].items()[static_cast<std::size_t>(tier)];
     for (const auto& rewardId : tierRules["rewardIds"].items())
