@@ -1,5 +1,6 @@
 #include "app/navigation/game_navigation.h"
 #include "engine/async/combinators.h"
+#include "gameplay/drivers/duel_game_mode_base_driver.h"
 #include "gameplay/drivers/fishing_game_mode_base_driver.h"
 #include "gameplay/fishing_game_manager.h"
 #include "platform/log.h"
@@ -94,6 +95,9 @@ Task<> GameNavigation::goToRodScreen(Ref<ISetupData> setupData) {
 }
 
 Task<> GameNavigation::goToLureScreen(Ref<ISetupData> setupData) {
+    // The lures are the lake's: a duel, as at its results, is left first, since it has no state to idle in.
+    if (const auto duel = as<DuelGameModeBaseDriver>(FishingGameManager::getCurrentGameMode()))
+        co_await duel->exitModeAsync();
     const auto travel =
         co_await GameUIUtils::changeSceneIfNecessary(locationOf(as<UIChangeLureController::SetupData>(setupData)));
     if (const auto driver = fishingDriver()) driver->GoToEmptyState();

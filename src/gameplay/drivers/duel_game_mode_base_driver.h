@@ -39,6 +39,9 @@ public:
         Ref<JoinH2HMatchRequest::H2HMatchOptions> matchOptions;
     };
 
+    /// Ends the duel and goes back to the lake.
+    Task<> exitModeAsync();
+
     /// The fish whose lure the player is using.
     std::string currentSelectedLureId;
     AutoLureSelect autoSelectLureState = AutoLureSelect::DONE;
@@ -79,7 +82,6 @@ private:
     DESCRIBED;
 
     void exitMode();
-    Task<> exitModeAsync();
     void GotoMatchupState();
     void GotoMatchupResultsState();
     void switchTo(const Handle<GameState>& state);
