@@ -5,9 +5,25 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
 
 namespace tidelark {
 namespace {
+
+void ignoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound libraries write pages of complaints to the terminal when they find no device; the game says it once.
+/// The system's sound library is the one that OpenAL loads later, so its error handler set here is OpenAL's too.
+void quietSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(ignoreSoundLibraryError);
+}
 
 class OpenAlVoice final : public AudioVoice {
 public:
@@ -83,6 +99,7 @@ private:
 } // namespace
 
 std::shared_ptr<AudioDevice> AudioDevice::openDefault() {
+    quietSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr)
         return std::make_shared<OpenAlDevice>(device, context);

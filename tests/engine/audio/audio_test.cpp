@@ -3,6 +3,11 @@
 #include "platform/audio/audio_device.h"
 #include "tests/support/engine_test.h"
 
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace tidelark {
 namespace {
 
@@ -56,6 +61,33 @@ TEST_F(AudioTest, APlacedSoundIsHeardFromItsSideAndFainterFarAway) {
     runFrames();
     EXPECT_NEAR(device->heard.direction[0], -1, 1e-4);
     EXPECT_NEAR(device->heard.gain, 0.25f, 1e-4);
+}
+
+// Where the system's sound library finds no card, the game's one line is all that reaches the terminal: once the game
+// has looked for a device, the library's complaints go nowhere, and OpenAL's are turned off.
+TEST_F(AudioTest, SilencesTheSoundLibrariesComplaints) {
+    setenv("ALSOFT_DRIVERS", "null", true);
+    ASSERT_TRUE(AudioDevice::openDefault());
+    EXPECT_STREQ(getenv("ALSOFT_LOGLEVEL"), "0");
+
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) GTEST_SKIP() << "No system sound library";
+    using Open = int (*)(void**, const char*, int, int);
+    const auto open = reinterpret_cast<Open>(dlsym(library, "snd_pcm_open"));
+    ASSERT_TRUE(open);
+    std::FILE* captured = std::tmpfile();
+    ASSERT_TRUE(captured);
+    std::fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    dup2(fileno(captured), STDERR_FILENO);
+    void* pcm = nullptr;
+    const bool opened = open(&pcm, "no_such_device_at_all", 0, 0) == 0;
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(std::ftell(captured), 0);
+    std::fclose(captured);
 }
 
 TEST_F(AudioTest, PlaysThroughTheSystemLibraryAndShutsDownMidSound) {
