@@ -25,6 +25,9 @@
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 
+#include <set>
+#include <string>
+
 namespace tidelark {
 
 DESCRIBE(NewsMessageController, Component) {
@@ -142,14 +145,14 @@ void MessagesRewardsController::setDescription(const std::string& text) {
 }
 
 void MessagesRewardsController::onPress() {
-    if (isRewardKind(messageItem)) open(messageItem).done();
+    if (isRewardKind(messageItem) && !isInboxRewardBeingClaimed(messageItem)) open(messageItem).done();
 }
 
 Task<> MessagesRewardsController::open(Ref<MessageItem> item) {
     GenericModalData dialog{.title = item->localizedHeader(), .message = item->localizedBody()};
     const auto buttonText = item->localizedModalButtonText();
     dialog.addButton("button", buttonText.empty() ? translate("common.ok") : buttonText);
-    if (co_await GenericPopup::show(dialog) != "button") co_return;
+    if (co_await GenericPopup::show(dialog) != "button" || isInboxRewardBeingClaimed(item)) co_return;
     std::vector<Ref<RewardedItem>> rewards;
     try {
         rewards = co_await claimInboxReward(item, true);
@@ -160,7 +163,9 @@ Task<> MessagesRewardsController::open(Ref<MessageItem> item) {
     if (!rewards.empty()) makeRef<MultiRewardClaimer>(rewards)->run().done();
 }
 
-Promise<std::vector<Ref<RewardedItem>>> claimInboxReward(const Ref<MessageItem>& item, bool claimAccepted) {
+namespace {
+
+Promise<std::vector<Ref<RewardedItem>>> sendInboxClaim(const Ref<MessageItem>& item, bool claimAccepted) {
     using Rewards = std::vector<Ref<RewardedItem>>;
     const auto rewardsOf = [](const Ref<ClaimedRewardGrant>& claimed) {
         return claimed ? claimed->rewardedItems : Rewards();
@@ -178,6 +183,32 @@ Promise<std::vector<Ref<RewardedItem>>> claimInboxReward(const Ref<MessageItem>&
             .then(noOwner, rewardsOf);
     if (item->isRewardItem()) return getService<MessagingServiceApi>()->claimRewardMessageItem(item->id);
     return Promise<Rewards>::resolved({});
+}
+
+std::set<std::string> claimsOnTheirWay;
+
+std::string claimKeyOf(const Ref<MessageItem>& item) {
+    if (const auto admin = item->getAdminRewardMessageItem())
+        return "grant:" + std::to_string(admin->adminRewardGrant->grantId);
+    if (const auto sent = item->getSentReferralRewardMessageItem())
+        return "grant:" + std::to_string(sent->sentReferralRewardGrant->grantId);
+    if (const auto accepted = item->getAcceptedReferralRewardMessageItem())
+        return "grant:" + std::to_string(accepted->acceptedReferralRewardGrant->grantId);
+    return "message:" + item->id;
+}
+
+} // namespace
+
+bool isInboxRewardBeingClaimed(const Ref<MessageItem>& item) {
+    return item && claimsOnTheirWay.contains(claimKeyOf(item));
+}
+
+Promise<std::vector<Ref<RewardedItem>>> claimInboxReward(const Ref<MessageItem>& item, bool claimAccepted) {
+    // A second claim of the same reward would only be refused, and the refusal shown as a fault.
+    if (isInboxRewardBeingClaimed(item)) return Promise<std::vector<Ref<RewardedItem>>>::resolved({});
+    auto key = claimKeyOf(item);
+    claimsOnTheirWay.insert(key);
+    return sendInboxClaim(item, claimAccepted).finally(noOwner, [key] { claimsOnTheirWay.erase(key); });
 }
 
 } // namespace tidelark

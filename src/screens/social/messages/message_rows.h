@@ -51,4 +51,7 @@ private:
 /// The rewards of one claim, or none when it failed or the item is not one that the inbox claims.
 Promise<std::vector<Ref<struct RewardedItem>>> claimInboxReward(const Ref<MessageItem>& item, bool claimAccepted);
 
+/// Whether a claim of this reward is on its way; the rows are rebuilt meanwhile, so this outlives them.
+bool isInboxRewardBeingClaimed(const Ref<MessageItem>& item);
+
 } // namespace tidelark

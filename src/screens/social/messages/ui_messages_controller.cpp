@@ -127,7 +127,7 @@ Task<> UIMessagesController::collectAll(std::vector<Ref<MessageItem>> items) {
     auto collected = makeRef<std::vector<Ref<RewardedItem>>>();
     std::vector<Promise<>> claims;
     for (const auto& item : items) {
-        if (item->isAcceptedReferralRewardMessageItem()) continue;
+        if (item->isAcceptedReferralRewardMessageItem() || isInboxRewardBeingClaimed(item)) continue;
         // A failed claim is passed over; the others are still shown.
         claims.push_back(claimInboxReward(item, false)
                              .then(noOwner,
