@@ -25,6 +25,9 @@
 #include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 
+#include <set>
+#include <string>
+
 namespace tidelark {
 
 DESCRIBE(FriendButtonController, Component) {
@@ -41,6 +44,9 @@ void showPlainName(const Handle<Label>& field, const std::string& name) {
     field->setRichText(false);
     field->setText(name);
 }
+
+/// Friends whose removal is on its way: a second press would be refused, and the refusal shown as a fault.
+std::set<std::string> removalsOnTheirWay;
 
 template <class Model>
 class FriendRowVH : public ControllerVH<Model, FriendButtonController> {
@@ -203,7 +209,7 @@ Task<> FriendButtonController::acceptAndSend() {
 void FriendButtonController::onRemoveFriend(bool block) {
     if (!_friend) return;
     if (!block) {
-        removeFriend(_friend->userId).done();
+        if (!removalsOnTheirWay.contains(_friend->userId)) removeFriend(_friend->userId).done();
         return;
     }
     SceneUtils::LoadSceneAsyncAndShow<UIBlockFriendController>(
@@ -214,6 +220,12 @@ void FriendButtonController::onRemoveFriend(bool block) {
 Task<> FriendButtonController::removeFriend(std::string friendId) {
     // A refusal is a failure too, though the call came back.
     bool removed = false;
+    removalsOnTheirWay.insert(friendId);
+    // Also when the row goes away with its call.
+    const struct Done {
+        std::string id;
+        ~Done() { removalsOnTheirWay.erase(id); }
+    } done{friendId};
     try {
         removed = !co_await getService<FriendServiceApi>()->removeFriend(friendId, false);
     } catch (const std::exception&) {
