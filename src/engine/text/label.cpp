@@ -32,7 +32,7 @@ DESCRIBE(Label, Graphic) {
     FIELD_AS(_effects.shadowColor, "shadowColor");
     FIELD_AS(_effects.shadowDilate, "shadowDilate");
     FIELD_AS(_effects.shadowSoftness, "shadowSoftness");
-    METHODS(setText, setNumber, setFontSize, setWeight, setAlign);
+    METHODS(setText, setPlainText, setNumber, setFontSize, setWeight, setAlign);
     METHOD_AS("clear", [](Label& label) { label.setText({}); });
     METHOD_AS("setOutlineColor", [](Label& label, Color color) { label.editEffects().outlineColor = color; });
 }

@@ -30,6 +30,11 @@ public:
     void setLetterSpacing(float spacing);
     /// Switch it off for what a player wrote.
     void setRichText(bool richText);
+    /// What a player wrote: shown as it stands, tags and all.
+    void setPlainText(std::string_view text) {
+        setRichText(false);
+        setText(text);
+    }
     /// Empty lets the first letter decide.
     void setDirection(std::optional<TextDirection> direction);
 

@@ -34,6 +34,17 @@ TEST_F(LabelTest, GrowsAColumnWithItsLines) {
     EXPECT_FLOAT_EQ(label->rect().height, oneLine * float(label->layout().lineCount));
 }
 
+TEST_F(LabelTest, PlainTextKeepsItsTagsAsLettersAndItsSize) {
+    const auto label = make<Label>("{Label: {text: <b>Pike</b>}}");
+    EXPECT_EQ(label->plainText(), "Pike");
+    const float height = label->preferredSize().y;
+
+    label->setPlainText("<size=300>Pike</size>");
+    EXPECT_EQ(label->plainText(), "<size=300>Pike</size>");
+    EXPECT_EQ(label->characterCount(), 21);
+    EXPECT_FLOAT_EQ(label->preferredSize().y, height);
+}
+
 TEST_F(LabelTest, APoseMovesOneCharacterWithItsOutlineUntilTheTextChanges) {
     const auto label = make<Label>("{Label: {text: a b, outline: 0.1}}");
     const std::vector<UiVertex> before = label->mesh().vertices;

@@ -94,7 +94,7 @@ void UIWidgetAdventureLeaderboardRow::refresh() {
 
     if (_model->IsUserRow) {
         const auto user = userService->getUser();
-        userNameField->setText(NameUtil::trimToLength(user->username, NAME_LENGTH));
+        userNameField->setPlainText(NameUtil::trimToLength(user->username, NAME_LENGTH));
         userLevelField->setText(formatNumber(user->level ? user->level->level : 0, "N0"));
         if (rodSummaryButton) {
             auto rod = makeRef<RodSummaryData>();
@@ -124,7 +124,7 @@ void UIWidgetAdventureLeaderboardRow::refresh() {
         .then(noOwner,
               [self, userId](const Ref<SocialUserInfo>& info) {
                   if (!self || self->_userId != userId || !info) return;
-                  self->userNameField->setText(NameUtil::trimToLength(info->name, NAME_LENGTH));
+                  self->userNameField->setPlainText(NameUtil::trimToLength(info->name, NAME_LENGTH));
                   self->userImage->setUserAndImage(info).done();
               })
         .done();

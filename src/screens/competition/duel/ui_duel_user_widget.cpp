@@ -152,7 +152,7 @@ void UIDuelUserWidget::setUserId(const std::string& id, const Ref<SocialUserInfo
 
 void UIDuelUserWidget::setUserInfo(const Ref<SocialUserInfo>& socialUserInfo) {
     if (!socialUserInfo) return;
-    if (usernameField) usernameField->setText(NameUtil::trimToLength(socialUserInfo->name, 14));
+    if (usernameField) usernameField->setPlainText(NameUtil::trimToLength(socialUserInfo->name, 14));
     if (profilePic) profilePic->setImageUrl(socialUserInfo->imageUrl).catch_(noOwner, [] {}).done();
 }
 

@@ -64,7 +64,7 @@ void TournamentLeaderboardController::updateUI() {
     userImage->node()->setActive(true);
     if (model.isUserRow) {
         const auto user = getService<UserServiceApi>()->getUser();
-        userNameField->setText(NameUtil::trimToLength(user->username, NAME_LENGTH));
+        userNameField->setPlainText(NameUtil::trimToLength(user->username, NAME_LENGTH));
         userLevelField->setText(formatNumber(user->level ? user->level->level : 0, "N0"));
         if (rodSummaryButton) {
             rodSummaryButton->node()->setActive(true);
@@ -96,7 +96,7 @@ void TournamentLeaderboardController::updateUI() {
         .then(noOwner,
               [self](const Ref<SocialUserInfo>& info) {
                   if (!self || !info || !self->_userId || *self->_userId != info->userId) return;
-                  self->userNameField->setText(NameUtil::trimToLength(info->name, NAME_LENGTH));
+                  self->userNameField->setPlainText(NameUtil::trimToLength(info->name, NAME_LENGTH));
                   self->userImage->node()->setActive(true);
                   self->userImage->setUserAndImage(info).done();
               })

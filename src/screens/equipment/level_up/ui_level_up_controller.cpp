@@ -91,7 +91,7 @@ Task<> UILevelUpController::showPlayer() {
     const auto user = loggedInUser();
     const auto socialUserInfo = co_await getService<SocialUserServiceApi>()->getSocialUserInfo(user->id);
     if (!alive()) co_return;
-    userNameField->setText(NameUtil::trimToLength(socialUserInfo->name));
+    userNameField->setPlainText(NameUtil::trimToLength(socialUserInfo->name));
     profilePic->setImageUrl(socialUserInfo->imageUrl).catch_(noOwner, [] {}).done();
 
     levelField->setText(formatNumber(levelUpReward->newLevel - 1));

@@ -153,7 +153,7 @@ Task<> FriendButtonController::fillGiftSummary(std::string senderId) {
 
 void FriendButtonController::showFriend() {
     if (profileImage) profileImage->reset();
-    showPlainName(nameField, _friend ? _friend->name : std::string());
+    showPlainName(nameField, _friend ? NameUtil::trimToLength(_friend->name, 14) : std::string());
     if (LastOnlineField) LastOnlineField->setText("");
     onHasLevel(bool(_userSummary));
     if (LevelField) LevelField->setText(_userSummary ? std::to_string(_userSummary->userLevel) : std::string());
