@@ -13,6 +13,7 @@
 #include "screens/lure_school/ui_lure_school_controller.h"
 #include "screens/tutorial/ftue_manager.h"
 #include "screens/tutorial/guided_steps_manager.h"
+#include "services/player/gamedata/fishing_enums.h"
 #include "services/player/h2h/h2h_records.h"
 #include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/tutorial/ftue_service_api.h"
@@ -42,6 +43,14 @@ bool needsDuelHint() {
     if (!isInDuel()) return false;
     const auto record = loggedInUser()->h2hUserData;
     return record->wins + record->losses <= duelsWithHint;
+}
+
+/// The tutorial's duel starts only once both boosts are on: until then its clock stands still, and the boosts' own
+/// guide is the one that speaks.
+bool tutorialDuelAwaitsBoosts(const FTUEManager& tutorial) {
+    if (!isInDuel() || tutorial.isFTUEComplete() || tutorial.isPlayH2hMatchComplete()) return false;
+    const auto& boosts = FishingGameManager::instance()->Boosts();
+    return !boosts.contains(BoostType::weight) || !boosts.contains(BoostType::chance);
 }
 
 bool classicTutorialWantsCast(const FTUEManager& tutorial) {
@@ -184,6 +193,7 @@ void UIReadyController::refreshDuelTutorial(bool h2hBoostFtueComplete) const {
     const auto tutorial = FTUEManager::instance();
     const bool running = !tutorial->isFTUEComplete();
     if (!tutorial->isCatchFishTutorialH2hComplete() || (isInDuel() && h2hBoostFtueComplete && running)) showCastHint();
+    else if (tutorialDuelAwaitsBoosts(*tutorial)) return;
     else if (needsDuelHint()) onDuelTutorialShowState();
     else if (running) _readyState->HideUI().done();
 }
