@@ -467,6 +467,45 @@ TEST_F(TwoPlayerDuelTest, FriendsMeetInALobbyAndAFriendMatchCountsForNothing) {
     EXPECT_EQ(last(*client, "JoinH2HMatchResponse")["exception"]["errorCode"], "MATCH_INVITE_REJECTED");
 }
 
+TEST_F(TwoPlayerDuelTest, AFriendAwayWhenChallengedHearsOfTheOpenChallengesOnComingBack) {
+    const auto code = theirs("referrals.code");
+    ASSERT_TRUE(client->run("ConsumeFriendReferralCodeCommand", {{"referralCode", code}})["exception"].isNull());
+    pump();
+    rival->disconnect();
+    pump();
+    const auto open =
+        client->run("InitiateFriendMatchCommand", {{"friendUserId", rivalId}}).atPath("result.userLobbyId");
+    const auto refused =
+        client->run("InitiateFriendMatchCommand", {{"friendUserId", rivalId}}).atPath("result.userLobbyId");
+    pump();
+
+    rival.emplace(newClient("rival-token"));
+    ASSERT_EQ(rival->connect(), "CREATED");
+    rival->run("UserLoginCommand");
+    pump();
+    const auto invites = last(*rival, "UserLobbyInvitesReceivedMessage")["userLobbies"].items();
+    ASSERT_EQ(invites.size(), 2u);
+    EXPECT_EQ(invites[0]["id"], open);
+    EXPECT_EQ(invites[1]["id"], refused);
+
+    // One refused is not offered again, nor is either to the challenger.
+    ASSERT_TRUE(rival->run("RejectUserLobbyInviteCommand", {{"userLobbyId", refused}})["exception"].isNull());
+    client->disconnect();
+    rival->disconnect();
+    pump();
+    rival.emplace(newClient("rival-token"));
+    ASSERT_EQ(rival->connect(), "CREATED");
+    rival->run("UserLoginCommand");
+    client.emplace(newClient("secret-token"));
+    ASSERT_EQ(client->connect(), "CREATED");
+    client->run("UserLoginCommand");
+    pump();
+    const auto again = last(*rival, "UserLobbyInvitesReceivedMessage")["userLobbies"].items();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0]["id"], open);
+    EXPECT_TRUE(last(*client, "UserLobbyInvitesReceivedMessage").isNull());
+}
+
 TEST_F(DuelTest, AMissionsWishPutsItsFishAmongTheChoices) {
     const struct {
         Json wishes;

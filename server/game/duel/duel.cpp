@@ -859,6 +859,21 @@ Json rejectLobbyInvite(Call& call) {
 
 constexpr std::size_t MAX_GAME_STATE = 1000;
 
+/// An invitation is pushed once, as it is made: a friend who was away then hears of the open ones on coming back.
+void resendLobbyInvites(TaskCall& task, std::string_view userId, const Presence& presence) {
+    if (!presence.connected) return;
+    const std::string id(userId);
+    auto open = Json::array();
+    for (const auto& lobbyId : task.world.shared.idsFor("lobby", id)) {
+        const auto lobby = task.world.shared.load("lobby", lobbyId);
+        if (lobby["friendUserId"] == id && !lobby["locked"].flagOr(false)) open.append(lobby);
+    }
+    if (!open.items().empty())
+        task.pushTo(id, {{"topic", "match"}, {"type", "UserLobbyInvitesReceivedMessage"}, {"userLobbies", open}});
+}
+
+const PresenceWatch lobbyInvitesPresence{"duel.lobbyInvites", resendLobbyInvites};
+
 /// The friend will answer later; what the client keeps with the lobby meanwhile is stored as it is.
 Json deferMatchInvite(Call& call) {
     auto lobby = loadLobby(call, call.params["userLobbyId"]);
