@@ -26,13 +26,32 @@ std::string NumberExtensions::toBigRoundedF(float num, std::string_view format) 
 }
 
 std::string NumberExtensions::toOrdinal(int num, std::string_view format) {
-    return formatNumber(num, format) + (num >= 1 ? toOrdinalSuffix(num, format) : "");
+    return formatNumber(num, format) + (num >= 1 ? toOrdinalSuffix(num) : "");
 }
 
-std::string NumberExtensions::toOrdinalSuffix(int num, std::string_view format) {
-    if (num <= 0) return formatNumber(num, format);
-    if (num % 100 >= 11 && num % 100 <= 13) return "th";
-    switch (num % 10) {
+std::string NumberExtensions::toOrdinalSuffix(int num) {
+    if (num <= 0) return {};
+    const std::string_view language = Culture::current().language;
+    const int lastTwo = num % 100, last = num % 10;
+    if (language == "fr") return num == 1 ? "er" : "e";
+    if (language == "de" || language == "pl") return ".";
+    if (language == "es") return ".\u00BA";
+    if (language == "it" || language == "br") return "\u00BA";
+    if (language == "uk") {
+        // The ending of the neuter ordinal ("перше місце"), as Ukrainian abbreviates it after the figures.
+        if (lastTwo >= 10 && lastTwo <= 19) return "-те";
+        switch (last) {
+        case 1: return "-ше";
+        case 2: return "-ге";
+        case 3: return "-тє";
+        case 7:
+        case 8: return "-ме";
+        case 0: return lastTwo == 40 ? "-ве" : lastTwo == 0 ? (num % 1000 == 0 ? "-не" : "-те") : "-те";
+        default: return "-те";
+        }
+    }
+    if (lastTwo >= 11 && lastTwo <= 13) return "th";
+    switch (last) {
     case 1: return "st";
     case 2: return "nd";
     case 3: return "rd";

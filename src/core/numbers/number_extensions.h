@@ -12,9 +12,9 @@ struct NumberExtensions {
     static std::string toBigRounded(int64_t num, std::string_view format = "N0");
     static std::string toBigRoundedF(float num, std::string_view format);
 
-    /// "21st", in English.
+    /// A place in the player's language: "21st", "21.", "21-ше".
     static std::string toOrdinal(int num, std::string_view format = {});
-    static std::string toOrdinalSuffix(int num, std::string_view format = {});
+    static std::string toOrdinalSuffix(int num);
 
     static std::string toCulturalInvariantString(float num);
     static std::string toCulturalInvariantString(double num);

@@ -25,6 +25,21 @@ TEST(NumberExtensions, AbbreviatesRoundingDownAndCountsInOrdinals) {
     EXPECT_EQ(NumberExtensions::toCulturalInvariantDouble(0.99f), 0.99);
 }
 
+TEST(NumberExtensions, WritesPlacesAsEachLanguageDoes) {
+    const std::vector<std::tuple<std::string, int, std::string>> cases = {
+        {"fr", 1, "1er"},      {"fr", 2, "2e"},      {"de", 15, "15."},   {"pl", 3, "3."},
+        {"es", 2, "2.\u00BA"}, {"br", 4, "4\u00BA"}, {"uk", 1, "1-ше"},   {"uk", 12, "12-те"},
+        {"uk", 23, "23-тє"},   {"uk", 27, "27-ме"},  {"uk", 40, "40-ве"}, {"uk", 1'000, "1\u00A0000-не"},
+        {"uk", 0, "0"},
+    };
+    for (const auto& [language, number, text] : cases) {
+        Culture::setCurrent(*Culture::find(language));
+        EXPECT_EQ(NumberExtensions::toOrdinal(number, "N0"), text) << language << " " << number;
+    }
+    EXPECT_EQ(NumberExtensions::toOrdinalSuffix(0), "");
+    Culture::setCurrent(*Culture::find("en"));
+}
+
 TEST(NumberExtensions, AbbreviatesInTheLanguagesOwnWords) {
     const std::vector<std::tuple<std::string, int64_t, std::string>> cases = {
         {"uk", 1'000, "1\u00A0000"},
