@@ -28,18 +28,25 @@ std::optional<std::string> personaName(std::string_view botId, const Json& rules
     return std::nullopt;
 }
 
-/// A disc in a colour of the bot's own, on a transparent square.
+/// A head and shoulders, light on a disc in a colour of the bot's own, on a transparent square: like the players'
+/// own default picture, so that a bot's row looks no plainer than a person's.
 std::string pictureOf(std::string_view botId) {
     constexpr int SIZE = 64;
     const auto hash = sha256(botId);
     std::vector<std::uint8_t> pixels(SIZE * SIZE * 4);
+    const auto within = [](double dx, double dy, double rx, double ry) {
+        return dx * dx / (rx * rx) + dy * dy / (ry * ry) <= 1.0;
+    };
     for (int y = 0; y < SIZE; ++y)
         for (int x = 0; x < SIZE; ++x) {
             const double dx = x - SIZE / 2.0 + 0.5, dy = y - SIZE / 2.0 + 0.5;
             auto* pixel = &pixels[std::size_t((y * SIZE + x) * 4)];
             const bool inside = dx * dx + dy * dy <= SIZE * SIZE / 4.0;
-            for (int channel = 0; channel < 3; ++channel)
-                pixel[channel] = std::uint8_t(64 + std::uint8_t(hash[std::size_t(channel)]) % 160);
+            const bool figure = within(dx, dy + 7, 10, 11) || within(dx, dy - 24, 22, 16);
+            for (int channel = 0; channel < 3; ++channel) {
+                const int disc = 64 + std::uint8_t(hash[std::size_t(channel)]) % 160;
+                pixel[channel] = std::uint8_t(figure ? disc + (255 - disc) * 3 / 5 : disc);
+            }
             pixel[3] = inside ? 255 : 0;
         }
     return encodePng(SIZE, SIZE, 4, pixels);
