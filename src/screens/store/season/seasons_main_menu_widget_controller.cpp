@@ -33,11 +33,6 @@ namespace {
 
 using State = SeasonsMainMenuWidgetController::SeasonPassWidgetState;
 
-Task<bool> showPicture(Handle<WebImage> image, std::string url, std::string shown) {
-    if (!image || url.empty() || url == shown) co_return false;
-    co_return !co_await outcomeOf(image->setImageUrl(url));
-}
-
 void resolveIfPending(std::optional<Promise<>>& promise) {
     if (promise && promise->isPending()) promise->resolve();
 }
@@ -99,20 +94,9 @@ void SeasonsMainMenuWidgetController::recount() {
 
 Task<> SeasonsMainMenuWidgetController::loadHeaderImages() {
     const auto entry = currentRewardSeasonUserData ? currentRewardSeasonUserData->activeEntry : nullptr;
-    if (!entry || !entry->config) {
-        currentHeaderImage.clear();
-        currentHeaderLogoImage.clear();
-        co_return;
-    }
-    const auto header = entry->config->headerImageUrl();
-    const auto logo = entry->config->headerLogoImageUrl();
-    const auto headerShown = showPicture(headerBackgroundImage, header, currentHeaderImage);
-    const auto logoShown = showPicture(backgroundHeaderLogoImage, logo, currentHeaderLogoImage);
-    const bool headerLoaded = co_await headerShown;
-    const bool logoLoaded = co_await logoShown;
-    if (!alive()) co_return;
-    if (headerLoaded) currentHeaderImage = header;
-    if (logoLoaded) currentHeaderLogoImage = logo;
+    const auto shown = co_await showSeasonHeader(entry ? entry->config : nullptr, headerBackgroundImage,
+                                                 backgroundHeaderLogoImage, shownHeader);
+    if (alive()) shownHeader = shown;
 }
 
 bool SeasonsMainMenuWidgetController::seasonRewardsToClaim() const {

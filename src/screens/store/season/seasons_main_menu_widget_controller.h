@@ -4,6 +4,7 @@
 
 #include "engine/async/promise.h"
 #include "engine/scene/component.h"
+#include "screens/store/season/season_header.h"
 #include "services/progression/achievements/achievement_service_api.h"
 #include "services/progression/seasons/reward_season_service_api.h"
 
@@ -54,7 +55,7 @@ private:
     Handle<UserServiceApi> userService;
     Ref<AchievementUserData> currentAchievementUserData;
     Ref<RewardSeasonUserData> currentRewardSeasonUserData;
-    std::string currentHeaderImage, currentHeaderLogoImage;
+    SeasonHeaderShown shownHeader;
     bool initialUpdate = false;
     std::optional<Promise<>> initialAchievementUpdatePromise, initialRewardSeasonUpdatePromise,
         initialGlobalSettingsUpdatePromise;

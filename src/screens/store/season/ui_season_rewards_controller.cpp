@@ -51,12 +51,6 @@ std::string remaining(Duration duration) {
     return TimeUtilFormatter::timeRemainingFormat(duration, true);
 }
 
-/// Settles however the picture ends, and says whether it is shown.
-Task<bool> showPicture(Handle<WebImage> image, std::string url, std::string shown) {
-    if (!image || url.empty() || url == shown) co_return false;
-    co_return !co_await outcomeOf(image->setImageUrl(url));
-}
-
 int pointsRequiredOf(const SeasonEntry& entry, int stage, int fallback) {
     const auto definition = entry.getStageConfig(stage);
     return definition ? definition->pointsRequired : fallback;
@@ -136,20 +130,8 @@ Task<> UISeasonRewardsController::loadHeaderImages() {
     Ref<RewardSeasonConfig> config;
     if (previous && previous->config && isPreviousRewardSeasonSelected) config = previous->config;
     else if (active) config = active->config;
-    if (!config) {
-        currentHeaderImage.clear();
-        currentHeaderLogoImage.clear();
-        co_return;
-    }
-    const auto header = config->headerImageUrl();
-    const auto logo = config->headerLogoImageUrl();
-    const auto headerShown = showPicture(headerBackgroundImage, header, currentHeaderImage);
-    const auto logoShown = showPicture(backgroundHeaderLogoImage, logo, currentHeaderLogoImage);
-    const bool headerLoaded = co_await headerShown;
-    const bool logoLoaded = co_await logoShown;
-    if (!alive()) co_return;
-    if (headerLoaded) currentHeaderImage = header;
-    if (logoLoaded) currentHeaderLogoImage = logo;
+    const auto shown = co_await showSeasonHeader(config, headerBackgroundImage, backgroundHeaderLogoImage, shownHeader);
+    if (alive()) shownHeader = shown;
 }
 
 void UISeasonRewardsController::updateUI() {

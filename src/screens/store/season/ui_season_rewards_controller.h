@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "screens/store/season/season_header.h"
 #include "screens/store/season/ui_seasons_controller.h"
 #include "services/progression/seasons/reward_season_service_api.h"
 
@@ -63,7 +64,7 @@ private:
     std::optional<bool> didPreviouslyHaveSeasonPass;
     bool isPreviousRewardSeasonSelected = false;
     bool hasShownPreviousSeasonRewardNotification = false;
-    std::string currentHeaderImage, currentHeaderLogoImage;
+    SeasonHeaderShown shownHeader;
     Handle<RewardSeasonServiceApi> rewardSeasonService;
 
     static constexpr const char* ON_PURCHASE_RANK_LOCK = "ON_PURCHASE_RANK_LOCK";
