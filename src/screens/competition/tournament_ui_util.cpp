@@ -1,6 +1,7 @@
 #include "screens/competition/tournament_ui_util.h"
 
 #include "core/startup/service_locator.h"
+#include "core/time/time_util.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "screens/competition/tournaments/tournament_fish_row.h"
@@ -9,7 +10,9 @@
 #include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/tournaments/tournament_service_api.h"
+#include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
+#include "ui_toolkit/text/time_util_formatter.h"
 
 namespace tidelark {
 namespace {
@@ -30,6 +33,19 @@ int TournamentUIUtil::getActiveStageIndex(const Ref<TournamentConfig>& config) {
     const bool inBreak = config->isMultiStage() && !config->hasEnded() && config->hasStageEnded(stage) &&
                          !config->hasStageStarted(stage + 1);
     return inBreak ? stage + 1 : stage;
+}
+
+void TournamentUIUtil::showPictures(const Ref<TournamentConfig>& config, const Handle<WebImage>& background,
+                                    const Handle<WebImage>& logo) {
+    background->setImageUrl(TournamentServiceApi::getTournamentImage(config, "background")).done();
+    logo->setImageUrl(config->imageUrl).done();
+}
+
+std::string TournamentUIUtil::endTimeText(const TournamentConfig& config) {
+    const auto now = TimeUtil::gameTimeNow();
+    const auto end = config.getEndTime();
+    return config.hasEnded() ? TimeUtilFormatter::timeElapsedFormat(now - end)
+                             : TimeUtilFormatter::timeRemainingFormat(std::max(end - now, Duration::zero()));
 }
 
 TournamentUIUtil::FishRows TournamentUIUtil::getElligibleFish(const Ref<TournamentConfig>& config,

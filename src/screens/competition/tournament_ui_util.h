@@ -9,6 +9,7 @@ namespace tidelark {
 class BelGeneralScrollAdapter;
 class TournamentFishViewModel;
 class TournamentListViewModel;
+class WebImage;
 struct TournamentConfig;
 
 struct TournamentUIUtil {
@@ -22,6 +23,11 @@ struct TournamentUIUtil {
                                      const Ref<TournamentListViewModel>& tournamentViewModel = {});
     /// Waits until the list is ready. Cancel the previous fill, so that only the newest reaches it.
     static Task<> populateFish(Handle<BelGeneralScrollAdapter> list, FishRows fish, CancellationToken cancellation);
+    /// The tournament's background and logo, as its tile and its details show them.
+    static void showPictures(const Ref<TournamentConfig>& config, const Handle<WebImage>& background,
+                             const Handle<WebImage>& logo);
+    /// How long ago the tournament ended, or how long it has left.
+    static std::string endTimeText(const TournamentConfig& config);
     /// Zero without a rank, and on any failure.
     static Task<int> getLocalUsersTournamentRank(Ref<TournamentConfig> config);
 

@@ -4,7 +4,6 @@
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/startup/service_locator.h"
-#include "core/time/time_util.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
@@ -17,7 +16,6 @@
 #include "services/progression/tournaments/tournament_service_api.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
-#include "ui_toolkit/text/time_util_formatter.h"
 
 namespace tidelark {
 
@@ -59,8 +57,7 @@ void TournamentDetailsController::setTournament(const Ref<TournamentListViewMode
 void TournamentDetailsController::refresh() {
     const auto config = tournamentConfig();
     if (!config) return;
-    backgroundImage->setImageUrl(TournamentServiceApi::getTournamentImage(config, "background")).done();
-    logoImage->setImageUrl(config->imageUrl).done();
+    TournamentUIUtil::showPictures(config, backgroundImage, logoImage);
     updateTimer();
     setupLeaderboards().done();
     setupFish().done();
@@ -128,13 +125,7 @@ Task<> TournamentDetailsController::setupFish() {
 }
 
 void TournamentDetailsController::updateTimer() {
-    const auto config = tournamentConfig();
-    if (!config) return;
-    const auto now = TimeUtil::gameTimeNow();
-    const auto end = config->getEndTime();
-    endsInField->setText(config->hasEnded()
-                             ? TimeUtilFormatter::timeElapsedFormat(now - end)
-                             : TimeUtilFormatter::timeRemainingFormat(std::max(end - now, Duration::zero())));
+    if (const auto config = tournamentConfig()) endsInField->setText(TournamentUIUtil::endTimeText(*config));
 }
 
 void TournamentDetailsController::onRewardsPressed() {

@@ -5,7 +5,6 @@
 #include "core/localization/translate.h"
 #include "core/numbers/number_extensions.h"
 #include "core/startup/service_locator.h"
-#include "core/time/time_util.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
@@ -22,7 +21,6 @@
 #include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
-#include "ui_toolkit/text/time_util_formatter.h"
 
 namespace tidelark {
 
@@ -59,8 +57,7 @@ void TournamentListItemController::setData(const Ref<TournamentListViewModel>& m
     tournamentConfig = model->tournamentConfig;
     if (tournamentConfig) {
         updateFishList().done();
-        background->setImageUrl(TournamentServiceApi::getTournamentImage(tournamentConfig, "background")).done();
-        logo->setImageUrl(tournamentConfig->imageUrl).done();
+        TournamentUIUtil::showPictures(tournamentConfig, background, logo);
     }
     updateState();
     updateTimer();
@@ -106,10 +103,8 @@ void TournamentListItemController::updateState() {
 
 void TournamentListItemController::updateTimer() {
     if (!tournamentConfig) return;
-    const auto now = TimeUtil::gameTimeNow();
-    const auto end = tournamentConfig->getEndTime();
-    if (tournamentConfig->hasEnded()) endedInField->setText(TimeUtilFormatter::timeElapsedFormat(now - end));
-    else endsInField->setText(TimeUtilFormatter::timeRemainingFormat(std::max(end - now, Duration::zero())));
+    (tournamentConfig->hasEnded() ? endedInField : endsInField)
+        ->setText(TournamentUIUtil::endTimeText(*tournamentConfig));
 }
 
 void TournamentListItemController::updatePlacements() {
