@@ -5,6 +5,7 @@
 #include "core/startup/service_locator.h"
 #include "screens/social/account/ui_account_management_modal_controller.h"
 #include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/input_lock/input_lock.h"
 
 namespace tidelark {
 
@@ -24,6 +25,18 @@ std::string AuthUtils::verificationErrorKey(const Ref<AccountVerificationStatus>
 
 void AuthUtils::showAccountVerificationError(const Ref<AccountVerificationStatus>& status) {
     GenericPopup::show(translate("common.alert"), translate(verificationErrorKey(status))).done();
+}
+
+Task<Ref<AccountVerificationStatus>>
+AuthUtils::sendStep(std::string lockKey, std::function<Promise<Ref<AccountVerificationStatus>>()> send) {
+    InputLock lock(std::move(lockKey), BusyIndicator::Allowed);
+    try {
+        co_return co_await send();
+    } catch (const std::exception&) {
+        lock.release();
+        showAccountVerificationError();
+    }
+    co_return nullptr;
 }
 
 namespace {

@@ -12,7 +12,6 @@
 #include "screens/social/account/auth_utils.h"
 #include "screens/social/account/ui_account_management_modal_controller.h"
 #include "ui_framework/dialogs/generic_popup.h"
-#include "ui_framework/input_lock/input_lock.h"
 #include "ui_framework/recovery/reload_manager.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 
@@ -73,22 +72,13 @@ void CompleteAccountValidationModalController::onSubmitClicked() {
 
 Task<> CompleteAccountValidationModalController::submitCode(std::string code) {
     const auto data = loadData;
-    Ref<AccountVerificationStatus> status;
-    {
-        requestUnderWay = true;
-        InputLock lock(lockKey, BusyIndicator::Allowed);
-        try {
-            status = co_await (data->recoverAccount ? authService->completeRecovery(std::move(code))
-                                                    : authService->completeVerification(std::move(code)));
-        } catch (const std::exception&) {
-            lock.release();
-            requestUnderWay = false;
-            AuthUtils::showAccountVerificationError();
-            co_return;
-        }
-    }
+    requestUnderWay = true;
+    const auto status = co_await AuthUtils::sendStep(lockKey, [&] {
+        return data->recoverAccount ? authService->completeRecovery(std::move(code))
+                                    : authService->completeVerification(std::move(code));
+    });
     requestUnderWay = false;
-    if (!alive()) co_return;
+    if (!status || !alive()) co_return;
     if (status->statusCode != VERIFIED) {
         // A wrong code is typed again from the start.
         if (codeInputField) codeInputField->setText("");
@@ -111,19 +101,11 @@ void CompleteAccountValidationModalController::onResendCodeClicked() {
 Task<> CompleteAccountValidationModalController::resendCode() {
     const auto data = loadData;
     const auto countryCode = data->status->countryCode, phoneNumber = data->status->phoneNumber;
-    Ref<AccountVerificationStatus> status;
-    {
-        InputLock lock(lockKey, BusyIndicator::Allowed);
-        try {
-            status = co_await (data->recoverAccount ? authService->startRecovery(countryCode, phoneNumber)
-                                                    : authService->startVerification(countryCode, phoneNumber));
-        } catch (const std::exception&) {
-            lock.release();
-            AuthUtils::showAccountVerificationError();
-            co_return;
-        }
-    }
-    if (!alive()) co_return;
+    const auto status = co_await AuthUtils::sendStep(lockKey, [&] {
+        return data->recoverAccount ? authService->startRecovery(countryCode, phoneNumber)
+                                    : authService->startVerification(countryCode, phoneNumber);
+    });
+    if (!status || !alive()) co_return;
     if (status->statusCode == IN_PROGRESS || status->statusCode == ACCOUNT_RECOVERY_IN_PROGRESS) {
         data->status->statusCode = status->statusCode;
         GenericPopup::show("CODE RESENT", translate("auth.verification.resent-body")).done();

@@ -132,22 +132,13 @@ void StartAccountValidationModalController::submit() {
 Task<> StartAccountValidationModalController::startFlow() {
     const auto data = loadData;
     const auto countryCode = selectedCountryData->countryCode;
-    Ref<AccountVerificationStatus> status;
-    {
-        requestUnderWay = true;
-        InputLock lock(lockKey, BusyIndicator::Allowed);
-        try {
-            status = co_await (data->recoverAccount ? authService->startRecovery(countryCode, typedNumber())
-                                                    : authService->startVerification(countryCode, typedNumber()));
-        } catch (const std::exception&) {
-            lock.release();
-            requestUnderWay = false;
-            AuthUtils::showAccountVerificationError();
-            co_return;
-        }
-    }
+    requestUnderWay = true;
+    const auto status = co_await AuthUtils::sendStep(lockKey, [&] {
+        return data->recoverAccount ? authService->startRecovery(countryCode, typedNumber())
+                                    : authService->startVerification(countryCode, typedNumber());
+    });
     requestUnderWay = false;
-    if (!alive()) co_return;
+    if (!status || !alive()) co_return;
     switch (status->statusCode) {
     case IN_PROGRESS:
     case ACCOUNT_RECOVERY_IN_PROGRESS:
