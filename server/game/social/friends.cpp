@@ -86,6 +86,12 @@ bool hasMessage(Player& player, std::string_view kind, std::string_view otherId)
     });
 }
 
+/// Whatever requests the two sent each other.
+void forgetRequests(Player& player, Player& other) {
+    removeMessagesWith(player, other.id);
+    removeMessagesWith(other, player.id);
+}
+
 void befriend(Call& call, Player& other, std::string_view mySource, std::string_view theirSource) {
     const auto now = formatTime(call.player.now);
     const auto entry = [&](std::string_view source) {
@@ -93,8 +99,7 @@ void befriend(Call& call, Player& other, std::string_view mySource, std::string_
     };
     friendDataOf(call.player)["friends"][other.id] = entry(mySource);
     friendDataOf(other)["friends"][call.player.id] = entry(theirSource);
-    removeMessagesWith(call.player, other.id);
-    removeMessagesWith(other, call.player.id);
+    forgetRequests(call.player, other);
 }
 
 void unfriend(Player& player, Player& other) {
@@ -126,6 +131,15 @@ Player& otherPlayer(Call& call, std::string_view otherId) {
     return *other;
 }
 
+/// The player that the command's `friendId` names.
+Player& namedPlayer(Call& call) {
+    return otherPlayer(call, call.params["friendId"].textOr());
+}
+
+void requireReceivedRequest(Player& player, const Player& other) {
+    if (!hasMessage(player, "ReceivedFriendRequestMessage", other.id)) decline("NO_REQUEST", "No request was received");
+}
+
 /// Commands whose refusal is part of their result.
 template <Json (*rule)(Call&)>
 Json answering(Call& call) {
@@ -155,7 +169,7 @@ Json consumeCode(Call& call) {
 }
 
 Json sendRequest(Call& call) {
-    auto& other = otherPlayer(call, call.params["friendId"].textOr());
+    auto& other = namedPlayer(call);
     if (areFriends(call.player, other.id)) decline("ALREADY_FRIENDS", "The two are friends already");
     if (isBlocked(other, call.player.id)) decline("BLOCKED_USER", "The other player does not take requests");
     requireRoom(call, other);
@@ -178,18 +192,16 @@ Json sendRequest(Call& call) {
 }
 
 Json cancelRequest(Call& call) {
-    auto& other = otherPlayer(call, call.params["friendId"].textOr());
+    auto& other = namedPlayer(call);
     if (!hasMessage(call.player, "SentFriendRequestMessage", other.id)) decline("NO_REQUEST", "No request was sent");
-    removeMessagesWith(call.player, other.id);
-    removeMessagesWith(other, call.player.id);
+    forgetRequests(call.player, other);
     tellBoth(call, other);
     return Json::object();
 }
 
 Json acceptRequest(Call& call) {
-    auto& other = otherPlayer(call, call.params["friendId"].textOr());
-    if (!hasMessage(call.player, "ReceivedFriendRequestMessage", other.id))
-        decline("NO_REQUEST", "No request was received");
+    auto& other = namedPlayer(call);
+    requireReceivedRequest(call.player, other);
     requireRoom(call, other);
     befriend(call, other, "Invited", "Invited");
     tellBoth(call, other);
@@ -197,18 +209,16 @@ Json acceptRequest(Call& call) {
 }
 
 Json declineRequest(Call& call) {
-    auto& other = otherPlayer(call, call.params["friendId"].textOr());
-    if (!hasMessage(call.player, "ReceivedFriendRequestMessage", other.id))
-        decline("NO_REQUEST", "No request was received");
-    removeMessagesWith(call.player, other.id);
-    removeMessagesWith(other, call.player.id);
+    auto& other = namedPlayer(call);
+    requireReceivedRequest(call.player, other);
+    forgetRequests(call.player, other);
     if (call.params["block"].flagOr(false)) block(call.player, other.id);
     tellBoth(call, other);
     return Json::object();
 }
 
 Json removeFriend(Call& call) {
-    auto& other = otherPlayer(call, call.params["friendId"].textOr());
+    auto& other = namedPlayer(call);
     const bool blocking = call.params["block"].flagOr(false);
     // A stranger who has sent no request has nothing to be removed from, nor blocked in.
     const bool related = areFriends(call.player, other.id) ||
@@ -216,15 +226,14 @@ Json removeFriend(Call& call) {
                          hasMessage(call.player, "SentFriendRequestMessage", other.id);
     if (!related) decline("NOT_FRIENDS", "The two are not friends");
     unfriend(call.player, other);
-    removeMessagesWith(call.player, other.id);
-    removeMessagesWith(other, call.player.id);
+    forgetRequests(call.player, other);
     if (blocking) block(call.player, other.id);
     tellBoth(call, other);
     return Json::object();
 }
 
 Json unblock(Call& call) {
-    auto& other = otherPlayer(call, call.params["friendId"].textOr());
+    auto& other = namedPlayer(call);
     auto& blocked = friendDataOf(call.player)["blockedIds"].items();
     std::erase(blocked, Json(other.id));
     tellBoth(call, other);
