@@ -6,11 +6,9 @@ each event), writes FOLDER/KIND.txt: the first one seen, unpacked, as the one fr
 sends. Answers to commands are left out: the target sends no command for them to answer. Wire logs come from
 tidelark-drive --wire-log.
 """
-import json
-import os
 import sys
 
-from wire_log import frames, payload_of
+from wire_log import envelopes, write_corpus
 
 
 def kinds_of(payload):
@@ -24,22 +22,13 @@ def kinds_of(payload):
 def main():
     folder, logs = sys.argv[1], sys.argv[2:]
     found = {}
-    for path in logs:
-        for frame in frames(path):
-            message = frame["message"]
-            if frame.get("from") != "server" or message.get("type") != "EncapsulatedMessage":
-                continue
-            payload = payload_of(message)
-            if not payload or payload.get("type") == "ClientCommandResponse":
-                continue
-            for kind in kinds_of(payload):
-                if kind.isidentifier():
-                    found.setdefault(kind, dict(message, payload=payload, format="DEFAULT"))
-    os.makedirs(folder, exist_ok=True)
-    for kind, message in sorted(found.items()):
-        with open(os.path.join(folder, kind + ".txt"), "w") as out:
-            out.write(json.dumps(message, separators=(",", ":"), ensure_ascii=False) + "\n")
-    print(f"{len(found)} kinds: {' '.join(sorted(found))}")
+    for message, payload in envelopes(logs, "server"):
+        if payload.get("type") == "ClientCommandResponse":
+            continue
+        for kind in kinds_of(payload):
+            if kind.isidentifier():
+                found.setdefault(kind, dict(message, payload=payload, format="DEFAULT"))
+    write_corpus(folder, found)
 
 
 if __name__ == "__main__":

@@ -5,11 +5,9 @@ For each kind of message that the client sent in an envelope (a command by its t
 FOLDER/KIND.txt: the first one seen, as the one line that tests/fuzz/server_messages.cpp sends as a payload. Wire logs
 come from tidelark-drive --wire-log.
 """
-import json
-import os
 import sys
 
-from wire_log import frames, payload_of
+from wire_log import envelopes, write_corpus
 
 
 def kind_of(payload):
@@ -21,20 +19,11 @@ def kind_of(payload):
 def main():
     folder, logs = sys.argv[1], sys.argv[2:]
     found = {}
-    for path in logs:
-        for frame in frames(path):
-            message = frame["message"]
-            if frame.get("from") != "client" or message.get("type") != "EncapsulatedMessage":
-                continue
-            payload = payload_of(message)
-            kind = payload and kind_of(payload)
-            if kind and kind.isidentifier():
-                found.setdefault(kind, payload)
-    os.makedirs(folder, exist_ok=True)
-    for kind, payload in sorted(found.items()):
-        with open(os.path.join(folder, kind + ".txt"), "w") as out:
-            out.write(json.dumps(payload, separators=(",", ":"), ensure_ascii=False) + "\n")
-    print(f"{len(found)} kinds: {' '.join(sorted(found))}")
+    for _, payload in envelopes(logs, "client"):
+        kind = kind_of(payload)
+        if kind and kind.isidentifier():
+            found.setdefault(kind, payload)
+    write_corpus(folder, found)
 
 
 if __name__ == "__main__":

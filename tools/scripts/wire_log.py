@@ -2,6 +2,7 @@
 import base64
 import gzip
 import json
+import os
 
 
 def payload_of(message):
@@ -22,3 +23,24 @@ def frames(path):
                 continue  # the last line of a killed run may be cut short
             if isinstance(frame.get("message"), dict):
                 yield frame
+
+
+def envelopes(paths, sender):
+    """The messages in envelopes that `sender` ("client" or "server") sent, with their payloads unpacked."""
+    for path in paths:
+        for frame in frames(path):
+            message = frame["message"]
+            if frame.get("from") != sender or message.get("type") != "EncapsulatedMessage":
+                continue
+            payload = payload_of(message)
+            if payload:
+                yield message, payload
+
+
+def write_corpus(folder, found):
+    """One file a kind, FOLDER/KIND.txt, holding its entry as one line of JSON."""
+    os.makedirs(folder, exist_ok=True)
+    for kind, entry in sorted(found.items()):
+        with open(os.path.join(folder, kind + ".txt"), "w") as out:
+            out.write(json.dumps(entry, separators=(",", ":"), ensure_ascii=False) + "\n")
+    print(f"{len(found)} kinds: {' '.join(sorted(found))}")
