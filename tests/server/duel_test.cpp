@@ -63,7 +63,7 @@ TEST_F(DuelTest, ABotDuelRunsFromTheJoinToItsReward) {
     userId = players[0]["userId"].text();
     EXPECT_TRUE(players[1]["botConfig"].isObject());
     EXPECT_EQ(info["locationId"], "location_1");
-    const auto matchId = info["id"];
+    const auto& matchId = info["id"];
     EXPECT_EQ(value("h2h.activeMatch.matchToken"), Json(matchId.text() + ":" + userId));
 
     // Nothing is streamed before the subscription, which then brings the whole log.
@@ -261,7 +261,7 @@ protected:
 
 TEST_F(TwoPlayerDuelTest, ARematchIsPlayedWhenBothAskAndEndsWhenOneRefuses) {
     const auto first = pairUp();
-    const auto firstId = first["id"];
+    const auto& firstId = first["id"];
     // Asked before the end: the running match is the answer.
     send(*client, rematch(firstId));
     EXPECT_EQ(last(*client, "JoinH2HMatchResponse")["matchInfo"]["id"], firstId);
@@ -336,7 +336,7 @@ TEST_F(DuelTest, ABotNeverPlaysAgain) {
 
 TEST_F(TwoPlayerDuelTest, ALostLinkHasItsTimeToComeBackAndThenTheMatchIsTheOthers) {
     const auto info = pairUp();
-    const auto matchId = info["id"];
+    const auto& matchId = info["id"];
     client->run("StartMatchSubscriptionCommand", {{"matchId", matchId}});
     const auto statusEvents = [&] {
         std::vector<Json> found;
@@ -563,7 +563,7 @@ TEST_F(DuelTest, NobodyLosesTrophiesAtTheWeekend) {
 TEST_F(DuelTest, LateAndStrayActionsAreIgnored) {
     const auto info = joinBot();
     ASSERT_FALSE(info.isNull());
-    const auto matchId = info["id"];
+    const auto& matchId = info["id"];
     succeed("StartMatchSubscriptionCommand", {{"matchId", matchId}});
     const auto action = [&](Json fields) {
         fields["createdTime"] = "2025-06-02T12:00:00Z";

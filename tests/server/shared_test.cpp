@@ -290,16 +290,14 @@ TEST_F(SharedTest, ALeaderboardRanksAndPagesAHundredThousandEntries) {
 
 TEST_F(SharedTest, ARefusedCommandLeavesNoSharedTrace) {
     // A transaction undone takes records, tasks and scores with it.
-    try {
-        transact([&](Effects&) {
-            world().shared.save("gift", "g1", {{"from", me}}, {rivalId});
-            world().scheduler.schedule(world().now() + 1s, "test.remind", "g1", {{"userId", me}});
-            world().leaderboards.of(LeaderboardKind::Global).set("all", me, 5);
-            EXPECT_EQ(world().leaderboards.of(LeaderboardKind::Global).entry("all", me)->rank, 1);
-            throw Refusal("REQUIREMENTS_NOT_MET", "No");
-        });
-    } catch (const Refusal&) {
-    }
+    EXPECT_THROW(transact([&](Effects&) {
+                     world().shared.save("gift", "g1", {{"from", me}}, {rivalId});
+                     world().scheduler.schedule(world().now() + 1s, "test.remind", "g1", {{"userId", me}});
+                     world().leaderboards.of(LeaderboardKind::Global).set("all", me, 5);
+                     EXPECT_EQ(world().leaderboards.of(LeaderboardKind::Global).entry("all", me)->rank, 1);
+                     throw Refusal("REQUIREMENTS_NOT_MET", "No");
+                 }),
+                 Refusal);
     EXPECT_TRUE(world().shared.idsFor("gift", rivalId).empty());
     EXPECT_TRUE(world().scheduler.pending("g1").empty());
     EXPECT_FALSE(world().leaderboards.of(LeaderboardKind::Global).entry("all", me));

@@ -32,7 +32,7 @@ Task<> UIEventResultsController::SetupAsync(Ref<ISetupData> setupData) {
 
     std::vector<Promise<>> waits{loadImages()};
     if (!groupId.empty()) waits.push_back(_adventuresLeaderboard->init(groupId));
-    co_await whenAll(std::move(waits));
+    co_await whenAll(waits);
     co_await UISimpleSceneController::SetupAsync(setupData);
 }
 
@@ -46,7 +46,7 @@ Task<> UIEventResultsController::loadImages() {
     load(_leaderboardBannerImage, metadata.AdventureBackgroundImage);
     load(_unclaimedRewardsBannerImage, metadata.AdventureBackgroundImage);
     load(_logoImage, metadata.AdventureHeaderImage);
-    co_await whenAll(std::move(loads));
+    co_await whenAll(loads);
 }
 
 Task<> UIEventResultsController::ShowAsync() {

@@ -144,10 +144,9 @@ void UIDuelUserWidget::setUserId(const std::string& id, const Ref<SocialUserInfo
 
     if (isSetup) return;
     isSetup = true;
-    const std::string shown = id;
     eventHub().subscribe<H2HMatchSessionUpdatedEvent>(
         this, &UIDuelUserWidget::handleMatchSessionUpdated,
-        {this, [shown](const H2HMatchSessionUpdatedEvent&) { return !shown.empty(); }});
+        {this, [shown = id](const H2HMatchSessionUpdatedEvent&) { return !shown.empty(); }});
 }
 
 void UIDuelUserWidget::setUserInfo(const Ref<SocialUserInfo>& socialUserInfo) {

@@ -219,17 +219,14 @@ void FriendButtonController::onRemoveFriend(bool block) {
 
 Task<> FriendButtonController::removeFriend(std::string friendId) {
     // A refusal is a failure too, though the call came back.
-    bool removed = false;
     removalsOnTheirWay.insert(friendId);
     // Also when the row goes away with its call.
     const struct Done {
         std::string id;
         ~Done() { removalsOnTheirWay.erase(id); }
     } done{friendId};
-    try {
-        removed = !co_await getService<FriendServiceApi>()->removeFriend(friendId, false);
-    } catch (const std::exception&) {
-    }
+    const auto refusal = getService<FriendServiceApi>()->removeFriend(friendId, false);
+    const bool removed = !co_await outcomeOf(refusal) && !refusal.result();
     if (!removed) showRemoveFriendIssue();
 }
 

@@ -252,11 +252,8 @@ void UIBlockFriendController::onConfirmBlock() {
 }
 
 Task<> UIBlockFriendController::block() {
-    bool blocked = false;
-    try {
-        blocked = !co_await getService<FriendServiceApi>()->removeFriend(friendData->userId, true);
-    } catch (const std::exception&) {
-    }
+    const auto refusal = getService<FriendServiceApi>()->removeFriend(friendData->userId, true);
+    const bool blocked = !co_await outcomeOf(refusal) && !refusal.result();
     // A refusal is shown like a failure: the friend is still there.
     if (!blocked) showRemoveFriendIssue();
     if (!isInvalid()) Dismiss();

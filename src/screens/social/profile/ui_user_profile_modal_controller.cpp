@@ -177,8 +177,8 @@ UIUserProfileModalController::historyRows(const Ref<UserSummary>& summary, Categ
 
 void UIUserProfileModalController::updateTournamentBadgeScrollViews(CategoryType type) {
     if (type != CategoryType::hourly && type != CategoryType::daily && type != CategoryType::special) return;
-    std::vector<Ref<SimpleBaseModel>> rows;
-    for (auto& row : historyRows(userSummary, type)) rows.push_back(std::move(row));
+    const auto history = historyRows(userSummary, type);
+    const std::vector<Ref<SimpleBaseModel>> rows(history.begin(), history.end());
     if (tournamentsScrollView) tournamentsScrollView->data.ResetItems(rows);
     if (rows.empty()) onNoTournamentHistory();
     else onTournamentHistory();

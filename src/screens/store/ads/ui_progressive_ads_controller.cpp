@@ -19,6 +19,8 @@
 #include "services/progression/rewards/reward_service_api.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 
+#include <numeric>
+
 namespace tidelark {
 
 DESCRIBE(UIProgressiveAdsController, UISimpleSceneController) {
@@ -105,8 +107,8 @@ void UIProgressiveAdsController::layOutNodes() {
         return;
     }
     for (const auto& item : rewardItems) item->node()->setActive(true);
-    std::vector<std::size_t> positions;
-    for (std::size_t index = 0; index < rewardItems.size(); ++index) positions.push_back(index);
+    std::vector<std::size_t> positions(rewardItems.size());
+    std::iota(positions.begin(), positions.end(), std::size_t(0));
 
     std::vector<std::string> rewardIds;
     for (const auto& id : definition->rewardIds)

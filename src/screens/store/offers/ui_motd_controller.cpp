@@ -96,14 +96,15 @@ Task<> UIMotdController::SetupAsync(Ref<ISetupData> setupData) {
     }
     // Every picture is in before the screen shows, so that none pops in later.
     std::vector<Promise<>> loads;
+    loads.reserve(listData.size());
     for (const auto& page : listData) loads.push_back(loadPicture(page));
     co_await whenAll(loads);
     if (isInvalid()) co_return;
 
     stopwatch.emplace();
     stopwatch->start();
-    std::vector<Ref<SimpleBaseModel>> items(listData.begin(), listData.end());
-    motdScrollAdapter->data.ResetItems(std::move(items));
+    const std::vector<Ref<SimpleBaseModel>> items(listData.begin(), listData.end());
+    motdScrollAdapter->data.ResetItems(items);
     lastAutoTime = now();
     co_await UISimpleSceneController::SetupAsync(setupData);
 }
