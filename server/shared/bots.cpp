@@ -40,7 +40,7 @@ std::string pictureOf(std::string_view botId) {
     for (int y = 0; y < SIZE; ++y)
         for (int x = 0; x < SIZE; ++x) {
             const double dx = x - SIZE / 2.0 + 0.5, dy = y - SIZE / 2.0 + 0.5;
-            auto* pixel = &pixels[std::size_t((y * SIZE + x) * 4)];
+            auto* pixel = &pixels[(std::size_t(y) * SIZE + std::size_t(x)) * 4];
             const bool inside = dx * dx + dy * dy <= SIZE * SIZE / 4.0;
             const bool figure = within(dx, dy + 7, 10, 11) || within(dx, dy - 24, 22, 16);
             for (int channel = 0; channel < 3; ++channel) {

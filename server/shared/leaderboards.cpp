@@ -152,6 +152,7 @@ std::vector<LeaderboardEntry> Leaderboard::around(std::string_view board, std::s
     below.resize(std::size_t(std::min<std::int64_t>(std::int64_t(below.size()), count - std::int64_t(above.size()))));
 
     std::vector<LeaderboardEntry> entries;
+    entries.reserve(above.size() + below.size());
     auto next = rank - std::int64_t(above.size());
     for (const auto& row : above) entries.push_back(entryOf(row, next++));
     for (const auto& row : below) entries.push_back(entryOf(row, next++));
@@ -167,6 +168,7 @@ std::vector<LeaderboardEntry> Leaderboard::among(std::string_view board, const s
         return key(a.first) > key(b.first);
     });
     std::vector<LeaderboardEntry> entries;
+    entries.reserve(found.size());
     for (const auto& [row, unused] : found) entries.push_back(entryOf(row, std::int64_t(entries.size()) + 1));
     return entries;
 }

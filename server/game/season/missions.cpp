@@ -42,6 +42,7 @@ std::vector<const Json*> goalsOf(const Player& player, std::string_view kind, co
     const auto count = std::min<std::size_t>(std::size_t(rules["count"].integer()), goals.size());
     const auto first = std::size_t(periodNumber(period.id)) * count;
     std::vector<const Json*> chosen;
+    chosen.reserve(count);
     for (std::size_t n = 0; n < count; ++n) chosen.push_back(&goals[(first + n) % goals.size()]);
     return chosen;
 }

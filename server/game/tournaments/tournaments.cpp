@@ -246,6 +246,7 @@ std::vector<Standing> standingsOf(World& world, const Round& round, TimePoint no
                                                                : left < right;
     });
     std::vector<Standing> ranked;
+    ranked.reserve(order.size());
     for (const auto index : order) ranked.push_back(standings[index]);
     standings = std::move(ranked);
     return standings;

@@ -148,7 +148,7 @@ bool UIDuelChatBubble::showNewMessageInList(const ChatMessages& chatMessages, co
         return message && !messagesShown.contains(message->id) && message->sender && message->sender->id == userId;
     });
     if (found == chatMessages.end()) return false;
-    const auto message = *found;
+    const auto& message = *found;
     if (message->sender->name != "bot") messagesShown.insert(message->id);
 
     if (messageField) messageField->node()->hide();

@@ -194,11 +194,12 @@ void UISeasonRewardsController::updateTimer() {
         if (timerTitle) timerTitle->setText(translate(title));
         timerField->setText(remaining(left));
     };
-    if (isPreviousRewardSeasonSelected && rewardSeasonService->getPreviousRewardSeasonConfig())
-        setTimer("missions.label.ended", Duration::zero());
-    else if (config && config->expirationTime() - now >= ONE_TICK)
+    // A past season shown has simply ended.
+    const bool pastShown = isPreviousRewardSeasonSelected && rewardSeasonService->getPreviousRewardSeasonConfig();
+    if (!pastShown && config && config->expirationTime() - now >= ONE_TICK)
         setTimer("missions.label.timer", config->expirationTime() - now);
-    else if (nextStart && *nextStart - now >= ONE_TICK) setTimer("missions.label.starts", *nextStart - now);
+    else if (!pastShown && nextStart && *nextStart - now >= ONE_TICK)
+        setTimer("missions.label.starts", *nextStart - now);
     else setTimer("missions.label.ended", Duration::zero());
 }
 
