@@ -5,11 +5,13 @@
 #include "server/game/player.h"
 #include "server/game/prepared_player.h"
 #include "server/shared/scheduler.h"
+#include "server/support/dice.h"
 #include "server/world.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
+#include <numeric>
 
 namespace tidelark::server {
 namespace {
@@ -52,14 +54,43 @@ std::string pictureOf(std::string_view botId) {
     return encodePng(SIZE, SIZE, 4, pixels);
 }
 
+/// The seat of a bot on a board, from an id that ends in ".N": the board's id and N.
+std::optional<std::pair<std::string_view, std::size_t>> seatOf(std::string_view botId) {
+    const auto dot = botId.rfind('.');
+    if (dot == std::string_view::npos || dot + 1 == botId.size()) return std::nullopt;
+    std::size_t seat = 0;
+    for (const char digit : botId.substr(dot + 1)) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        seat = seat * 10 + std::size_t(digit - '0');
+    }
+    return std::pair{botId.substr(0, dot), seat};
+}
+
+/// The bots of one board take the names in an order of the board's own, so that none shares a name while the list
+/// is longer than the board; any other bot draws one.
+std::string nameFor(World& world, std::string_view botId, const Json& rules) {
+    if (auto persona = personaName(botId, rules)) return *persona;
+    const auto& names = rules["names"].items();
+    if (names.empty()) return "Angler";
+    const auto seat = seatOf(botId);
+    if (!seat) return names[world.dice.index(names.size())].text();
+
+    const auto digest = sha256(seat->first);
+    std::uint64_t seed = 0;
+    for (std::size_t byte = 0; byte < 8; ++byte) seed = seed << 8 | std::uint8_t(digest[byte]);
+    Dice dice(seed);
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    for (std::size_t last = order.size() - 1; last > 0; --last) std::swap(order[last], order[dice.index(last + 1)]);
+    return names[order[seat->second % order.size()]].text();
+}
+
 void createBot(World& world, std::string_view botId) {
     const auto& rules = world.tables.rules()["bots"];
     world.accounts.savePlayer(botId, Json::object());
     Player bot(world, std::string(botId));
     startPlayer(bot, {});
-    const auto& names = rules["names"].items();
-    bot.user["username"] =
-        personaName(botId, rules).value_or(names.empty() ? "Angler" : names[world.dice.index(names.size())].text());
+    bot.user["username"] = nameFor(world, botId, rules);
     bot.notes["picture"] = world.accounts.savePicture(botId, pictureOf(botId));
     bot.save();
 }

@@ -2,6 +2,8 @@
 // granted once the adventure has ended.
 #include "tests/server/test_client.h"
 
+#include <set>
+
 namespace tidelark::server {
 namespace {
 
@@ -130,6 +132,12 @@ TEST_F(AdventuresTest, BotsFillTheBoardAndReachGoalsOverTheDaysAsTheirSeedSays) 
     const auto first = scores();
     ASSERT_EQ(first.size(), 24u);
     EXPECT_TRUE(first.begin()->first.starts_with("bot:adventure:river_run."));
+    auto ids = Json::array();
+    for (const auto& [id, score] : first) ids.append(id);
+    const auto described = succeed("GetSocialUserInfoCommand", {{"userIds", ids}})["socialUsers"];
+    std::set<std::string> names;
+    for (const auto& [id, score] : first) names.insert(described[id]["name"].text());
+    EXPECT_EQ(names.size(), first.size()) << "No two bots of the board share a name";
     EXPECT_EQ(scores(), first);
 
     clock.advance(86400.0);

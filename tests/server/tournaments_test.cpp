@@ -4,6 +4,8 @@
 #include "server/world.h"
 #include "tests/server/test_client.h"
 
+#include <set>
+
 namespace tidelark::server {
 namespace {
 
@@ -45,6 +47,21 @@ TEST_F(TournamentsTest, AKeptFishEntersTheRoundsItCountsInAndBotsFillTheBoard) {
     const auto bot = rows.front()["userId"] == value("id") ? rows[1]["userId"] : rows.front()["userId"];
     const auto names = succeed("GetSocialUserInfoCommand", {{"userIds", Json::array({bot})}});
     EXPECT_FALSE(names["socialUsers"][bot.text()]["name"].textOr().empty());
+}
+
+TEST_F(TournamentsTest, TheBotsOfTheLargestBoardAllHaveNamesOfTheirOwn) {
+    logInAs("angler");
+    catchFish("fish_1_5");
+    const auto daily = value("tournament.preAutoJoined.daily.0").text();
+    const auto board = succeed("GetTournamentLeaderboardCommand", {{"tournamentInstanceId", daily + ".1"}});
+    auto ids = Json::array();
+    for (const auto& row : board.atPath("leaderboard.entries").items())
+        if (row["userId"] != value("id")) ids.append(row["userId"]);
+    ASSERT_EQ(ids.size(), 49u);
+    const auto described = succeed("GetSocialUserInfoCommand", {{"userIds", ids}})["socialUsers"];
+    std::set<std::string> names;
+    for (const auto& id : ids.items()) names.insert(described[id.text()]["name"].text());
+    EXPECT_EQ(names.size(), ids.size());
 }
 
 TEST_F(TournamentsTest, ARestartKeepsTheRoundsEndedEarlyAndTheBoardOfTheLocalPlayers) {
