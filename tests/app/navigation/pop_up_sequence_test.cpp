@@ -39,16 +39,41 @@ protected:
 TEST_F(PopUpSequence, RunsOnceAtATimeAndOutlivesFailedClaims) {
     addGrant<PrizeWheelSpinRewardGrant>(GrantReason::prizeWheelSpin);
     addGrant<H2HMatchRewardGrant>(GrantReason::h2hMatch);
-    addGrant<TournamentRewardGrant>(GrantReason::tournamentComplete)->tournamentRewardDefn =
-        makeRef<TournamentRewardDefn>();
     addGrant<DefaultRewardGrant>(GrantReason::adventureGroupComplete);
 
     const auto sequence = navigation().processModals();
     EXPECT_TRUE(sequence.isPending());
     EXPECT_TRUE(navigation().processModals().isResolved());
     await(sequence);
-    EXPECT_FALSE(InputLockManager::instance()->isLocked());
+    EXPECT_TRUE(runUntil([] { return !InputLockManager::instance()->isLocked(); }, 1));
     EXPECT_TRUE(navigation().processModals().isPending()) << "The grants wait for the next run";
+}
+
+TEST_F(PopUpSequence, AFailedTournamentClaimEndsTheSequenceAndTheNextRunTriesAgain) {
+    // A tournament without a configuration is claimed with the final batch, which fails.
+    addGrant<TournamentRewardGrant>(GrantReason::tournamentComplete)->tournamentRewardDefn =
+        makeRef<TournamentRewardDefn>();
+    const auto ended = makeRef<UserAdventure>();
+    ended->id = "spring";
+    ended->expirationTime = TimeUtil::now() - Duration::fromHours(1);
+    loggedInUser()->adventures = makeRef<AdventureUserData>();
+    loggedInUser()->adventures->activeAdventures["spring"] = ended;
+    addGrant<AdventureGroupRewardGrant>(GrantReason::adventureGroupComplete)->adventureGroupRewardDefn =
+        makeRef<AdventureGroupRewardDefn>(0, "spring");
+    int adventureScreens = 0;
+    Scenes::define("ui_modalMenu_event_autoClaim", {noOwner, [&] {
+                                                        ++adventureScreens;
+                                                        return std::vector<Ref<Node>>();
+                                                    }});
+
+    const auto sequence = navigation().processModals();
+    ASSERT_TRUE(runUntil([&] { return !sequence.isPending(); }));
+    EXPECT_TRUE(sequence.isRejected());
+    sequence.catch_(noOwner, [] {}).done();
+    EXPECT_EQ(adventureScreens, 0) << "The steps after the failed one do not run";
+    EXPECT_TRUE(runUntil([] { return !InputLockManager::instance()->isLocked(); }, 1));
+    EXPECT_EQ(loggedInUser()->rewards->rewardsToClaim.size(), 2u);
+    EXPECT_TRUE(navigation().processModals().isPending());
 }
 
 TEST_F(PopUpSequence, AFailedAdventureClaimEndsWithNothingPresented) {

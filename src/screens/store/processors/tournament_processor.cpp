@@ -2,6 +2,8 @@
 
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
+#include "engine/async/combinators.h"
+#include "platform/log.h"
 #include "platform/stable_sort.h"
 #include "screens/competition/tournaments/ui_tournament_complete_controller.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
@@ -14,7 +16,6 @@
 #include "services/progression/tournaments/tournament_service_api.h"
 #include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/input_lock/input_lock.h"
-#include "ui_framework/log_failure.h"
 #include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
@@ -49,9 +50,8 @@ Task<> present(const std::vector<Ref<RewardedItem>>& items) {
 Task<> TournamentProcessor::processTournamentResults(CancellationToken token) {
     if (!FTUEManager::instance()->isFTUEComplete()) co_return;
     cancellationToken = token;
-    for (const auto& grant : waitingGrants())
-        co_await logFailure("Settling a tournament's reward", processTournamentResult(grant));
-    co_await logFailure("Claiming the remaining tournament rewards", claimPendingRewards());
+    for (const auto& grant : waitingGrants()) co_await processTournamentResult(grant);
+    co_await claimPendingRewards();
 }
 
 Task<> TournamentProcessor::processTournamentResult(Grant grant) {
@@ -66,9 +66,16 @@ Task<> TournamentProcessor::showAndClaim(Grant grant, Ref<TournamentConfig> conf
     const auto setupData = makeRef<UITournamentCompleteController::SetupData>();
     setupData->rewardGrant = grant;
     setupData->tournamentConfig = config;
-    const auto screen = co_await SceneUtils::LoadSceneAsyncAndShow<UITournamentCompleteController>(
-        "ui_modalMenu_leaderboard", setupData);
-    if (!screen || !screen->IsShowing) throw NonFatalException("The completion screen could not be shown");
+    const auto loading =
+        SceneUtils::LoadSceneAsyncAndShow<UITournamentCompleteController>("ui_modalMenu_leaderboard", setupData);
+    const auto failed = co_await outcomeOf(Promise<>(loading));
+    const auto screen = failed ? nullptr : loading.result();
+    // Unseen, it is settled with the others at the end rather than holding up those after it.
+    if (!screen || !screen->IsShowing) {
+        if (failed) logWarning("The completion screen of {} failed: {}", grant->grantId, failed.toString());
+        pendingRewardGrants.push_back(grant);
+        co_return;
+    }
     co_await screen->dismissTask();
     if (!cancellationToken.isCancelled()) co_await claimTournamentReward(grant);
 }

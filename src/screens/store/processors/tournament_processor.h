@@ -15,7 +15,8 @@ class TournamentProcessor : public Object {
 public:
     using Grant = Ref<TournamentRewardGrant>;
 
-    /// Does nothing during the tutorial. A grant that cannot be shown or claimed waits for a later run.
+    /// Does nothing during the tutorial. A grant whose completion screen cannot be shown joins the final claim. A
+    /// failed claim fails the run at once, and what it had not claimed yet waits on the server for a later run.
     Task<> processTournamentResults(CancellationToken token);
 
     /// These end when what was granted has been presented.
