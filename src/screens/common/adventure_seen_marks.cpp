@@ -1,5 +1,6 @@
 #include "screens/common/adventure_seen_marks.h"
 
+#include "screens/common/game_ui_utils.h"
 #include "services/player/save_client_settings.h"
 #include "services/player/user_service_api.h"
 
@@ -24,6 +25,15 @@ AdventureSeenMarks seenMarksOfActiveAdventures() {
 void saveSeenMarks(AdventureSeenMarks marks) {
     clientSettings().adventuresSeen = std::move(marks);
     saveClientSettings().done();
+}
+
+std::vector<std::string> GameUIUtils::refreshNewAdventures() {
+    auto marks = seenMarksOfActiveAdventures();
+    std::vector<std::string> newIds;
+    for (const auto& adventure : activeAdventures())
+        if (!std::exchange(marks[adventure->instanceId].isAdventureSeen, true)) newIds.push_back(adventure->instanceId);
+    if (!newIds.empty()) saveSeenMarks(std::move(marks));
+    return newIds;
 }
 
 } // namespace tidelark

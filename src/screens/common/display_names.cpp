@@ -1,7 +1,6 @@
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "engine/describe/enums.h"
-#include "screens/common/adventure_seen_marks.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "services/player/client_settings.h"
@@ -113,15 +112,6 @@ int GameUIUtils::getNewRodsAvailableForLocation(const Ref<User>& user, const std
     if (!location) return 0;
     return int(std::ranges::count_if(location->rods,
                                      [&](const auto& rod) { return user->clientSettings->newRods.contains(rod->id); }));
-}
-
-std::vector<std::string> GameUIUtils::refreshNewAdventures() {
-    auto marks = seenMarksOfActiveAdventures();
-    std::vector<std::string> newIds;
-    for (const auto& adventure : activeAdventures())
-        if (!std::exchange(marks[adventure->instanceId].isAdventureSeen, true)) newIds.push_back(adventure->instanceId);
-    if (!newIds.empty()) saveSeenMarks(std::move(marks));
-    return newIds;
 }
 
 } // namespace tidelark

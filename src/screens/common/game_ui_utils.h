@@ -65,13 +65,16 @@ public:
 
     static int getLureUpgradesAvailableForLocation(const Ref<User>& user, const std::string& locationId);
     static int getNewRodsAvailableForLocation(const Ref<User>& user, const std::string& locationId);
-    /// Marks every running adventure as seen, and gives the instance ids of those that were not.
-    static std::vector<std::string> refreshNewAdventures();
 
     /// Not clamped.
     static float map(float inMin, float inMax, float outMin, float outMax, float value) {
         return (outMax - outMin) * (value - inMin) / (inMax - inMin) + outMin;
     }
+
+    // New adventures (adventure_seen_marks.cpp)
+
+    /// Marks every running adventure as seen, and gives the instance ids of those that were not.
+    static std::vector<std::string> refreshNewAdventures();
 
     // Pictures and models (resource_paths.cpp)
 

@@ -28,6 +28,7 @@ Ref<UserSummary> summaryWith(std::initializer_list<std::pair<CategoryType, int>>
 
 std::vector<std::pair<CategoryType, int>> described(const std::vector<Ref<UserSummary::TournamentBadge>>& badges) {
     std::vector<std::pair<CategoryType, int>> out;
+    out.reserve(badges.size());
     for (const auto& badge : badges) out.emplace_back(badge->category, badge->rank);
     return out;
 }
