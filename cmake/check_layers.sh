@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 
 declare -A reach
 for layer in "$@"; do reach[${layer%%=*}]=" ${layer#*=} " reach[${layer%%=*}]=${reach[${layer%%=*}]//,/ }; done
-# What may be included at all: every layer's folder, and the tools and tests that no layer may include.
-names=(tools tests)
+# What may be included at all: every layer's folder, and the tools, tests and benchmarks that no layer may include.
+names=(tools tests bench)
 for folder in "${!reach[@]}"; do names+=("${folder##*/}"); done
 
 status=0
