@@ -2,8 +2,8 @@
 
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
+#include "screens/competition/tournaments/tournament_badges.h"
 #include "screens/competition/tournaments/tournament_rows.h"
-#include "screens/menu/tournaments/tournament_badges.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
 
 namespace tidelark {

@@ -1,4 +1,4 @@
-#include "screens/menu/tournaments/tournament_widget_controller.h"
+#include "screens/competition/tournaments/tournament_widget_controller.h"
 
 #include "core/events/event_bus.h"
 #include "core/events/event_hub.h"

@@ -1,4 +1,4 @@
-#include "screens/menu/tournaments/tournament_badges.h"
+#include "screens/competition/tournaments/tournament_badges.h"
 
 #include "engine/describe/describe.h"
 #include "screens/competition/tournaments/ui_tournament_summary_controller.h"
