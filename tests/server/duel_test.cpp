@@ -422,6 +422,31 @@ TEST_F(DuelTest, AStartAtTheResultsFindsThemAgainOnce) {
     EXPECT_TRUE(user["rewards"]["rewardsToClaim"].items().empty());
 }
 
+// Results whose claim was refused are left with the reward still waiting: the duel is over for the player, and the
+// reward is claimed with the other waiting grants, once.
+TEST_F(DuelTest, ResultsLeftUnclaimedLeaveTheRewardWaiting) {
+    const auto info = joinBot();
+    ASSERT_FALSE(info.isNull());
+    succeed("ProcessUserMatchActionCommand",
+            {{"action", {{"type", "UserForfeitMatchAction"}, {"matchId", info["id"]}}}});
+    const auto grant = value("rewards.rewardsToClaim").items().back();
+    succeed("StopChatChannelSubscriptionCommand", {{"channelId", info["chatChannelId"]}});
+    EXPECT_TRUE(value("h2h.activeMatch").isNull());
+    ASSERT_EQ(value("rewards.rewardsToClaim").items().size(), 1u);
+
+    const auto coins = number("wallet.virtual");
+    const Json claim = {{"grantIds", Json::array({grant["grantId"]})}, {"grantReason", "h2hMatch"}};
+    succeed("ClaimRewardGrantsCommand", claim);
+    expectRefused("ClaimRewardGrantsCommand", claim);
+    EXPECT_EQ(number("wallet.virtual"), coins + 40);
+    client->disconnect();
+    client.emplace(newClient("secret-token"));
+    EXPECT_EQ(client->connect(), "CREATED");
+    const auto user = succeed("UserLoginCommand")["user"];
+    EXPECT_TRUE(user["h2h"]["activeMatch"].isNull());
+    EXPECT_TRUE(user["rewards"]["rewardsToClaim"].items().empty());
+}
+
 TEST_F(TwoPlayerDuelTest, FriendsMeetInALobbyAndAFriendMatchCountsForNothing) {
     const auto lobbyOf = [&](const Json& result) { return result.atPath("result.userLobbyId"); };
     // Only a friend can be challenged.

@@ -671,14 +671,15 @@ const Command commands[] = {
 
 /// A finished duel stays the player's until they have left its results, so that a restart finds the results again.
 /// The results claim the reward as they open: one that a new start finds claimed is handed out once more, paying
-/// nothing, for the results to show; after that, the next start goes to the lake.
+/// nothing, for the results to show; after that, the next start goes to the lake. Results left with their reward
+/// refused leave it waiting with the player's other grants, which the menu claims.
 void keepDuelUntilLeft(Player& player) {
     auto& duel = player.notes["duel"];
     if (!duel["complete"].flagOr(false)) return;
     auto& grants = player.user["rewards"]["rewardsToClaim"].items();
     const bool waiting =
         std::ranges::any_of(grants, [&](const Json& grant) { return grant["grantId"] == duel["grantId"]; });
-    if (waiting) return;
+    if (waiting && !duel["left"].flagOr(false)) return;
     const auto& session = player.user["activeSessionId"];
     if (!duel["left"].flagOr(false) && !duel["shownAgain"].flagOr(false) && duel.has("grant")) {
         if (duel["claimedIn"].isNull()) return void(duel["claimedIn"] = session);

@@ -42,7 +42,8 @@ DESCRIBE(UIDuelMatchResults::StateEvents) {
 }
 
 DESCRIBE(UIDuelMatchResults, UISimpleSceneController) {
-    FIELDS(onCollectionsUpdated, onCollectionsUpdatedCollectable, stateEvents, rewardItems, userCard, opponentCard);
+    FIELDS(onCollectionsUpdated, onCollectionsUpdatedCollectable, onRewardRefused, stateEvents, rewardItems, userCard,
+           opponentCard);
     METHODS(onContinue, onClaim, onViewProfile, onViewCollectionsProgress);
 }
 
@@ -107,7 +108,7 @@ Task<> UIDuelMatchResults::receiveReward() {
 
 Task<> UIDuelMatchResults::claim() {
     const auto claimed = co_await outcomeOf(getService<RewardServiceApi>()
-                                                ->claimRewardGrant(userRewardGrant->grantId, GrantReason::h2hMatch)
+                                                ->tryClaimRewardGrant(userRewardGrant->grantId, GrantReason::h2hMatch)
                                                 .then(noOwner, [](const auto&) {}));
     if (isInvalid()) co_return;
     if (claimed) {
@@ -116,6 +117,7 @@ Task<> UIDuelMatchResults::claim() {
                    claimed.toString());
         for (const auto& tile : rewardItems)
             if (tile) tile->node()->hide();
+        onRewardRefused();
         co_return;
     }
     fillTiles();

@@ -48,6 +48,8 @@ private:
     void stopListening() const;
 
     Event<bool> onCollectionsUpdated, onCollectionsUpdatedCollectable;
+    /// The server refused the claim: the reward waits for a later one.
+    Event<> onRewardRefused;
     StateEvents stateEvents;
     std::vector<Handle<RewardItemController>> rewardItems;
     Handle<UserCardController> userCard, opponentCard;

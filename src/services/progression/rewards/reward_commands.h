@@ -18,6 +18,13 @@ struct ClaimRewardGrantsCommand : ClientCommand {
     };
 };
 
+namespace refusable {
+/// The same command on the wire, for a caller that goes on without the reward when the server refuses it.
+struct ClaimRewardGrantsCommand : tidelark::ClaimRewardGrantsCommand {
+    static constexpr bool callerHandlesRefusal = true;
+};
+} // namespace refusable
+
 /// For debugging; the game never sends it.
 struct GrantPassivePCBonusDebugCommand : ClientCommand {
     struct Params {

@@ -58,16 +58,28 @@ std::vector<Ref<RewardGrant>> RewardService::getFilteredRewardsToClaim() const {
     return user()->rewards->rewardsToClaim;
 }
 
-Task<std::vector<Ref<ClaimedRewardGrant>>> RewardService::claimRewardGrants(std::vector<std::int64_t> grantIds,
-                                                                            GrantReason grantReason) {
-    const auto result = co_await connectionService->runCommand<ClaimRewardGrantsCommand>({grantReason, grantIds});
+template <class Command>
+Task<std::vector<Ref<ClaimedRewardGrant>>> RewardService::claim(std::vector<std::int64_t> grantIds,
+                                                                GrantReason grantReason) {
+    const auto result = co_await connectionService->runCommand<Command>({grantReason, grantIds});
     _claimedChannel.publishEvent({.claimedRewardGrants = result->claimedRewardGrants}).done();
     publishRewardsToClaim();
     co_return result->claimedRewardGrants;
 }
 
+Task<std::vector<Ref<ClaimedRewardGrant>>> RewardService::claimRewardGrants(std::vector<std::int64_t> grantIds,
+                                                                            GrantReason grantReason) {
+    return claim<ClaimRewardGrantsCommand>(std::move(grantIds), grantReason);
+}
+
 Task<Ref<ClaimedRewardGrant>> RewardService::claimRewardGrant(std::int64_t grantId, GrantReason grantReason) {
     const auto claimed = co_await claimRewardGrants({grantId}, grantReason);
+    if (claimed.empty()) throw InvalidOperation(fmt::format("Reward grant {} was not claimed", grantId));
+    co_return claimed.front();
+}
+
+Task<Ref<ClaimedRewardGrant>> RewardService::tryClaimRewardGrant(std::int64_t grantId, GrantReason grantReason) {
+    const auto claimed = co_await claim<refusable::ClaimRewardGrantsCommand>({grantId}, grantReason);
     if (claimed.empty()) throw InvalidOperation(fmt::format("Reward grant {} was not claimed", grantId));
     co_return claimed.front();
 }

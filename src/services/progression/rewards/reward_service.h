@@ -18,6 +18,7 @@ public:
     Task<std::vector<Ref<ClaimedRewardGrant>>> claimRewardGrants(std::vector<std::int64_t> grantIds,
                                                                  GrantReason grantReason) override;
     Task<Ref<ClaimedRewardGrant>> claimRewardGrant(std::int64_t grantId, GrantReason grantReason) override;
+    Task<Ref<ClaimedRewardGrant>> tryClaimRewardGrant(std::int64_t grantId, GrantReason grantReason) override;
 
     // Adventure currency is never merged. An empty item adds nothing.
     static void aggregateRewardItem(RewardItem& aggregatedRewardItem, const Ref<RewardItem>& rewardItem);
@@ -37,6 +38,8 @@ public:
 private:
     void handleSidebandData(const SidebandData& sideband) override;
     void publishRewardsToClaim();
+    template <class Command>
+    Task<std::vector<Ref<ClaimedRewardGrant>>> claim(std::vector<std::int64_t> grantIds, GrantReason grantReason);
     void fixupRewards();
 
     Ref<GlobalGameData> globalGameData;

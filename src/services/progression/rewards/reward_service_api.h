@@ -29,6 +29,9 @@ public:
                                                                          GrantReason grantReason) = 0;
     /// Rejected when the server claims nothing.
     virtual Task<Ref<ClaimedRewardGrant>> claimRewardGrant(std::int64_t grantId, GrantReason grantReason) = 0;
+    /// The same, rejected with a RequestException when the server refuses the claim, where the others take the game
+    /// back to its start. The grant then keeps waiting.
+    virtual Task<Ref<ClaimedRewardGrant>> tryClaimRewardGrant(std::int64_t grantId, GrantReason grantReason) = 0;
 };
 
 } // namespace tidelark
