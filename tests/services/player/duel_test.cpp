@@ -114,6 +114,14 @@ TEST_F(Duels, ADuelRunsFromTheChoiceOfFishToItsResult) {
     EXPECT_TRUE(last->didLocalUserWinMatch() && last->forfeitUserId == "bot:1");
     EXPECT_TRUE(first->matchCompleteEvent() && first->winningUserId.empty());
     EXPECT_EQ(answer("StopMatchSubscriptionCommand")["matchId"], "m1");
+    // A second end and a late catch change nothing.
+    const auto updatesAtTheEnd = updates->size();
+    pushEvents(R"({"results": [{"userId": "bot:1"}, {"userId": "me", "matchStatus": "ELIMINATED"}],
+                   "type": "H2HMatchCompleteEvent"})");
+    pushKept("bot:1", "pike", 500);
+    EXPECT_EQ(updates->size(), updatesAtTheEnd);
+    EXPECT_TRUE(duels->getCurrentMatchSession()->didLocalUserWinMatch());
+    EXPECT_EQ(duels->getCurrentMatchSession()->getFishScores("bot:1").at("pike"), 60);
 
     EXPECT_TRUE(duels->rematch("m1").isPending());
     EXPECT_EQ(duels->getCurrentMatchSession(), last);
@@ -129,6 +137,12 @@ TEST_F(Duels, AFinishedDuelJoinsNoChatAndItsResultOverridesALocalForfeit) {
                   {"results": [{"userId": "me"}, {"userId": "bot:1"}], "type": "H2HMatchCompleteEvent"})");
     EXPECT_TRUE(duels->getCurrentMatchSession()->didMatchEndInTie());
     EXPECT_FALSE(duels->getCurrentMatchSession()->chatChannelSubscription);
+
+    // Leaving its results still tells the server, once, so that the next start goes to the lake.
+    duels->leaveChat(duels->getCurrentMatchSession());
+    duels->leaveChat(duels->getCurrentMatchSession());
+    EXPECT_EQ(answer("StopChatChannelSubscriptionCommand")["channelId"], "duel");
+    EXPECT_THROW(answer("StopChatChannelSubscriptionCommand"), InvalidOperation);
 }
 
 TEST_F(Duels, QuickChatSendsOnlyCatalogueItemsWithTheirContext) {

@@ -16,6 +16,7 @@
 #include "services/player/match/match_service_api.h"
 #include "services/player/sideband_data.h"
 #include "services/player/user_service_api.h"
+#include "social/chat/chat_commands.h"
 #include "social/chat/chat_service_api.h"
 
 namespace tidelark {
@@ -201,8 +202,17 @@ void H2HService::joinChat(H2HMatchSession& session) {
 }
 
 void H2HService::leaveChat(const Ref<H2HMatchSession>& matchSession) {
-    if (matchSession && matchSession->chatChannelSubscription && _chatService)
+    if (matchSession && matchSession->chatChannelSubscription && _chatService) {
         _chatService->unregisterSubscription(std::exchange(matchSession->chatChannelSubscription, nullptr));
+    } else if (matchSession && matchSession->matchCompleteEvent() && matchSession->matchInfo->id != _leftMatchId &&
+               !matchSession->matchInfo->chatChannelId.empty()) {
+        // A duel that ended while the game was away joined no chat; the server still learns that its results are left,
+        // or it would show them again at the next start.
+        runCommand<StopChatChannelSubscriptionCommand>({matchSession->matchInfo->chatChannelId})
+            .catch_(noOwner, [] {})
+            .done();
+    }
+    if (matchSession) _leftMatchId = matchSession->matchInfo->id;
     _setupData->resetChatMessageHistory();
 }
 

@@ -78,6 +78,8 @@ private:
     /// Empty between duels and while joining.
     Ref<H2HMatchSession> currentMatchSession;
     Ref<H2HMatchSession> currentMatchSessionCopy;
+    /// The duel whose chat, and results, were left last.
+    std::string _leftMatchId;
     Ref<InGameChatData> inGameChatData;
     EventHubChannel<H2HMatchSessionUpdatedEvent> _sessionChannel;
     EventHubChannel<H2HChatMessagesUpdatedEvent> _chatChannel;

@@ -3,6 +3,7 @@
 #include "connection/connection_service_api.h"
 #include "core/events/event_hub.h"
 #include "engine/describe/describe.h"
+#include "platform/log.h"
 #include "services/player/match/match_commands.h"
 
 namespace tidelark {
@@ -62,8 +63,13 @@ void MatchTopic::deliver(const MatchEvents& events) const {
         if (event) eventsByMatch[event->matchId].push_back(event);
 
     // Each list is a copy: a subscriber leaves from inside its call when the match ends.
-    for (const auto& [matchId, eventsOfMatch] : eventsByMatch)
-        for (const auto& subscriber : valueOr(matchEventSubscribers, matchId)) subscriber(eventsOfMatch);
+    for (const auto& [matchId, eventsOfMatch] : eventsByMatch) {
+        const auto subscribers = valueOr(matchEventSubscribers, matchId);
+        // Late ones, after the end, and strays of another match.
+        if (subscribers.empty())
+            logInfo("MatchTopic: {} events of match '{}' are ignored", eventsOfMatch.size(), matchId);
+        for (const auto& subscriber : subscribers) subscriber(eventsOfMatch);
+    }
 }
 
 void MatchTopic::receiveInvites(std::vector<Ref<UserLobby>> lobbies) {
