@@ -1,3 +1,4 @@
+#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/content/resources.h"
 #include "engine/render/sprite.h"
@@ -8,7 +9,9 @@
 #include "screens/competition/adventures/events_ui_view_controller.h"
 #include "screens/competition/adventures/scene_node_utils.h"
 #include "screens/competition/adventures/ui_widget_event_page.h"
+#include "server/world.h"
 #include "services/player/rewards/reward_item.h"
+#include "services/player/user_service_api.h"
 #include "tests/app/booted_game.h"
 #include "tests/support/inline_template.h"
 #include "ui_toolkit/controls/bel_slider.h"
@@ -120,6 +123,36 @@ TEST_F(AdventurePage, TheRankReadsAsAnOrdinalWithAMedalForThePodium) {
     prizes->setCurrentLeaderboardRank(11);
     EXPECT_EQ(text("Board/Rank"), "11th");
     EXPECT_EQ(find("Board/Medal")->getComponent<Image>()->sprite(), loadResource<Sprite>("icon_leaderboard"));
+}
+
+TEST_F(AdventurePage, ARankThatAnswersAfterThePageTurnedToAnotherAdventureIsDropped) {
+    host->world()
+        .leaderboards.of(server::LeaderboardKind::AdventureGroup)
+        .set("trip_group", getService<UserServiceApi>()->getUserId(), 100);
+    // Ids that the player's own adventures do not have, so that their updates leave these pages alone.
+    const auto withBoard = adventure({100}, 100, {});
+    withBoard->id = withBoard->config->id = "trip";
+    withBoard->adventureGroupEntry = makeRef<UserAdventure::AdventureGroupEntry>("trip_group");
+    const auto without = adventure({100}, 0, {});
+    without->id = without->config->id = "outing";
+    without->config->hasLeaderboard = false;
+    const auto bind = [&](const Ref<UserAdventure>& shown) {
+        auto model = makeRef<UserAdventureScrollModel>(Handle<RectTransform>{});
+        model->UserAdventure = shown;
+        page->getComponent<UIWidgetEventPage>()->setData(model);
+    };
+    const auto rank = [&] { return text("Board/Rank"); };
+
+    host.latencySeconds = 1;
+    bind(withBoard);
+    runSeconds(0.5);
+    bind(without);
+    runSeconds(3);
+    EXPECT_NE(rank(), "1st");
+
+    host.latencySeconds = 0;
+    bind(withBoard);
+    EXPECT_TRUE(runUntil([&] { return rank() == "1st"; }, 3)) << "The same answer shows on its own page";
 }
 
 struct GoalCase {
