@@ -1,15 +1,19 @@
-// A tournament fish's equip action stops where the location cannot be reached.
+// A tournament tile keeps to the round it shows, and a fish's equip action stops where the location cannot be reached.
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
+#include "core/time/time_util.h"
 #include "engine/text/label.h"
 #include "gameplay/fishing_game_manager.h"
 #include "screens/competition/tournaments/tournament_fish_item_controller.h"
 #include "screens/competition/tournaments/tournament_fish_row.h"
+#include "screens/competition/tournaments/tournament_list_item_controller.h"
 #include "screens/competition/tournaments/tournament_rows.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/fishing/inventory.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/tournaments/tournament_service_api.h"
+#include "services/progression/tournaments/tournament_user_data.h"
 #include "tests/app/booted_game.h"
 #include "tests/support/inline_template.h"
 #include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
@@ -18,12 +22,12 @@
 namespace tidelark {
 namespace {
 
-class TournamentFish : public BootedGame {
+class TournamentTiles : public BootedGame {
 protected:
     void SetUp() override { boot(); }
 };
 
-TEST_F(TournamentFish, EquipAtALockedLocationExplainsItAndSelectsNothing) {
+TEST_F(TournamentTiles, EquipAtALockedLocationExplainsItAndSelectsNothing) {
     const auto fishService = getService<FishServiceApi>();
     const auto fish = fishService->getFish("fish_2_2");
     ASSERT_FALSE(fishService->getUserLocation(loggedInUser(), fish->locationId)) << "A beginner has not reached it";
@@ -54,6 +58,47 @@ TEST_F(TournamentFish, EquipAtALockedLocationExplainsItAndSelectsNothing) {
     for (const auto& label : findComponent<UISceneGenericModalController>()->node()->getComponentsInChildren<Label>())
         named |= label->text().find("Amber River") != std::string::npos;
     EXPECT_TRUE(named) << "The alert names the location";
+}
+
+TEST_F(TournamentTiles, ATileDropsAPlaceThatAnswersAfterItWasHandedAnotherRound) {
+    std::vector<Ref<TournamentInfo>> rounds;
+    for (const auto* id : {"location_1.hourly.1", "location_1.daily.1"}) {
+        auto config = makeRef<TournamentConfig>();
+        config->id = id;
+        config->imageUrl = "http://127.0.0.1:8471/content/tournament_lake_hourly.png";
+        config->stages.push_back(
+            {TimeUtil::now() - Duration::fromMinutes(10), TimeUtil::now() + Duration::fromHours(1)});
+        config->categoryConfig = makeRef<TournamentConfig::CategoryConfig>();
+        config->categoryConfig->maxParticipants = 20;
+        auto& round = rounds.emplace_back(makeRef<TournamentInfo>());
+        round->id = id;
+        round->config = config;
+    }
+    auto& data = loggedInUser()->tournamentUserData;
+    if (!data) data = makeRef<TournamentUserData>();
+    auto entry = makeRef<TournamentUserData::TournamentEntry>();
+    entry->tournamentInstanceId = rounds[0]->id + ".1";
+    data->activeEntries[rounds[0]->id] = entry;
+    const auto modelOf = [](const Ref<TournamentInfo>& round) {
+        auto model = makeRef<TournamentListViewModel>();
+        model->tournament = round;
+        model->tournamentConfig = round->config;
+        return model;
+    };
+
+    const auto tile = instantiateYaml("use: tournament_tile");
+    const auto controller = tile->getComponent<TournamentListItemController>();
+    // The entered round asks for its place; the list reuses the tile for a round not entered before the answer.
+    controller->setData(modelOf(rounds[0]));
+    controller->setData(modelOf(rounds[1]));
+    const auto place = [&](std::string_view state) {
+        return tile->findDescendant("State")->findDescendant(state)->findDescendant("Number")->getComponent<Label>();
+    };
+    place("Entered")->setText("-");
+    place("Processing")->setText("-");
+    runSeconds(3);
+    EXPECT_EQ(place("Entered")->text(), "-");
+    EXPECT_EQ(place("Processing")->text(), "-");
 }
 
 } // namespace
