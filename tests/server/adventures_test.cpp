@@ -105,10 +105,14 @@ TEST_F(AdventuresTest, TheBoardRanksThePointsAndAnEndedAdventureGrantsItsPlaceOn
     EXPECT_EQ(number("wallet.virtual"), before + grant->atPath("adventureGroupRewardDefn.coins").integer());
     EXPECT_GT(grant->atPath("adventureGroupRewardDefn.coins").integer(), 0);
 
-    // An ended adventure counts no more, and its unclaimed rewards are all taken at once.
+    // An ended adventure counts no more, and its unclaimed rewards are all taken at once, not one by one.
     catchFish();
     EXPECT_EQ(adventure()["points"], 100);
     const auto coins = number("wallet.virtual");
+    expectRefused("ClaimAdventureRewardCommand", {{"adventureId", RIVER}, {"itemIndex", 0}, {"isTierReward", false}});
+    expectRefused("ClaimAdventureRewardCommand", {{"adventureId", RIVER}, {"itemIndex", 0}, {"isTierReward", true}});
+    EXPECT_EQ(adventure().atPath("items.0.rewardClaimed"), false);
+    EXPECT_EQ(number("wallet.virtual"), coins);
     claim(-1, false);
     EXPECT_EQ(number("wallet.virtual"), coins + 500);
     claim(-1, false);

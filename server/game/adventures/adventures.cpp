@@ -202,6 +202,8 @@ Json claimReward(Call& call) {
     auto& goals = adventure.record["items"].items();
     const auto& tiers = adventure.rules["tiers"].items();
     Json given = Json::array();
+    // What an ended adventure still holds is handed over all at once, with its results.
+    require(index == ALL_REWARDS || !hasEnded(player, adventure.record), "The adventure has ended");
 
     if (index == ALL_REWARDS) {
         for (std::size_t n = 0; n < goals.size(); ++n)

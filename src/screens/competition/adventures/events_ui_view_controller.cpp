@@ -250,7 +250,13 @@ void EventsUIViewController::showExpiredNotice() {
                             .showCloseButton = false};
     notice.addButton(translate("common.continue"), {this, &EventsUIViewController::processBack});
     expiredModalData = notice;
-    GenericPopup::show(notice).done();
+    GenericPopup::show(notice)
+        .then(this,
+              [this](const DialogResult& answer) {
+                  // Put aside by a later dialog, such as a refused claim's, it comes back at the next tick.
+                  if (!answer) expiredModalData.reset();
+              })
+        .done();
 }
 
 void EventsUIViewController::processBack() {
