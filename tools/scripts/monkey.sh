@@ -44,8 +44,8 @@ play_seed() {
     [[ $player == new ]] && player=
     # Something in the gallery, so that a new profile picture can be chosen and cropped, or refused.
     local gallery='gallery picture beach.png\ngallery junk broken.png\n'
-    # Adventures run, as on the real server.
-    printf "server adventures on\\n$gallery${two:+as rival\\n$gallery}monkey %s\\n" "$touches$faults" |
+    # Adventures run and the messages of the day show, as on the real server.
+    printf "server adventures on\\nserver offers on\\n$gallery${two:+as rival\\n$gallery}monkey %s\\n" "$touches$faults" |
         "$drive" - --seed "$seed" ${player:+--player "$player"} ${faults:+--wire-log "$out/$seed.wire"} >"$log" 2>&1
     local rc=$?
     # Nothing may be charged or paid twice: a command sent again gets its first answer. The second game logs to
