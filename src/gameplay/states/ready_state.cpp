@@ -2,6 +2,7 @@
 
 #include "core/events/event_hub.h"
 #include "core/startup/service_locator.h"
+#include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "gameplay/display/display_manager.h"
 #include "gameplay/fishing_game_manager.h"
@@ -61,14 +62,18 @@ Task<> ReadyState::ShowUI() {
 }
 
 Task<> ReadyState::HideUI() {
-    cleanUp();
-    _readyStateUI.dismiss().done();
+    hideReadyScreen();
     // A menu set up to show when the view has surfaced would count as taken care of at the next entry.
     const bool menuAwaited = std::exchange(_menuAfterTransition, false);
-    if (const auto menu = UIMainMenuController::Instance(); menu && (menu->IsShowing || menuAwaited))
-        menu->DismissAsync().done();
+    const auto menu = UIMainMenuController::Instance();
+    if (menu && (menu->IsShowing || menuAwaited) && !_menuLeaving.isPending()) _menuLeaving = menu->DismissAsync();
     if (_dummyMainMenu) _dummyMainMenu->DismissAsync().done();
     co_return;
+}
+
+void ReadyState::hideReadyScreen() {
+    cleanUp();
+    _readyStateUI.dismiss().done();
 }
 
 void ReadyState::cleanUp() {
@@ -93,6 +98,9 @@ Task<> ReadyState::refreshTutorial() {
 
 Task<> ReadyState::showMainMenu() {
     if (const auto placeholder = std::exchange(_dummyMainMenu, {})) placeholder->Dismiss();
+    // A menu still on its way out, as when the rest begins again at once, shows as showing and would be left to go.
+    if (_menuLeaving.isPending()) co_await outcomeOf(_menuLeaving);
+    if (isInvalid()) co_return;
 
     const auto menu = co_await takeMainMenu();
     if (isInvalid() || menu->IsShowing || menu->HasSetup()) co_return;

@@ -23,6 +23,8 @@ public:
     /// These two only start their work.
     Task<> ShowUI() override;
     Task<> HideUI() override;
+    /// The cast button's screen alone: the tutorial's steps between casts lead on from the menu, which stays.
+    void hideReadyScreen();
 
     void OnEnterState() override;
     void OnExitState() override;
@@ -48,6 +50,7 @@ private:
     bool _welcoming = false;
     /// The menu is set up and waits for the underwater transition to end before it shows.
     bool _menuAfterTransition = false;
+    Task<> _menuLeaving = Task<>::resolved();
 };
 
 } // namespace tidelark

@@ -195,7 +195,12 @@ void UIReadyController::refreshDuelTutorial(bool h2hBoostFtueComplete) const {
     if (!tutorial->isCatchFishTutorialH2hComplete() || (isInDuel() && h2hBoostFtueComplete && running)) showCastHint();
     else if (tutorialDuelAwaitsBoosts(*tutorial)) return;
     else if (needsDuelHint()) onDuelTutorialShowState();
-    else if (running) _readyState->HideUI().done();
+    else if (running) hideForTheTutorial();
+}
+
+void UIReadyController::hideForTheTutorial() const {
+    if (const auto rest = as<ReadyState>(_readyState)) rest->hideReadyScreen();
+    else _readyState->HideUI().done();
 }
 
 void UIReadyController::refreshClassicTutorial() const {
@@ -205,7 +210,7 @@ void UIReadyController::refreshClassicTutorial() const {
         if (!IsShowing && isReadyStateCurrent()) _readyState->ShowUI().done();
         showCastHint();
     } else if (!tutorial->isFtueFinishedStepComplete()) {
-        _readyState->HideUI().done();
+        hideForTheTutorial();
     } else if (needsDuelHint()) {
         onDuelTutorialShowState();
     } else {

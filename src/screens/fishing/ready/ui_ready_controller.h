@@ -42,6 +42,8 @@ private:
     Task<> freeCast();
     void refreshDuelTutorial(bool h2hBoostFtueComplete) const;
     void refreshClassicTutorial() const;
+    /// Between the tutorial's casts: the cast button goes, and the menu with the next step stays.
+    void hideForTheTutorial() const;
     void raiseModeEvent() const;
     void unsubscribe();
 
