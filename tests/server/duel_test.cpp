@@ -629,6 +629,8 @@ TEST_F(DuelTutorialTest, TheServerReachesEachStageFromTheFirstCatchToTheSecondLu
     succeed("UpdateFtueStageCommand", {{"stage", "h2hCastComplete"}});
     const auto bags = value("mysteryBox.entries").items();
     ASSERT_EQ(bags.size(), 1u);
+    // Only what the client reads: the client's copy must equal the server's.
+    EXPECT_FALSE(bags[0].has("ftueGift"));
     succeed("SpeedUpMysteryBoxCommand", {{"slotIndex", bags[0]["slotIndex"]}, {"speedupCost", 0}});
     EXPECT_TRUE(sideband["updatedFtueStages"].contains(Json("h2hOpenGiftComplete")));
 

@@ -48,6 +48,12 @@ bool isReady(const Player& player, const Json& bag) {
     return !bag["locked"].flag() && parseTime(bag["openTime"].text()) <= player.now + CLOCK_TOLERANCE;
 }
 
+/// The duel tutorial's gift. The mark is the server's own: a client is told of a bag only what it reads, and an older
+/// store kept the mark on the bag itself.
+bool isTutorialGift(const Player& player, const Json& bag) {
+    return bag["ftueGift"].flagOr(false) || bag["id"] == player.notes["tutorialGiftBag"];
+}
+
 Json payOut(Player& player, std::string_view rewardId) {
     return {{"rewardedItems", Json::array({giveReward(player, player.tables.reward(rewardId))})}};
 }
@@ -55,7 +61,7 @@ Json payOut(Player& player, std::string_view rewardId) {
 Json emptySlot(Player& player, const Json& slotIndex) {
     const auto bag = bagInSlot(player, slotIndex);
     slotBags(player).erase(findSlot(player, slotIndex));
-    if (bag["ftueGift"].flagOr(false)) {
+    if (isTutorialGift(player, bag)) {
         reachStage(player, "h2hOpenGiftComplete");
         return payOut(player, "reward.slotmysterybox.h2hftue.lures.bronze");
     }
@@ -104,7 +110,7 @@ Json unlock(Call& call) {
 
 /// Falls from the starting cost to 1 as the bag unlocks. In 32-bit floats, like the price that the client shows.
 std::int64_t speedUpPrice(const Player& player, const Json& bag, TimePoint time) {
-    if (bag["ftueGift"].flagOr(false)) return 0;
+    if (isTutorialGift(player, bag)) return 0;
     const auto whole = unlockTime(player, bag["bagType"]);
     const auto left = bag["locked"].flag() ? whole : duration_cast<minutes>(parseTime(bag["openTime"].text()) - time);
     const auto start = float(bag["speedupStartingCost"].integer());
@@ -159,9 +165,11 @@ bool addTutorialGift(Player& player) {
     Json::Array before;
     for (const auto& bag : slotBags(player)) before.push_back(bag["id"]);
     if (!addBag(player, "bronze", BagContents::Lures)) return false;
-    for (auto& bag : slotBags(player))
-        if (std::ranges::find(before, bag["id"]) == before.end())
-            bag.merge({{"ftueGift", true}, {"speedupStartingCost", 0}});
+    for (auto& bag : slotBags(player)) {
+        if (std::ranges::find(before, bag["id"]) != before.end()) continue;
+        bag.merge({{"speedupStartingCost", 0}});
+        player.notes["tutorialGiftBag"] = bag["id"];
+    }
     return true;
 }
 
