@@ -3,7 +3,6 @@
 #include "engine/json/serializer.h"
 #include "server/fronts/in_process_server.h"
 #include "services/player/user_service_api.h"
-#include "tools/drive/account.h"
 #include "tools/drive/player_differences.h"
 #include "tools/drive/probe.h"
 #include "ui_framework/recovery/fatal_message_manager.h"
@@ -46,8 +45,16 @@ bool Watchdog::holdsAPlayer() const {
 
 std::vector<std::string> Watchdog::differences() {
     if (!holdsAPlayer()) return {};
-    const Json mirrored = toJson(loggedInUser());
-    Json held = Json::parse(account::value(_journey).dump());
+    const Ref<User> user = loggedInUser();
+    const Json mirrored = toJson(user);
+    // The account that the game is logged in to: after a switch of accounts and back, not the one made last.
+    Json held;
+    try {
+        held = Json::parse(_journey.server()->playerValueOf(user->id).dump());
+    } catch (const InvalidArgument&) {
+        // An account being deleted, say: the game should soon let go of it.
+        return {fmt::format("the server holds no player {}", user->id)};
+    }
     const auto excuse = [&](const char* record, const char* member) {
         Json value = held[record];
         value.set(member, mirrored[record][member]);
