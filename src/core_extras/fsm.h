@@ -91,8 +91,7 @@ public:
 /// Only states that can be empty (pointers, optionals, references) ever count as no state.
 template <class StateType>
 bool isNullState(const StateType& state) {
-    if constexpr (std::is_pointer_v<StateType> || std::is_null_pointer_v<StateType>) return state == nullptr;
-    else if constexpr (requires { state.has_value(); }) return !state.has_value();
+    if constexpr (requires { state.has_value(); }) return !state.has_value();
     else if constexpr (requires { state == nullptr; }) return state == nullptr;
     else return false;
 }

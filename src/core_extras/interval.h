@@ -70,8 +70,8 @@ private:
 
     /// An empty pointer or optional prints as nothing.
     static std::string textOf(const T& value) {
-        if constexpr (requires { value.has_value(); }) return value ? fmt::to_string(*value) : "";
-        else if constexpr (std::is_pointer_v<T>) return value ? fmt::to_string(*value) : "";
+        if constexpr (std::is_pointer_v<T> || requires { value.has_value(); })
+            return value ? fmt::to_string(*value) : "";
         else return fmt::to_string(value);
     }
 };

@@ -196,7 +196,7 @@ TEST_F(DispatcherTest, AWaiterIsLetGoWhenTheDispatcherIsGone) {
     std::jthread worker([&] {
         try {
             EngineThreadDispatcher::InvokeAndWait([&] { ran = true; });
-        } catch (const InvalidOperation&) {
+        } catch (const InvalidOperation&) { // NOLINT(bugprone-empty-catch): returning either way is what is tested
             // The dispatcher was gone before the action could be queued.
         }
         returned = true;
