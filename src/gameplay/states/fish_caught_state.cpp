@@ -82,6 +82,8 @@ Task<> FishCaughtState::HideUI() {
 }
 
 Task<> FishCaughtState::showFTUEWin() {
+    // Only the tutorial's first catch has a win to show: a duel played before its gift was opened goes on.
+    if (!h2HFtueController) co_return RaiseDoneEvent();
     // The win and its gift button take the place of the catch's card, which would cover them.
     HideUI().done();
     h2HFtueController->showFTUEWin();
