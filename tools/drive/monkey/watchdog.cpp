@@ -66,6 +66,8 @@ std::vector<std::string> Watchdog::differences() {
     excuse("fish", "lastCastBoosts");
     excuse("clientSettings", "newLureInstances");
     excuse("clientSettings", "newRods");
+    // A default HD mode is kept in memory only, until the settings are next saved.
+    if (held["clientSettings"]["hdMode"].isNull()) excuse("clientSettings", "hdMode");
     return playerDifferences(held, mirrored);
 }
 
