@@ -1,4 +1,5 @@
 #include "core/events/event_hub.h"
+#include "engine/text/label.h"
 #include "screens/competition/duel/ui_duel_chat.h"
 #include "services/player/client_settings.h"
 #include "services/player/user_events.h"
@@ -77,6 +78,14 @@ TEST_F(DuelChatTest, ChatSwitchedOffShowsNothing) {
     EXPECT_FALSE(theirs->showNewMessageInList({said(1, "rival")}, ""));
     chatSwitch(std::nullopt);
     EXPECT_TRUE(theirs->showNewMessageInList({said(1, "rival")}, ""));
+}
+
+TEST_F(DuelChatTest, APhraseFromTheRivalShowsAsTheTextItIs) {
+    theirs->messageField = Node::create("Text")->addComponent<Label>();
+    const auto message = said(1, "rival");
+    message->inGameChatItem()->getPreCannedTextChatItem()->id = "<size=300>Hi";
+    ASSERT_TRUE(theirs->showNewMessageInList({message}, ""));
+    EXPECT_EQ(theirs->messageField->plainText(), "ingamechat.<size=300>Hi");
 }
 
 } // namespace

@@ -166,7 +166,8 @@ bool UIDuelChatBubble::showNewMessageInList(const ChatMessages& chatMessages, co
         const auto phrase = item ? item->getPreCannedTextChatItem() : nullptr;
         if (messageField) {
             messageField->node()->show();
-            messageField->setText(phrase ? translate("ingamechat." + phrase->id) : message->payload->toString());
+            // The phrase's id comes from the other player's game, so markup in it must not reach this screen.
+            messageField->setPlainText(phrase ? translate("ingamechat." + phrase->id) : message->payload->toString());
         }
         parameters["PHRASE"] = phrase ? phrase->text : std::string();
     }
