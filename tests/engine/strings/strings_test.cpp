@@ -1,3 +1,4 @@
+#include "engine/strings/country_names.h"
 #include "engine/strings/format.h"
 #include "engine/strings/strings.h"
 #include "engine/strings/utf8.h"
@@ -25,6 +26,20 @@ TEST(Strings, HandleTextBeyondAscii) {
     EXPECT_EQ(replaceAll("aaa", "a", "ab"), "ababab");
     EXPECT_EQ(parseInt(" +12 "), 12);
     for (const char* text : {"", "1x", "1.0", "+-1", "2147483648"}) EXPECT_FALSE(parseInt(text)) << text;
+}
+
+TEST(CountryNames, AreWrittenInTheLanguage) {
+    const auto& german = *Culture::find("de");
+    const auto& brazilian = *Culture::find("br");
+    const auto& ukrainian = *Culture::find("uk");
+    EXPECT_EQ(countryName("Germany", german), "Deutschland");
+    EXPECT_EQ(countryName("united states", brazilian), "Estados Unidos");
+    EXPECT_EQ(countryName("Czechia", ukrainian), "Чехія");
+    EXPECT_EQ(countryName("Turkey", german), "Türkei");
+    // English, and a name that is no country, stay as they are written.
+    EXPECT_EQ(countryName("United Kingdom", *Culture::find("en")), "United Kingdom");
+    EXPECT_EQ(countryName("Atlantis", german), "Atlantis");
+    EXPECT_EQ(countryName("", german), "");
 }
 
 TEST(Format, WritesNumbers) {

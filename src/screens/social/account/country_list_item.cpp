@@ -1,6 +1,7 @@
 #include "screens/social/account/country_list_item.h"
 
 #include "engine/describe/describe.h"
+#include "engine/strings/country_names.h"
 #include "engine/text/label.h"
 #include "ui_toolkit/lists/simple_base_vh.h"
 
@@ -26,7 +27,7 @@ SimpleBaseModel::ViewHolderFactory CountryListItemModel::GetNewModelViewHolder()
 void CountryListItemController::setData(const Ref<CountryListItemModel>& model) {
     data = model;
     if (!data) return;
-    if (countryName) countryName->setText(data->countryName);
+    if (countryName) countryName->setText(tidelark::countryName(data->countryName));
     if (countryCode) countryCode->setText(data->countryCode);
     if (highlight) highlight->setActive(data->isSelected());
 }

@@ -8,6 +8,7 @@
 #include "engine/content/resources.h"
 #include "engine/describe/describe.h"
 #include "engine/json/serializer.h"
+#include "engine/strings/country_names.h"
 #include "engine/strings/strings.h"
 #include "engine/text/label.h"
 #include "engine/text/text_input.h"
@@ -115,7 +116,7 @@ void StartAccountValidationModalController::selectCountry(const Ref<CountryListI
     if (!model) return;
     selectedCountryData = model;
     for (const auto& item : countryListItems) item->setSelected(item->countryName == model->countryName);
-    setText(curCountryText, model->countryCode + "   " + model->countryName);
+    setText(curCountryText, model->countryCode + "   " + countryName(model->countryName));
     if (countryScroll) countryScroll->rebindVisibleRows();
 }
 
