@@ -101,8 +101,13 @@ void FTUEManager::restoreH2HStep() {
     auto& step = currentH2hTutorialStep;
     step = stepNamed<H2HStep>(storedSteps().currentH2HStep);
     if (hasStage(Stages::H2H_OPEN_GIFT_COMPLETE)) step = std::max(step, H2HStep::LURE_1);
+    if (hasStage(Stages::H2H_1ST_LURE_UPGRADE_COMPLETE)) step = std::max(step, H2HStep::PLAY_H2H);
     if (hasStage(Stages::H2H_COMPLETE)) step = std::max(step, H2HStep::LURE_2);
     if (hasStage(Stages::H2H_2ND_LURE_UPGRADE_COMPLETE)) step = H2HStep::DONE;
+    // The lure track is not stored: it stands where the step's own setter leaves it. Past a lure's step its upgrade
+    // would be asked for again, with the copies that it took already spent.
+    const bool atALure = step == H2HStep::LURE_1 || step == H2HStep::LURE_2;
+    currentH2hLureUpgradeSteps = atALure || step < H2HStep::LURE_1 ? H2HLureStep::UPGRADE : H2HLureStep::DONE;
 }
 
 void FTUEManager::finishAllTracks() {

@@ -30,6 +30,8 @@ std::optional<UIChangeLureController::TutorialList> UIChangeLureController::tuto
         const std::string fish = FTUEManager::FTUE_LURE_TO_UPGRADE;
         return TutorialList{{fish}, fish};
     }
+    // The duel tutorial's lures come with its gift: before it is opened they are the ordinary picker.
+    if (!tutorial->isOpenH2HGiftComplete()) return {};
     const std::string first = FTUEManager::FTUE_LURE1_H2H_TO_UPGRADE;
     const std::string second = FTUEManager::FTUE_LURE2_H2H_TO_UPGRADE;
     if (!tutorial->isH2HLure1Complete()) return TutorialList{{first, second}, first};
@@ -49,6 +51,7 @@ void UIChangeLureController::showClassicTutorial() const {
 
 void UIChangeLureController::showDuelTutorial() const {
     const auto tutorial = FTUEManager::instance();
+    if (!tutorial->isOpenH2HGiftComplete()) return removeFTUEInputLock();
     const bool firstLure = !tutorial->isH2HLure1Complete();
     if (!firstLure && isH2HLure2CompleteOnStart) return removeFTUEInputLock();
 

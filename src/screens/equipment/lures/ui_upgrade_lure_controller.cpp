@@ -171,7 +171,8 @@ void UIUpgradeLureController::showStats(const UserLure& lure, const LureUpgradeC
 void UIUpgradeLureController::updateLureState() {
     const auto tutorial = FTUEManager::instance();
     const auto lure = ownedLure();
-    const auto& availability = lure && !getAvailableUpgrades(lure).empty() ? onUpgradeAvailable : onUpgradeNotAvailable;
+    const bool upgradable = lure && !getAvailableUpgrades(lure).empty();
+    const auto& availability = upgradable ? onUpgradeAvailable : onUpgradeNotAvailable;
 
     if (!loggedInUser()->isH2hFtue) {
         const bool upgraded = tutorial->isUpgradeLureTutorialComplete();
@@ -181,7 +182,9 @@ void UIUpgradeLureController::updateLureState() {
         return;
     }
     const bool luresDone = tutorial->isH2HLure1Complete() && tutorial->isH2HLure2Complete();
-    if (!tutorial->isUpgradeLureH2HTutorialComplete() && !luresDone) onFTUEShow();
+    // Only with the copies that it takes, which the gift brings: the server would refuse it, and the tutorial would
+    // ask again after every restart.
+    if (!tutorial->isUpgradeLureH2HTutorialComplete() && !luresDone && upgradable) onFTUEShow();
     else if (isFtueCompleteOnStart) availability();
     else if (isUpgrade1CompleteOnStart) onFTUEClose();
     else onFTUEBClose();
