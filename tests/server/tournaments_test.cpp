@@ -87,6 +87,8 @@ TEST_F(TournamentsTest, ARestartKeepsTheRoundsEndedEarlyAndTheBoardOfTheLocalPla
 
 TEST_F(TournamentsTest, AnEndedRoundIsRankedOnceItsPrizeClaimedOnceAndItsBadgeKept) {
     logInAs("angler");
+    // Halfway through the hour, when some bots have made catches and others have not.
+    clock.advance(30 * 60);
     catchFish("fish_1_2");
     const auto hourly = value("tournament.preAutoJoined.hourly.0").text();
     const auto board = succeed("GetTournamentLeaderboardCommand", {{"tournamentInstanceId", hourly + ".1"}});
@@ -103,6 +105,16 @@ TEST_F(TournamentsTest, AnEndedRoundIsRankedOnceItsPrizeClaimedOnceAndItsBadgeKe
     const auto place = grant.atPath("tournamentRewardDefn.place").integer();
     EXPECT_GE(place, 1);
     EXPECT_LE(place, 20);
+    // Ended early, the round stands as the board showed it a moment before: the bots make no more catches.
+    const auto& shown = board.atPath("leaderboard.entries").items();
+    const auto own = std::ranges::find(shown, value("id"), [](const Json& row) { return row["userId"]; });
+    ASSERT_NE(own, shown.end());
+    EXPECT_EQ((*own)["rank"], place);
+    const auto final = succeed("GetTournamentLeaderboardCommand", {{"tournamentInstanceId", hourly + ".1"}});
+    const auto& rows = final.atPath("leaderboard.entries").items();
+    ASSERT_EQ(rows.size(), shown.size());
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        EXPECT_EQ(rows[index]["score"], shown[index]["score"]) << "row " << index;
     EXPECT_EQ(value("rewards.rewardsToClaim").size(), 1u);
 
     const auto coins = number("wallet.virtual");

@@ -208,7 +208,9 @@ std::int64_t botScore(const Tables& tables, const Round& round, int bot, TimePoi
     auto state = hashOf(round.instanceId()) ^ mix(std::uint64_t(bot) + 1);
     const auto catches = between(state = mix(state), rulesOf(tables)["categories"][round.category]["botCatches"]);
     const auto level = tables.location(round.locationId)["locationLevel"].integerOr(1);
-    const auto length = round.end - round.start;
+    // Over the round as scheduled: a round ended early leaves its bots where they stood, with their later catches
+    // never made, rather than crowding all of them in before the end.
+    const Ticks length = minutes(rulesOf(tables)["categories"][round.category]["durationMinutes"].integer());
     std::int64_t score = 0;
     for (std::int64_t index = 0; index < catches; ++index) {
         const auto points = between(state = mix(state), rules["points"]) * level;
