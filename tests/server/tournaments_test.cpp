@@ -156,5 +156,21 @@ TEST_F(TournamentsTest, TwoPlayersShareARoundAndTheOneWhoIsIdleIsRankedAndToldWh
     EXPECT_TRUE(client->waitUntil(toldOfTheNextRound));
 }
 
+TEST_F(TournamentsTest, ARoundThatHasNotBegunCannotBeNamed) {
+    logInAs("angler");
+    catchFish("fish_1_2");
+    const auto running = value("tournament.preAutoJoined.hourly.0").text();
+    EXPECT_FALSE(succeed("GetTournamentInfoCommand", {{"tournamentId", running}})["tournamentInfo"].isNull());
+    // Starts at the far ends of the clock, which it could not add a round's length to.
+    for (const auto* start : {"9223372036854775807", "-9223372036854775807", "99999999999999999"}) {
+        const auto id = std::string("location_1.hourly.") + start;
+        EXPECT_TRUE(succeed("GetTournamentInfoCommand", {{"tournamentId", id}})["tournamentInfo"].isNull()) << id;
+        expectRefused("GetTournamentLeaderboardCommand", {{"tournamentInstanceId", id + ".1"}});
+        const auto latest = succeed("GetLatestTournamentEntriesCommand",
+                                    {{"tournamentInstanceIds", Json::array({id + ".1", running + ".1"})}});
+        EXPECT_EQ(latest["tournamentEntries"].size(), 1u) << latest.dump();
+    }
+}
+
 } // namespace
 } // namespace tidelark::server

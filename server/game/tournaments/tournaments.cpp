@@ -174,7 +174,9 @@ std::optional<Round> roundNamed(World& world, std::string_view id) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), startTicks);
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
 
+    // Only a round that has begun can be named; a start from a client beyond that would overflow the clock's sums.
     const TimePoint start{Ticks(startTicks)};
+    if (start < firstStart() || start > world.now()) return std::nullopt;
     Round round{std::string(id), category, locationId, start,
                 start + minutes(categoryRules["durationMinutes"].integer())};
     if (const auto cut = timeIn(scheduleOf(world)["cuts"], round.id)) round.end = std::min(round.end, *cut);
