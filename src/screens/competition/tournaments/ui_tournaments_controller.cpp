@@ -42,15 +42,6 @@ DESCRIBE(UITournamentsController, UISimpleSceneController) {
             onLeftArrowPress, onRightArrowPress, refreshDetailsWithCurrentIndex, changeState);
 }
 
-namespace {
-
-int categoryPosition(CategoryType category) {
-    const std::vector order{CategoryType::special, CategoryType::hourly, CategoryType::daily};
-    return int(std::ranges::find(order, category) - order.begin());
-}
-
-} // namespace
-
 void UITournamentsController::onCreate() {
     pips = {tournamentPip};
     UISimpleSceneController::onCreate();
@@ -168,8 +159,9 @@ void UITournamentsController::refreshSingleRounds() {
                 entered = contains(joined->second, tournament->id);
         if (entered) shown.push_back(tournament);
     }
-    stableSort(shown, {},
-               [](const auto& tournament) { return categoryPosition(tournament->config->categoryConfig->category); });
+    stableSort(shown, {}, [](const auto& tournament) {
+        return std::ranges::find(categoryOrder, tournament->config->categoryConfig->category) - categoryOrder.begin();
+    });
 
     const auto service = getService<TournamentServiceApi>();
     tournaments.clear();
