@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/text/text_input.h"
 #include "engine/ui/pointer/hit_test.h"
+#include "server/fronts/in_process_server.h"
 #include "tools/drive/fight.h"
 #include "tools/drive/node_query.h"
 #include "tools/drive/sight.h"
@@ -173,8 +174,23 @@ void Monkey::logTouch(Vector2 point) const {
 
 void Monkey::type() {
     static constexpr std::array words{"Pike", "Zażółć", "<b>", "12345", "  ", "سمك", "WWWWWWWWWWWWWWWWWWWWWWWW"};
-    Input::report(TypedInput{_random.pick(words)});
+    // Now and then another game's friend code, so that the games can become friends.
+    const auto code = _journey.playsAlone() || !_random.chance(0.3f) ? std::nullopt : anotherGamesFriendCode();
+    Input::report(TypedInput{code ? *code : std::string(_random.pick(words))});
     if (_random.chance(0.6f)) Input::report(KeyInput{Key::Enter});
+}
+
+std::optional<std::string> Monkey::anotherGamesFriendCode() {
+    std::vector<std::string> others = _journey.gameNames();
+    std::erase(others, _journey.playing());
+    const auto account = others.empty() ? std::nullopt : _journey.knownAccountOf(_random.pick(others));
+    if (!account) return std::nullopt;
+    try {
+        const server::Json code = _journey.server()->playerValueOf(*account, "referrals.code");
+        return code.isText() ? std::optional(code.text()) : std::nullopt;
+    } catch (const InvalidArgument&) {
+        return std::nullopt; // The other game's account has just been deleted.
+    }
 }
 
 bool Monkey::fishInEarnest() {

@@ -37,6 +37,8 @@ private:
     void tapBoth(Vector2 first, Vector2 second);
     void logTouch(Vector2 point) const;
     void type();
+    /// Empty while the journey plays one game, or before the other has logged in.
+    std::optional<std::string> anotherGamesFriendCode();
     /// False when the game offers nothing of the kind just now.
     bool fishInEarnest();
 
