@@ -131,6 +131,7 @@ const std::string& Journey::playing() const {
 
 std::vector<std::string> Journey::gameNames() const {
     std::vector<std::string> names;
+    names.reserve(_seats.size());
     for (const auto& each : _seats) names.push_back(each->name);
     return names;
 }
