@@ -1,0 +1,50 @@
+// The duel's bot: a cast, then after a while the fish, with a reel bonus as good as its skill.
+#include "server/commands/command_runner.h"
+#include "server/game/duel/match.h"
+#include "server/shared/bots.h"
+#include "server/support/time.h"
+#include "server/world.h"
+
+#include <algorithm>
+
+namespace tidelark::server {
+namespace {
+
+using std::chrono::seconds;
+
+/// On a server for tests, the record of the bot's opponent can set how it plays: {"idle": true} or {"skill": 0.3}.
+Json testBotSettings(BotTurn& turn, const Json& match) {
+    if (!turn.world.options.debugCommands) return Json();
+    const auto humans = humansOf(match);
+    return humans.empty() ? Json() : turn.effects.player(humans.front().text()).user["debugDuelBot"];
+}
+
+void fishInDuel(BotTurn& turn) {
+    auto match = loadMatch(turn.world, turn.subject);
+    if (match.isNull() || match["phase"] != "catch") return;
+    if (parseTime(match["expireTime"].text()) <= turn.now) return;
+    const auto test = testBotSettings(turn, match);
+    if (test["idle"].flagOr(false)) return;
+    const double skill = test["skill"].numberOr(turn.skill());
+    auto& fishing = turn.bot.notes["duelBot"];
+    if (fishing["onLine"].flagOr(false)) {
+        fishing["onLine"] = false;
+        const double reelBonus = std::clamp(40 + 160 * skill + 40 * (turn.bot.dice.fraction() - 0.5), 0.0, 200.0);
+        runAs(turn.effects, turn.bot.id, "KeepFishCommand", {{"useInstantCatch", false}, {"reelBonus", reelBonus}});
+        turn.next(std::chrono::duration_cast<Ticks>(seconds(2)));
+        return;
+    }
+    const auto& target = match["selections"][turn.bot.id];
+    runAs(turn.effects, turn.bot.id, "CastCommand",
+          {{"locationId", match["locationId"]},
+           {"boosts", Json::array()},
+           {"context", {{"type", "H2HCastContext"}, {"lureId", target}, {"matchId", match["id"]}}}});
+    fishing["onLine"] = true;
+    // A sharper bot lands its fish sooner.
+    turn.next(std::chrono::duration_cast<Ticks>(std::chrono::duration<double>(10 - 6 * skill)));
+}
+
+const BotRole duelBot{"duel", fishInDuel};
+
+} // namespace
+} // namespace tidelark::server
