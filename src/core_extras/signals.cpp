@@ -31,7 +31,8 @@ const Method* receiverOf(const Type& componentType, const std::string& method, c
 }
 
 void sendMessage(Node& node, const std::string& method, const Type* valueType, const void* value) {
-    // A receiver may add or remove components.
+    // A receiver may add or remove components, so the loop walks a copy.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<Ref<Component>> components = node.components();
     for (const auto& component : components) {
         if (!component->alive()) continue;
