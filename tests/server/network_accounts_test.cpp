@@ -52,9 +52,7 @@ TEST_F(NetworkAccountTest, AnIdentityBelongsToOneAccountAtATime) {
     EXPECT_EQ(link(*client, maren), Json::object());
     EXPECT_EQ(available(*client, maren), true);
 
-    auto stranger = newClient("another-device");
-    stranger.connect();
-    stranger.run("UserLoginCommand");
+    auto stranger = loggedInClient("another-device");
     EXPECT_EQ(available(stranger, maren), false);
     EXPECT_EQ(link(stranger, maren).atPath("exception.errorCode"), "NETWORK_ID_ALREADY_LINKED");
 

@@ -39,13 +39,9 @@ TEST_F(PromoCodeTest, EachOutcomeOfACode) {
 TEST_F(PromoCodeTest, TiersRunOutAcrossPlayers) {
     logInAs("angler");
     EXPECT_EQ(redeem(*client, "FIRSTCAST").atPath("promoCodeResult.rewardTierIndex"), 0);
-    auto second = newClient("second-device");
-    second.connect();
-    second.run("UserLoginCommand");
+    auto second = loggedInClient("second-device");
     EXPECT_EQ(redeem(second, "FIRSTCAST").atPath("promoCodeResult.rewardTierIndex"), 1);
-    auto third = newClient("third-device");
-    third.connect();
-    third.run("UserLoginCommand");
+    auto third = loggedInClient("third-device");
     const auto refused = redeem(third, "FIRSTCAST")["promoCodeError"];
     EXPECT_EQ(refused["errorCode"], "MAX_TOTAL_CLAIMS_REACHED");
     EXPECT_EQ(refused.atPath("promoCodeConfig.rewardTiers").size(), 2u);
@@ -54,13 +50,9 @@ TEST_F(PromoCodeTest, TiersRunOutAcrossPlayers) {
 TEST_F(PromoCodeTest, ACodeRefusedToAPlayerWhoNeverClaimedItLeavesTheirHistoryAlone) {
     logInAs("angler");
     EXPECT_EQ(redeem(*client, "FIRSTCAST").atPath("promoCodeResult.rewardTierIndex"), 0);
-    auto second = newClient("second-device");
-    second.connect();
-    second.run("UserLoginCommand");
+    auto second = loggedInClient("second-device");
     EXPECT_EQ(redeem(second, "FIRSTCAST").atPath("promoCodeResult.rewardTierIndex"), 1);
-    auto late = newClient("late-device");
-    late.connect();
-    late.run("UserLoginCommand");
+    auto late = loggedInClient("late-device");
     EXPECT_EQ(redeem(late, "FIRSTCAST").atPath("promoCodeError.errorCode"), "MAX_TOTAL_CLAIMS_REACHED");
     EXPECT_FALSE(value("promoCodes.claimHistory").has("firstcast")) << value("promoCodes").dump();
 }

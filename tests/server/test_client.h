@@ -62,6 +62,13 @@ protected:
     void logInAs(std::string_view preparedPlayer = {});
     void start(ServerOptions options = {});
     TestClient newClient(std::string token) { return {*sockets, "ws://server/ws-api/", std::move(token)}; }
+    /// Another device's client, connected and logged in.
+    TestClient loggedInClient(std::string token) {
+        auto other = newClient(std::move(token));
+        other.connect();
+        other.run("UserLoginCommand");
+        return other;
+    }
 
     /// Expects success, and returns the result.
     Json succeed(std::string_view type, Json params = {});
