@@ -23,6 +23,7 @@
 #include "services/player/user_service_api.h"
 #include "ui_framework/recovery/reload_manager.h"
 #include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/screen_hooks.h"
 #include "ui_framework/screens/ui_scene_manager.h"
 
 namespace tidelark {
@@ -91,7 +92,22 @@ void UILoadSceneController::onUpdate() {
 
 void UILoadSceneController::onDestroy() {
     _destruction.cancel();
+    coverTheWorld(false);
     UISimpleSceneController::onDestroy();
+}
+
+// The screen is opaque: what lies under it, the fishing scene's camera and the bars set up behind it, would cost the
+// start a drawing of every frame that nobody sees. Covering again takes in the screens loaded since. It opens up for
+// its own fade.
+void UILoadSceneController::coverTheWorld(bool covered) {
+    const auto host = IFullScreenHost::current;
+    if (!host) return;
+    if (covered) {
+        _coversTheWorld = true;
+        host->registerFullScreenUI(this);
+    } else if (std::exchange(_coversTheWorld, false)) {
+        host->unRegisterFullScreenUI(this);
+    }
 }
 
 void UILoadSceneController::throwIfAborted() const {
@@ -125,6 +141,7 @@ Task<> UILoadSceneController::loadUIScenes() {
 Task<> UILoadSceneController::loadFishingScene(std::string locationId) {
     co_await guarded(present(GameAssetManager::instance())->downloadInitialBootAssets(locationId));
     co_await guarded(SceneUtils::LoadSceneAsync("fishing_gameplay"));
+    coverTheWorld(true);
     co_await guarded(waitUntil(this, [] {
         const auto fishing = FishingGameManager::instance();
         return fishing && fishing->fishingGameplayInfo;
@@ -138,6 +155,7 @@ Task<> UILoadSceneController::setUpBars() {
     header->ShowAsync().done();
     co_await guarded(present(UINavbarController::Instance())->SetupAsync());
     present(GameStartupManager::instance())->OnUIScenesLoaded();
+    coverTheWorld(true);
     _statePreMainMenu();
 }
 
@@ -154,6 +172,7 @@ Task<> UILoadSceneController::openFishingScreen(Ref<User> user, std::string loca
     // The duel may have ended meanwhile.
     if (!hasMatchSession && !hasActiveMatch(*user))
         co_await guarded(present(FishingGameManager::instance())->LoadLocation(locationId, _destruction.token(), true));
+    coverTheWorld(false);
     co_await guarded(DismissAsync());
     if (!inDuel) co_await guarded(SceneUtils::LoadSceneAsyncAndShow("ui_fishing_default"));
 }

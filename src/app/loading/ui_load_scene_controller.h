@@ -40,6 +40,7 @@ private:
 
     /// Ends as Cancelled when this screen is gone or a restart is due, before or after the step.
     Task<> guarded(Task<> step);
+    void coverTheWorld(bool covered);
     void throwIfAborted() const;
 
     Handle<Slider> _loadingBarSlider;
@@ -48,6 +49,7 @@ private:
     Event<> _statePreMainMenu;
     Event<> onShowLoginState;
     CancellationSource _destruction;
+    bool _coversTheWorld = false;
 };
 
 } // namespace tidelark

@@ -39,6 +39,17 @@ Bitmap halved(const Bitmap& source) {
     return half;
 }
 
+/// Into the texture bound, below the finest level, which is `finest`. A software renderer spends a tenth of a second
+/// preparing its own mipmapping the first time that it is asked to; these take a few milliseconds.
+void putCoarserLevels(Bitmap finest) {
+    for (int level = 1; finest.width() > 1 || finest.height() > 1; ++level) {
+        finest = halved(finest);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, finest.width(), finest.height(),
+                        finest.format() == PixelFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                        finest.bytes().data());
+    }
+}
+
 void applySampling(const TextureSettings& settings) {
     const GLint magnify = settings.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     const GLint minify = settings.filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : magnify;
@@ -141,9 +152,11 @@ void GpuTexture::upload(const Texture& texture, int firstRow, int endRow) {
                                           : texture.bitmap().cropped({0, firstRow}, {_size.x, endRow - firstRow}));
     for (int level = 0; level < _levelsLeftOut; ++level) rows = halved(rows);
     put(rows, {0, whole ? 0 : firstRow});
-    if (texture.settings().filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     texture._firstStaleRow = texture._endStaleRow = 0;
     if (whole) pictureOnCard(texture);
+    if (texture.settings().filter != TextureFilter::Mipmapped) return;
+    if (whole) putCoarserLevels(std::move(rows));
+    else glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GpuTexture::sendPieces(const Texture& texture) {
