@@ -1,5 +1,7 @@
 #include "assets/asset_util.h"
 
+#include "assets/asset_manager.h"
+#include "assets/streamed/streamed_assets.h"
 #include "core/time/time_util.h"
 #include "engine/async/waits.h"
 #include "engine/content/resources.h"
@@ -56,6 +58,7 @@ Task<AssetUtil::MemoryStats> AssetUtil::cleanupAssets(std::string location, bool
     if (unloadUnusedAssets) {
         co_await nextFrame();
         releaseUnusedResources();
+        if (const auto assets = AssetManager::instance()) assets->streamedAssets().releaseUnshownPictures();
     }
     if (garbageCollect) trimHeap();
     stats.stop();

@@ -5,6 +5,7 @@
 #include "connection/http/send_http.h"
 #include "engine/async/workers.h"
 #include "engine/content/asset_bundle.h"
+#include "engine/render/rendering.h"
 #include "engine/render/sprite.h"
 #include "platform/codec/digest.h"
 #include "platform/log.h"
@@ -111,6 +112,13 @@ void StreamedAssets::unloadUnusedStreamedAssetCache() {
     _loadedAssetsDict.clear();
     _loadedAssetsDictSize = 0;
     releaseUnusedResources();
+}
+
+void StreamedAssets::releaseUnshownPictures() {
+    for (const auto& [url, asset] : _loadedAssetsDict)
+        if (const auto* texture = dynamic_cast<const Texture*>(asset.get());
+            texture && asset.lifetime()->strongCount == 1)
+            Rendering::release(*texture);
 }
 
 Task<Ref<Object>> StreamedAssets::streamAssetFromURL(const std::string& url, bool isAssetBundle,

@@ -34,6 +34,9 @@ public:
     bool isStreamedAssetCached(std::string_view url) const;
     void deleteAllCachedStreamedAssets() { _streamedAssetDB.prune(Duration::zero()); }
     void unloadUnusedStreamedAssetCache();
+    /// The pictures in memory that no screen shows keep their files and free the card's copies, which are many times
+    /// larger than the files that the memory is budgeted by. Showing one again unpacks it again.
+    void releaseUnshownPictures();
 
     /// Once a frame.
     void updateAssetStreamingQueue();

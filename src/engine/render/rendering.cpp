@@ -95,6 +95,10 @@ bool Rendering::prepare(const Texture& texture) {
     return true;
 }
 
+void Rendering::release(const Texture& texture) {
+    GpuTexture::release(texture);
+}
+
 void Rendering::present(Window& window) {
     GpuTexture::of(*screenTarget()).copyToWindow(window.pixelSize());
     window.present();

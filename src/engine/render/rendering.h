@@ -48,6 +48,9 @@ void drawCamera(const Camera& camera);
 /// Brings a picture to the device ahead of its first draw, so that no frame that draws it has to. A packed one is
 /// first unpacked on a thread: false until then, which a caller polls once a frame. True once it is there.
 bool prepare(const Texture& texture);
+/// Frees the device's copy of a picture that nothing draws now; a later draw brings it again, as the first did. Render
+/// targets and pictures kept on the card alone, which only the device holds, keep theirs.
+void release(const Texture& texture);
 
 } // namespace Rendering
 

@@ -1,5 +1,6 @@
 #include "engine/content/resources.h"
 #include "engine/json/serializer.h"
+#include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/packed_texture.h"
@@ -118,6 +119,28 @@ TEST_F(RenderTest, APackedPictureHoldsItsFileOnlyUntilTheCardHasIt) {
     EXPECT_EQ(seenAt(-0.5f, 0), Red);
     EXPECT_EQ(seenAt(0.5f, 0), Blue);
     EXPECT_EQ(pixelsOf(*texture).pixel(0, 0), Red);
+}
+
+// What a closed screen showed leaves the card, and comes back from the picture's file when it is shown again.
+TEST_F(RenderTest, APictureReleasedFromTheCardComesBackAtItsNextDraw) {
+    Bitmap pixels(512, 300, Blue);
+    pixels.paste(Bitmap(256, 300, Red), {0, 0});
+    const auto texture = textureFromFile(pixels.encodePng(), {});
+    addCamera();
+    addQuad(Everywhere, 0, flat(Color::white))->textures = {texture};
+    EXPECT_EQ(seenAt(-0.5f, 0), Red);
+    ASSERT_TRUE(GpuTexture::isCurrent(*texture));
+
+    Rendering::release(*texture);
+    EXPECT_FALSE(GpuTexture::isCurrent(*texture));
+    EXPECT_EQ(seenAt(-0.5f, 0), Red);
+    EXPECT_EQ(seenAt(0.5f, 0), Blue);
+
+    // Only the card holds what was drawn into a target.
+    const auto target = makeRef<RenderTarget>(Vector2Int(4, 4));
+    GpuTexture::of(*target);
+    Rendering::release(*target);
+    EXPECT_TRUE(GpuTexture::isCurrent(*target));
 }
 
 TEST_F(RenderTest, APictureKeptOnTheCardSendsItsPiecesThereAndIsDrawnAnewForANewCopy) {

@@ -95,6 +95,11 @@ bool GpuTexture::isCurrent(const Texture& texture) {
     return texture._gpu.isCurrent() && texture._firstStaleRow >= texture._endStaleRow && texture._pieces.empty();
 }
 
+void GpuTexture::release(const Texture& texture) {
+    if (texture.isKeptOnCard() || dynamic_cast<const RenderTarget*>(&texture)) return;
+    texture._gpu.clear();
+}
+
 GpuTexture::GpuTexture(const Texture& texture) : _size(texture.size()) {
     glBindTexture(GL_TEXTURE_2D, _texture);
     applySampling(texture.settings());

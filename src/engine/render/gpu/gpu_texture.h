@@ -12,6 +12,8 @@ public:
     static GpuTexture& of(const Texture& texture);
     /// On the card of the current context, and up to date.
     static bool isCurrent(const Texture& texture);
+    /// See Rendering::release.
+    static void release(const Texture& texture);
     explicit GpuTexture(const Texture& texture);
 
     /// The texture object, holding all that was drawn. Resolving it may change the bound framebuffers.
