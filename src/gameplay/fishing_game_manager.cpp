@@ -6,6 +6,7 @@
 #include "screens/common/navigation.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/user_events.h"
+#include "ui_framework/cameras/camera_manager.h"
 #include "ui_framework/screens/ui_scene_manager.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 #include "ui_toolkit/tween/visibility_manager.h"
@@ -117,6 +118,9 @@ void FishingGameManager::dropHighlightFishDelay() {
 void FishingGameManager::registerFullScreenUI(const Handle<UISimpleSceneController>& screen) {
     if (std::ranges::count(_fullScreenUiScenes, screen) == 0) _fullScreenUiScenes.push_back(screen);
     OnEnableCamera(false);
+    // The screens' own base camera takes over, and would draw the sky under the page each frame. The lake's camera
+    // gives it the sky back when it returns.
+    if (const auto cameras = CameraManager::instance()) cameras->setClearColor(Color::black);
     refreshScreenVisibility();
 }
 
