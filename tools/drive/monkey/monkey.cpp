@@ -39,6 +39,22 @@ std::optional<Vector2> pointUnderTheHand() {
     return std::nullopt;
 }
 
+/// A tutorial's bubble tells what to touch: its Continue, or the control that its arrow points at.
+std::optional<Vector2> pointOfTheBubble() {
+    if (const auto next = pointOn("Bubble/GuideContinue")) return next;
+    for (const Handle<Node>& arrow : findNodes("Bubble/Arrow")) {
+        if (!isVisible(*arrow)) continue;
+        const Vector2 tip = screenRectOf(*arrow).value().center();
+        std::optional<Vector2> nearest;
+        for (const Handle<Node>& control : liveControls()) {
+            const auto point = pointToTouch(control);
+            if (point && (!nearest || glm::distance(*point, tip) < glm::distance(*nearest, tip))) nearest = point;
+        }
+        if (nearest && glm::distance(*nearest, tip) < 0.25f * float(Screen::size().x)) return nearest;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Monkey::Monkey(Journey& journey, Faults faults)
@@ -198,6 +214,7 @@ bool Monkey::fishInEarnest() {
     else if (const auto strike = pointOn("StrikeButton")) touch(*strike);
     else if (const auto cast = pointOn("CastButton")) touch(*cast);
     else if (const auto hinted = pointUnderTheHand()) touch(*hinted);
+    else if (const auto told = pointOfTheBubble()) touch(*told);
     else if (!Probe::shows("state", "CastState")) return false;
     wait(0.3);
     return true;
