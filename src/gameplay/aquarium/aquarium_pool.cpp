@@ -1,11 +1,11 @@
 #include "gameplay/aquarium/aquarium_pool.h"
 
-#include "engine/math/random.h"
+#include "screens/common/game_ui_utils.h"
 
 namespace tidelark {
 
 AquariumPool::AquariumPool(std::vector<FishLoadParams> species) : fishAssetData(std::move(species)) {
-    Random::shared().shuffle(fishAssetData);
+    ShuffleListExtension::Shuffle(fishAssetData);
 }
 
 AquariumPool::FishLoadParams AquariumPool::NextFishData(int slot) {
@@ -21,7 +21,7 @@ AquariumPool::FishLoadParams AquariumPool::NextFishData(int slot) {
 
 const AquariumPool::FishLoadParams& AquariumPool::draw() {
     if (fishIdx == fishAssetData.size()) {
-        Random::shared().shuffle(fishAssetData);
+        ShuffleListExtension::Shuffle(fishAssetData);
         fishIdx = 0;
     }
     return fishAssetData.at(fishIdx++);

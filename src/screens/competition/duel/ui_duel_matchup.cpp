@@ -12,7 +12,6 @@
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
-#include "engine/math/random.h"
 #include "engine/text/label.h"
 #include "gameplay/data/game_asset_manager.h"
 #include "gameplay/fishing_game_manager.h"
@@ -200,7 +199,7 @@ void UIDuelMatchup::onSelectFishStarted(const MatchEvent& event) {
     for (const auto& fishId : valueOr(started.playerFishOptions, user->id))
         if (const auto fish = fishService->getFish(fishId)) options.push_back(fish);
         else logWarning("UIDuelMatchup: an unknown fish is offered: {}", fishId);
-    if (!isTutorialDuel()) Random::shared().shuffle(options);
+    if (!isTutorialDuel()) ShuffleListExtension::Shuffle(options);
 
     for (std::size_t index = 0; index < duelLureSelectors.size(); ++index) {
         const auto& slot = duelLureSelectors[index];
