@@ -11,6 +11,8 @@
 #include "server/support/dice.h"
 #include "server/support/time.h"
 
+#include <optional>
+
 namespace tidelark::server {
 
 class Sessions;
@@ -28,6 +30,8 @@ struct World {
     Faults faults;
     /// Set by the server that holds them; pushes to other players go there.
     Sessions* sessions = nullptr;
+    /// A new bot's record, made on first use; bots that nobody has met yet are described from it.
+    std::optional<Json> newBotRecord;
 
     TimePoint now() const { return timeOf(clock); }
 };

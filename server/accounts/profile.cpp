@@ -33,14 +33,14 @@ Json getCurrentSocialUserInfo(Call& call) {
     return {{"socialUser", ownSocialInfo(call)}, {"networkIdentity", ownIdentity(call)}};
 }
 
-/// Unknown ids are left out. A bot that nobody has met yet is made, so that it is described as it will be.
+/// Unknown ids are left out. A bot that nobody has met yet is described as it will be, without a record: a board
+/// holds thousands of them.
 template <class Describe>
 Json describePlayers(Call& call, Describe describe) {
     auto described = Json::object();
     for (const auto& id : call.params["userIds"].items()) {
-        if (isBot(id.text())) ensureBot(call.effects, id.text());
-        if (const auto player = call.world.accounts.loadPlayer(id.text()); !player.isNull())
-            described[id.text()] = describe(player);
+        if (const auto player = call.world.accounts.findPlayer(id.text())) described[id.text()] = describe(*player);
+        else if (isBot(id.text())) described[id.text()] = describe(unmetBot(call.world, id.text()));
     }
     return described;
 }

@@ -49,9 +49,11 @@ CommandOutcome runTransaction(World& world, Caller& caller, const Command& comma
     transaction.commit();
 
     caller.loggedIn = isActiveSession(player, caller);
-    return {{{"OOSCode", "NONE"}, {"result", std::move(result)}, {"sideband", std::move(sideband)}},
-            std::move(call.pushes),
-            std::move(effects)};
+    // Moved in, since a list of members would copy them, and a result may hold a board of thousands.
+    Json response{{"OOSCode", "NONE"}};
+    response["result"] = std::move(result);
+    response["sideband"] = std::move(sideband);
+    return {std::move(response), std::move(call.pushes), std::move(effects)};
 }
 
 CommandOutcome failure(std::string_view type, std::string_view outcomeCode, const Refusal& refusal) {

@@ -4,6 +4,7 @@
 #include "server/accounts/profile.h"
 #include "server/game/account/network_links.h"
 #include "server/http/content_host.h"
+#include "server/shared/bots.h"
 #include "server/support/refusal.h"
 #include "server/world.h"
 
@@ -89,6 +90,7 @@ HttpReply answerInEnvelope(World& world, const HttpCall& call, const ApiCall& ap
 
 HttpReply servePicture(World& world, std::string_view name) {
     auto png = world.accounts.loadPicture(name);
+    if (!png) png = botPicture(name);
     if (!png) return {.status = 404};
     return {.headers = {{"Content-Type", "image/png"}}, .body = std::move(*png)};
 }

@@ -110,10 +110,16 @@ void Connection::reject(std::string_view reason) {
     else close();
 }
 
-void Connection::send(Json message) {
+void Connection::send(const Json& message) {
     if (!letFramePass()) return;
-    message.members().push_front({"timestamp", formatTime(_world.now())});
-    _peer.send(message.dump());
+    // The stamp goes first. It is laid into the text, since copying a message of thousands of rows to add it would
+    // take longer than sending it.
+    if (!message.isObject()) throw InvalidArgument("A message is an object");
+    const auto stamp = Json{{"timestamp", formatTime(_world.now())}}.dump();
+    auto text = message.dump();
+    text.replace(0, 1, std::string_view(stamp).substr(0, stamp.size() - 1));
+    if (message.size() > 0) text.insert(stamp.size() - 1, ",");
+    _peer.send(std::move(text));
 }
 
 bool Connection::letFramePass() {

@@ -32,7 +32,7 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     void receive(std::string_view frame);
-    void send(Json message);
+    void send(const Json& message);
     void close();
     void cut();
     /// Open, yet silent both ways since a stall caught it: only the client's giving up on it ends that.

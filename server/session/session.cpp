@@ -104,10 +104,12 @@ void Session::answerDuelRequest(const Json& request) {
 
 void Session::send(Json message) {
     message["id"] = "server-" + std::to_string(_nextSequenceNumber);
-    _unacknowledged.push_back({{"sequenceNumber", _nextSequenceNumber++},
-                               {"payload", std::move(message)},
-                               {"format", "DEFAULT"},
-                               {"type", "EncapsulatedMessage"}});
+    // The payload is moved in, where a list of members would copy it.
+    Json envelope{{"sequenceNumber", _nextSequenceNumber++}};
+    envelope["payload"] = std::move(message);
+    envelope["format"] = "DEFAULT";
+    envelope["type"] = "EncapsulatedMessage";
+    _unacknowledged.push_back(std::move(envelope));
     if (_started) _connection->send(_unacknowledged.back());
 }
 

@@ -67,13 +67,13 @@ std::optional<std::pair<std::string_view, std::size_t>> seatOf(std::string_view 
 }
 
 /// The bots of one board take the names in an order of the board's own, so that none shares a name while the list
-/// is longer than the board; any other bot draws one.
-std::string nameFor(World& world, std::string_view botId, const Json& rules) {
+/// is longer than the board. Nothing for a bot without a seat or a persona.
+std::optional<std::string> seatedName(std::string_view botId, const Json& rules) {
     if (auto persona = personaName(botId, rules)) return *persona;
     const auto& names = rules["names"].items();
     if (names.empty()) return "Angler";
     const auto seat = seatOf(botId);
-    if (!seat) return names[world.dice.index(names.size())].text();
+    if (!seat) return std::nullopt;
 
     const auto digest = sha256(seat->first);
     std::uint64_t seed = 0;
@@ -85,6 +85,61 @@ std::string nameFor(World& world, std::string_view botId, const Json& rules) {
     return names[order[seat->second % order.size()]].text();
 }
 
+/// The name a bot is made with: a board's as above, any other drawn by the dice.
+std::string nameFor(World& world, std::string_view botId, const Json& rules) {
+    if (auto name = seatedName(botId, rules)) return *name;
+    const auto& names = rules["names"].items();
+    return names[world.dice.index(names.size())].text();
+}
+
+constexpr std::string_view PICTURE_PREFIX = "bot-", PICTURE_SUFFIX = ".png";
+
+/// Nothing for a name that is not two hex digits a byte.
+std::optional<std::string> fromHex(std::string_view hex) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+    if (hex.size() % 2) return std::nullopt;
+    std::string bytes;
+    for (std::size_t at = 0; at < hex.size(); at += 2) {
+        const int high = digit(hex[at]), low = digit(hex[at + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes.push_back(char(high * 16 + low));
+    }
+    return bytes;
+}
+
+/// The picture is drawn from the id whenever it is asked for, so that no bot needs one stored.
+std::string pictureNameOf(std::string_view botId) {
+    return fmt::format("{}{}{}", PICTURE_PREFIX, toHex(botId), PICTURE_SUFFIX);
+}
+
+/// A bot without a seat is named by its id, so that it is named the same every time it is described.
+std::string describedName(std::string_view botId, const Json& rules) {
+    if (auto name = seatedName(botId, rules)) return *name;
+    const auto& names = rules["names"].items();
+    const auto hash = sha256(botId);
+    std::uint32_t draw = 0;
+    for (int index = 0; index < 4; ++index) draw = draw << 8 | std::uint8_t(hash[std::size_t(index)]);
+    return names[draw % names.size()].text();
+}
+
+/// A new player's record, made once for each server. startPlayer needs a stored player, so it is made in a
+/// transaction that is undone, and it leaves the dice as they were: showing a board changes no luck in play.
+const Json& newBotRecord(World& world) {
+    if (world.newBotRecord) return *world.newBotRecord;
+    constexpr std::string_view MOULD = "bot:mould";
+    const Dice dice = world.dice;
+    Json record;
+    {
+        auto transaction = world.accounts.transaction();
+        world.accounts.savePlayer(MOULD, Json::object());
+        Player bot(world, std::string(MOULD));
+        startPlayer(bot, {});
+        record = {{"user", std::move(bot.user)}, {"notes", std::move(bot.notes)}};
+    }
+    world.dice = dice;
+    return *(world.newBotRecord = std::move(record));
+}
+
 void createBot(World& world, std::string_view botId) {
     const auto& rules = world.tables.rules()["bots"];
     world.accounts.savePlayer(botId, Json::object());
@@ -94,6 +149,29 @@ void createBot(World& world, std::string_view botId) {
     bot.notes["picture"] = world.accounts.savePicture(botId, pictureOf(botId));
     bot.save();
 }
+
+} // namespace
+
+Json unmetBot(World& world, std::string_view botId) {
+    auto record = newBotRecord(world);
+    auto& user = record["user"];
+    user["id"] = botId;
+    user["username"] = describedName(botId, world.tables.rules()["bots"]);
+    user["referrals"]["code"] = botId.substr(0, 8);
+    record["notes"]["picture"] = pictureNameOf(botId);
+    return record;
+}
+
+std::optional<std::string> botPicture(std::string_view name) {
+    if (!name.starts_with(PICTURE_PREFIX) || !name.ends_with(PICTURE_SUFFIX)) return std::nullopt;
+    name.remove_prefix(PICTURE_PREFIX.size());
+    name.remove_suffix(PICTURE_SUFFIX.size());
+    const auto botId = fromHex(name);
+    if (!botId || !isBot(*botId)) return std::nullopt;
+    return pictureOf(*botId);
+}
+
+namespace {
 
 void takeTurn(TaskCall& task) {
     const auto& botId = task.data["bot"].text();
@@ -143,6 +221,12 @@ Player& ensureBot(Effects& effects, std::string_view botId, std::optional<double
     auto& bot = effects.player(botId);
     if (skill) bot.notes["bot"]["skill"] = std::clamp(*skill, LOWEST_SKILL, 1.0);
     return bot;
+}
+
+Player& meetBot(Effects& effects, std::string_view botId) {
+    if (!isBot(botId)) throw InvalidArgument(fmt::format("{} is not a bot's id", botId));
+    if (!effects.findPlayer(botId)) effects.world().accounts.savePlayer(botId, unmetBot(effects.world(), botId));
+    return effects.player(botId);
 }
 
 double skillFor(const Player& opponent) {

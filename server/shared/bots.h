@@ -55,6 +55,13 @@ public:
     const Handler handler;
 };
 
+/// A bot on a board as it is described before anyone turns to it: a board of thousands of bots is shown without
+/// storing any of them.
+Json unmetBot(World& world, std::string_view botId);
+/// The player of a bot that was described so, stored on first use, as when a player befriends or reports it.
+Player& meetBot(Effects& effects, std::string_view botId);
+/// The PNG file served under a name that a bot's record gives its picture.
+std::optional<std::string> botPicture(std::string_view name);
 /// The bot's player, made on first use, and its skill set for the player it meets (kept as it was without one). A
 /// "bot:intro:N" or "bot:ftue:1:1" id takes its name from the client's personas; any other gets one from the server's
 /// list.

@@ -1,5 +1,6 @@
 // Players that meet on one server: commands that reach another player, work that runs with no command, bots and
 // leaderboards, and what a restart keeps of them.
+#include "platform/codec/digest.h"
 #include "server/commands/command_runner.h"
 #include "server/fronts/socket_server.h"
 #include "server/game/player.h"
@@ -226,6 +227,36 @@ TEST_F(SharedTest, ABotPlaysThroughTheRulesAndIsDescribedLikeAPlayer) {
         succeed("UserSummaryCommand", {{"userIds", Json::array({botId})}}).atPath("userSummaries.bot:duel:7.userId"),
         botId);
     EXPECT_EQ((*host)->newestUserId(), rivalId);
+}
+
+// A board holds thousands of bots, so describing one stores nothing; befriending or reporting it later makes the
+// record it was described from.
+TEST_F(SharedTest, ABotFromABoardIsDescribedWithoutARecordAsItWillBeOnceMet) {
+    const std::string botId = "bot:tournament:fish_location_1.hourly.0.1.7";
+    const auto describe = [&] {
+        const Json ids{{"userIds", Json::array({botId})}};
+        return std::pair(succeed("GetSocialUserInfoCommand", ids)["socialUsers"][botId],
+                         succeed("UserSummaryCommand", ids)["userSummaries"][botId]);
+    };
+    const auto [info, summary] = describe();
+    EXPECT_EQ(world().accounts.findPlayer(botId), nullptr);
+    EXPECT_FALSE(info["name"].text().empty());
+    EXPECT_EQ(summary["userId"], botId);
+    EXPECT_EQ(summary["userLevel"], 1);
+    const auto picture = fetch(*http, {.url = info["imageUrl"].text()});
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_TRUE(picture.body.starts_with("\x89PNG"));
+
+    transact([&](Effects& effects) { meetBot(effects, botId); });
+    const auto [metInfo, metSummary] = describe();
+    EXPECT_NE(world().accounts.findPlayer(botId), nullptr);
+    EXPECT_EQ(metInfo, info);
+    EXPECT_EQ(metSummary["rodSummaryData"], summary["rodSummaryData"]);
+
+    // Only a bot's picture is drawn on demand.
+    const auto origin = info["imageUrl"].text().substr(0, info["imageUrl"].text().find("/pictures/"));
+    for (const auto& name : {"bot-" + toHex("someone") + ".png", std::string("bot-zz.png"), std::string("bot-.png")})
+        EXPECT_EQ(fetch(*http, {.url = origin + "/pictures/" + name}).status, 404) << name;
 }
 
 TEST_F(SharedTest, ASeasonedPlayerMeetsASharperBot) {

@@ -6,6 +6,7 @@
 #include "server/game/upkeep.h"
 #include "server/session/presence.h"
 #include "server/session/sessions.h"
+#include "server/shared/bots.h"
 #include "server/shared/scheduler.h"
 #include "server/world.h"
 
@@ -126,7 +127,8 @@ void requireRoom(Call& call, Player& other) {
 
 Player& otherPlayer(Call& call, std::string_view otherId) {
     if (otherId.empty() || otherId == call.player.id) decline("INVALID_FRIEND", "That is no other player");
-    Player* other = call.effects.findPlayer(otherId);
+    // A bot from a board has no record until someone turns to it.
+    Player* other = isBot(otherId) ? &meetBot(call.effects, otherId) : call.effects.findPlayer(otherId);
     if (!other) decline("INVALID_FRIEND", "There is no such player");
     return *other;
 }

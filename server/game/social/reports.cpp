@@ -1,6 +1,7 @@
 // Reports of another player's name, picture or chat. They are kept, filed under both players, for whoever moderates;
 // the reported player notices nothing.
 #include "server/commands/command.h"
+#include "server/shared/bots.h"
 #include "server/world.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ Json addFlaggedContent(Call& call) {
     const auto& params = call.params["flaggedContentParams"];
     const auto& flaggedUserId = params["flaggedUserId"].text();
     if (flaggedUserId == call.player.id) return Refusal("SELF_ID", "A player cannot report themselves").asResult();
+    if (isBot(flaggedUserId)) meetBot(call.effects, flaggedUserId);
     if (!call.effects.findPlayer(flaggedUserId)) return Refusal("UNKNOWN_USER", "There is no such player").asResult();
 
     const Json report{{"reporterId", call.player.id},

@@ -199,24 +199,38 @@ std::uint64_t hashOf(std::string_view text) {
     return hash;
 }
 
-std::int64_t between(std::uint64_t draw, const Json& range) {
-    const auto low = range["min"].integer(), high = range["max"].integer();
-    return low + std::int64_t(draw % std::uint64_t(high - low + 1));
-}
+struct Range {
+    std::int64_t low, high;
+
+    explicit Range(const Json& range) : low(range["min"].integer()), high(range["max"].integer()) {}
+    std::int64_t at(std::uint64_t draw) const { return low + std::int64_t(draw % std::uint64_t(high - low + 1)); }
+};
+
+/// The rules that every bot of a round follows, read once for the whole board.
+struct BotRules {
+    BotRules(const Tables& tables, const Round& round)
+        : catches(rulesOf(tables)["categories"][round.category]["botCatches"]),
+          points(rulesOf(tables)["bots"]["points"]),
+          level(tables.location(round.locationId)["locationLevel"].integerOr(1)),
+          length(minutes(rulesOf(tables)["categories"][round.category]["durationMinutes"].integer())),
+          seed(hashOf(round.instanceId())) {}
+
+    Range catches, points;
+    std::int64_t level;
+    /// Over the round as scheduled: a round ended early leaves its bots where they stood, with their later catches
+    /// never made, rather than crowding all of them in before the end.
+    Ticks length;
+    std::uint64_t seed;
+};
 
 /// The bot's score at that moment of the round.
-std::int64_t botScore(const Tables& tables, const Round& round, int bot, TimePoint now) {
-    const auto& rules = rulesOf(tables)["bots"];
-    auto state = hashOf(round.instanceId()) ^ mix(std::uint64_t(bot) + 1);
-    const auto catches = between(state = mix(state), rulesOf(tables)["categories"][round.category]["botCatches"]);
-    const auto level = tables.location(round.locationId)["locationLevel"].integerOr(1);
-    // Over the round as scheduled: a round ended early leaves its bots where they stood, with their later catches
-    // never made, rather than crowding all of them in before the end.
-    const Ticks length = minutes(rulesOf(tables)["categories"][round.category]["durationMinutes"].integer());
+std::int64_t botScore(const BotRules& rules, const Round& round, int bot, TimePoint now) {
+    auto state = rules.seed ^ mix(std::uint64_t(bot) + 1);
+    const auto catches = rules.catches.at(state = mix(state));
     std::int64_t score = 0;
     for (std::int64_t index = 0; index < catches; ++index) {
-        const auto points = between(state = mix(state), rules["points"]) * level;
-        const auto at = round.start + length * double((state = mix(state)) % 1000) / 1000.0;
+        const auto points = rules.points.at(state = mix(state)) * rules.level;
+        const auto at = round.start + rules.length * double((state = mix(state)) % 1000) / 1000.0;
         if (at <= now) score += points;
     }
     return score;
@@ -241,8 +255,11 @@ std::vector<Standing> standingsOf(World& world, const Round& round, TimePoint no
     for (const auto& entry : scoreBoard(world).top(round.instanceId(), places))
         standings.push_back({entry.userId, entry.score});
     const auto at = std::min(now, round.end);
+    const BotRules botRules(tables, round);
+    standings.reserve(std::size_t(std::max<std::int64_t>(places, 0)));
+    const auto botPrefix = botId(round, 0).substr(0, botId(round, 0).size() - 1);
     for (int bot = 0; std::ssize(standings) < places; ++bot)
-        standings.push_back({botId(round, bot), botScore(tables, round, bot, at)});
+        standings.push_back({botPrefix + std::to_string(bot), botScore(botRules, round, bot, at)});
     std::vector<std::size_t> order(standings.size());
     for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
     std::ranges::sort(order, [&](std::size_t left, std::size_t right) {
@@ -251,16 +268,24 @@ std::vector<Standing> standingsOf(World& world, const Round& round, TimePoint no
     });
     std::vector<Standing> ranked;
     ranked.reserve(order.size());
-    for (const auto index : order) ranked.push_back(standings[index]);
+    for (const auto index : order) ranked.push_back(std::move(standings[index]));
     standings = std::move(ranked);
     return standings;
 }
 
+// Made in place: a board has thousands of rows, and a list of members would copy each of them.
 Json entryRow(const Standing& standing, std::size_t index, bool final) {
-    return {{"userId", standing.userId},   {"rank", std::int64_t(index + 1)},
-            {"score", standing.score},     {"tiebreaker", 0},
-            {"thruChallenge", 0},          {"roundFinal", final},
-            {"baseScore", standing.score}, {"baseTiebreaker", 0}};
+    auto row = Json::object();
+    auto& members = row.members();
+    members.push_back({"userId", standing.userId});
+    members.push_back({"rank", std::int64_t(index + 1)});
+    members.push_back({"score", standing.score});
+    members.push_back({"tiebreaker", 0});
+    members.push_back({"thruChallenge", 0});
+    members.push_back({"roundFinal", final});
+    members.push_back({"baseScore", standing.score});
+    members.push_back({"baseTiebreaker", 0});
+    return row;
 }
 
 /// The player's own score, as kept with the player while the round runs and with its badge once settled, is the one
@@ -286,9 +311,13 @@ Json leaderboardOf(const Player& player, const Round& round) {
     const bool final = player.now >= round.end;
     auto entries = Json::array();
     const auto standings = standingsOf(player.world, round, player.now);
+    entries.items().reserve(standings.size());
     for (std::size_t index = 0; index < standings.size(); ++index)
         entries.append(entryRow(standings[index], index, final));
-    return {{"entries", entries}};
+    // Moved rather than listed: a list would copy all of a board of thousands.
+    auto leaderboard = Json::object();
+    leaderboard["entries"] = std::move(entries);
+    return leaderboard;
 }
 
 std::size_t placeOf(const Player& player, const Round& round) {
@@ -382,7 +411,9 @@ Json getTournamentLeaderboard(Call& call) {
     // A settled round's board stands as it ended.
     const auto round = roundOfInstance(call.world, call.params["tournamentInstanceId"].text());
     require(round.has_value(), "There is no such tournament");
-    return {{"leaderboard", leaderboardOf(call.player, *round)}};
+    auto result = Json::object();
+    result["leaderboard"] = leaderboardOf(call.player, *round);
+    return result;
 }
 
 Json getLatestTournamentEntries(Call& call) {
