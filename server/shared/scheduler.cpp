@@ -101,7 +101,11 @@ int runDueTasks(World& world) {
             try {
                 auto transaction = world.accounts.transaction();
                 const auto task = world.scheduler.takeDue(world.now());
-                if (!task) break;
+                // Committed though it wrote nothing: undoing it would drop every player and board kept in memory.
+                if (!task) {
+                    transaction.commit();
+                    break;
+                }
                 if (const auto* kind = Task::find(task->kind)) {
                     TaskCall call{.world = world, .task = *task, .effects = effects};
                     kind->handler(call);
