@@ -1,5 +1,6 @@
-// Players that the server runs. A bot is a stored player under a "bot:" id, so it has a summary, a picture and social
-// info like anyone, and it acts through the same commands as a client would (runAs), paced by the scheduler.
+// Players that the server runs. A bot is a player under a "bot:" id, so it has a summary, a picture and social info
+// like anyone, and it acts through the same commands as a client would (runAs), paced by the scheduler. It is stored
+// once it plays or is turned to; until then it is described from a new player's record.
 //
 // A role says what a bot does in one setting, the duel's or a tournament's, and is registered beside those rules:
 //
