@@ -66,10 +66,18 @@ void ReceiveQueue::clear() {
 
 ReceiveQueue::Parsed ReceiveQueue::parse(const std::string& frame) {
     try {
-        auto message = fromJsonText<Ref<TransportLayerMessage>>(frame);
+        auto document = Json::parse(frame);
+        // Reading the envelope would copy its payload, which may hold thousands of rows: it is taken out first.
+        Json payload;
+        if (document.isObject())
+            for (auto& member : document.members())
+                if (member.name == "payload") std::swap(payload, member.value);
+        auto message = fromJson<Ref<TransportLayerMessage>>(document);
         if (!message) throw JsonError("The frame holds no message");
-        if (const auto envelope = as<EncapsulatedMessage>(message))
+        if (const auto envelope = as<EncapsulatedMessage>(message)) {
+            envelope->payload = std::move(payload);
             envelope->applicationMessage = fromJson<Ref<ApplicationMessage>>(envelope->payload);
+        }
         return message;
     } catch (const std::exception&) {
         return Error::current();
