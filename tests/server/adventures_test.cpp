@@ -1,6 +1,9 @@
 // Adventures: goals counted from kept fish, goal and tier rewards claimed once, the group's board, and the place
 // granted once the adventure has ended.
+#include "server/world.h"
 #include "tests/server/test_client.h"
+
+#include <fmt/format.h>
 
 #include <set>
 
@@ -117,6 +120,24 @@ TEST_F(AdventuresTest, TheBoardRanksThePointsAndAnEndedAdventureGrantsItsPlaceOn
     EXPECT_EQ(number("wallet.virtual"), coins + 500);
     claim(-1, false);
     EXPECT_EQ(number("wallet.virtual"), coins + 500);
+}
+
+TEST_F(AdventuresTest, APlayerBelowTheListedLeadersStillGetsTheirOwnPlace) {
+    logInAs("angler");
+    for (int n = 0; n < 3; ++n) catchFish();
+    const auto ownId = (*host)->newestUserId();
+    auto& board = (*host)->world().leaderboards.of(LeaderboardKind::AdventureGroup);
+    for (int n = 0; n < 70; ++n) board.set(RIVER, fmt::format("rival.{}", n), 1000 + n);
+
+    const auto entries =
+        succeed("GetAdventureLeaderboardCommand", {{"adventureGroupId", RIVER}}).atPath("leaderboard.entries").items();
+    ASSERT_EQ(entries.size(), 51u);
+    EXPECT_EQ(entries[0]["userId"], "rival.69");
+    EXPECT_EQ(entries[49]["rankIndex"], 49);
+    EXPECT_EQ(entries[50]["userId"], ownId);
+    EXPECT_EQ(entries[50]["points"], 100);
+    EXPECT_EQ(entries[50]["rankIndex"], board.entry(RIVER, ownId)->rank - 1);
+    EXPECT_GE(entries[50]["rankIndex"].integer(), 70);
 }
 
 TEST_F(AdventuresTest, BotsFillTheBoardAndReachGoalsOverTheDaysAsTheirSeedSays) {

@@ -238,6 +238,8 @@ Json claimReward(Call& call) {
 // from a while before the group's first player came: its score at any moment follows from the group and its place.
 
 constexpr std::string_view GROUP = "adventureGroup";
+/// The leaders a group's board lists.
+constexpr std::int64_t SHOWN_PLACES = 50;
 
 std::uint64_t seedOf(std::string_view text) {
     std::uint64_t hash = 1469598103934665603ull;
@@ -302,11 +304,19 @@ const Json* groupRules(const Player& player, std::string_view groupId) {
 Json leaderboard(Call& call) {
     const auto& groupId = call.params["adventureGroupId"].text();
     if (const auto* rules = groupRules(call.player, groupId)) moveBots(call.world, *rules, groupId, call.player.now);
+    auto& board = call.world.leaderboards.of(LeaderboardKind::AdventureGroup);
     auto entries = Json::array();
-    std::int64_t rankIndex = 0;
-    for (const auto& entry : call.world.leaderboards.of(LeaderboardKind::AdventureGroup).top(groupId, 50))
+    const auto row = [&](const LeaderboardEntry& entry) {
         entries.append(
-            {{"userId", entry.userId}, {"points", entry.score}, {"tiebreaker", 0}, {"rankIndex", rankIndex++}});
+            {{"userId", entry.userId}, {"points", entry.score}, {"tiebreaker", 0}, {"rankIndex", entry.rank - 1}});
+    };
+    bool ownShown = false;
+    for (const auto& entry : board.top(groupId, SHOWN_PLACES)) {
+        row(entry);
+        ownShown |= entry.userId == call.player.id;
+    }
+    // A player below the top still finds their own place, after it.
+    if (const auto own = board.entry(groupId, call.player.id); own && !ownShown) row(*own);
     return {{"leaderboard", {{"adventureGroupId", groupId}, {"entries", entries}}}};
 }
 
