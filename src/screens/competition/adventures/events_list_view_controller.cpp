@@ -176,7 +176,7 @@ void UIWidgetEventListRow::refreshTimeLeft() {
 }
 
 void UIWidgetEventListRow::HandleOnClicked() {
-    if (_userAdventure) _onClickCallback(_userAdventure);
+    if (_userAdventure && _onClickCallback) _onClickCallback(_userAdventure);
 }
 
 } // namespace tidelark
