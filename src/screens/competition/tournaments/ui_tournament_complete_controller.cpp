@@ -35,8 +35,12 @@ Task<> UITournamentCompleteController::SetupAsync(Ref<ISetupData> setupData) {
 Task<> UITournamentCompleteController::fillLeaderboard() {
     const Handle<UITournamentCompleteController> self = this;
     const auto config = tournamentConfig;
-    const auto leaderboard = co_await getService<TournamentServiceApi>()->getTournamentLeaderboard(
-        config->id, config->getActiveStageIndex());
+    const auto service = getService<TournamentServiceApi>();
+    const auto stage = config->getActiveStageIndex();
+    // A board cached while the round ran lacks its last catches; the final standings come from the server.
+    if (const auto entry = service->getUserTournamentEntry(config->id))
+        service->invalidateLeaderboardCaches(entry->tournamentInstanceId, stage);
+    const auto leaderboard = co_await service->getTournamentLeaderboard(config->id, stage);
     if (!self) co_return;
 
     const auto userId = getService<UserServiceApi>()->getUserId();
