@@ -14,11 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writeFileAtomically(index, {reinterpret_cast<const char*>(data), size});
     writeFileAtomically(folder / "kept.png", "picture");
 
-    StreamedAssetDB db(index);
-    db.exists(folder / "kept.png");
-    db.update(folder / "kept.png");
-    db.prune(Duration::fromDays(14));
-    // What it wrote, it must read again, and a file just used stays.
+    {
+        StreamedAssetDB db(index);
+        db.exists(folder / "kept.png");
+        db.update(folder / "kept.png");
+        db.prune(Duration::fromDays(14));
+    }
+    // What it wrote, it must read again once it is closed (its workers write later), and a file just used stays.
     StreamedAssetDB reread(index);
     if (!reread.exists(folder / "kept.png") || !std::filesystem::exists(folder / "kept.png")) std::abort();
     reread.prune(Duration::zero());

@@ -1,0 +1,35 @@
+// The index of pictures kept from URLs, as it lies on the device.
+#include "assets/streamed/streamed_asset_db.h"
+#include "tests/support/test_platform.h"
+
+#include <gtest/gtest.h>
+
+namespace tidelark {
+namespace {
+
+// A damaged index is read as far as it goes; what is marked used is on disk once the index is gone, even when its
+// worker has not run.
+TEST(StreamedAssetIndex, ADamagedIndexStartsOverAndKeepsWhatIsUsedOnceClosed) {
+    TestPlatform platform;
+    const Path folder = platform.folder.path() / "cache";
+    const Path index = folder / "index.dat";
+    const Path kept = folder / "kept.png";
+    for (const std::string& damaged : {std::string(), std::string("\x01", 1), std::string("\x05\0\0\0\x03", 5)}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        writeFileAtomically(index, damaged);
+        writeFileAtomically(kept, "picture");
+        {
+            StreamedAssetDB db(index);
+            EXPECT_FALSE(db.exists(kept));
+            db.update(kept);
+        }
+        StreamedAssetDB reread(index);
+        EXPECT_TRUE(reread.exists(kept));
+        reread.prune(Duration::fromDays(14));
+        EXPECT_TRUE(std::filesystem::exists(kept));
+    }
+}
+
+} // namespace
+} // namespace tidelark
