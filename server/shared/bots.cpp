@@ -69,7 +69,7 @@ std::optional<std::pair<std::string_view, std::size_t>> seatOf(std::string_view 
 /// The bots of one board take the names in an order of the board's own, so that none shares a name while the list
 /// is longer than the board. Nothing for a bot without a seat or a persona.
 std::optional<std::string> seatedName(std::string_view botId, const Json& rules) {
-    if (auto persona = personaName(botId, rules)) return *persona;
+    if (auto persona = personaName(botId, rules)) return persona;
     const auto& names = rules["names"].items();
     if (names.empty()) return "Angler";
     const auto seat = seatOf(botId);

@@ -10,6 +10,8 @@
 #include "server/world.h"
 #include "tests/server/test_client.h"
 
+#include <fmt/format.h>
+
 namespace tidelark::server {
 namespace {
 
@@ -254,9 +256,10 @@ TEST_F(SharedTest, ABotFromABoardIsDescribedWithoutARecordAsItWillBeOnceMet) {
     EXPECT_EQ(metSummary["rodSummaryData"], summary["rodSummaryData"]);
 
     // Only a bot's picture is drawn on demand.
-    const auto origin = info["imageUrl"].text().substr(0, info["imageUrl"].text().find("/pictures/"));
-    for (const auto& name : {"bot-" + toHex("someone") + ".png", std::string("bot-zz.png"), std::string("bot-.png")})
-        EXPECT_EQ(fetch(*http, {.url = origin + "/pictures/" + name}).status, 404) << name;
+    const auto pictures = info["imageUrl"].text().substr(0, info["imageUrl"].text().find("/pictures/")) + "/pictures/";
+    for (const auto& name :
+         {fmt::format("bot-{}.png", toHex("someone")), std::string("bot-zz.png"), std::string("bot-.png")})
+        EXPECT_EQ(fetch(*http, {.url = pictures + name}).status, 404) << name;
 }
 
 TEST_F(SharedTest, ASeasonedPlayerMeetsASharperBot) {
