@@ -55,28 +55,27 @@ void DeleteAccountConfirmationController::onCancelPendingDeleteBtn() {
 }
 
 Task<> DeleteAccountConfirmationController::requestDeletion() {
-    const InputLock lock(lockKey, BusyIndicator::Allowed);
-    // A second tap while the first is on its way finds the lock, or else this state.
-    deletionStatus->state = DeletionState::PENDING;
-    try {
-        co_await deletionService->requestUserDeletion();
-    } catch (const std::exception&) {
-        deletionStatus->state = DeletionState::NONE;
-        co_return;
-    }
-    if (!isInvalid()) stateEvents.onStateRequestPending();
+    if (co_await switchState(DeletionState::PENDING, [this] { return deletionService->requestUserDeletion(); }))
+        stateEvents.onStateRequestPending();
 }
 
 Task<> DeleteAccountConfirmationController::cancelPendingDeletion() {
+    if (co_await switchState(DeletionState::NONE, [this] { return deletionService->cancelUserDeletionRequest(); }))
+        stateEvents.onStateRequestCancelled();
+}
+
+Task<bool> DeleteAccountConfirmationController::switchState(DeletionState next, std::function<Promise<>()> ask) {
     const InputLock lock(lockKey, BusyIndicator::Allowed);
-    deletionStatus->state = DeletionState::NONE;
+    // A second tap while the first is on its way finds the lock, or else the new state.
+    const auto before = deletionStatus->state;
+    deletionStatus->state = next;
     try {
-        co_await deletionService->cancelUserDeletionRequest();
+        co_await ask();
     } catch (const std::exception&) {
-        deletionStatus->state = DeletionState::PENDING;
-        co_return;
+        deletionStatus->state = before;
+        co_return false;
     }
-    if (!isInvalid()) stateEvents.onStateRequestCancelled();
+    co_return !isInvalid();
 }
 
 void DeleteAccountConfirmationController::onReadMoreBtn() {

@@ -6,6 +6,8 @@
 #include "engine/describe/event.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
+#include <functional>
+
 namespace tidelark {
 
 class DeleteAccountConfirmationController : public UISimpleSceneController {
@@ -25,6 +27,9 @@ private:
 
     Task<> requestDeletion();
     Task<> cancelPendingDeletion();
+    /// Shows `next` while the server is asked, and the state before again if that fails. True once it is done, with
+    /// the screen still there.
+    Task<bool> switchState(DeletionState next, std::function<Promise<>()> ask);
 
     struct StateEvents {
         Event<> onStateDeleteAccountConfirmation, onStateRequestPending, onStateRequestCancelled;
