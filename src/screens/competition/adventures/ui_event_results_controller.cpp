@@ -4,7 +4,7 @@
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "screens/competition/adventures/adventures_leaderboard_list_controller.h"
-#include "screens/store/processors/adventures_processor.h"
+#include "screens/competition/adventures/adventures_processor.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/adventures/adventure_user_data.h"
 #include "ui_toolkit/images/web_image.h"

@@ -12,7 +12,7 @@
 #include "platform/phone/phone.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "screens/social/messages/message_rows.h"
-#include "screens/store/processors/messaging_processor.h"
+#include "screens/store/offers/messaging_processor.h"
 #include "screens/tutorial/ftue_manager.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"

@@ -1,4 +1,4 @@
-#include "screens/store/processors/adventures_processor.h"
+#include "screens/competition/adventures/adventures_processor.h"
 
 #include "core/startup/service_locator.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"

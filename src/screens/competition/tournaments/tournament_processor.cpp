@@ -1,4 +1,4 @@
-#include "screens/store/processors/tournament_processor.h"
+#include "screens/competition/tournaments/tournament_processor.h"
 
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"

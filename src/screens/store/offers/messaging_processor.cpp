@@ -1,4 +1,4 @@
-#include "screens/store/processors/messaging_processor.h"
+#include "screens/store/offers/messaging_processor.h"
 
 #include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
