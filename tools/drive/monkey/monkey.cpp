@@ -206,6 +206,8 @@ std::optional<std::string> Monkey::anotherGamesFriendCode() {
         return code.isText() ? std::optional(code.text()) : std::nullopt;
     } catch (const InvalidArgument&) {
         return std::nullopt; // The other game's account has just been deleted.
+    } catch (const InvalidOperation&) {
+        return std::nullopt; // The trouble has killed the server.
     }
 }
 
