@@ -3,24 +3,39 @@
 #include "screens/competition/duel/ui_duel_chat.h"
 #include "services/player/client_settings.h"
 #include "services/player/user_events.h"
+#include "social/chat/chat_service.h"
 #include "social/chat/in_game_chat_item.h"
 #include "tests/core/core_test.h"
 
 namespace tidelark {
 namespace {
 
-Ref<ChatMessage> said(std::int64_t id, const char* senderId, const char* senderName = "Ann") {
-    const auto message = makeRef<ChatMessage>(makeRef<PreCannedTextChatItem>("chat-text-1", "Good luck!"));
+Ref<ChatMessage> sent(Ref<InGameChatItem> item, std::int64_t id, const char* senderId, const char* senderName) {
+    const auto message = makeRef<ChatMessage>(std::move(item));
     message->id = id;
     message->sender = makeRef<ChatUser>(ChatUser{.id = senderId, .name = senderName});
     return message;
 }
+
+Ref<ChatMessage> said(std::int64_t id, const char* senderId, const char* senderName = "Ann") {
+    return sent(makeRef<PreCannedTextChatItem>("chat-text-1", "Good luck!"), id, senderId, senderName);
+}
+
+Ref<ChatMessage> emoji(std::int64_t id, int emojiId, const char* imageUrl) {
+    return sent(makeRef<EmojiChatItem>(emojiId, imageUrl), id, "rival", "Ann");
+}
+
+struct TwoEmoji : IChatServiceSetupData {
+    std::vector<std::string> inGameChatEmojis() const override { return {"Images/Emoji/happy", "Images/Emoji/sad"}; }
+    std::vector<AntiSpamParams> chatAntiSpamSettings() const override { return {}; }
+};
 
 class DuelChatTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
         UIDuelChatBubble::resetChatMessageHistory();
+        ServiceLocator::instance()->register_<ChatServiceApi>(makeRef<ChatService>(makeRef<TwoEmoji>()));
         host = Node::create("Host");
         settings = eventHub().registerPublisher<ClientSettingsUpdatedEvent>(host);
         mine = bubbleOf("me");
@@ -86,6 +101,21 @@ TEST_F(DuelChatTest, APhraseFromTheRivalShowsAsTheTextItIs) {
     message->inGameChatItem()->getPreCannedTextChatItem()->id = "<size=300>Hi";
     ASSERT_TRUE(theirs->showNewMessageInList({message}, ""));
     EXPECT_EQ(theirs->messageField->plainText(), "ingamechat.<size=300>Hi");
+}
+
+TEST_F(DuelChatTest, OnlyTheGamesOwnEmojiAreShown) {
+    // The sender's game names the picture; anything outside the catalogue would be fetched from wherever it points.
+    EXPECT_TRUE(theirs->showNewMessageInList({emoji(1, 1, "Images/Emoji/sad")}, ""));
+    ChatMessages history{emoji(1, 1, "Images/Emoji/sad")};
+    for (const auto& [id, imageUrl] : std::vector<std::pair<int, const char*>>{
+             {0, "http://elsewhere.example/track.png"}, {7, "Images/Emoji/happy"}, {1, "Images/Emoji/happy"}}) {
+        history.push_back(emoji(std::int64_t(history.size() + 1), id, imageUrl));
+        EXPECT_FALSE(theirs->showNewMessageInList(history, "")) << imageUrl;
+    }
+    // A dropped emoji does not hold back what the rival says next.
+    history.push_back(said(std::int64_t(history.size() + 1), "rival"));
+    EXPECT_TRUE(theirs->showNewMessageInList(history, ""));
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{1, 5}));
 }
 
 } // namespace

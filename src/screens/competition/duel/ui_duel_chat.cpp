@@ -8,11 +8,13 @@
 #include "engine/describe/describe.h"
 #include "engine/templates/instantiate.h"
 #include "engine/text/label.h"
+#include "platform/log.h"
 #include "services/player/client_settings.h"
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/user.h"
 #include "services/player/user_events.h"
 #include "services/player/user_service_api.h"
+#include "social/chat/chat_service_api.h"
 #include "social/chat/in_game_chat_item.h"
 #include "ui_toolkit/images/web_image.h"
 
@@ -24,6 +26,18 @@ std::string emojiNameOf(std::string url) {
     if (const auto slash = url.rfind('/'); slash != std::string::npos) url.erase(0, slash + 1);
     for (auto at = url.find(".png"); at != std::string::npos; at = url.find(".png")) url.erase(at, 4);
     return url;
+}
+
+/// The sender's game names the emoji, so only an address from this game's own catalogue is ever fetched.
+Ref<EmojiChatItem> catalogueEmojiOf(const EmojiChatItem& sent) {
+    const auto chat = safeGetService<ChatServiceApi>();
+    if (!chat) return nullptr;
+    const auto catalogue = chat->getInGameChatData();
+    for (const auto& item : catalogue->allowableChatItems) {
+        const auto known = item ? item->getEmojiChatItem() : nullptr;
+        if (known && known->id == sent.id && known->imageUrl == sent.imageUrl) return known;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -151,11 +165,19 @@ bool UIDuelChatBubble::showNewMessageInList(const ChatMessages& chatMessages, co
     const auto& message = *found;
     if (message->sender->name != "bot") messagesShown.insert(message->id);
 
+    const auto item = message->inGameChatItem();
+    const auto sentEmoji = item ? item->getEmojiChatItem() : nullptr;
+    const auto emoji = sentEmoji ? catalogueEmojiOf(*sentEmoji) : nullptr;
+    if (sentEmoji && !emoji) {
+        logWarning("UIDuelChatBubble: dropping message {}, an emoji not in the chat catalogue: {}", message->id,
+                   sentEmoji->toString());
+        return false;
+    }
+
     if (messageField) messageField->node()->hide();
     if (emojiImage) emojiImage->node()->hide();
     AnalyticsParameters parameters{{"MODE", "h2h"}, {"STAGE", locationSent}};
-    const auto item = message->inGameChatItem();
-    if (const auto emoji = item ? item->getEmojiChatItem() : nullptr) {
+    if (emoji) {
         if (emojiImage) {
             emojiImage->node()->show();
             emojiImage->setImageUrl(emoji->imageUrl).done();
