@@ -8,6 +8,7 @@
 #include "engine/describe/describe.h"
 #include "engine/render/sprite.h"
 #include "engine/strings/format.h"
+#include "platform/log.h"
 #include "screens/competition/duel/ui_duel_chat.h"
 #include "screens/competition/duel/ui_duel_user_widget.h"
 #include "screens/tutorial/ftue_manager.h"
@@ -52,6 +53,13 @@ void UserCardController::handleChatMessages(const H2HChatMessagesUpdatedEvent& e
 
 Task<> UserCardController::setUserId(std::string userId, Ref<H2HMatchSession> matchSession,
                                      Ref<MatchPlayerInfo> matchPlayerInfo) {
+    // Late or malformed server data can name someone outside the match: the duel goes on without this card.
+    if (matchSession && !findValue(matchSession->userIdToPlayerIndex, userId)) {
+        logWarning("UserCardController: player '{}' is not in match '{}', the card stays closed", userId,
+                   matchSession->matchInfo->id);
+        node()->hide();
+        co_return;
+    }
     startingStats = matchSession ? matchSession->getMatchPlayerInfo(userId)->h2hStatOverrides : nullptr;
     if (startingStats) {
         startingGamesWon = startingStats->wins;
