@@ -29,6 +29,13 @@ std::vector<UISceneManager::Screen> living(std::vector<UISceneManager::Screen> s
     return screens;
 }
 
+/// Whether `above` is showing with all its cameras over all of `below`'s, as a screen that refuses `below` the focus.
+bool covers(const UISceneManager::Screen& above, const UISceneManager::Screen& below) {
+    const auto over = as<UISimpleSceneController>(above);
+    const auto under = as<UISimpleSceneController>(below);
+    return over && under && over->IsShowing && under->getHighestStackDepth() < over->getLowestStackDepth();
+}
+
 } // namespace
 
 void UISceneManager::onCreate() {
@@ -75,8 +82,15 @@ void UISceneManager::AddToHistory(const Screen& screen) {
     if (!contains(_loadedScenes, screen)) Register(screen);
     std::erase(_sceneHistory, screen);
     if (const auto top = lastSceneInHistory(); top && screen->GetHasFocus()) top->LostFocusAsync().done();
-    const bool onTop = _sceneHistory.empty() || screen->GetHasFocus();
-    _sceneHistory.insert(_sceneHistory.end() - (onTop ? 0 : 1), screen);
+    std::erase(_sceneHistory, nullptr);
+    auto at = _sceneHistory.end();
+    if (!_sceneHistory.empty() && !screen->GetHasFocus()) {
+        // Below every screen drawn over it, not only the top: when the top closes, the focus goes to the screen that
+        // is then drawn on top.
+        --at;
+        while (at != _sceneHistory.begin() && covers(*std::prev(at), screen)) --at;
+    }
+    _sceneHistory.insert(at, screen);
     OnSceneShowing(screen);
 }
 

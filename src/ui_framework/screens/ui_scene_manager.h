@@ -48,7 +48,8 @@ public:
     // Called by the screens.
     void Register(const Screen& screen);
     void Unregister(const Screen& screen);
-    /// A focused screen goes on top and takes the focus from the one there; another goes just below the top.
+    /// A focused screen goes on top and takes the focus from the one there; another goes below the top and below
+    /// every screen drawn over it.
     void AddToHistory(const Screen& screen);
     void RemoveFromHistory(const Screen& screen);
     void RestoreFocusToPreviousScene() const;

@@ -43,7 +43,7 @@ TEST_F(ScreenFrameworkTest, TheFocusGoesToTheHighestScreenAndComesBackOnTheBackK
     const auto modal = open("modal", 0, "_setHighestStackDepth: true");
     open("beneath", 5);
     EXPECT_EQ(modal->getLowestStackDepth(), 11);
-    EXPECT_EQ(history(), (Names{"menu", "beneath", "modal*"}));
+    EXPECT_EQ(history(), (Names{"beneath", "menu", "modal*"}));
 
     {
         const InputLock lock("BUSY_LOCK");
@@ -56,9 +56,26 @@ TEST_F(ScreenFrameworkTest, TheFocusGoesToTheHighestScreenAndComesBackOnTheBackK
     EXPECT_EQ(locks(), Names{"modal_HIDE_LOCK"});
     await(dismissed);
     runFrames(3);
-    EXPECT_EQ(history(), (Names{"menu", "beneath*"}));
+    EXPECT_EQ(history(), (Names{"beneath", "menu*"}));
     EXPECT_FALSE(modal || Scenes::find("modal"));
     EXPECT_EQ(locks(), Names{});
+}
+
+// A dialog opened over a dialog, and a screen shown beneath both meanwhile: each close hands the focus to the screen
+// that is then drawn on top.
+TEST_F(ScreenFrameworkTest, AScreenShownBeneathWaitsBelowEveryScreenDrawnOverIt) {
+    open("menu", 1);
+    const auto offer = open("offer", 0, "_setHighestStackDepth: true");
+    const auto profile = open("profile", 0, "_setHighestStackDepth: true");
+    open("gotAway", 1);
+    EXPECT_EQ(history(), (Names{"menu", "gotAway", "offer", "profile*"}));
+
+    await(profile->DismissAsync());
+    runFrames(3);
+    EXPECT_EQ(history(), (Names{"menu", "gotAway", "offer*"}));
+    await(offer->DismissAsync());
+    runFrames(3);
+    EXPECT_EQ(history(), (Names{"menu", "gotAway*"}));
 }
 
 TEST_F(ScreenFrameworkTest, ShowingInMidHideLetsTheHideFinishFirst) {
