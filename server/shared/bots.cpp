@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 #include <numeric>
+#include <vector>
 
 namespace tidelark::server {
 namespace {
@@ -22,6 +23,17 @@ constexpr double LOWEST_SKILL = 0.05;
 std::map<std::string_view, const BotRole*>& roles() {
     static std::map<std::string_view, const BotRole*> registered;
     return registered;
+}
+
+std::vector<const BotBoard*>& boards() {
+    static std::vector<const BotBoard*> registered;
+    return registered;
+}
+
+bool seated(World& world, std::string_view botId) {
+    return std::ranges::any_of(boards(), [&](const BotBoard* board) {
+        return botId.starts_with(board->prefix) && board->seats(world, botId);
+    });
 }
 
 /// The client shows its own persona for these ids; the server's name must agree with it.
@@ -206,6 +218,10 @@ BotRole::BotRole(std::string_view name, Handler handler) : handler(handler) {
     if (!roles().emplace(name, this).second) throw InvalidOperation(std::string(name) + " is defined twice");
 }
 
+BotBoard::BotBoard(std::string_view prefix, Seats seats) : prefix(prefix), seats(seats) {
+    boards().push_back(this);
+}
+
 const BotRole* BotRole::find(std::string_view name) {
     const auto found = roles().find(name);
     return found == roles().end() ? nullptr : found->second;
@@ -223,10 +239,12 @@ Player& ensureBot(Effects& effects, std::string_view botId, std::optional<double
     return bot;
 }
 
-Player& meetBot(Effects& effects, std::string_view botId) {
+Player* meetBot(Effects& effects, std::string_view botId) {
     if (!isBot(botId)) throw InvalidArgument(fmt::format("{} is not a bot's id", botId));
-    if (!effects.findPlayer(botId)) effects.world().accounts.savePlayer(botId, unmetBot(effects.world(), botId));
-    return effects.player(botId);
+    if (auto* met = effects.findPlayer(botId)) return met;
+    if (!seated(effects.world(), botId)) return nullptr;
+    effects.world().accounts.savePlayer(botId, unmetBot(effects.world(), botId));
+    return &effects.player(botId);
 }
 
 double skillFor(const Player& opponent) {

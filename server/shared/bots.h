@@ -56,11 +56,24 @@ public:
     const Handler handler;
 };
 
+/// The boards whose bots are described without a record. Each says whether it seats a bot of its prefix, so that a
+/// client cannot have a record stored for a bot that no board of the server holds.
+class BotBoard {
+public:
+    using Seats = bool (*)(World&, std::string_view botId);
+
+    BotBoard(std::string_view prefix, Seats seats);
+
+    const std::string_view prefix;
+    const Seats seats;
+};
+
 /// A bot on a board as it is described before anyone turns to it: a board of thousands of bots is shown without
 /// storing any of them.
 Json unmetBot(World& world, std::string_view botId);
-/// The player of a bot that was described so, stored on first use, as when a player befriends or reports it.
-Player& meetBot(Effects& effects, std::string_view botId);
+/// The player of a bot that was described so, stored on first use, as when a player befriends or reports it. Null
+/// for a bot that is neither stored nor seated on a board: it is no player.
+Player* meetBot(Effects& effects, std::string_view botId);
 /// The PNG file served under a name that a bot's record gives its picture.
 std::optional<std::string> botPicture(std::string_view name);
 /// The bot's player, made on first use, and its skill set for the player it meets (kept as it was without one). A

@@ -182,5 +182,18 @@ TEST_F(AdventuresTest, BotsFillTheBoardAndReachGoalsOverTheDaysAsTheirSeedSays) 
     EXPECT_LE(highest, 900);
 }
 
+TEST_F(AdventuresTest, OnlyABotThatTheGroupEnteredCanBeBefriended) {
+    logInAs("angler");
+    const auto befriend = [&](std::string_view botId) {
+        return succeed("SendFriendRequestCommand", {{"friendId", botId}}).atPath("exception.errorCode").textOr();
+    };
+    EXPECT_EQ(befriend("bot:adventure:river_run.3"), "INVALID_FRIEND") << "The group has not begun";
+    succeed("GetAdventureLeaderboardCommand", {{"adventureGroupId", RIVER}});
+    EXPECT_EQ(befriend("bot:adventure:river_run.3"), "");
+    EXPECT_NE((*host)->world().accounts.findPlayer("bot:adventure:river_run.3"), nullptr);
+    for (const auto* botId : {"bot:adventure:river_run.24", "bot:adventure:other_run.3", "bot:adventure:river_run"})
+        EXPECT_EQ(befriend(botId), "INVALID_FRIEND") << botId;
+}
+
 } // namespace
 } // namespace tidelark::server

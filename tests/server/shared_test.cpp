@@ -234,7 +234,7 @@ TEST_F(SharedTest, ABotPlaysThroughTheRulesAndIsDescribedLikeAPlayer) {
 // A board holds thousands of bots, so describing one stores nothing; befriending or reporting it later makes the
 // record it was described from.
 TEST_F(SharedTest, ABotFromABoardIsDescribedWithoutARecordAsItWillBeOnceMet) {
-    const std::string botId = "bot:tournament:fish_location_1.hourly.0.1.7";
+    const std::string botId = "bot:tournament:location_1.hourly.0.1.7";
     const auto describe = [&] {
         const Json ids{{"userIds", Json::array({botId})}};
         return std::pair(succeed("GetSocialUserInfoCommand", ids)["socialUsers"][botId],

@@ -190,6 +190,38 @@ TEST_F(SocialTest, AReportIsKeptUnderBothPlayersAndItsMistakesAreRefused) {
     EXPECT_EQ(shared.idsFor("flaggedContent", rivalId).size(), 2u);
 }
 
+// A board's bot is stored once turned to, but an id that no board of the server seats names nobody: otherwise a
+// client could fill the storage with bots of its own making.
+TEST_F(SocialTest, OnlyABotThatABoardSeatsCanBeBefriendedOrReported) {
+    const auto befriend = [&](const std::string& botId) {
+        return errorOf(succeed("SendFriendRequestCommand", {{"friendId", botId}}));
+    };
+    const auto report = [&](const std::string& botId) {
+        return errorOf(succeed("AddFlaggedContentCommand", {{"flaggedContentParams", {{"flaggedUserId", botId}}}}));
+    };
+    const auto stored = [&](const std::string& botId) {
+        return (*host)->world().accounts.findPlayer(botId) != nullptr;
+    };
+
+    for (const std::string botId :
+         {"bot:made-up", "bot:tournament:location_1.hourly.0.1.20", "bot:tournament:location_1.hourly.0.1.07",
+          "bot:tournament:location_1.hourly.00.1.7", "bot:tournament:location_1.hourly.1.1.7",
+          "bot:tournament:location_1.hourly.0.2.7", "bot:tournament:location_9.hourly.0.1.7",
+          "bot:tournament:location_1.hourly.0.1", "bot:adventure:river_run.3", "bot:duel:1"}) {
+        EXPECT_EQ(befriend(botId), "INVALID_FRIEND") << botId;
+        EXPECT_EQ(report(botId), "UNKNOWN_USER") << botId;
+        expectRefused("UnblockFriendRequestCommand", {{"friendId", botId}});
+        EXPECT_FALSE(stored(botId)) << botId;
+    }
+
+    const std::string seated = "bot:tournament:location_1.hourly.0.1.19",
+                      reported = "bot:tournament:location_2.daily.0.1.0";
+    EXPECT_EQ(befriend(seated), "");
+    EXPECT_EQ(report(reported), "");
+    EXPECT_TRUE(stored(seated));
+    EXPECT_TRUE(stored(reported));
+}
+
 TEST_F(SocialTest, ADeletedAccountLeavesItsFriendsLists) {
     befriend();
     rival->run("RequestAccountDeletionCommand", {{"doDeletion", true}});

@@ -4,6 +4,7 @@
 #include "server/game/rewards/grants.h"
 #include "server/game/rewards/rewards.h"
 #include "server/game/upkeep.h"
+#include "server/shared/bots.h"
 #include "server/shared/leaderboards.h"
 #include "server/support/dice.h"
 #include "server/support/time.h"
@@ -265,8 +266,10 @@ std::int64_t botScore(const Json& rules, const std::string& groupId, TimePoint s
     return score;
 }
 
+constexpr std::string_view BOT_PREFIX = "bot:adventure:";
+
 std::string botId(const std::string& groupId, std::int64_t bot) {
-    return fmt::format("bot:adventure:{}.{}", groupId, bot);
+    return fmt::format("{}{}.{}", BOT_PREFIX, groupId, bot);
 }
 
 /// Brings the group's bots up to the moment; the first time, it starts the group's clock and enters them all. A score
@@ -345,6 +348,14 @@ void grantPlace(Call& call, const std::string& id, const Json& rules, Json& reco
                                          {"coins", (*place)["coins"].integerOr(0)},
                                          {"cash", (*place)["cash"].integerOr(0)}};
 }
+
+/// A bot that its group has entered on the board.
+bool seatsBot(World& world, std::string_view id) {
+    const auto seatAt = id.rfind('.');
+    if (seatAt == id.npos) return false;
+    return world.shared.load(GROUP, id.substr(BOT_PREFIX.size(), seatAt - BOT_PREFIX.size()))["scores"].has(id);
+}
+const BotBoard board{BOT_PREFIX, seatsBot};
 
 const Upkeep upkeep{"adventures", startAdventures};
 

@@ -128,7 +128,7 @@ void requireRoom(Call& call, Player& other) {
 Player& otherPlayer(Call& call, std::string_view otherId) {
     if (otherId.empty() || otherId == call.player.id) decline("INVALID_FRIEND", "That is no other player");
     // A bot from a board has no record until someone turns to it.
-    Player* other = isBot(otherId) ? &meetBot(call.effects, otherId) : call.effects.findPlayer(otherId);
+    Player* other = isBot(otherId) ? meetBot(call.effects, otherId) : call.effects.findPlayer(otherId);
     if (!other) decline("INVALID_FRIEND", "There is no such player");
     return *other;
 }

@@ -35,8 +35,9 @@ Json addFlaggedContent(Call& call) {
     const auto& params = call.params["flaggedContentParams"];
     const auto& flaggedUserId = params["flaggedUserId"].text();
     if (flaggedUserId == call.player.id) return Refusal("SELF_ID", "A player cannot report themselves").asResult();
-    if (isBot(flaggedUserId)) meetBot(call.effects, flaggedUserId);
-    if (!call.effects.findPlayer(flaggedUserId)) return Refusal("UNKNOWN_USER", "There is no such player").asResult();
+    const bool known = isBot(flaggedUserId) ? meetBot(call.effects, flaggedUserId) != nullptr
+                                            : call.effects.findPlayer(flaggedUserId) != nullptr;
+    if (!known) return Refusal("UNKNOWN_USER", "There is no such player").asResult();
 
     const Json report{{"reporterId", call.player.id},
                       {"flaggedUserId", flaggedUserId},

@@ -472,6 +472,27 @@ void settle(Player& player) {
 }
 const Upkeep upkeep{"tournaments", settle};
 
+/// A bot in one of the places of a round that the schedule made: "bot:tournament:INSTANCE.SEAT" as botId writes it.
+bool seatsBot(World& world, std::string_view id) {
+    const auto seatAt = id.rfind('.');
+    if (seatAt == id.npos) return false;
+    const auto instanceId = id.substr(BOT_PREFIX.size(), seatAt - BOT_PREFIX.size());
+    const auto round = roundOfInstance(world, instanceId);
+    if (!round || round->instanceId() != instanceId) return false;
+    // Any start may be named, but only those of the schedule, or of a round it ended early, held a board.
+    const auto schedule = scheduleOf(world);
+    const auto made = roundAt(world.tables, schedule, round->locationId, round->category, round->start);
+    if ((!made || made->id != round->id) && !schedule["cuts"].has(round->id)) return false;
+    int seat = -1;
+    const auto digits = id.substr(seatAt + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seat);
+    if (error != std::errc() || end != digits.data() + digits.size() || seat < 0) return false;
+    const auto places = std::max(rulesOf(world.tables)["categories"][round->category]["maxParticipants"].integer(),
+                                 leastEntrants(world.tables));
+    return seat < places && id == botId(*round, seat);
+}
+const BotBoard board{BOT_PREFIX, seatsBot};
+
 const Command commands[] = {
     {"GetTournamentInfoCommand", getTournamentInfo},
     {"GetTournamentRewardsCommand", getTournamentRewards},
