@@ -57,11 +57,18 @@ void LocationSelectorWidget::refreshLocationSelector(const std::string& location
     if (!location)
         return logError("location {} not found for user. locations.Count = {}", locationId, locations.size());
 
+    shownLocationId = locationId;
     locationName->setText(location->locationConfig->localizedName());
     updateLocationProgress(*location);
     refreshUILocationProgress();
     totalUnlockedLocations->setText(formatText("{0}/{1}", locations.size(), cachedGameData()->fishingLocations.size()));
     onLocationSelected();
+}
+
+void LocationSelectorWidget::localizeText() {
+    const auto user = loggedInUser();
+    const auto location = user && locationName ? valueOr(user->inventory->locations, shownLocationId) : nullptr;
+    if (location) locationName->setText(location->locationConfig->localizedName());
 }
 
 void LocationSelectorWidget::handleCollectionUpdated() {

@@ -2,6 +2,7 @@
 // other locations.
 #pragma once
 
+#include "core/localization/translate.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
@@ -11,7 +12,7 @@ class FishLocationSelector;
 class Label;
 struct UserLocation;
 
-class LocationSelectorWidget : public Component {
+class LocationSelectorWidget : public Component, public ILocalization {
 public:
     /// The collection has grown, and the gain has not been shown yet.
     bool progressUpdated = false;
@@ -22,6 +23,8 @@ public:
     void onLanguageChanged() { initLocationScrollView(); }
     void refreshUILocationProgress();
     void showAllLocations();
+    /// Any change of language, from the settings or a table that arrives later, names the shown location anew.
+    void localizeText() override;
 
     void onCreate() override;
 
@@ -33,6 +36,7 @@ private:
     void updateLocationProgress(const UserLocation& userLocation);
 
     Handle<Label> locationName, locationPercentage, totalUnlockedLocations;
+    std::string shownLocationId;
     Handle<FishLocationSelector> selector;
     Handle<BelSlider> progressSlider;
     Event<std::string> onProgressUpdated;
