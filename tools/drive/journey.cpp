@@ -136,6 +136,15 @@ std::vector<std::string> Journey::gameNames() const {
     return names;
 }
 
+std::vector<Path> Journey::wireLogs() const {
+    std::vector<Path> logs;
+    if (options.wireLog.empty()) return logs;
+    logs.push_back(options.wireLog);
+    for (const auto& each : _seats)
+        if (!each->wireLog.empty()) logs.push_back(each->wireLog);
+    return logs;
+}
+
 void Journey::onCurrentLane(const std::function<void()>& work) {
     seat().lane.run(work);
 }

@@ -64,6 +64,8 @@ public:
     std::size_t playingNumber() const { return _current; }
     /// Of those added so far, in order.
     std::vector<std::string> gameNames() const;
+    /// The files that --wire-log names, one a game so far; none without it.
+    std::vector<Path> wireLogs() const;
     /// Only one game has been added: reports need not name it.
     bool playsAlone() const { return _seats.size() == 1; }
     /// Runs `work` on the current game's lane, as steps run.

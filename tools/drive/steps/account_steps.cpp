@@ -11,6 +11,7 @@
 #include "tools/drive/account.h"
 #include "tools/drive/step.h"
 
+#include <map>
 #include <mutex>
 
 namespace tidelark {
@@ -21,7 +22,10 @@ struct Watch {
     std::mutex mutex;
     std::vector<std::string> lines;
     std::optional<LogListener> listener;
+    /// Its own, when the journey has none.
     Path wireLog;
+    /// The journey's, each from where it stood when the watch began.
+    std::map<Path, std::size_t> wireLogStarts;
     std::optional<TemporaryFolder> folder;
     std::string lastCode;
 };
@@ -69,31 +73,46 @@ void startWatching(Journey& journey, const Arguments&) {
         const std::scoped_lock lock(state.mutex);
         state.lines.emplace_back(line);
     });
-    state.wireLog = journey.options.wireLog;
-    if (state.wireLog.empty()) {
+    // Given logs keep every game's frames apart, and from the start.
+    state.wireLogStarts.clear();
+    for (const auto& log : journey.wireLogs()) state.wireLogStarts[log] = readFileIfExists(log).value_or("").size();
+    if (state.wireLogStarts.empty()) {
         state.wireLog = state.folder.emplace().path() / "wire.jsonl";
         journey.server().logWireTo(state.wireLog);
     }
 }
+
+/// Every game's frames since the watch began.
+std::string watchedWire(Journey& journey) {
+    const auto& state = watch();
+    if (state.wireLogStarts.empty()) return readFileIfExists(state.wireLog).value_or("");
+    std::string wire;
+    for (const auto& log : journey.wireLogs()) {
+        const auto text = readFileIfExists(log).value_or("");
+        // A log begun again since, as a restarted server begins its own, is read whole.
+        const auto start = state.wireLogStarts.contains(log) ? state.wireLogStarts.at(log) : 0;
+        wire += start <= text.size() ? text.substr(start) : text;
+    }
+    return wire;
+}
 const Step watchLogs("watch logs", "Keeps what the game and the server log from now on, and their wire log.",
                      startWatching);
 
-void expectUnlogged(std::string_view secret) {
+void expectUnlogged(Journey& journey, std::string_view secret) {
     auto& state = watch();
     if (!state.listener) fail("say 'watch logs' first");
     if (secret.empty()) fail("nothing to look for");
     const std::scoped_lock lock(state.mutex);
     for (const auto& line : state.lines)
         if (line.find(secret) != line.npos) fail("the log says: {}", line);
-    const auto wire = readFileIfExists(state.wireLog).value_or("");
-    if (wire.find(secret) != wire.npos) fail("the wire log holds it");
+    if (watchedWire(journey).find(secret) != std::string::npos) fail("the wire log holds it");
 }
-void expectSent(Journey&, const Arguments& arguments) {
+void expectSent(Journey& journey, const Arguments& arguments) {
     auto& state = watch();
     if (!state.listener) fail("say 'watch logs' first");
     const auto wanted = arguments.integer(1);
     int sent = 0;
-    for (const auto& line : split(readFileIfExists(state.wireLog).value_or(""), '\n', EmptyParts::Skip)) {
+    for (const auto& line : split(watchedWire(journey), '\n', EmptyParts::Skip)) {
         const auto frame = server::Json::parse(line);
         if (frame["from"] == "client" && frame.dump().find('"' + arguments[0] + '"') != std::string::npos) ++sent;
     }
@@ -104,9 +123,9 @@ const Step sentCommands("expect sent COMMAND COUNT",
 
 const Step unloggedCode("expect unlogged verification code",
                         "No log line since 'watch logs' holds the code typed last.",
-                        [](Journey&, const Arguments&) { expectUnlogged(watch().lastCode); });
+                        [](Journey& journey, const Arguments&) { expectUnlogged(journey, watch().lastCode); });
 const Step unlogged("expect unlogged TEXT", "No log line since 'watch logs' holds the text, nor does the wire log.",
-                    [](Journey&, const Arguments& arguments) { expectUnlogged(arguments[0]); });
+                    [](Journey& journey, const Arguments& arguments) { expectUnlogged(journey, arguments[0]); });
 
 std::string verificationStatus(Journey& journey) {
     std::string status;
