@@ -95,12 +95,32 @@ TEST_F(DuelChatTest, ChatSwitchedOffShowsNothing) {
     EXPECT_TRUE(theirs->showNewMessageInList({said(1, "rival")}, ""));
 }
 
-TEST_F(DuelChatTest, APhraseFromTheRivalShowsAsTheTextItIs) {
+TEST_F(DuelChatTest, WhatTheRivalsGameSentShowsAsTheTextItIsOnOneLineAndCutShort) {
     theirs->messageField = Node::create("Text")->addComponent<Label>();
-    const auto message = said(1, "rival");
-    message->inGameChatItem()->getPreCannedTextChatItem()->id = "<size=300>Hi";
-    ASSERT_TRUE(theirs->showNewMessageInList({message}, ""));
+    const auto phrase = said(1, "rival");
+    phrase->inGameChatItem()->getPreCannedTextChatItem()->id = "<size=300>Hi";
+    const auto typed = makeRef<ChatMessage>("Hello\nthere <b>angler</b>, " + std::string(5000, 'W'));
+    typed->id = 2;
+    typed->sender = phrase->sender;
+    const auto empty = makeRef<ChatMessage>(*typed);
+    empty->id = 3;
+    empty->payload = nullptr;
+
+    ASSERT_TRUE(theirs->showNewMessageInList({phrase}, ""));
     EXPECT_EQ(theirs->messageField->plainText(), "ingamechat.<size=300>Hi");
+    ASSERT_TRUE(theirs->showNewMessageInList({phrase, typed}, ""));
+    EXPECT_EQ(theirs->messageField->plainText(), "Hello there <b>angler</b>, WWWWW...");
+    // A message that carries nothing is passed over.
+    EXPECT_FALSE(theirs->showNewMessageInList({phrase, typed, empty}, ""));
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{1, 2}));
+}
+
+TEST_F(DuelChatTest, ARivalCalledBotHasEachMessageShownOnce) {
+    const ChatMessages both{said(1, "rival", "bot"), said(2, "rival", "bot")};
+    EXPECT_TRUE(theirs->showNewMessageInList({both[0]}, ""));
+    EXPECT_TRUE(theirs->showNewMessageInList(both, ""));
+    EXPECT_FALSE(theirs->showNewMessageInList(both, ""));
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{1, 2}));
 }
 
 TEST_F(DuelChatTest, OnlyTheGamesOwnEmojiAreShown) {

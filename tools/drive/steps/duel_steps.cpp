@@ -1,8 +1,12 @@
 // Steps for what the duel service offers but no screen of the game asks for: playing the duel just finished again,
-// or refusing to. The game's own service and connection carry them, as the screens' calls would.
+// or refusing to; and what a game other than this one could say in the duel's chat. The game's own service and
+// connection carry them, as the screens' calls would.
+#include "connection/connection_service_api.h"
 #include "core/startup/service_locator.h"
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/match/match_info.h"
+#include "social/chat/chat_commands.h"
+#include "social/chat/chat_service_api.h"
 #include "tools/drive/step.h"
 
 namespace tidelark {
@@ -52,6 +56,20 @@ void awaitRematch(Journey& journey, const Arguments& arguments) {
     if (answer.isResolved()) fmt::print("{} plays the rematch {}\n", journey.playing(), answer.result()->id);
 }
 const Step await("wait rematch ANSWER", "Waits until the rematch that was asked is played or refused.", awaitRematch);
+
+/// The server passes a chat message on as it came, so another game may send anything at all.
+void sayInDuel(Journey& journey, const Arguments& arguments) {
+    journey.game();
+    const auto session = duelService().getCurrentMatchSession();
+    if (!session || !session->chatChannelSubscription) fail("the game is in no duel's chat");
+    const auto payload = fromJsonText<Ref<ChatMessage::Payload>>(arguments[0]);
+    const auto sent = runCommand<SendChatMessageCommand>({session->chatChannelSubscription->channelId, payload, {}});
+    if (!journey.runUntil([&] { return !sent.isPending(); })) fail("the chat message had no answer");
+    if (sent.isRejected()) fail("the chat message failed: {}", sent.error().message());
+}
+const Step say("duel say PAYLOAD",
+               R"(Sends the duel's chat a payload of its own making, such as {"type": "TextPayload", "text": "Hi"}.)",
+               sayInDuel);
 
 } // namespace
 } // namespace tidelark

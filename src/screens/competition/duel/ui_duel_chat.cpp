@@ -16,10 +16,14 @@
 #include "services/player/user_service_api.h"
 #include "social/chat/chat_service_api.h"
 #include "social/chat/in_game_chat_item.h"
+#include "social/users/name_util.h"
 #include "ui_toolkit/images/web_image.h"
 
 namespace tidelark {
 namespace {
+
+/// Longer than any phrase of the game's in any language.
+constexpr int MAX_BUBBLE_LENGTH = 32;
 
 /// The emoji's name, as its picture's file is called.
 std::string emojiNameOf(std::string url) {
@@ -163,8 +167,15 @@ bool UIDuelChatBubble::showNewMessageInList(const ChatMessages& chatMessages, co
     });
     if (found == chatMessages.end()) return false;
     const auto& message = *found;
-    if (message->sender->name != "bot") messagesShown.insert(message->id);
+    // Only the game's own refusal for a bot is shown again; the server numbers every real message from 1, whatever its
+    // sender is called.
+    if (message->id > 0 || message->sender->name != "bot") messagesShown.insert(message->id);
 
+    // The server passes on whatever the sender's game wrote, nothing included.
+    if (!message->payload) {
+        logWarning("UIDuelChatBubble: dropping message {}, which carries nothing", message->id);
+        return false;
+    }
     const auto item = message->inGameChatItem();
     const auto sentEmoji = item ? item->getEmojiChatItem() : nullptr;
     const auto emoji = sentEmoji ? catalogueEmojiOf(*sentEmoji) : nullptr;
@@ -188,8 +199,10 @@ bool UIDuelChatBubble::showNewMessageInList(const ChatMessages& chatMessages, co
         const auto phrase = item ? item->getPreCannedTextChatItem() : nullptr;
         if (messageField) {
             messageField->node()->show();
-            // The phrase's id comes from the other player's game, so markup in it must not reach this screen.
-            messageField->setPlainText(phrase ? translate("ingamechat." + phrase->id) : message->payload->toString());
+            // What the other player's game sent may be any text: it shows as it stands, on one line and cut short, so
+            // that the bubble keeps its size.
+            const auto text = phrase ? translate("ingamechat." + phrase->id) : message->payload->toString();
+            messageField->setPlainText(NameUtil::trimToLength(text, MAX_BUBBLE_LENGTH));
         }
         parameters["PHRASE"] = phrase ? phrase->text : std::string();
     }
