@@ -17,6 +17,8 @@ TEST(NameUtil, ShortensByCharacterAndSkipsEmptyWords) {
 TEST(NameUtil, AShortenedNameIsOneLineOfValidText) {
     EXPECT_EQ(NameUtil::trimToLength("Tab\tBell\aLine\nEnd", 30), "Tab Bell Line End");
     EXPECT_EQ(NameUtil::trimToLength("Line\nBreak\x7f\u0085Go", 30), "Line Break  Go");
+    // The server takes these separators, which would start a new line as a line feed does.
+    EXPECT_EQ(NameUtil::trimToLength("Big\u2028Fish\u2029Lake", 30), "Big Fish Lake");
     // A broken sequence counts as one character, and a cut never splits one.
     EXPECT_EQ(NameUtil::trimToLength("Ab\xff\xc3"), "Ab\uFFFD\uFFFD");
     EXPECT_EQ(NameUtil::trimToLength("\xe2\x82"

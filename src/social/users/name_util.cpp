@@ -8,13 +8,18 @@
 namespace tidelark {
 namespace {
 
-/// A name stays on one line of readable text: control characters become blanks, and broken bytes replacement marks.
+bool breaksLines(char32_t c) {
+    return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029;
+}
+
+/// A name stays on one line of readable text: control characters and line separators become blanks, and broken bytes
+/// replacement marks.
 std::string oneLine(std::string_view name) {
     std::string line;
     line.reserve(name.size());
     for (std::size_t offset = 0; offset < name.size();) {
         const char32_t c = nextCodePoint(name, offset);
-        appendCodePoint(line, c < 0x20 || (c >= 0x7f && c < 0xa0) ? U' ' : c);
+        appendCodePoint(line, breaksLines(c) ? U' ' : c);
     }
     return line;
 }
