@@ -82,14 +82,23 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
+/// Control characters, of both ranges, and the line and paragraph separators.
+bool holdsControls(std::string_view name) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+        if (byte < ' ' || byte == 0x7f || (byte == 0xc2 && next >= 0x80 && next < 0xa0)) return true;
+    }
+    return name.find("\u2028") != name.npos || name.find("\u2029") != name.npos;
+}
+
 /// The error code for a name that cannot be used, else nothing.
 std::optional<std::string> objectionTo(std::string name, const Json& rules) {
     const auto length = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xc0) != 0x80; });
     if (length > rules["maxLength"].integer()) return "INVALID_MAX_SIZE_EXCEEDED";
     if (length < rules["minLength"].integer()) return "INVALID_MIN_SIZE";
-    // Labels would read angle brackets as markup.
-    if (std::ranges::any_of(name, [](unsigned char byte) { return byte < ' ' || byte == '<' || byte == '>'; }))
-        return "INVALID_CHARACTERS";
+    // Labels would read angle brackets as markup, and break the line at the others.
+    if (holdsControls(name) || name.find_first_of("<>") != name.npos) return "INVALID_CHARACTERS";
 
     for (char& byte : name) byte = char(std::tolower(static_cast<unsigned char>(byte)));
     for (const auto& word : rules["forbiddenWords"].items())

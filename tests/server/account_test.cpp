@@ -16,6 +16,10 @@ TEST_F(AccountTest, ARefusedNameSaysWhy) {
         {" a  ", "INVALID_MIN_SIZE"},
         {"Big BASTARD", "INVALID_PROFANE"},
         {"<b>Bold", "INVALID_CHARACTERS"},
+        {"Big\nFish", "INVALID_CHARACTERS"},
+        {"Big\x7f Fish", "INVALID_CHARACTERS"},
+        {"Big\u0085Fish", "INVALID_CHARACTERS"},
+        {"Big\u2028Fish", "INVALID_CHARACTERS"},
         {" Рибалка з Дніпра ", {}},
     };
     for (const auto& [name, errorCode] : cases) {
