@@ -58,8 +58,8 @@ void ConnectionService::destroy() {
     _serverProxy->stop();
 }
 
-Task<RawJson> ConnectionService::runSerializedCommand(SerializableClientCommand command) {
-    if (!_serverProxy) return Promise<RawJson>::rejected(Exception("Connection not established"));
+Task<Json> ConnectionService::runSerializedCommand(SerializableClientCommand command) {
+    if (!_serverProxy) return Promise<Json>::rejected(Exception("Connection not established"));
     return _serverProxy->runCommand(std::move(command));
 }
 

@@ -38,7 +38,7 @@ public:
     void publishServiceException(const Error& error);
 
 private:
-    Task<RawJson> runSerializedCommand(SerializableClientCommand command) override;
+    Task<Json> runSerializedCommand(SerializableClientCommand command) override;
 
     void decorateRequest(HttpHeaders& headers) const;
     void publishConnectionStatus(bool connected);

@@ -40,7 +40,7 @@ public:
     virtual void setMaintenanceWindowId(std::optional<std::int64_t> maintenanceWindowId) = 0;
 
 protected:
-    virtual Task<RawJson> runSerializedCommand(SerializableClientCommand command) = 0;
+    virtual Task<Json> runSerializedCommand(SerializableClientCommand command) = 0;
 
 private:
     static std::string commandName(const std::type_info& command);
@@ -53,9 +53,9 @@ private:
     }
 
     template <class Result>
-    static Ref<Result> parseResult(const RawJson& resultData) {
+    static Ref<Result> parseResult(const Json& resultData) {
         if constexpr (std::is_empty_v<Result>) return makeRef<Result>();
-        else return fromJsonText<Ref<Result>>(resultData.text);
+        else return fromJson<Ref<Result>>(resultData);
     }
 };
 

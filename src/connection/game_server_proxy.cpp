@@ -12,7 +12,7 @@ GameServerProxy::GameServerProxy(Handle<ConnectionService> connectionService, Ur
       _commandQueue(
           makeRef<CommandQueue>(Action<Ref<ApplicationMessage>>(this, &ServerProxy::sendApplicationMessage))) {}
 
-Task<RawJson> GameServerProxy::runCommand(SerializableClientCommand command) {
+Task<Json> GameServerProxy::runCommand(SerializableClientCommand command) {
     const bool callerHandlesRefusal = command.callerHandlesRefusal;
     return _commandQueue->queueCommand(std::move(command))
         .then(this, [this, callerHandlesRefusal](const Ref<ClientCommandResponse>& response) {
@@ -20,15 +20,16 @@ Task<RawJson> GameServerProxy::runCommand(SerializableClientCommand command) {
         });
 }
 
-Task<RawJson> GameServerProxy::handleResponse(const Ref<ClientCommandResponse>& response, bool callerHandlesRefusal) {
+Task<Json> GameServerProxy::handleResponse(const Ref<ClientCommandResponse>& response, bool callerHandlesRefusal) {
     if (callerHandlesRefusal && response->exception)
-        return Promise<RawJson>::rejected(RequestException::createFromServiceException(response->exception.get()));
-    if (response->result.empty() || response->exception) {
+        return Promise<Json>::rejected(RequestException::createFromServiceException(response->exception.get()));
+    if (response->result.isNull() || response->exception) {
         // The fatal-error handling takes over, and the caller must not go on.
         handleServiceException(response->exception);
         return {};
     }
-    return handleSidebandData(response->sideband).then(noOwner, [response] { return response->result; });
+    // The response is read once, here: the result, which may hold thousands of rows, is moved on.
+    return handleSidebandData(response->sideband).then(noOwner, [response] { return std::move(response->result); });
 }
 
 void GameServerProxy::handleApplicationMessage(const Ref<ApplicationMessage>& message) {

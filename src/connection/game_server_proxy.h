@@ -15,9 +15,9 @@ public:
     GameServerProxy(Handle<ConnectionService> connectionService, UrlSupplier urlSupplier,
                     RequestDecorator requestDecorator);
 
-    /// The text of the result, once the response's sideband has been applied. Never settles when the command fails,
-    /// unless its caller handles refusals.
-    Task<RawJson> runCommand(SerializableClientCommand command);
+    /// The result, once the response's sideband has been applied. Never settles when the command fails, unless its
+    /// caller handles refusals.
+    Task<Json> runCommand(SerializableClientCommand command);
     /// Resolves when every service has applied the delta.
     virtual Task<> handleSidebandData(RawJson rawSidebandData) = 0;
 
@@ -27,7 +27,7 @@ protected:
     void handleRequestException(const Error& requestException) override;
 
 private:
-    Task<RawJson> handleResponse(const Ref<ClientCommandResponse>& response, bool callerHandlesRefusal);
+    Task<Json> handleResponse(const Ref<ClientCommandResponse>& response, bool callerHandlesRefusal);
 
     Handle<ConnectionService> _connectionService;
     Ref<CommandQueue> _commandQueue;

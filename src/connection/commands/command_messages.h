@@ -18,8 +18,8 @@ struct ClientCommandRequest : GameServerProxyMessage {
 struct ClientCommandResponse : GameServerProxyMessage {
     std::string commandMessageId;
     OOSCode oosCode = OOSCode::NONE;
-    /// Empty when the command failed.
-    RawJson result;
+    /// Null when the command failed.
+    Json result;
     Ref<ServiceException> exception;
     RawJson sideband;
 };

@@ -74,10 +74,9 @@ ReceiveQueue::Parsed ReceiveQueue::parse(const std::string& frame) {
                 if (member.name == "payload") std::swap(payload, member.value);
         auto message = fromJson<Ref<TransportLayerMessage>>(document);
         if (!message) throw JsonError("The frame holds no message");
-        if (const auto envelope = as<EncapsulatedMessage>(message)) {
-            envelope->payload = std::move(payload);
-            envelope->applicationMessage = fromJson<Ref<ApplicationMessage>>(envelope->payload);
-        }
+        // The payload is taken apart as it is read, so that a command's result is moved, not copied.
+        if (const auto envelope = as<EncapsulatedMessage>(message))
+            envelope->applicationMessage = fromJson<Ref<ApplicationMessage>>(std::move(payload));
         return message;
     } catch (const std::exception&) {
         return Error::current();

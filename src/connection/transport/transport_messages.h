@@ -36,6 +36,7 @@ enum class PayloadFormat { DEFAULT, BASE64_GZIP };
 /// The envelope of one application message.
 struct EncapsulatedMessage : TransportLayerMessage {
     int sequenceNumber = 0;
+    /// Null in a received envelope, whose payload is taken apart into `applicationMessage`.
     Json payload;
     PayloadFormat format = PayloadFormat::DEFAULT;
     /// The payload of a received envelope, once read. Not on the wire.

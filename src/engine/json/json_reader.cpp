@@ -69,6 +69,21 @@ void readJson(const Json& json, const Type& type, void* value, const JsonOptions
     JsonReader(options).readDocument(json, type, value);
 }
 
+void readJson(Json&& json, const Type& type, void* value, const JsonOptions& options) {
+    JsonReader(options).takeDocument(std::move(json), type, value);
+}
+
+void JsonReader::takeDocument(Json&& json, const Type& type, void* value) {
+    _taking = true;
+    try {
+        readDocument(json, type, value);
+    } catch (...) {
+        _taking = false;
+        throw;
+    }
+    _taking = false;
+}
+
 void JsonReader::readDocument(const Json& json, const Type& type, void* value) {
     _path.clear();
     try {
@@ -84,7 +99,10 @@ void JsonReader::read(const Json& json, const Type& type, void* value) {
     case TypeKind::Bool: *static_cast<bool*>(value) = json.asBool(); break;
     case TypeKind::Integer: readInteger(json, type, value); break;
     case TypeKind::Float: readReal(json, type, value); break;
-    case TypeKind::String: *static_cast<std::string*>(value) = json.asString(); break;
+    case TypeKind::String:
+        if (_taking) *static_cast<std::string*>(value) = std::move(const_cast<std::string&>(json.asString()));
+        else *static_cast<std::string*>(value) = json.asString();
+        break;
     case TypeKind::Enum: readEnum(json, type, value); break;
     case TypeKind::Class: readRecord(json, type, value); break;
     case TypeKind::Optional: read(json, *type.element, type.container.add(value, nullptr)); break;
@@ -106,6 +124,8 @@ void JsonReader::readNull(const Type& type, void* value) const {
 }
 
 void JsonReader::readRecord(const Json& json, const Type& type, void* value) {
+    if (_taking && &type == &typeOf<Json>())
+        return void(*static_cast<Json*>(value) = std::move(const_cast<Json&>(json)));
     const std::span<const Field> fields = type.fields();
     const JsonCodec* codec = JsonCodec::of(type);
     if (codec && codec->read && (fields.empty() || !json.isObject())) return codec->read(json, value);

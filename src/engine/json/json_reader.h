@@ -13,6 +13,8 @@ public:
 
     /// A JsonError that it throws opens with the place.
     void readDocument(const Json& json, const Type& type, void* value);
+    /// The same, moving text and Json members out of `json` rather than copying them.
+    void takeDocument(Json&& json, const Type& type, void* value);
 
 protected:
     void read(const Json& json, const Type& type, void* value);
@@ -37,6 +39,8 @@ private:
 
     JsonOptions _options;
     std::vector<Step> _path;
+    /// Each value of the document is read once, so what is read may be moved out when the caller gave it away.
+    bool _taking = false;
 };
 
 } // namespace tidelark

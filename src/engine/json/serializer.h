@@ -12,6 +12,8 @@
 namespace tidelark {
 
 void readJson(const Json& json, const Type& type, void* value, const JsonOptions& options = {});
+/// Takes the JSON apart: its text and Json members are moved into the value rather than copied.
+void readJson(Json&& json, const Type& type, void* value, const JsonOptions& options = {});
 Json writeJson(const Type& type, const void* value, const JsonOptions& options = {});
 
 /// Members that `json` lacks keep their values.
@@ -20,11 +22,24 @@ void readJson(const Json& json, T& value, const JsonOptions& options = {}) {
     readJson(json, typeOf<T>(), &value, options);
 }
 
-/// A JSON null gives a default T, which for a Ref or an optional is the empty one.
+template <class T>
+void readJson(Json&& json, T& value, const JsonOptions& options = {}) {
+    readJson(std::move(json), typeOf<T>(), &value, options);
+}
+
+/// A JSON null gives a default T, which for a Ref or an optional is the empty one. A Json given away is taken
+/// apart, which spares copying what it holds.
 template <class T>
 T fromJson(const Json& json, const JsonOptions& options = {}) {
     T value{};
     readJson(json, value, options);
+    return value;
+}
+
+template <class T>
+T fromJson(Json&& json, const JsonOptions& options = {}) {
+    T value{};
+    readJson(std::move(json), value, options);
     return value;
 }
 

@@ -40,12 +40,13 @@ struct Creel {
     std::optional<Period> keeps;
     std::optional<Vector2> spot;
     RawJson extra;
+    Json detail;
     size_t haulsAfterRead = 0;
 
     void countHauls() { haulsAfterRead = hauls.size(); }
 };
 DESCRIBE(Creel) {
-    FIELDS(serial, slots, bait, scores, stock, notes, tags, hauls, packed, keeps, spot, extra);
+    FIELDS(serial, slots, bait, scores, stock, notes, tags, hauls, packed, keeps, spot, extra, detail);
     AFTER_READ(countHauls);
 }
 
@@ -55,13 +56,21 @@ TEST(Serializer, ARecordComesBackAsTheSameText) {
     const std::string text =
         R"({"serial":9007199254740993,"slots":2,"bait":"FLY","scores":[],"stock":{"FLY":1,"WORM":2},)"
         R"("notes":{"9":"a\n\"","-1":"ł"},"tags":["new","old"],"hauls":[{"id":1,"size":0.1,"type":"BootHaul"},null],)"
-        R"("packed":"2024-03-01T12:30:05.25Z","keeps":"P1DT2H","spot":{"x":1.0,"y":-2.5},"extra":{"z":[1,null],"a":2}})";
+        R"("packed":"2024-03-01T12:30:05.25Z","keeps":"P1DT2H","spot":{"x":1.0,"y":-2.5},"extra":{"z":[1,null],"a":2},)"
+        R"("detail":{"rows":[{"userId":"a long name past the short-string size"}]}})";
     const auto creel = fromJsonText<Ref<Creel>>(text);
     EXPECT_TRUE(is<BootHaul>(creel->hauls[0]));
     EXPECT_EQ(creel->haulsAfterRead, 2u);
     EXPECT_EQ(creel->extra.text, R"({"z":[1,null],"a":2})");
     EXPECT_EQ(toJsonText(creel), text);
     EXPECT_EQ(Json::parse(toJsonText(creel, JsonOptions::indented())), Json::parse(text));
+
+    // A document given away is taken apart as it is read; one that is kept stays whole.
+    const Json kept = Json::parse(text);
+    EXPECT_EQ(toJsonText(fromJson<Ref<Creel>>(kept)), text);
+    EXPECT_EQ(kept, Json::parse(text));
+    Json given = kept;
+    EXPECT_EQ(toJsonText(fromJson<Ref<Creel>>(std::move(given))), text);
 }
 
 TEST(Serializer, ReadsLenientlyWhereTheWireAllowsIt) {
