@@ -111,14 +111,18 @@ void Connection::reject(std::string_view reason) {
 }
 
 void Connection::send(const Json& message) {
+    if (!message.isObject()) throw InvalidArgument("A message is an object");
+    sendText(message.dump());
+}
+
+void Connection::sendText(std::string text) {
     if (!letFramePass()) return;
     // The stamp goes first. It is laid into the text, since copying a message of thousands of rows to add it would
     // take longer than sending it.
-    if (!message.isObject()) throw InvalidArgument("A message is an object");
     const auto stamp = Json{{"timestamp", formatTime(_world.now())}}.dump();
-    auto text = message.dump();
+    const bool empty = text == "{}";
     text.replace(0, 1, std::string_view(stamp).substr(0, stamp.size() - 1));
-    if (message.size() > 0) text.insert(stamp.size() - 1, ",");
+    if (!empty) text.insert(stamp.size() - 1, ",");
     _peer.send(std::move(text));
 }
 

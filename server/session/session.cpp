@@ -37,7 +37,7 @@ void Session::attach(Connection& connection) {
 void Session::start() {
     if (std::exchange(_started, true)) return;
     for (const auto& envelope : _unacknowledged)
-        if (_connection) _connection->send(envelope);
+        if (_connection) _connection->sendText(envelope.text);
     if (_caller.loggedIn) _sessions.notePresence(_caller.userId);
 }
 
@@ -49,8 +49,7 @@ void Session::detach() {
 }
 
 void Session::acknowledge(std::int64_t sequenceNumber) {
-    std::erase_if(_unacknowledged,
-                  [=](const Json& envelope) { return envelope["sequenceNumber"].integer() <= sequenceNumber; });
+    std::erase_if(_unacknowledged, [=](const Envelope& envelope) { return envelope.sequenceNumber <= sequenceNumber; });
 }
 
 // Any number may come first: a client does not start again from 0 in a new session.
@@ -68,9 +67,9 @@ void Session::handle(const Json& message) {
 
 void Session::answerCommand(const Json& request) {
     const auto& id = request["id"].text();
-    for (const Json& response : _recentResponses) {
-        if (response["commandMessageId"] != id) continue;
-        send(response);
+    for (const auto& [answered, response] : _recentResponses) {
+        if (answered != id) continue;
+        sendText(response);
         return;
     }
 
@@ -78,9 +77,10 @@ void Session::answerCommand(const Json& request) {
     auto outcome = runCommand(_world, _caller, request["command"]);
     if (_caller.loggedIn != wasLoggedIn) _sessions.notePresence(_caller.userId);
     outcome.response.merge({{"commandMessageId", id}, {"type", "ClientCommandResponse"}});
+    outcome.response.erase("id");
     if (_recentResponses.size() == MAX_RECENT_RESPONSES) _recentResponses.pop_front();
-    _recentResponses.push_back(outcome.response);
-    send(std::move(outcome.response));
+    const auto& [answered, response] = _recentResponses.emplace_back(id, outcome.response.dump());
+    sendText(response);
     for (auto& message : outcome.pushes) send(std::move(message));
     if (outcome.effects) outcome.effects->deliver();
 }
@@ -103,14 +103,20 @@ void Session::answerDuelRequest(const Json& request) {
 }
 
 void Session::send(Json message) {
-    message["id"] = "server-" + std::to_string(_nextSequenceNumber);
-    // The payload is moved in, where a list of members would copy it.
-    Json envelope{{"sequenceNumber", _nextSequenceNumber++}};
-    envelope["payload"] = std::move(message);
-    envelope["format"] = "DEFAULT";
-    envelope["type"] = "EncapsulatedMessage";
-    _unacknowledged.push_back(std::move(envelope));
-    if (_started) _connection->send(_unacknowledged.back());
+    message.erase("id");
+    sendText(message.dump());
+}
+
+// Written as the envelope's members would be: the message's id goes last in the payload.
+void Session::sendText(std::string_view message) {
+    const auto number = std::to_string(_nextSequenceNumber);
+    std::string text = R"({"sequenceNumber":)" + number + R"(,"payload":)";
+    text.reserve(text.size() + message.size() + 80);
+    text += message.substr(0, message.size() - 1);
+    if (message.size() > 2) text += ',';
+    text += R"("id":"server-)" + number + R"("},"format":"DEFAULT","type":"EncapsulatedMessage"})";
+    _unacknowledged.push_back({_nextSequenceNumber++, std::move(text)});
+    if (_started) _connection->sendText(_unacknowledged.back().text);
 }
 
 void Session::sendError(const Json& exception) {

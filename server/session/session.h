@@ -50,11 +50,19 @@ private:
     double _detachedAt;
     std::optional<std::int64_t> _lastReceived;
     std::int64_t _nextSequenceNumber = 0;
-    std::deque<Json> _unacknowledged;
-    std::deque<Json> _recentResponses;
+    /// Kept as sent: an answer of thousands of rows is written once, and never copied as values.
+    struct Envelope {
+        std::int64_t sequenceNumber;
+        std::string text;
+    };
+    std::deque<Envelope> _unacknowledged;
+    /// The text of each recent answer without its message id, by the id of the command it answers.
+    std::deque<std::pair<std::string, std::string>> _recentResponses;
 
     void answerCommand(const Json& request);
     void answerDuelRequest(const Json& request);
+    /// `message` is the text of an object without an "id", which each sending gives it anew.
+    void sendText(std::string_view message);
 };
 
 } // namespace tidelark::server

@@ -55,6 +55,14 @@ TEST_F(SessionTest, ARequestRepeatedUnderANewNumberIsAnsweredButNotAppliedAgain)
         client->sendMessage({{"id", "same"}, {"command", command}, {"type", "ClientCommandRequest"}});
     succeed("GetBuildVersionsCommand");
     EXPECT_EQ(number("wallet.virtual"), coins + 1);
+
+    std::vector<Json> answers;
+    for (const auto& message : client->messages)
+        if (message["commandMessageId"] == "same") answers.push_back(message);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_NE(answers[0]["id"], answers[1]["id"]) << "each sending is a message of its own";
+    for (auto& answer : answers) answer.erase("id");
+    EXPECT_EQ(answers[0], answers[1]);
 }
 
 TEST_F(SessionTest, ASocketThatAStallCaughtStaysSilentUntilTheClientGivesItUp) {

@@ -37,7 +37,13 @@ std::string TestClient::connect() {
                                          {"network-user-id", networkUserId.empty() ? token : networkUserId},
                                          {"authorization", token}}},
                             {.onOpen = sendInit,
-                             .onMessage = [this](std::string text) { receive(Json::parse(text)); },
+                             .onMessage =
+                                 [this](std::string text) {
+                                     const auto frame = Json::parse(text);
+                                     // The server lays some frames out as text: they must read as their values do.
+                                     EXPECT_EQ(frame.dump(), text);
+                                     receive(frame);
+                                 },
                              .onClose = [this](int, std::string) { _ended = true; },
                              .onError = [this](std::string) { _ended = true; }});
     waitUntil([this] { return !_status.empty(); });
