@@ -156,6 +156,36 @@ TEST_F(TournamentsTest, TwoPlayersShareARoundAndTheOneWhoIsIdleIsRankedAndToldWh
     EXPECT_TRUE(client->waitUntil(toldOfTheNextRound));
 }
 
+TEST_F(TournamentsTest, EachPlayersLatestEntryIsTheirRowOnTheBoard) {
+    logInAs("angler");
+    // Halfway through, so that the players stand among the bots; the two players tie.
+    clock.advance(30 * 60);
+    catchFish("fish_1_2");
+    const auto instance = value("tournament.preAutoJoined.hourly.0").text() + ".1";
+    auto rival = newClient("rival-token");
+    ASSERT_EQ(rival.connect(), "CREATED");
+    rival.run("UserLoginCommand");
+    (*host)->forceNextFish("fish_1_2", 6);
+    rival.run("CastCommand", {{"locationId", "location_1"}, {"boosts", Json::array()}});
+    rival.run("KeepFishCommand", {{"reelBonus", 100}});
+
+    std::set<std::int64_t> ranks, scores;
+    for (auto* player : {&*client, &rival}) {
+        const auto board = player->run("GetTournamentLeaderboardCommand", {{"tournamentInstanceId", instance}});
+        const auto latest =
+            player->run("GetLatestTournamentEntriesCommand", {{"tournamentInstanceIds", Json::array({instance})}});
+        const auto& entry = latest.atPath("result.tournamentEntries")[instance];
+        const auto& rows = board.atPath("result.leaderboard.entries").items();
+        const auto own = std::ranges::find(rows, entry["userId"], [](const Json& row) { return row["userId"]; });
+        ASSERT_NE(own, rows.end()) << entry.dump();
+        EXPECT_EQ(entry, *own);
+        ranks.insert(entry["rank"].integer());
+        scores.insert(entry["score"].integer());
+    }
+    EXPECT_EQ(ranks.size(), 2u);
+    EXPECT_EQ(scores.size(), 1u);
+}
+
 TEST_F(TournamentsTest, ARoundThatHasNotBegunCannotBeNamed) {
     logInAs("angler");
     catchFish("fish_1_2");

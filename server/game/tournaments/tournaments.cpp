@@ -245,20 +245,34 @@ struct Standing {
     std::int64_t score;
 };
 
-/// Every local player who has entered, and bots for the places left. Highest score first; ties keep the players
-/// before the bots, and then their order.
-std::vector<Standing> standingsOf(World& world, const Round& round, TimePoint now) {
+/// A board before it is ranked: the local players who have entered, in the score board's order, and how many bots
+/// fill the places left.
+struct Entrants {
+    std::vector<Standing> players;
+    int bots = 0;
+};
+
+Entrants entrantsOf(World& world, const Round& round) {
     const auto& tables = world.tables;
     const auto& categoryRules = rulesOf(tables)["categories"][round.category];
     const auto places = std::max(categoryRules["maxParticipants"].integer(), leastEntrants(tables));
-    std::vector<Standing> standings;
+    Entrants entrants;
     for (const auto& entry : scoreBoard(world).top(round.instanceId(), places))
-        standings.push_back({entry.userId, entry.score});
+        entrants.players.push_back({entry.userId, entry.score});
+    entrants.bots = int(std::max<std::int64_t>(places - std::ssize(entrants.players), 0));
+    return entrants;
+}
+
+/// Every local player who has entered, and bots for the places left. Highest score first; ties keep the players
+/// before the bots, and then their order.
+std::vector<Standing> standingsOf(World& world, const Round& round, TimePoint now) {
+    auto entrants = entrantsOf(world, round);
+    auto& standings = entrants.players;
     const auto at = std::min(now, round.end);
-    const BotRules botRules(tables, round);
-    standings.reserve(std::size_t(std::max<std::int64_t>(places, 0)));
+    const BotRules botRules(world.tables, round);
+    standings.reserve(standings.size() + std::size_t(entrants.bots));
     const auto botPrefix = botId(round, 0).substr(0, botId(round, 0).size() - 1);
-    for (int bot = 0; std::ssize(standings) < places; ++bot)
+    for (int bot = 0; bot < entrants.bots; ++bot)
         standings.push_back({botPrefix + std::to_string(bot), botScore(botRules, round, bot, at)});
     std::vector<std::size_t> order(standings.size());
     for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
@@ -269,8 +283,25 @@ std::vector<Standing> standingsOf(World& world, const Round& round, TimePoint no
     std::vector<Standing> ranked;
     ranked.reserve(order.size());
     for (const auto index : order) ranked.push_back(std::move(standings[index]));
-    standings = std::move(ranked);
-    return standings;
+    return ranked;
+}
+
+/// A local player's standing and index among standingsOf's, found without ranking the whole board: before the
+/// player come those with more points, and the players with as many who were on the board first.
+std::optional<std::pair<Standing, std::size_t>> standingOf(World& world, const Round& round, TimePoint now,
+                                                           std::string_view userId) {
+    auto entrants = entrantsOf(world, round);
+    const auto& players = entrants.players;
+    const auto found = std::ranges::find(players, userId, &Standing::userId);
+    if (found == players.end()) return std::nullopt;
+    const auto score = found->score;
+    std::size_t ahead = 0;
+    for (auto other = players.begin(); other != players.end(); ++other)
+        ahead += other->score > score || (other->score == score && other < found);
+    const auto at = std::min(now, round.end);
+    const BotRules botRules(world.tables, round);
+    for (int bot = 0; bot < entrants.bots; ++bot) ahead += botScore(botRules, round, bot, at) > score;
+    return std::pair(std::move(*found), ahead);
 }
 
 // Made in place: a board has thousands of rows, and a list of members would copy each of them.
@@ -322,9 +353,9 @@ Json leaderboardOf(const Player& player, const Round& round) {
 
 std::size_t placeOf(const Player& player, const Round& round) {
     registerOwnScore(player, round);
-    const auto standings = standingsOf(player.world, round, player.now);
-    const auto found = std::ranges::find(standings, player.id, &Standing::userId);
-    return std::size_t(found - standings.begin()) + 1;
+    if (const auto standing = standingOf(player.world, round, player.now, player.id)) return standing->second + 1;
+    const auto entrants = entrantsOf(player.world, round);
+    return entrants.players.size() + std::size_t(entrants.bots) + 1;
 }
 
 /// What a place wins, in the form a grant gives it. Null beyond the last band.
@@ -422,11 +453,8 @@ Json getLatestTournamentEntries(Call& call) {
         const auto round = roundOfInstance(call.world, instanceId.text());
         if (!round) continue;
         registerOwnScore(call.player, *round);
-        const auto standings = standingsOf(call.world, *round, call.player.now);
-        const auto found = std::ranges::find(standings, call.player.id, &Standing::userId);
-        if (found != standings.end())
-            entries[instanceId.text()] =
-                entryRow(*found, std::size_t(found - standings.begin()), call.player.now >= round->end);
+        if (const auto standing = standingOf(call.world, *round, call.player.now, call.player.id))
+            entries[instanceId.text()] = entryRow(standing->first, standing->second, call.player.now >= round->end);
     }
     return {{"tournamentEntries", entries}};
 }
