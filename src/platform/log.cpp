@@ -1,7 +1,10 @@
 #include "platform/log.h"
 
+#include "platform/log_tag.h"
+
 #include <array>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace tidelark {
@@ -20,13 +23,15 @@ LogState& state() {
     return state;
 }
 
+thread_local std::string prefix;
+
 } // namespace
 
 void writeLog(LogLevel level, std::string_view line) {
     static constexpr std::array prefixes{"debug: ", "", "warning: ", "error: "};
     auto& log = state();
     const std::scoped_lock lock(log.mutex);
-    if (level >= log.consoleLevel) fmt::print(stderr, "{}{}\n", prefixes[size_t(level)], line);
+    if (level >= log.consoleLevel) fmt::print(stderr, "{}{}{}\n", prefix, prefixes[size_t(level)], line);
 
     // A listener that logs would otherwise feed itself for ever.
     if (std::exchange(log.notifying, true)) return;
@@ -38,6 +43,14 @@ void writeLog(LogLevel level, std::string_view line) {
         }
     }
     log.notifying = false;
+}
+
+void setThreadLogTag(std::string_view tag) {
+    prefix = tag.empty() ? std::string() : fmt::format("{}: ", tag);
+}
+
+std::string_view threadLogPrefix() {
+    return prefix;
 }
 
 void setConsoleLogLevel(LogLevel level) {

@@ -3,6 +3,7 @@
 #include "engine/content/resources.h"
 #include "engine/math/random.h"
 #include "engine/scene/scenes.h"
+#include "platform/log_tag.h"
 #include "platform/net/system_network.h"
 #include "platform/platform.h"
 #include "server/fronts/in_process_server.h"
@@ -120,7 +121,10 @@ void Journey::switchTo(const std::string& name) {
         added.observer.emplace([this, name](const Error& error, ErrorSource) {
             noteError(fmt::format("{}: {}", name, error.toString()));
         });
+        setThreadLogTag(name);
     });
+    // Once there are two, the first game's lines are told apart as well.
+    _seats.front()->lane.run([] { setThreadLogTag(firstGameName); });
     _current = _seats.size() - 1;
     options = added.options;
 }
@@ -155,6 +159,9 @@ void Journey::playAs(const std::string& name, const std::function<void()>& work)
     try {
         onCurrentLane(work);
     } catch (...) {
+        // The report describes the game that failed, which is the one that another's error surfaced in only when
+        // its own failed nothing.
+        if (_failedIn.empty()) _failedIn = name;
         switchTo(before);
         throw;
     }
@@ -231,13 +238,23 @@ void Journey::skipTime(double seconds) {
     _skippedSeconds += seconds;
 }
 
+const std::string& Journey::failedGame() const {
+    return _failedIn.empty() ? playing() : _failedIn;
+}
+
 void Journey::noteError(std::string_view text) {
-    if (std::ranges::none_of(_allowedErrors, [&](const auto& allowed) { return text.find(allowed) != text.npos; }))
-        _errors.emplace_back(text);
+    if (std::ranges::any_of(_allowedErrors, [&](const auto& allowed) { return text.find(allowed) != text.npos; }))
+        return;
+    // Each game reports on its own lane, whichever game is current.
+    const auto reporting = std::ranges::find_if(_seats, [](const auto& each) { return each->lane.isCurrent(); });
+    if (_errors.empty() && reporting != _seats.end()) _erredIn = (*reporting)->name;
+    _errors.emplace_back(text);
 }
 
 void Journey::failOnReportedError() {
-    if (!_errors.empty()) fail("the game reported {}", fmt::join(std::exchange(_errors, {}), "\n  and "));
+    if (_errors.empty()) return;
+    if (_failedIn.empty()) _failedIn = std::exchange(_erredIn, {});
+    fail("the game reported {}", fmt::join(std::exchange(_errors, {}), "\n  and "));
 }
 
 } // namespace tidelark

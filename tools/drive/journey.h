@@ -95,6 +95,9 @@ public:
     /// Fails the journey at the end of the frame, as a reported exception does.
     void noteError(std::string_view text);
     void failOnReportedError();
+    /// The game that the journey failed in: the one whose step or turn failed, or whose error was reported; else the
+    /// current one.
+    const std::string& failedGame() const;
 
     /// The current game's. Those that all games share (seed, server, window, pictures) are the same in each.
     JourneyOptions options;
@@ -116,6 +119,9 @@ private:
     FramePacer _pacer;
     std::vector<std::string> _allowedErrors;
     std::vector<std::string> _errors;
+    /// The game that reported the first of `_errors`.
+    std::string _erredIn;
+    std::string _failedIn;
     std::unique_ptr<server::InProcessServer> _server;
     std::vector<std::unique_ptr<Seat>> _seats;
     std::size_t _current = 0;

@@ -25,7 +25,7 @@ int play(const Path& file, const JourneyOptions& options) {
     } catch (...) {
         const Error error = Error::current();
         std::string report;
-        journey.onCurrentLane([&] { report = failureReport(journey, script.place(), error); });
+        journey.playAs(journey.failedGame(), [&] { report = failureReport(journey, script.place(), error); });
         fmt::print(stderr, "{}", report);
         writeContactSheet(journey);
         return EXIT_FAILURE;

@@ -1,5 +1,6 @@
 #include "tools/drive/monkey/saboteur.h"
 
+#include "platform/log_tag.h"
 #include "server/fronts/in_process_server.h"
 #include "server/game/player.h"
 #include "tools/drive/account.h"
@@ -84,8 +85,8 @@ void Saboteur::strike() {
     server::InProcessServer& host = _journey.server();
     const int trouble = _random.range(0, troubleCount);
     _mendAt = _journey.seconds() + (_random.chance(0.8f) ? _random.range(0.5f, 8.0f) : _random.range(8.0f, 25.0f));
-    fmt::print(stderr, "trouble: {} at {:.1f} s, until {:.1f} s\n", troubleNames.at(trouble), _journey.seconds(),
-               *_mendAt);
+    fmt::print(stderr, "{}trouble: {} at {:.1f} s, until {:.1f} s\n", threadLogPrefix(), troubleNames.at(trouble),
+               _journey.seconds(), *_mendAt);
     switch (Trouble(trouble)) {
     case Trouble::Cut: host->cutSockets(); break;
     case Trouble::CutSoon: host->faults().cutAfterFrames = _random.range(0, 6); break;
@@ -112,7 +113,7 @@ void Saboteur::leaveForAWhile() {
     _journey.skipTime(_random.pick(absences));
     // The system may end a game that is away for long.
     if (_random.chance(0.3f)) {
-        fmt::print(stderr, "trouble: game killed while away\n");
+        fmt::print(stderr, "{}trouble: game killed while away\n", threadLogPrefix());
         killTheGame(false);
     } else {
         _journey.game().enterForeground();
@@ -145,7 +146,7 @@ void Saboteur::spoilADownload() {
     // Trips to new places are few, so the game is made to download again: killed, its downloads cleared away as a
     // phone short of space does, and the player sent elsewhere as by another phone.
     if (_random.chance(0.7f)) {
-        fmt::print(stderr, "trouble: game killed and its downloads lost\n");
+        fmt::print(stderr, "{}trouble: game killed and its downloads lost\n", threadLogPrefix());
         killTheGame(true);
     }
 }
@@ -174,7 +175,8 @@ void Saboteur::watchTheDownloads() {
     auto& faults = _journey.server()->faults().http;
     const int left = faults.empty() ? 0 : faults.front().times;
     if (left == _spoiling->times) return;
-    fmt::print(stderr, "trouble: a download spoilt at {:.1f} s, {} more to come\n", _journey.seconds(), left);
+    fmt::print(stderr, "{}trouble: a download spoilt at {:.1f} s, {} more to come\n", threadLogPrefix(),
+               _journey.seconds(), left);
     _spoiling->times = left;
     if (left > 0) return;
     faults.clear();
