@@ -98,6 +98,10 @@ std::vector<Handle<Node>> findLabels(const std::string& text) {
 }
 
 std::optional<Vector2> pointToTouch(const Handle<Node>& node) {
+    return pointToTouch(node, HitTester());
+}
+
+std::optional<Vector2> pointToTouch(const Handle<Node>& node, const HitTester& tester) {
     // The middle first; a backdrop or a badged button is free only nearer its edges.
     static const Vector2 spots[] = {{0.5f, 0.5f},  {0.5f, 0.25f}, {0.5f, 0.75f},
                                     {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.04f}};
@@ -106,7 +110,7 @@ std::optional<Vector2> pointToTouch(const Handle<Node>& node) {
     const Rect area = rect ? exposedArea(*rect) : Rect();
     if (area.isEmpty()) return std::nullopt;
     for (const Vector2& spot : spots) {
-        const Handle<Node> hit = hitTest(area.pointAt(spot));
+        const Handle<Node> hit = tester.at(area.pointAt(spot));
         if (hit && reaches(hit, node) && !isDisabledFor(hit, *node)) return area.pointAt(spot);
     }
     return std::nullopt;
@@ -131,7 +135,8 @@ std::vector<Handle<Node>> enabledControls() {
 
 std::vector<Handle<Node>> liveControls() {
     std::vector<Handle<Node>> controls = enabledControls();
-    std::erase_if(controls, [](const Handle<Node>& node) { return !pointToTouch(node); });
+    const HitTester tester;
+    std::erase_if(controls, [&](const Handle<Node>& node) { return !pointToTouch(node, tester); });
     return controls;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/math/rect.h"
 #include "engine/scene/node.h"
+#include "engine/ui/pointer/hit_test.h"
 
 #include <optional>
 
@@ -25,6 +26,8 @@ struct Aim {
 Aim aimAt(const Handle<Node>& node);
 /// The same without the reason, which is slow to find.
 std::optional<Vector2> pointToTouch(const Handle<Node>& node);
+/// With the canvases put in order once for many nodes, while no frame runs.
+std::optional<Vector2> pointToTouch(const Handle<Node>& node, const HitTester& tester);
 /// Covered ones too.
 std::vector<Handle<Node>> enabledControls();
 /// The controls that a touch would reach.

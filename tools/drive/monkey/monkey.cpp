@@ -154,9 +154,10 @@ Vector2 Monkey::waitForAControl() {
 }
 
 std::optional<Vector2> Monkey::pointOnAControl() {
+    const HitTester tester;
     for (std::vector<Handle<Node>> untried = enabledControls(); !untried.empty(); untried.pop_back()) {
         std::swap(untried[_random.range(0, int(untried.size()))], untried.back());
-        if (const auto point = pointToTouch(untried.back())) return point;
+        if (const auto point = pointToTouch(untried.back(), tester)) return point;
     }
     return std::nullopt;
 }

@@ -38,7 +38,7 @@ std::optional<DrawOrder> orderOf(const Handle<Camera>& camera) {
     return std::nullopt;
 }
 
-std::vector<Layer> layersFrontFirst() {
+std::vector<const Canvas*> canvasesFrontFirst() {
     std::vector<Layer> layers;
     for (const auto& canvas : Canvas::all()) {
         auto order = canvas->sortsItself() && canvas->isShown() ? orderOf(canvas->viewCamera()) : std::nullopt;
@@ -48,7 +48,10 @@ std::vector<Layer> layersFrontFirst() {
         layers.push_back({canvas.get(), *order});
     }
     std::ranges::sort(layers, std::greater(), &Layer::order);
-    return layers;
+    std::vector<const Canvas*> canvases;
+    canvases.reserve(layers.size());
+    for (const Layer& layer : layers) canvases.push_back(layer.canvas);
+    return canvases;
 }
 
 struct HitSearch {
@@ -85,14 +88,15 @@ struct HitSearch {
     }
 };
 
-std::vector<Handle<Node>> findHits(Vector2 screenPoint, std::size_t wanted) {
+std::vector<Handle<Node>> findHits(const std::vector<const Canvas*>& canvases, Vector2 screenPoint,
+                                   std::size_t wanted) {
     HitSearch search{wanted};
-    for (const Layer& layer : layersFrontFirst()) {
-        const auto worldPoint = layer.canvas->screenToWorld(screenPoint);
+    for (const Canvas* canvas : canvases) {
+        const auto worldPoint = canvas->screenToWorld(screenPoint);
         if (!worldPoint || search.hits.size() == wanted) continue;
         search.worldPoint = *worldPoint;
-        const Node* const above = layer.canvas->node()->parentPointer();
-        search.search(*layer.canvas->rectTransform(), above ? CanvasGroup::Effect::on(*above) : CanvasGroup::Effect{});
+        const Node* const above = canvas->node()->parentPointer();
+        search.search(*canvas->rectTransform(), above ? CanvasGroup::Effect::on(*above) : CanvasGroup::Effect{});
     }
     return std::move(search.hits);
 }
@@ -100,12 +104,20 @@ std::vector<Handle<Node>> findHits(Vector2 screenPoint, std::size_t wanted) {
 } // namespace
 
 Handle<Node> hitTest(Vector2 screenPoint) {
-    const auto hits = findHits(screenPoint, 1);
-    return hits.empty() ? nullptr : hits.front();
+    return HitTester().at(screenPoint);
 }
 
 std::vector<Handle<Node>> hitTestAll(Vector2 screenPoint) {
-    return findHits(screenPoint, SIZE_MAX);
+    return findHits(canvasesFrontFirst(), screenPoint, SIZE_MAX);
+}
+
+HitTester::HitTester() : _canvases(canvasesFrontFirst()) {}
+
+HitTester::~HitTester() = default;
+
+Handle<Node> HitTester::at(Vector2 screenPoint) const {
+    const auto hits = findHits(_canvases, screenPoint, 1);
+    return hits.empty() ? nullptr : hits.front();
 }
 
 Handle<Node> pressTargetOf(const Handle<Node>& hit) {

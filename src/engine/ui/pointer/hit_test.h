@@ -9,11 +9,27 @@
 
 namespace tidelark {
 
+class Canvas;
 class Node;
 
 /// Empty when a touch there would reach the world behind the interface.
 Handle<Node> hitTest(Vector2 screenPoint);
 std::vector<Handle<Node>> hitTestAll(Vector2 screenPoint);
+
+/// The same for many points while nothing changes: the canvases are put in order once, not for every point.
+class HitTester {
+public:
+    HitTester();
+    ~HitTester();
+    HitTester(const HitTester&) = delete;
+    HitTester& operator=(const HitTester&) = delete;
+
+    Handle<Node> at(Vector2 screenPoint) const;
+
+private:
+    /// The canvases that can be hit, front first.
+    std::vector<const Canvas*> _canvases;
+};
 
 /// The node that is told of a press on `hit`: the nearest one, from `hit` up, with an enabled `PressHandler`.
 Handle<Node> pressTargetOf(const Handle<Node>& hit);
