@@ -33,6 +33,7 @@ TEST_F(PointerTest, TheFrontmostTouchableThingIsHit) {
     for (const auto& [front, expected] : cases) {
         const auto root = show("{size: 500, children: [{name: Back, Image: }, {name: Front, " + front + "}]}");
         EXPECT_EQ(hitTest(Canvas::designSize / 2.0f)->name, expected) << front;
+        EXPECT_EQ(HitTester().at(Canvas::designSize / 2.0f)->name, expected) << front;
         root->destroyNow();
     }
 }
