@@ -125,9 +125,15 @@ Aim aimAt(const Handle<Node>& node) {
 }
 
 std::vector<Handle<Node>> enabledControls() {
+    // Only the handlers are listed, not every component: the monkey asks before every touch.
+    static constexpr auto handler = [](Component* component) -> void* {
+        return dynamic_cast<PressHandler*>(component) || dynamic_cast<DragHandler*>(component) ? component : nullptr;
+    };
     std::vector<Handle<Node>> controls;
-    for (const Handle<Component>& component : findComponents<Component>()) {
-        if (!component->enabled() || (!is<PressHandler>(component) && !is<DragHandler>(component))) continue;
+    for (const HandleBase& found :
+         ComponentSearch{nullptr, ComponentSearch::Scope::AllScenes, Include::ActiveOnly, handler}.all()) {
+        const Handle<Component> component = ComponentSearch::typed<Component>(found);
+        if (!component->enabled()) continue;
         if (controls.empty() || controls.back() != component->node()) controls.push_back(component->node());
     }
     return controls;

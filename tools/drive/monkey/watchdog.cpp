@@ -1,6 +1,7 @@
 #include "tools/drive/monkey/watchdog.h"
 
 #include "engine/json/serializer.h"
+#include "engine/scene/scenes.h"
 #include "server/fronts/in_process_server.h"
 #include "services/player/user_service_api.h"
 #include "tools/drive/player_differences.h"
@@ -15,7 +16,14 @@ Watchdog::Watchdog(Journey& journey)
       }) {}
 
 bool Watchdog::waitsForThePerson() {
-    return std::ranges::count(Probe::read("screens"), "ui_modal_facebookLogin") > 0;
+    static constexpr std::string_view page = "ui_modal_facebookLogin";
+    // Asked after every wait: that the page is not even there is much quicker to tell than what is shown.
+    const auto isPage = [](const Handle<Node>& root) { return root->name == page; };
+    if (std::ranges::none_of(Scenes::all(), [&](const Handle<Scene>& scene) {
+            return scene->name == page || std::ranges::any_of(scene->roots(), isPage);
+        }))
+        return false;
+    return std::ranges::count(Probe::read("screens"), page) > 0;
 }
 
 void Watchdog::check() {
