@@ -191,18 +191,35 @@ TEST_F(DuelTest, TwoPlayersAtOneLakeArePairedAndHearEachOther) {
     EXPECT_EQ(theirs["matchInfo"]["id"], matchId);
     for (const auto& player : mine["matchInfo"]["players"].items()) EXPECT_TRUE(player["botConfig"].isNull());
 
-    // A message in the match's channel reaches both, its sender too.
-    succeed("StartChatChannelSubscriptionCommand", {{"channelId", mine["matchInfo"]["chatChannelId"]}});
-    succeed(
-        "SendChatMessageCommand",
-        {{"channelId", mine["matchInfo"]["chatChannelId"]},
-         {"payload",
-          {{"type", "JsonNodePayload"}, {"messageData", {{"type", "PreCannedTextChatItem"}, {"id", "chat-text-1"}}}}}});
+    // A message in the match's channel reaches both, its sender too: a phrase or an emoji, with nothing else in it.
+    const auto& channelId = mine["matchInfo"]["chatChannelId"];
+    succeed("StartChatChannelSubscriptionCommand", {{"channelId", channelId}});
+    const auto itemPayload = [](Json item) { return Json{{"type", "JsonNodePayload"}, {"messageData", item}}; };
+    succeed("SendChatMessageCommand",
+            {{"channelId", channelId},
+             {"payload", itemPayload({{"type", "PreCannedTextChatItem"}, {"id", "chat-text-1"}, {"text", "<b>"}})},
+             {"metadata", 7}});
+    succeed("SendChatMessageCommand",
+            {{"channelId", channelId},
+             {"payload", itemPayload({{"type", "EmojiChatItem"}, {"id", 2}, {"imageUrl", "Images/Emoji/sad"}})}});
+    // Whatever else a game may send would reach the rival's game as it came, which would fail on what it cannot read.
+    for (const Json& payload :
+         {Json{{"type", "TextPayload"}, {"text", "Hi"}}, Json(), Json("Hi"),
+          itemPayload({{"type", "PreCannedTextChatItem"}, {"id", 7}}),
+          itemPayload({{"type", "EmojiChatItem"}, {"id", 2}}), itemPayload({{"type", "GuildUserJoinedChatItem"}})})
+        EXPECT_EQ(succeed("SendChatMessageCommand", {{"channelId", channelId}, {"payload", payload}})
+                      .atPath("exception.errorCode"),
+                  "INVALID_PAYLOAD")
+            << payload.dump();
     for (int pump = 0; pump < 4; ++pump) sockets->pump();
     for (const TestClient* someone : {&*client, &rival}) {
-        const auto heard = std::ranges::count_if(
-            someone->messages, [](const Json& message) { return message["type"] == "ChatChannelUpdatedMessage"; });
-        EXPECT_EQ(heard, 1);
+        std::vector<Json> heard;
+        for (const auto& message : someone->messages)
+            if (message["type"] == "ChatChannelUpdatedMessage") heard.push_back(message["messages"].items().at(0));
+        ASSERT_EQ(heard.size(), 2);
+        EXPECT_EQ(heard[0]["payload"], itemPayload({{"type", "PreCannedTextChatItem"}, {"id", "chat-text-1"}}));
+        EXPECT_TRUE(heard[0]["metadata"].isNull());
+        EXPECT_EQ(heard[1]["payload"]["messageData"]["imageUrl"], "Images/Emoji/sad");
     }
     EXPECT_NE(rivalId, "");
 }

@@ -94,16 +94,33 @@ Json stopChat(Call& call) {
     return Json::object();
 }
 
+/// A game says one of its phrases or shows one of its emoji, and the message is made anew from just that: the rival's
+/// game reads it, and one that it cannot read fails its connection.
+std::optional<Json> chatPayloadOf(const Json& sent) {
+    if (!sent.isObject() || sent["type"] != "JsonNodePayload" || !sent["messageData"].isObject()) return std::nullopt;
+    const auto& item = sent["messageData"];
+    Json said;
+    if (item["type"] == "PreCannedTextChatItem" && item["id"].isText())
+        said = {{"type", "PreCannedTextChatItem"}, {"id", item["id"]}};
+    else if (item["type"] == "EmojiChatItem" && item["id"].isNumber() && item["imageUrl"].isText())
+        said = {{"type", "EmojiChatItem"}, {"id", item["id"].integer()}, {"imageUrl", item["imageUrl"]}};
+    else return std::nullopt;
+    return Json{{"type", "JsonNodePayload"}, {"messageData", said}};
+}
+
 /// Both players get it, the sender too: a client shows only what the channel echoes.
 Json sendChat(Call& call) {
     auto match = matchOfChannel(call);
+    const auto payload = chatPayloadOf(call.params["payload"]);
+    if (!payload) return Refusal("INVALID_PAYLOAD", "A chat message holds a phrase or an emoji").asResult();
+    const auto& metadata = call.params["metadata"];
     const auto id = match["nextChatId"].integerOr(1);
     match["nextChatId"] = id + 1;
     Json message = {{"id", id},
                     {"sender", {{"id", call.player.id}, {"name", call.player.user["username"]}, {"imageUrl", ""}}},
-                    {"payload", call.params["payload"]},
+                    {"payload", *payload},
                     {"timestamp", formatTime(call.player.now)},
-                    {"metadata", call.params["metadata"]}};
+                    {"metadata", metadata.isObject() ? metadata : Json()}};
     for (const auto& userId : humansOf(match))
         call.pushTo(userId.text(), {{"topic", "chat"},
                                     {"type", "ChatChannelUpdatedMessage"},

@@ -3,13 +3,29 @@
 // connection carry them, as the screens' calls would.
 #include "connection/connection_service_api.h"
 #include "core/startup/service_locator.h"
+#include "engine/describe/describe.h"
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/match/match_info.h"
-#include "social/chat/chat_commands.h"
 #include "social/chat/chat_service_api.h"
 #include "tools/drive/step.h"
 
 namespace tidelark {
+namespace raw {
+
+/// The game's own command as another game might fill it: the payload is any JSON at all.
+struct SendChatMessageCommand : NonTransactionCommand {
+    struct Params {
+        std::string channelId;
+        Json payload;
+    };
+};
+
+} // namespace raw
+
+DESCRIBE(raw::SendChatMessageCommand::Params) {
+    FIELDS(channelId, payload);
+}
+
 namespace {
 
 /// The rematch that the current game asked for, until a step has seen its answer. One for each game.
@@ -62,8 +78,8 @@ void sayInDuel(Journey& journey, const Arguments& arguments) {
     journey.game();
     const auto session = duelService().getCurrentMatchSession();
     if (!session || !session->chatChannelSubscription) fail("the game is in no duel's chat");
-    const auto payload = fromJsonText<Ref<ChatMessage::Payload>>(arguments[0]);
-    const auto sent = runCommand<SendChatMessageCommand>({session->chatChannelSubscription->channelId, payload, {}});
+    const auto sent = runCommand<raw::SendChatMessageCommand>(
+        {session->chatChannelSubscription->channelId, Json::parse(arguments[0])});
     if (!journey.runUntil([&] { return !sent.isPending(); })) fail("the chat message had no answer");
     if (sent.isRejected()) fail("the chat message failed: {}", sent.error().message());
 }
