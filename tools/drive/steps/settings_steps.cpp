@@ -74,5 +74,11 @@ void expectClipboard(Journey&, const Arguments& arguments) {
 }
 const Step clipboard("expect clipboard TEXT", "The clipboard contains it.", expectClipboard);
 
+const Step copy("clipboard TEXT", "Puts the text on the clipboard, as another app would.",
+                [](Journey& journey, const Arguments& arguments) {
+                    journey.game();
+                    phone<Clipboard>().setText(arguments[0]);
+                });
+
 } // namespace
 } // namespace tidelark

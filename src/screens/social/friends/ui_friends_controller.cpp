@@ -7,6 +7,7 @@
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
+#include "engine/strings/utf8.h"
 #include "engine/text/label.h"
 #include "engine/text/text_input.h"
 #include "platform/phone/clipboard.h"
@@ -181,8 +182,14 @@ void UIFriendRequestController::onCopyCode() {
 }
 
 void UIFriendRequestController::onPaste() {
-    const auto pasted = trimmed(phone<Clipboard>().text());
-    if (!pasted.empty() && friendRequestInputField) friendRequestInputField->setText(pasted);
+    if (!friendRequestInputField) return;
+    // A code comes in a message from another player; it goes in as typing would take it: on one line, no longer than
+    // the field.
+    auto pasted = toCodePoints(trimmed(phone<Clipboard>().text()));
+    std::erase_if(pasted, [](char32_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029; });
+    if (const auto limit = std::size_t(std::max(friendRequestInputField->maxLength, 0)); limit && pasted.size() > limit)
+        pasted.resize(limit);
+    if (!pasted.empty()) friendRequestInputField->setText(toUtf8(pasted));
 }
 
 void UIFriendRequestController::onSubmit() {
