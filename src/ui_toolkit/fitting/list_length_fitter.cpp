@@ -1,19 +1,25 @@
 #include "ui_toolkit/fitting/list_length_fitter.h"
 
 #include "engine/describe/describe.h"
+#include "engine/render/screen.h"
 #include "engine/ui/list/recycling_list.h"
 
 namespace tidelark {
 
 DESCRIBE(ListLengthFitter, LayoutGroup) {
-    FIELD(maxLength);
+    FIELDS(maxLength, screenReserve);
 }
 
 float ListLengthFitter::fittedLength() const {
     const auto list = getComponent<RecyclingList>();
     if (!list) return 0;
-    const auto length = float(list->contentLength());
-    return maxLength > 0 ? std::min(length, maxLength) : length;
+    float length = float(list->contentLength());
+    if (maxLength > 0) length = std::min(length, maxLength);
+    if (screenReserve > 0) {
+        const float screen = along(Vector2(Screen::size()), list->direction) / Screen::designScale();
+        length = std::min(length, std::max(screen - screenReserve, 0.0f));
+    }
+    return length;
 }
 
 LayoutSize ListLengthFitter::measureChildren(Axis axis) {

@@ -12,6 +12,9 @@ class ListLengthFitter : public LayoutGroup {
 public:
     /// 0 for none.
     float maxLength = 0;
+    /// When above 0, also no longer than the screen's canvas short of this much, which the list leaves to what stands
+    /// around it; so a modal that holds it fits any screen.
+    float screenReserve = 0;
 
     void onLateUpdate() override;
 

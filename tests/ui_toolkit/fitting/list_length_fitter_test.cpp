@@ -42,5 +42,34 @@ children:
     }
 }
 
+TEST_F(ListLengthFitterTest, ALongListLeavesTheScreenItsReserveOnEveryShape) {
+    show(R"(
+anchor: center
+size: [400, 0]
+children:
+  - name: List
+    anchor: center
+    size: [400, 0]
+    BelGeneralScrollAdapter: {scrollItems: [Row]}
+    ListLengthFitter: {screenReserve: 2000}
+    children: [{name: Row, active: false, size: [0, 100]}]
+)");
+    const auto list = get("List")->node()->getComponent<BelGeneralScrollAdapter>();
+    std::vector<Ref<SimpleBaseModel>> rows;
+    for (int row = 0; row < 30; ++row) rows.push_back(makeRef<BasicModel>("Row"));
+    list->data.ResetItems(rows);
+    struct Case {
+        Vector2Int screen;
+        float length;
+    };
+    // The canvas is 2340 design pixels high at 9:19.5 and at 9:16, and grows with a taller screen.
+    for (const auto& [screen, length] : {Case{{540, 1170}, 340}, Case{{540, 1260}, 520}, Case{{720, 960}, 340}}) {
+        SCOPED_TRACE(screen.y);
+        Screen::setSize(screen);
+        runFrames(3);
+        EXPECT_EQ(list->rect().size().y, length);
+    }
+}
+
 } // namespace
 } // namespace tidelark
