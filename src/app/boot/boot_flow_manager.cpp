@@ -34,7 +34,7 @@ Task<> BootFlowManager::fetchUntilAvailable() {
         if (!alive()) co_return;
         // After a non-fatal failure the service holds the build's own settings.
         if (!error || error.is<NonFatalException>()) co_return startTheGame();
-        logWarning("BootFlowManager: retying to fetch runtime config. retry number {}", ++retries);
+        logWarning("BootFlowManager: retrying to fetch runtime config. retry number {}", ++retries);
     }
 }
 

@@ -104,7 +104,7 @@ std::shared_ptr<AudioDevice> AudioDevice::openDefault() {
     if (ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr)
         return std::make_shared<OpenAlDevice>(device, context);
     if (device) alcCloseDevice(device);
-    logInfo("There is no sound device; the game will be silent.");
+    logWarning("There is no sound device; the game will be silent.");
     return nullptr;
 }
 
