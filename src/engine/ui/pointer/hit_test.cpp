@@ -9,6 +9,7 @@
 #include "engine/ui/pointer/touch_area.h"
 
 #include <ranges>
+#include <unordered_map>
 
 namespace tidelark {
 namespace {
@@ -54,13 +55,25 @@ std::vector<const Canvas*> canvasesFrontFirst() {
     return canvases;
 }
 
+/// Each rectangle's way from the world into its own space, or none where it is flat; undoing each level above it anew
+/// for every point is most of a hit test's work.
+using ToLocal = std::unordered_map<const RectTransform*, std::optional<Matrix4>>;
+
 struct HitSearch {
     std::size_t wanted = 0;
+    ToLocal* toLocal = nullptr;
     Vector3 worldPoint{};
     std::vector<Handle<Node>> hits;
 
+    std::optional<Vector2> localPoint(const RectTransform& rect) const {
+        if (!toLocal) return rect.worldToLocal(worldPoint);
+        const auto [entry, isNew] = toLocal->try_emplace(&rect);
+        if (isNew && rect.worldToLocal(worldPoint)) entry->second = rect.node()->worldToLocal();
+        return entry->second ? std::optional(Vector2(*entry->second * Vector4(worldPoint, 1))) : std::nullopt;
+    }
+
     bool contains(const RectTransform& rect, const Rect& area) const {
-        const auto point = rect.worldToLocal(worldPoint);
+        const auto point = localPoint(rect);
         return point && area.contains(*point);
     }
 
@@ -88,9 +101,9 @@ struct HitSearch {
     }
 };
 
-std::vector<Handle<Node>> findHits(const std::vector<const Canvas*>& canvases, Vector2 screenPoint,
-                                   std::size_t wanted) {
-    HitSearch search{wanted};
+std::vector<Handle<Node>> findHits(const std::vector<const Canvas*>& canvases, Vector2 screenPoint, std::size_t wanted,
+                                   ToLocal* toLocal = nullptr) {
+    HitSearch search{wanted, toLocal};
     for (const Canvas* canvas : canvases) {
         const auto worldPoint = canvas->screenToWorld(screenPoint);
         if (!worldPoint || search.hits.size() == wanted) continue;
@@ -104,19 +117,24 @@ std::vector<Handle<Node>> findHits(const std::vector<const Canvas*>& canvases, V
 } // namespace
 
 Handle<Node> hitTest(Vector2 screenPoint) {
-    return HitTester().at(screenPoint);
+    const auto hits = findHits(canvasesFrontFirst(), screenPoint, 1);
+    return hits.empty() ? nullptr : hits.front();
 }
 
 std::vector<Handle<Node>> hitTestAll(Vector2 screenPoint) {
     return findHits(canvasesFrontFirst(), screenPoint, SIZE_MAX);
 }
 
-HitTester::HitTester() : _canvases(canvasesFrontFirst()) {}
+struct HitTester::Memory {
+    ToLocal toLocal;
+};
+
+HitTester::HitTester() : _canvases(canvasesFrontFirst()), _memory(std::make_unique<Memory>()) {}
 
 HitTester::~HitTester() = default;
 
 Handle<Node> HitTester::at(Vector2 screenPoint) const {
-    const auto hits = findHits(_canvases, screenPoint, 1);
+    const auto hits = findHits(_canvases, screenPoint, 1, &_memory->toLocal);
     return hits.empty() ? nullptr : hits.front();
 }
 

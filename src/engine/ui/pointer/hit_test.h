@@ -5,6 +5,7 @@
 #include "engine/math/vector.h"
 #include "engine/object/object.h"
 
+#include <memory>
 #include <vector>
 
 namespace tidelark {
@@ -27,8 +28,11 @@ public:
     Handle<Node> at(Vector2 screenPoint) const;
 
 private:
+    struct Memory;
     /// The canvases that can be hit, front first.
     std::vector<const Canvas*> _canvases;
+    /// What is worked out for one point and holds for the next.
+    std::unique_ptr<Memory> _memory;
 };
 
 /// The node that is told of a press on `hit`: the nearest one, from `hit` up, with an enabled `PressHandler`.
