@@ -8,10 +8,6 @@
 namespace tidelark {
 namespace {
 
-bool breaksLines(char32_t c) {
-    return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029;
-}
-
 /// A name stays on one line of readable text: control characters and line separators become blanks, and broken bytes
 /// replacement marks.
 std::string oneLine(std::string_view name) {
@@ -19,7 +15,7 @@ std::string oneLine(std::string_view name) {
     line.reserve(name.size());
     for (std::size_t offset = 0; offset < name.size();) {
         const char32_t c = nextCodePoint(name, offset);
-        appendCodePoint(line, breaksLines(c) ? U' ' : c);
+        appendCodePoint(line, NameUtil::breaksLine(c) ? U' ' : c);
     }
     return line;
 }

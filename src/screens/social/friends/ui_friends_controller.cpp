@@ -186,7 +186,7 @@ void UIFriendRequestController::onPaste() {
     // A code comes in a message from another player; it goes in as typing would take it: on one line, no longer than
     // the field.
     auto pasted = toCodePoints(trimmed(phone<Clipboard>().text()));
-    std::erase_if(pasted, [](char32_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029; });
+    std::erase_if(pasted, NameUtil::breaksLine);
     if (const auto limit = std::size_t(std::max(friendRequestInputField->maxLength, 0)); limit && pasted.size() > limit)
         pasted.resize(limit);
     if (!pasted.empty()) friendRequestInputField->setText(toUtf8(pasted));
