@@ -24,7 +24,8 @@ thread_local Lane* ownLane = nullptr;
 /// Counts the calls made and done, so that a waiting lane can spin on it for a moment before it sleeps: a turn is
 /// often over within microseconds, and waking a thread that sleeps can take far longer than the turn itself.
 std::atomic<unsigned> turnsTaken = 0;
-constexpr auto spinBeforeSleep = std::chrono::microseconds(100);
+/// Only a moment: a game's frame takes far longer, and spinning through it takes the processor from other runs' games.
+constexpr auto spinBeforeSleep = std::chrono::microseconds(20);
 
 void spinWhileUnchanged(unsigned seen) {
     const auto end = std::chrono::steady_clock::now() + spinBeforeSleep;
