@@ -4,12 +4,14 @@
 //
 // The server is made, and the player logged in, once. Each input then meets the server as the first did: what it wrote
 // to the players is rolled back, and the sessions, luck, faults and time that it leaves are reset. Its session is made
-// by the handshake and given the login, which is the same for every input.
+// by the handshake and given the login, which is the same for every input. Half a second passes with each line, and the
+// tasks that fall due run between lines.
 #include "server/accounts/guests.h"
 #include "server/fronts/in_process_server.h"
 #include "server/game/player.h"
 #include "server/game/prepared_player.h"
 #include "server/session/sessions.h"
+#include "server/shared/scheduler.h"
 #include "server/world.h"
 
 namespace tidelark::server {
@@ -123,6 +125,8 @@ void play(std::string_view input) {
                 }
             }
             fixture.clock.advance(0.5);
+            // What falls due meanwhile runs as the server's loop would run it: a bot takes up a duel, a phase ends.
+            runDueTasks(world);
         }
     }
     fixture.sessions.forgetAll();
