@@ -27,6 +27,16 @@ constexpr float longestHideSeconds = 0.5f;
 constexpr float fullScreenRegisterSeconds = 2;
 constexpr int depthLimit = 1'000'000;
 
+/// Of any screen: one that is no UISimpleSceneController, such as a duel's overlay with its quick chat, is drawn too.
+int highestStackDepthOf(const Handle<UISceneBase>& screen) {
+    if (const auto simple = as<UISimpleSceneController>(screen)) return simple->getHighestStackDepth();
+    int highest = -depthLimit;
+    for (const auto& root : screen->node()->scene()->roots())
+        for (const auto& camera : root->getComponentsInChildren<StackedCameraData>(Include::Inactive))
+            highest = std::max(highest, camera->stackSettings.stackDepth);
+    return highest;
+}
+
 } // namespace
 
 void UISimpleSceneController::onCreate() {
@@ -166,11 +176,12 @@ void UISimpleSceneController::setHighestStackDepth() {
     if (const auto fatal = FatalMessageManager::instance(); fatal && fatal->busy) return;
     int top = 0;
     if (const auto manager = UISceneManager::instance())
-        for (const auto& screen : manager->sceneHistory())
-            if (const auto simple = as<UISimpleSceneController>(screen))
-                top = std::max(top, simple->getHighestStackDepth());
+        for (const auto& screen : manager->sceneHistory()) top = std::max(top, highestStackDepthOf(screen));
+    riseAbove(top);
+}
 
-    const int shift = std::max(top + 1 - getLowestStackDepth(), 0);
+void UISimpleSceneController::riseAbove(int depth) {
+    const int shift = std::max(depth + 1 - getLowestStackDepth(), 0);
     for (const auto& camera : cameras()) {
         camera->stackSettings.stackDepth += shift;
         if (camera->isActiveAndEnabled()) camera->refresh();

@@ -34,6 +34,8 @@ public:
     const Handle<VisibilityManager>& visibilityManager() const { return _visibilityManager; }
     int getLowestStackDepth() const;
     int getHighestStackDepth() const;
+    /// Lifts this screen's cameras above that depth, such as above a bar outside the history that is drawn over it.
+    void riseAbove(int depth);
 
     void onCreate() override;
     void onDestroy() override;

@@ -30,6 +30,16 @@ struct ScreenFrameworkTest : ScreenTest {
         return await(SceneUtils::LoadSceneAsyncAndShow<UISimpleSceneController>(name));
     }
 
+    /// A screen of the bare base, as a game mode's overlay is.
+    void openOverlay(const std::string& name, int depth) {
+        const auto source = compileYaml(fmt::format(
+            "UISceneBase: {{_unloadSceneOnDismiss: true}}\n"
+            "children: [{{Camera: {{type: Overlay}}, StackedCameraData: {{stackSettings: {{stackDepth: {}}}}}}}]",
+            depth));
+        Scenes::define(name, {noOwner, [source] { return std::vector{cloneDormant(*source->prototype)}; }});
+        ASSERT_TRUE(await(SceneUtils::LoadSceneAsyncAndShow<UISceneBase>(name)));
+    }
+
     static Names history() {
         Names names;
         for (const auto& screen : UISceneManager::instance()->sceneHistory())
@@ -59,6 +69,15 @@ TEST_F(ScreenFrameworkTest, TheFocusGoesToTheHighestScreenAndComesBackOnTheBackK
     EXPECT_EQ(history(), (Names{"beneath", "menu*"}));
     EXPECT_FALSE(modal || Scenes::find("modal"));
     EXPECT_EQ(locks(), Names{});
+}
+
+// A duel's overlay, with its quick chat, is no UISimpleSceneController; the store opened from the duel goes over it.
+TEST_F(ScreenFrameworkTest, AScreenOnTopRisesAboveEveryScreenInTheHistoryOfAnyKind) {
+    open("duelMenu", 20);
+    openOverlay("duel", 34);
+    const auto store = open("store", 25, "_setHighestStackDepth: true");
+    EXPECT_EQ(store->getLowestStackDepth(), 35);
+    EXPECT_EQ(history(), (Names{"duelMenu", "duel", "store*"}));
 }
 
 // A dialog opened over a dialog, and a screen shown beneath both meanwhile: each close hands the focus to the screen
