@@ -1,10 +1,15 @@
 #include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/fishing_game_manager.h"
+#include "screens/common/navigation.h"
 #include "screens/equipment/collections/ui_collections_controller.h"
+#include "screens/menu/settings/header_nav_settings_controller.h"
 #include "screens/social/profile/ui_user_profile_modal_controller.h"
+#include "screens/store/ui_store_scene_controller.h"
 #include "tests/screens/menu/booted_header.h"
 #include "ui_framework/input_lock/input_lock_manager.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 namespace {
@@ -69,6 +74,17 @@ protected:
     bool headingShown() const { return header->node()->findDescendant("Heading")->activeSelf(); }
     std::string title() const { return part<Label>("ScreenTitle")->text(); }
     static bool navigating() { return InputLockManager::instance()->hasLock("HEADER_NAV_LOCK"); }
+    /// The store as the bar's coins open it: over everything, with the bar raised above it.
+    Handle<UIStoreSceneController> openStore() {
+        const auto store = await(navigation().gotoStore(StoreSection::COINS));
+        runSeconds(1);
+        return store;
+    }
+    void showDrawer() {
+        part<HeaderNavSettingsController>("Settings")->showSettings();
+        runSeconds(1);
+    }
+    float drawerShown() const { return part<CanvasGroup>("Settings")->alpha; }
 };
 
 TEST_F(HeaderBar, TheLastOptionsDecideAndAStateItDoesNotKnowChangesNothing) {
@@ -95,6 +111,43 @@ TEST_F(HeaderBar, AMenuScreenOpensOnceAndTheProfileOpensOverItOnce) {
     EXPECT_TRUE(await(header->OpenProfile()));
     EXPECT_EQ(findComponents<UIUserProfileModalController>().size(), 1u);
     EXPECT_TRUE(findComponent<UICollectionsController>());
+}
+
+// The bar's coins reopen the store over a profile opened from the bar; the bar's profile button then brings a profile
+// to the top rather than finding the covered one and showing nothing.
+TEST_F(HeaderBar, AProfileThatALaterScreenCoversOpensAgainOnTop) {
+    ASSERT_TRUE(openStore());
+    const auto covered = await(header->OpenProfile());
+    ASSERT_TRUE(covered && covered->GetHasFocus());
+    ASSERT_TRUE(openStore());
+    ASSERT_FALSE(covered->GetHasFocus());
+
+    const auto profile = await(header->OpenProfile());
+    runSeconds(1);
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(profile->GetHasFocus());
+    EXPECT_FALSE(covered);
+    EXPECT_EQ(findComponents<UIUserProfileModalController>().size(), 1u);
+}
+
+TEST_F(HeaderBar, ADialogFromTheDrawerGoesOverTheRaisedBarAndAPageClosesTheDrawer) {
+    ASSERT_TRUE(openStore());
+    showDrawer();
+    EXPECT_EQ(drawerShown(), 1);
+    const auto dialog = await(SceneUtils::LoadSceneAsyncAndShow<UISimpleSceneController>("ui_modal_accountDelete"));
+    ASSERT_TRUE(dialog);
+    EXPECT_GT(dialog->getLowestStackDepth(), header->getHighestStackDepth());
+    await(dialog->DismissAsync());
+    runSeconds(1);
+    EXPECT_EQ(drawerShown(), 1);
+
+    // A page opened while the drawer is out over the menu, as a message's link opens one, takes the menu's place.
+    part<HeaderNavSettingsController>("Settings")->hideSettings();
+    await(findComponent<UIStoreSceneController>()->DismissAsync());
+    runSeconds(1);
+    showDrawer();
+    ASSERT_TRUE(openStore());
+    EXPECT_EQ(drawerShown(), 0);
 }
 
 } // namespace

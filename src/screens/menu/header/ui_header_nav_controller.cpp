@@ -170,6 +170,13 @@ void UIHeaderNavController::OnMessagesButtonPress() {
 Task<Handle<UIUserProfileModalController>> UIHeaderNavController::OpenProfile() {
     constexpr auto scene = "ui_modalMenu_userProfile";
     auto profile = findComponent<UIUserProfileModalController>();
+    // One that a later screen covers, as the store opened again from the bar does, would show nothing: it opens anew
+    // on top.
+    if (profile && profile->IsShowing && !profile->GetHasFocus()) {
+        co_await profile->DismissAsync();
+        if (!alive()) co_return nullptr;
+        profile = nullptr;
+    }
     if (!profile && !refusesMissingScreen(scene))
         profile = co_await SceneUtils::LoadSceneAsyncAndShow<UIUserProfileModalController>(scene);
     if (alive()) headerButtonPressed();

@@ -31,6 +31,7 @@
 #include "ui_framework/localization/game_loc_manager.h"
 #include "ui_framework/screens/scene_utils.h"
 #include "ui_framework/screens/ui_scene_manager.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 #include "ui_toolkit/controls/bel_toggle.h"
 #include "ui_toolkit/images/web_image.h"
 
@@ -98,13 +99,28 @@ void Settings::showSettings() {
     const auto screens = UISceneManager::instance();
     _backScreen = screens ? screens->backTarget() : Handle<UISceneBase>();
     if (_backScreen) _backScreen->PushBackAction({this, &Settings::hideSettings});
+    if (screens) {
+        screens->OnSceneShowing.disconnect(this);
+        screens->OnSceneShowing.connect(this, &Settings::handleScreenShowing);
+    }
     onShowSettings();
 }
 
 void Settings::hideSettings() {
     if (_backScreen) _backScreen->RemoveBackActions(this);
     _backScreen = {};
+    if (const auto screens = UISceneManager::instance()) screens->OnSceneShowing.disconnect(this);
     onHideSettings();
+}
+
+// A page that opens while the drawer is out takes the place of the screen beneath it, as the bar's own buttons do, and
+// the drawer goes. A dialog opened from the drawer goes over it, also when the screen beneath has raised the bar.
+void Settings::handleScreenShowing(const Handle<UISceneBase>& shown) {
+    const auto screen = as<UISimpleSceneController>(shown);
+    if (!screen) return;
+    if (screen->isFullScreen()) return hideSettings();
+    const auto bar = getComponentInParent<UISimpleSceneController>();
+    if (bar && bar != screen && screen->GetHasFocus()) screen->riseAbove(bar->getHighestStackDepth());
 }
 
 void Settings::listLanguages() {

@@ -52,6 +52,7 @@ private:
     void refreshTargetedAdsToggle();
     void handleAccountStateUpdate();
     void handleSocialInfoUpdate(const CurrentUserSocialInfoUpdatedEvent& event);
+    void handleScreenShowing(const Handle<UISceneBase>& shown);
     Task<> onLanguageChanged(Handle<LanguageSettingsController> row);
 
     Handle<UserNameController> userName;
