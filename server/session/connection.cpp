@@ -115,15 +115,16 @@ void Connection::send(const Json& message) {
     sendText(message.dump());
 }
 
-void Connection::sendText(std::string text) {
+void Connection::sendText(std::string_view text) {
     if (!letFramePass()) return;
-    // The stamp goes first. It is laid into the text, since copying a message of thousands of rows to add it would
+    // The stamp goes first. It is laid into the text, since reading a message of thousands of rows to add it would
     // take longer than sending it.
-    const auto stamp = Json{{"timestamp", formatTime(_world.now())}}.dump();
-    const bool empty = text == "{}";
-    text.replace(0, 1, std::string_view(stamp).substr(0, stamp.size() - 1));
-    if (!empty) text.insert(stamp.size() - 1, ",");
-    _peer.send(std::move(text));
+    auto stamped = Json{{"timestamp", formatTime(_world.now())}}.dump();
+    stamped.pop_back();
+    stamped.reserve(stamped.size() + text.size() + 1);
+    if (text != "{}") stamped += ',';
+    stamped += text.substr(1);
+    _peer.send(std::move(stamped));
 }
 
 bool Connection::letFramePass() {

@@ -34,7 +34,7 @@ public:
     void receive(std::string_view frame);
     void send(const Json& message);
     /// The same for the text of an object.
-    void sendText(std::string text);
+    void sendText(std::string_view text);
     void close();
     void cut();
     /// Open, yet silent both ways since a stall caught it: only the client's giving up on it ends that.

@@ -31,6 +31,15 @@ std::size_t sequenceLength(std::string_view text) {
 void writeText(std::string& out, std::string_view text) {
     out += '"';
     for (std::size_t index = 0; index < text.size();) {
+        // A run that needs no escaping goes in whole: a board of thousands of rows is mostly such runs.
+        const auto special = std::find_if(text.begin() + std::ptrdiff_t(index), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\';
+        });
+        const auto plain = std::size_t(special - text.begin()) - index;
+        out.append(text.substr(index, plain));
+        index += plain;
+        if (index == text.size()) break;
         const char c = text[index];
         if (static_cast<unsigned char>(c) >= 0x80) {
             const auto length = sequenceLength(text.substr(index));
@@ -271,7 +280,8 @@ void Json::write(std::string& out) const {
         }
         out += '}';
     } else if (const auto* whole = std::get_if<std::int64_t>(&_value)) {
-        out += fmt::to_string(*whole);
+        char digits[24];
+        out.append(digits, std::to_chars(digits, std::end(digits), *whole).ptr);
     } else if (const auto* real = std::get_if<double>(&_value)) {
         out += std::isfinite(*real) ? fmt::to_string(*real) : "null";
     } else {
