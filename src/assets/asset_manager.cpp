@@ -87,6 +87,11 @@ void AssetManager::onUpdate() {
 
 void AssetManager::onDestroy() {
     stopAllRoutines();
+    // Reads that succeeded must not leave the mark for the next start, which would delete their bundle.
+    if (std::exchange(_loadMarkClearDue, false)) {
+        preferences().remove(lastAttemptedAssetBundleLoadKey);
+        preferences().save();
+    }
     discardDamagedBundles();
     unloadAllAssetBundles();
     _downloads->shutDown();

@@ -126,6 +126,7 @@ private:
     Task<> performBundleLoadAsync(std::string assetPath);
     bool openBundlesFor(const std::string& assetPath);
     Ref<Asset> loadAssetFromBundle(Kind kind, const std::string& bundlePath, const std::string& assetName);
+    void clearLoadMarkSoon();
     Ref<Asset> loadDownloadedAsset(Kind kind, const std::string& assetPath);
     void discardBundle(const std::string& name);
     void discardDamagedBundles();
@@ -147,6 +148,9 @@ private:
     std::optional<int> manifestIdToFetchOverride;
     bool _newReleaseAnnounced = false;
     std::optional<Promise<bool>> fetchingUpdatedManifest;
+    /// The mark of a bundle being read is cleared at the next frame, once no read since has failed.
+    bool _loadMarkClearDue = false;
+    bool _loadMarkClearPosted = false;
 };
 
 } // namespace tidelark

@@ -3,6 +3,7 @@
 #include "assets/asset_manager.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
+#include "engine/async/workers.h"
 #include "engine/content/asset_bundle.h"
 #include "engine/strings/strings.h"
 #include "engine/templates/instantiate.h"
@@ -75,12 +76,13 @@ bool AssetManager::openBundlesFor(const std::string& assetPath) {
 
 /// The preference outlives a crash or a failure in between, and has the next start delete the bundle.
 Ref<Asset> AssetManager::loadAssetFromBundle(Kind kind, const std::string& bundlePath, const std::string& assetName) {
+    // Saving is skipped while the mark already names this bundle.
     preferences().setString(lastAttemptedAssetBundleLoadKey, bundlePath);
     preferences().save();
+    _loadMarkClearDue = false;
     try {
         if (const auto asset = _loadedAssetBundles.at(bundlePath)->load(*kind.type, assetName); kind.matches(asset)) {
-            preferences().remove(lastAttemptedAssetBundleLoadKey);
-            preferences().save();
+            clearLoadMarkSoon();
             return asset;
         }
         logError("Unable to load asset {} from bundle {}. bundle marked as corrupted", assetName, bundlePath);
@@ -88,6 +90,19 @@ Ref<Asset> AssetManager::loadAssetFromBundle(Kind kind, const std::string& bundl
         logError("Unable to load asset {} from bundle {}. ex:={}", assetName, bundlePath, error.what());
     }
     return nullptr;
+}
+
+// A screen that shows many pictures reads them in one frame: clearing and saving the mark after each read wrote the
+// preferences to disk twice for every picture.
+void AssetManager::clearLoadMarkSoon() {
+    _loadMarkClearDue = true;
+    if (std::exchange(_loadMarkClearPosted, true)) return;
+    postToMainThread({this, [this] {
+                          _loadMarkClearPosted = false;
+                          if (!std::exchange(_loadMarkClearDue, false)) return;
+                          preferences().remove(lastAttemptedAssetBundleLoadKey);
+                          preferences().save();
+                      }});
 }
 
 Task<Ref<Asset>> AssetManager::performLoadAsync(Kind kind, std::string assetPath, bool bypassBundles) {

@@ -196,6 +196,14 @@ TEST_F(Bundles, AStartDeletesWhatANewReleaseDropsAndWhatWasBeingRead) {
     EXPECT_FALSE(isOnDevice(shared) || isOnDevice("old.tmp"));
 }
 
+TEST_F(Bundles, ReadsThatSucceededRightBeforeARestartLeaveTheirBundle) {
+    ASSERT_TRUE(loadNote());
+    for (int read = 0; read < 3; ++read) ASSERT_TRUE(assets->load<TextAsset>(noteKey));
+    restart();
+    EXPECT_TRUE(isOnDevice(river));
+    EXPECT_FALSE(preferences().has(AssetManager::lastAttemptedAssetBundleLoadKey));
+}
+
 TEST_F(Bundles, AnUnreachableHostKeepsTheManifestButAnUnreachableReleaseIsFatal) {
     release(2);
     spoil({"/release", Fault::Status, 500, 2});
