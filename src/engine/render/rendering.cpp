@@ -1,6 +1,7 @@
 #include "engine/render/rendering.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/gpu/gl_object.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/material.h"
 #include "engine/render/packed_texture.h"
@@ -33,6 +34,13 @@ void forgetRun() {
 }
 
 const FrameSystem renderingSystem(FramePhase::Render, nullptr, forgetRun);
+
+/// What the frame let go of leaves the card before the next frame, drawn or not: a location's pictures, dropped as the
+/// next location's unpack, would otherwise wait for the next draw, and frames that are not drawn keep them all.
+void deleteDroppedObjects() {
+    if (GraphicsContext::generation() != 0) GlObject::deleteDropped();
+}
+const FrameSystem droppedObjectsSystem(FramePhase::Destruction, deleteDroppedObjects, nullptr, 1000);
 
 const Ref<RenderTarget>& screenTarget() {
     if (!state.screen || state.screen->size() != Screen::size())
