@@ -1,5 +1,9 @@
+#include "assets/asset_util.h"
 #include "assets/streamed/streamed_assets.h"
 #include "engine/describe/describe.h"
+#include "engine/render/gpu/gpu_texture.h"
+#include "engine/render/packed_texture.h"
+#include "engine/render/rendering.h"
 #include "engine/ui/graphics/image.h"
 #include "tests/assets/asset_test.h"
 #include "ui_toolkit/images/web_image.h"
@@ -94,6 +98,31 @@ TEST_F(Pictures, AUrlIsFetchedOnceAndKeptUntilUnusedForTwoWeeks) {
         EXPECT_EQ(waitFor(assets->loadTexture(url))->width(), 3);
         EXPECT_THAT(rangesAskedOf("a.png"), SizeIs(requests));
     }
+}
+
+// A cache keeps the pictures of closed screens; their copies on the card go once a scene unloads, and come back from
+// their files when they are drawn again. What a loaded screen holds stays, shown or hidden, and so do small pictures.
+TEST_F(Pictures, OnlyWhatLoadedScenesHoldKeepsItsCopyOnTheCard) {
+    GraphicsContext::require();
+    const auto packed = [](Color color) { return textureFromFile(Bitmap(300, 300, color).encodePng(), {}); };
+    const auto cached = packed(Color::red), shown = packed(Color::green), hidden = packed(Color::blue);
+    const auto small = textureFromFile(pngOfWidth(8), {});
+    ASSERT_TRUE(isPacked(*cached));
+    ASSERT_FALSE(isPacked(*small));
+    Node::create("Shown")->addComponent<Image>()->setSprite(makeRef<Sprite>(shown));
+    const auto panel = Node::create("Panel");
+    panel->addComponent<RawImage>()->setTexture(hidden);
+    panel->setActive(false);
+    for (const auto& texture : {cached, shown, hidden, small})
+        ASSERT_TRUE(pumpUntil([&] { return Rendering::prepare(*texture); }));
+
+    waitFor(AssetUtil::cleanupAssets("test"));
+    EXPECT_FALSE(GpuTexture::isCurrent(*cached));
+    for (const auto& texture : {shown, hidden, small}) EXPECT_TRUE(GpuTexture::isCurrent(*texture));
+
+    ASSERT_TRUE(Rendering::prepare(*cached));
+    EXPECT_TRUE(GpuTexture::isCurrent(*cached));
+    EXPECT_EQ(pixelsOf(*cached).pixel(150, 150), Color32(Color::red));
 }
 
 TEST_F(Pictures, AFailedAnswerIsNeverCached) {

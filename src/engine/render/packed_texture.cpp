@@ -118,6 +118,10 @@ void pictureOnCard(const Texture& texture) {
     if (const auto* packed = stillPacked(texture)) packed->onCard();
 }
 
+bool isPacked(const Texture& texture) {
+    return stillPacked(texture) != nullptr;
+}
+
 std::size_t packedBytes(const Texture& texture) {
     const auto* packed = stillPacked(texture);
     return packed ? packed->bytesHeld() : 0;

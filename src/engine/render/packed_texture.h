@@ -30,6 +30,8 @@ bool unpackAhead(const Texture& texture);
 const Bitmap& keepPixels(Texture& texture);
 /// The card of the current context has the whole picture.
 void pictureOnCard(const Texture& texture);
+/// Its pixels are unpacked from its file whenever they are wanted again.
+bool isPacked(const Texture& texture);
 /// How much of its file a packed texture holds now; 0 for any other.
 std::size_t packedBytes(const Texture& texture);
 

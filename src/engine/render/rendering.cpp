@@ -107,6 +107,10 @@ void Rendering::release(const Texture& texture) {
     GpuTexture::release(texture);
 }
 
+void Rendering::releasePackedPicturesExcept(const std::unordered_set<const Texture*>& kept) {
+    GpuTexture::releasePackedExcept(kept);
+}
+
 void Rendering::present(Window& window) {
     GpuTexture::of(*screenTarget()).copyToWindow(window.pixelSize());
     window.present();

@@ -4,6 +4,8 @@
 #include "engine/object/object.h"
 #include "engine/render/bitmap.h"
 
+#include <unordered_set>
+
 namespace tidelark {
 
 class Camera;
@@ -51,6 +53,9 @@ bool prepare(const Texture& texture);
 /// Frees the device's copy of a picture that nothing draws now; a later draw brings it again, as the first did. Render
 /// targets and pictures kept on the card alone, which only the device holds, keep theirs.
 void release(const Texture& texture);
+/// Does that for every packed picture on the device but those kept: for pictures that no screen shows any longer,
+/// which are unpacked again from their files if they are shown again.
+void releasePackedPicturesExcept(const std::unordered_set<const Texture*>& kept);
 
 } // namespace Rendering
 

@@ -8,12 +8,17 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <unordered_map>
 
 namespace tidelark {
 
 namespace {
 
 constexpr int SampleCount = 4;
+
+/// The pictures of this thread's context that have a copy on the card, each with its copy: a copy for a new context is
+/// made before the old one goes.
+thread_local std::unordered_map<const Texture*, const GpuTexture*> picturesOnCard;
 
 void premultiply(std::span<std::uint8_t> rgba) {
     for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4)
@@ -100,11 +105,28 @@ void GpuTexture::release(const Texture& texture) {
     texture._gpu.clear();
 }
 
+void GpuTexture::releasePackedExcept(const std::unordered_set<const Texture*>& kept) {
+    std::vector<const Texture*> unkept;
+    for (const auto& [picture, copy] : picturesOnCard)
+        if (!kept.contains(picture) && isPacked(*picture)) unkept.push_back(picture);
+    for (const Texture* picture : unkept) release(*picture);
+}
+
 GpuTexture::GpuTexture(const Texture& texture) : _size(texture.size()) {
     glBindTexture(GL_TEXTURE_2D, _texture);
     applySampling(texture.settings());
-    if (const auto* target = dynamic_cast<const RenderTarget*>(&texture)) createTarget(target->targetSettings());
-    else createPicture(texture);
+    if (const auto* target = dynamic_cast<const RenderTarget*>(&texture)) {
+        createTarget(target->targetSettings());
+    } else {
+        createPicture(texture);
+        _picture = &texture;
+        picturesOnCard[_picture] = this;
+    }
+}
+
+GpuTexture::~GpuTexture() {
+    if (const auto found = picturesOnCard.find(_picture); found != picturesOnCard.end() && found->second == this)
+        picturesOnCard.erase(found);
 }
 
 int GpuTexture::levelsLeftOut(const Texture& texture) {

@@ -4,6 +4,8 @@
 #include "engine/render/gpu/gl_object.h"
 #include "engine/render/render_target.h"
 
+#include <unordered_set>
+
 namespace tidelark {
 
 class GpuTexture : public GpuCache::Entry {
@@ -14,7 +16,12 @@ public:
     static bool isCurrent(const Texture& texture);
     /// See Rendering::release.
     static void release(const Texture& texture);
+    /// See Rendering::releasePackedPicturesExcept.
+    static void releasePackedExcept(const std::unordered_set<const Texture*>& kept);
     explicit GpuTexture(const Texture& texture);
+    ~GpuTexture() override;
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
 
     /// The texture object, holding all that was drawn. Resolving it may change the bound framebuffers.
     unsigned sampled();
@@ -44,6 +51,8 @@ private:
     void resolve();
     void blit(unsigned from, unsigned to, Vector2Int toSize) const;
 
+    /// The picture whose copy this is; null for a render target.
+    const Texture* _picture = nullptr;
     Vector2Int _size;
     int _levelsLeftOut = 0;
     GlObject _texture{GlObject::Kind::Texture};
