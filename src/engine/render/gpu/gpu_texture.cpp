@@ -17,8 +17,11 @@ namespace {
 constexpr int SampleCount = 4;
 
 /// The pictures of this thread's context that have a copy on the card, each with its copy: a copy for a new context is
-/// made before the old one goes.
-thread_local std::unordered_map<const Texture*, const GpuTexture*> picturesOnCard;
+/// made before the old one goes. Never destroyed, as static textures let go of their copies during exit.
+std::unordered_map<const Texture*, const GpuTexture*>& picturesOnCard() {
+    static thread_local auto* const pictures = new std::unordered_map<const Texture*, const GpuTexture*>;
+    return *pictures;
+}
 
 void premultiply(std::span<std::uint8_t> rgba) {
     for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4)
@@ -107,7 +110,7 @@ void GpuTexture::release(const Texture& texture) {
 
 void GpuTexture::releasePackedExcept(const std::unordered_set<const Texture*>& kept) {
     std::vector<const Texture*> unkept;
-    for (const auto& [picture, copy] : picturesOnCard)
+    for (const auto& [picture, copy] : picturesOnCard())
         if (!kept.contains(picture) && isPacked(*picture)) unkept.push_back(picture);
     for (const Texture* picture : unkept) release(*picture);
 }
@@ -120,13 +123,15 @@ GpuTexture::GpuTexture(const Texture& texture) : _size(texture.size()) {
     } else {
         createPicture(texture);
         _picture = &texture;
-        picturesOnCard[_picture] = this;
+        picturesOnCard()[_picture] = this;
     }
 }
 
 GpuTexture::~GpuTexture() {
-    if (const auto found = picturesOnCard.find(_picture); found != picturesOnCard.end() && found->second == this)
-        picturesOnCard.erase(found);
+    if (!_picture) return;
+    auto& pictures = picturesOnCard();
+    if (const auto found = pictures.find(_picture); found != pictures.end() && found->second == this)
+        pictures.erase(found);
 }
 
 int GpuTexture::levelsLeftOut(const Texture& texture) {
