@@ -15,6 +15,11 @@
 #include <set>
 
 namespace tidelark::server {
+
+std::int64_t friendConfig(const Player& player, std::string_view key) {
+    return player.gameData["friendConfig"][key].integer();
+}
+
 namespace {
 
 std::string upper(std::string_view text) {
@@ -35,10 +40,6 @@ void capitaliseCode(Player& player) {
     if (code.isText() && code.text() != upper(code.text())) code = upper(code.text());
 }
 const Upkeep friendCode{"friendCode", capitaliseCode};
-
-std::int64_t configured(const Player& player, std::string_view key) {
-    return player.gameData["friendConfig"][key].integer();
-}
 
 Json presenceOf(World& world, const std::string& userId) {
     const auto presence = world.sessions ? world.sessions->presenceOf(userId) : Presence();
@@ -118,7 +119,7 @@ void block(Player& player, std::string_view otherId) {
 }
 
 void requireRoom(Call& call, Player& other) {
-    const auto most = configured(call.player, "maxFriends");
+    const auto most = friendConfig(call.player, "maxFriends");
     if (std::int64_t(friendDataOf(call.player)["friends"].size()) >= most)
         decline("MAX_FRIENDS_REACHED", "The player has as many friends as there may be");
     if (std::int64_t(friendDataOf(other)["friends"].size()) >= most)
@@ -181,7 +182,7 @@ Json sendRequest(Call& call) {
         const auto sent = std::ranges::count_if(friendDataOf(call.player)["messages"].items(), [](const Json& message) {
             return message["type"].text() == "SentFriendRequestMessage";
         });
-        if (sent >= configured(call.player, "maxFriendRequests"))
+        if (sent >= friendConfig(call.player, "maxFriendRequests"))
             decline("MAX_FRIEND_REQUESTS", "The player has as many requests out as there may be");
         const auto now = formatTime(call.player.now);
         friendDataOf(call.player)["messages"].append(

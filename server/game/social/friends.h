@@ -12,6 +12,8 @@ class Player;
 /// The player's friend data as the client reads it.
 Json& friendDataOf(Player& player);
 bool areFriends(Player& player, std::string_view otherId);
+/// A limit or amount of the friend config, such as "maxFriends" or "giftCoins".
+std::int64_t friendConfig(const Player& player, std::string_view key);
 /// Takes a deleted account out of the lists of the players it knew, by its own friend data, and tells them.
 void forgetDeletedPlayer(Effects& effects, std::string_view goneId, Json goneFriendData);
 

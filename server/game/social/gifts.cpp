@@ -8,10 +8,6 @@
 namespace tidelark::server {
 namespace {
 
-std::int64_t configured(const Player& player, std::string_view key) {
-    return player.gameData["friendConfig"][key].integer();
-}
-
 /// Today's counts, started again on each new day.
 Json& todayOf(Player& player) {
     auto& today = player.notes["gifts"];
@@ -29,17 +25,13 @@ bool hasPendingFrom(Player& player, std::string_view senderId) {
                                [&](const Json& gift) { return gift["senderUserId"].text() == senderId; });
 }
 
-Json refusal(std::string_view errorCode, std::string_view message) {
-    return {{"message", message}, {"errorCode", errorCode}, {"serviceApi", "LocalServer"}};
-}
-
 /// Puts a gift from the caller in the friend's inbox. Null when today's sends are used up or one is waiting already.
 Json send(Call& call, Player& friendPlayer) {
     auto& today = todayOf(call.player);
-    if (today["sent"].integer() >= configured(call.player, "maxGiftsSentPerDay")) return Json();
+    if (today["sent"].integer() >= friendConfig(call.player, "maxGiftsSentPerDay")) return Json();
     if (hasPendingFrom(friendPlayer, call.player.id)) return Json();
     const Json gift{{"senderUserId", call.player.id},
-                    {"coins", configured(call.player, "giftCoins")},
+                    {"coins", friendConfig(call.player, "giftCoins")},
                     {"claimTime", formatTime(call.player.now)}};
     giftsOf(friendPlayer)["pendingGifts"].append(gift);
     today["sent"].add(1);
@@ -48,14 +40,14 @@ Json send(Call& call, Player& friendPlayer) {
 
 Json sendFirst(Call& call, const std::string& friendId) {
     auto& gifts = giftsOf(call.player);
-    if (!areFriends(call.player, friendId)) return {{"exception", refusal("NOT_FRIENDS", "The two are not friends")}};
+    if (!areFriends(call.player, friendId)) return Refusal("NOT_FRIENDS", "The two are not friends").asResult();
     if (gifts["sentInitialGiftUserIds"].contains(Json(friendId)) || gifts["acceptedGiftTimestamps"].has(friendId) ||
         hasPendingFrom(call.player, friendId))
-        return {{"exception", refusal("ALREADY_SENT", "A gift has passed between the two already")}};
+        return Refusal("ALREADY_SENT", "A gift has passed between the two already").asResult();
     auto* friendPlayer = call.effects.findPlayer(friendId);
-    if (!friendPlayer) return {{"exception", refusal("NOT_FRIENDS", "There is no such player")}};
+    if (!friendPlayer) return Refusal("NOT_FRIENDS", "There is no such player").asResult();
     auto sent = send(call, *friendPlayer);
-    if (sent.isNull()) return {{"exception", refusal("DAILY_LIMIT_REACHED", "No more gifts can go today")}};
+    if (sent.isNull()) return Refusal("DAILY_LIMIT_REACHED", "No more gifts can go today").asResult();
     gifts["sentInitialGiftUserIds"].append(Json(friendId));
     return {{"sentGift", sent}};
 }
@@ -65,10 +57,10 @@ Json acceptAndReturn(Call& call, const std::string& senderId) {
     const auto gift = std::ranges::find_if(pending, [&](const Json& entry) {
         return entry["senderUserId"].text() == senderId && call.player.hasPassed(entry["claimTime"]);
     });
-    if (gift == pending.end()) return {{"exception", refusal("NO_GIFT", "There is no gift to accept")}};
+    if (gift == pending.end()) return Refusal("NO_GIFT", "There is no gift to accept").asResult();
     auto& today = todayOf(call.player);
-    if (today["accepted"].integer() >= configured(call.player, "maxGiftsAcceptedPerDay"))
-        return {{"exception", refusal("DAILY_LIMIT_REACHED", "No more gifts can be accepted today")}};
+    if (today["accepted"].integer() >= friendConfig(call.player, "maxGiftsAcceptedPerDay"))
+        return Refusal("DAILY_LIMIT_REACHED", "No more gifts can be accepted today").asResult();
 
     Json node{{"receivedGift", *gift}};
     call.player.earn("Virtual", (*gift)["coins"].integer());
