@@ -291,7 +291,7 @@ std::vector<Standing> standingsOf(World& world, const Round& round, TimePoint no
 std::optional<std::pair<Standing, std::size_t>> standingOf(World& world, const Round& round, TimePoint now,
                                                            std::string_view userId) {
     auto entrants = entrantsOf(world, round);
-    const auto& players = entrants.players;
+    auto& players = entrants.players;
     const auto found = std::ranges::find(players, userId, &Standing::userId);
     if (found == players.end()) return std::nullopt;
     const auto score = found->score;

@@ -56,6 +56,7 @@ children:
 )");
     const auto list = get("List")->node()->getComponent<BelGeneralScrollAdapter>();
     std::vector<Ref<SimpleBaseModel>> rows;
+    rows.reserve(30);
     for (int row = 0; row < 30; ++row) rows.push_back(makeRef<BasicModel>("Row"));
     list->data.ResetItems(rows);
     struct Case {
