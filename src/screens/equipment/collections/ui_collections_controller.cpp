@@ -21,6 +21,7 @@
 #include "services/player/user_service_api.h"
 #include "ui_framework/input_lock/input_lock.h"
 #include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/ui_scene_manager.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
@@ -60,6 +61,13 @@ Task<> UICollectionsController::SetupAsync(Ref<ISetupData> setupData) {
 }
 
 Task<> UICollectionsController::ShowAsync() {
+    // A page that rose on top, such as the store over a duel, would cover them; the modals stay above.
+    int pages = 0;
+    if (const auto manager = UISceneManager::instance())
+        for (const auto& screen : manager->sceneHistory())
+            if (const auto page = as<UISimpleSceneController>(screen); page && page != this && page->isFullScreen())
+                pages = std::max(pages, page->getHighestStackDepth());
+    riseAbove(pages);
     co_await UISimpleSceneController::ShowAsync();
     if (isInvalid()) co_return;
     co_await waitUntil(
