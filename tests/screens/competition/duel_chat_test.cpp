@@ -107,7 +107,7 @@ TEST_F(DuelChatTest, WhatTheRivalsGameSentShowsAsTheTextItIsOnOneLineAndCutShort
     empty->payload = nullptr;
 
     ASSERT_TRUE(theirs->showNewMessageInList({phrase}, ""));
-    EXPECT_EQ(theirs->messageField->plainText(), "ingamechat.<size=300>Hi");
+    EXPECT_EQ(theirs->messageField->plainText(), "<size=300>Hi");
     ASSERT_TRUE(theirs->showNewMessageInList({phrase, typed}, ""));
     EXPECT_EQ(theirs->messageField->plainText(), "Hello there <b>angler</b>, WWWWW...");
     // A message that carries nothing is passed over.

@@ -200,8 +200,11 @@ bool UIDuelChatBubble::showNewMessageInList(const ChatMessages& chatMessages, co
         if (messageField) {
             messageField->node()->show();
             // What the other player's game sent may be any text: it shows as it stands, on one line and cut short, so
-            // that the bubble keeps its size.
-            const auto text = phrase ? translate("ingamechat." + phrase->id) : message->payload->toString();
+            // that the bubble keeps its size. A phrase that this game has no text for shows as its id, not as a key.
+            const auto key = phrase ? "ingamechat." + phrase->id : std::string();
+            const auto text = !phrase               ? message->payload->toString()
+                              : hasTranslation(key) ? translate(key)
+                                                    : phrase->id;
             messageField->setPlainText(NameUtil::trimToLength(text, MAX_BUBBLE_LENGTH));
         }
         parameters["PHRASE"] = phrase ? phrase->text : std::string();
