@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/model/model.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/renderer.h"
@@ -30,6 +31,29 @@ namespace {
 
 constexpr const char* UNDERWATER_SCENE_SUFFIX = "_underwater";
 constexpr std::string_view FX_PARENT_OBJECT_NAME = "FX";
+
+/// What the location's load does in one frame: about a 1024-pixel square picture's worth. Counted in the assets'
+/// decoded bytes rather than by the clock, so that a replayed run takes the same frames. An asset bigger than this has
+/// a frame of its own.
+constexpr std::size_t LOAD_BYTES_PER_FRAME = 4 << 20;
+
+std::size_t decodedBytes(const Texture& texture) {
+    return static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.size().y) * 4;
+}
+
+/// Its meshes at a typical vertex's size, and its pictures.
+std::size_t decodedBytes(const Asset& asset) {
+    if (const auto* texture = dynamic_cast<const Texture*>(&asset)) return decodedBytes(*texture);
+    std::size_t bytes = 0;
+    if (const auto* model = dynamic_cast<const Model*>(&asset)) {
+        for (const ModelNode& node : model->nodes) {
+            if (node.mesh) bytes += node.mesh->vertexCount() * 32;
+            for (const ModelSurface& surface : node.surfaces)
+                if (surface.texture) bytes += decodedBytes(*surface.texture);
+        }
+    }
+    return bytes;
+}
 
 Handle<Node> findRoot(const Handle<Scene>& scene, std::string_view name) {
     for (const auto& root : scene->roots())
@@ -97,12 +121,22 @@ std::vector<Ref<Texture>> picturesOf(const Handle<Scene>& scene) {
     return pictures;
 }
 
-/// One a frame, each once it is unpacked, so that the warm-up draw finds them there and no frame does all of it.
+/// A frame's budget at a time, each once it is unpacked, so that the warm-up draw finds them there and no frame does
+/// all of it.
 Task<> preparePictures(std::vector<Ref<Texture>> pictures) {
+    std::size_t spent = 0;
     for (const auto& picture : pictures) {
-        while (!Rendering::prepare(*picture)) co_await nextFrame();
-        co_await nextFrame();
+        while (!Rendering::prepare(*picture)) {
+            spent = 0;
+            co_await nextFrame();
+        }
+        spent += decodedBytes(*picture);
+        if (spent >= LOAD_BYTES_PER_FRAME) {
+            spent = 0;
+            co_await nextFrame();
+        }
     }
+    if (spent > 0) co_await nextFrame();
 }
 
 /// The texts of a compiled template that may name an asset: not the names of its nodes and classes.
@@ -115,9 +149,9 @@ void collectNames(const Json& json, std::vector<std::string>& found) {
             if (name != "name" && name != "class") collectNames(value, found);
 }
 
-/// The models and pictures that the scenes' templates name, one a frame, so that reading a scene, which loads them
-/// all in its frame, finds them loaded: a location's scenery took that frame to 12 ms. The loads are held until the
-/// scenes hold them.
+/// The models and pictures that the scenes' templates name, a frame's budget at a time, so that reading a scene,
+/// which loads them all in its frame, finds them loaded: a location's scenery took that frame to 12 ms. The loads are
+/// held until the scenes hold them.
 Task<std::vector<Ref<Asset>>> loadScenery(std::vector<std::string> sceneNames) {
     std::vector<std::string> names;
     for (const std::string& scene : sceneNames) {
@@ -131,13 +165,19 @@ Task<std::vector<Ref<Asset>>> loadScenery(std::vector<std::string> sceneNames) {
         if (text) collectNames(Json::parse(*text), names);
     }
     std::vector<Ref<Asset>> loaded;
+    std::size_t spent = 0;
     for (const std::string& name : names) {
         Ref<Asset> asset = findResource<Model>(name);
         if (!asset) asset = findResource<Texture>(name);
         if (!asset) continue;
+        spent += decodedBytes(*asset);
         loaded.push_back(std::move(asset));
-        co_await nextFrame();
+        if (spent >= LOAD_BYTES_PER_FRAME) {
+            spent = 0;
+            co_await nextFrame();
+        }
     }
+    if (spent > 0) co_await nextFrame();
     co_return loaded;
 }
 
