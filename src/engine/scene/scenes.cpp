@@ -15,6 +15,7 @@ struct SceneState {
     Handle<Scene> active;
     std::map<std::string, Scenes::Definition> definitions;
     std::vector<Promise<>> awaitingFrameStart;
+    std::size_t nodesThisFrame = 0;
     Signal<Handle<Scene>, LoadMode> onLoaded;
     Signal<std::string> onUnloaded;
 };
@@ -23,13 +24,23 @@ thread_local SceneState state;
 constinit Scenes::Builder templateBuilder = nullptr;
 constinit Scenes::Reader templateReader = nullptr;
 
-/// One step of one load a frame: reading or building a scene can each take most of a frame, and a location asks for
-/// two scenes at once.
+/// Reading a template for the first time, with the models and pictures it names, or building a large scene can each
+/// take most of a frame, and a location asks for two scenes at once. Small builds and reads of templates read before
+/// share a frame. The cost is counted, not timed, so that a replayed run takes the same frames. Each step runs within
+/// `resolve` and adds its own.
 void beginLoads() {
-    if (state.awaitingFrameStart.empty()) return;
-    const Promise<> first = state.awaitingFrameStart.front();
-    state.awaitingFrameStart.erase(state.awaitingFrameStart.begin());
-    first.resolve();
+    state.nodesThisFrame = 0;
+    while (!state.awaitingFrameStart.empty() && state.nodesThisFrame < Scenes::NODES_PER_FRAME) {
+        const Promise<> first = state.awaitingFrameStart.front();
+        state.awaitingFrameStart.erase(state.awaitingFrameStart.begin());
+        first.resolve();
+    }
+}
+
+std::size_t nodesIn(const Node& node) {
+    std::size_t count = 1;
+    for (const auto& child : node.childList()) count += nodesIn(*child);
+    return count;
 }
 
 const FrameSystem sceneSystem(
@@ -81,13 +92,15 @@ Handle<Scene> Scenes::load(const std::string& name, LoadMode mode) {
 
 Task<Handle<Scene>> Scenes::loadAsync(std::string name, LoadMode mode) {
     co_await Promise<>(state.awaitingFrameStart.emplace_back());
-    RefBase read;
+    Read read;
     if (templateReader && !state.definitions.contains(name)) {
         read = templateReader(name);
+        if (read.first) state.nodesThisFrame = NODES_PER_FRAME;
         // Ahead of every other load, so that one load is over before the next begins.
         co_await Promise<>(*state.awaitingFrameStart.emplace(state.awaitingFrameStart.begin()));
     }
     const auto scene = load(name, mode);
+    for (const auto& root : scene->_roots) state.nodesThisFrame += nodesIn(*root);
     co_await waitFrames(0);
     co_return scene;
 }

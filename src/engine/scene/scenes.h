@@ -45,16 +45,25 @@ enum class LoadMode {
 
 class Scenes {
 public:
+    /// How many nodes a frame's builds make before the next waits for the next frame.
+    static constexpr std::size_t NODES_PER_FRAME = 400;
+
     /// Gives a scene's dormant roots, or throws when there is no such scene.
     using Builder = std::vector<Ref<Node>> (*)(const std::string& name);
     using Definition = Callback<std::vector<Ref<Node>>()>;
-    /// Reads what a scene is built from, which is kept for the builder while the result is held.
-    using Reader = RefBase (*)(const std::string& name);
+    /// What a scene is built from, which is kept for the builder while `held` is. `first` when this read it for the
+    /// first time, with what it names.
+    struct Read {
+        RefBase held;
+        bool first = false;
+    };
+    using Reader = Read (*)(const std::string& name);
 
     /// The creation and enable hooks of the whole scene have run when it returns.
     static Handle<Scene> load(const std::string& name, LoadMode mode = LoadMode::Additive);
-    /// Reads the scene's template at the start of the next frame and builds it at the start of the one after, and
-    /// resolves after that frame's starts and updates. Loads asked for together take their turns.
+    /// Reads the scene's template at the start of the next frame and builds it at the start of a frame after, and
+    /// resolves after that frame's starts and updates. Loads asked for together take their turns, as many a frame as
+    /// `NODES_PER_FRAME` allows: a template read for the first time takes the rest of its frame.
     static Task<Handle<Scene>> loadAsync(std::string name, LoadMode mode = LoadMode::Additive);
     static Handle<Scene> createEmpty(std::string name);
     static void unload(const Handle<Scene>& scene);

@@ -23,8 +23,9 @@ std::vector<Ref<Node>> buildScene(const std::string& name) {
     return roots;
 }
 
-RefBase readScene(const std::string& name) {
-    return loadResource<Template>(name);
+Scenes::Read readScene(const std::string& name) {
+    const bool first = !isResourceLoaded(typeid(Template), name);
+    return {.held = loadResource<Template>(name), .first = first};
 }
 
 const struct SceneBuilder {

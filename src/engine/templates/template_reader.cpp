@@ -182,8 +182,8 @@ Ref<Template> readTemplate(const Json& compiled) {
 }
 
 Task<> parseTemplateAhead(std::string path) {
-    // One a frame: where workers run in the frame, as in journeys, parses asked for together would share one.
-    while (Time::frameCount() == lastParseFrame) co_await nextFrame();
+    // One a frame where workers run in the frame, as in journeys: parses asked for together would share one.
+    while (workerMode() == WorkerMode::FrameBoundary && Time::frameCount() == lastParseFrame) co_await nextFrame();
     if (isResourceLoaded(typeid(Template), path) || parsedAhead.contains(path)) co_return;
     std::optional<std::string> bytes = findResourceFile(path + ".template");
     if (!bytes) co_return;
@@ -198,7 +198,8 @@ Task<> parseTemplateAhead(std::string path) {
     } catch (const JsonError&) { // NOLINT(bugprone-empty-catch)
         // The load reads the file again, and reports the fault with its name.
     }
-    co_await nextFrame();
+    // Where the parse ran on this thread, in this frame, the read waits for the next one.
+    if (workerMode() == WorkerMode::FrameBoundary) co_await nextFrame();
 }
 
 void forgetTemplateParsedAhead(std::string_view path) {

@@ -178,12 +178,17 @@ TEST_F(SceneTest, ASingleLoadUnloadsAllButKeptNodesAndResolvesAfterStarts) {
     EXPECT_ANY_THROW(await(Scenes::loadAsync("no such scene")));
 }
 
-/// Scenes from templates on disk, which a load reads in one frame and builds in the next.
+/// Scenes from templates on disk, which a load reads in one frame and builds in the next. The bay is as large as a
+/// frame's builds may be.
 struct SceneTurnsTest : SceneTest {
     SceneTurnsTest() {
-        for (const auto* name : {"pond", "bay"})
+        const auto write = [&](const std::string& name, std::size_t shores) {
+            std::vector<std::string> children(shores, R"({"name":"shore"})");
             writeFileAtomically(content / fmt::format("resources/{}.template", name),
-                                fmt::format(R"({{"name":"{}","children":[{{"name":"shore"}}]}})", name));
+                                fmt::format(R"({{"name":"{}","children":[{}]}})", name, fmt::join(children, ",")));
+        };
+        write("pond", 1);
+        write("bay", Scenes::NODES_PER_FRAME);
     }
     ~SceneTurnsTest() override { runtime.reset(); }
 
@@ -197,7 +202,7 @@ struct SceneTurnsTest : SceneTest {
     std::int64_t firstFrame = Time::frameCount();
 };
 
-TEST_F(SceneTurnsTest, ScenesAskedForTogetherTakeTurnsOneStepAFrame) {
+TEST_F(SceneTurnsTest, ScenesAskedForTogetherTakeTurnsAsFarAsAFramesNodesGo) {
     Scenes::define("cove", {noOwner, [] { return std::vector{Node::createDormant("cove")}; }});
     Scenes::onLoaded().connect(noOwner, [&](const Handle<Scene>& scene, LoadMode) { note(scene->name + " built"); });
     const auto ask = [&](const std::string& name) {
@@ -208,8 +213,9 @@ TEST_F(SceneTurnsTest, ScenesAskedForTogetherTakeTurnsOneStepAFrame) {
         });
     };
 
-    // A template is read a frame before it is built, and a scene made by code has nothing to read. A template that
-    // cannot be read takes its frame and fails alone. A load asked for while others wait goes after them.
+    // A template read for the first time ends its frame, and is built in the next; a scene made by code has nothing
+    // to read, and one that has been read before is built at once. Small builds share a frame, and a large one ends
+    // it. A template that cannot be read fails alone. A load asked for while others wait goes after them.
     const auto pond = ask("pond");
     const auto cove = ask("cove");
     const auto missing = ask("no such scene");
@@ -218,8 +224,8 @@ TEST_F(SceneTurnsTest, ScenesAskedForTogetherTakeTurnsOneStepAFrame) {
     std::ignore = pond.then(noOwner, [&](const Handle<Scene>&) { late = ask("pond"); });
     await(bay);
     await(late);
-    EXPECT_EQ(log, (Log{"2 pond built", "2 pond ready", "3 cove built", "3 cove ready", "6 bay built", "6 bay ready",
-                        "8 pond built", "8 pond ready"}));
+    EXPECT_EQ(log, (Log{"2 pond built", "2 cove built", "2 pond ready", "2 cove ready", "3 bay built", "3 bay ready",
+                        "4 pond built", "4 pond ready"}));
     EXPECT_THROW(std::ignore = missing.result(), ContentNotFound);
     EXPECT_EQ(Scenes::loaded().size(), 4u);
 }
