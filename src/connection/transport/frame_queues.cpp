@@ -17,8 +17,22 @@ static std::string toFrame(Json message) {
 }
 
 void SendQueue::push(const Ref<TransportLayerMessage>& message) {
-    _waiting.push_back(toJson(message));
+    Json json = toJson(message);
+    // A worker costs a frame there and one back, more than a small message's own work. What the game sends is nearly
+    // always small, and needs no compression.
+    if (!_draining) {
+        if (const std::string plain = json.toString(); plain.size() <= MAX_INLINE_LENGTH) return sendNow(plain);
+    }
+    _waiting.push_back(std::move(json));
     if (!_draining) drain().done();
+}
+
+void SendQueue::sendNow(const std::string& frame) {
+    try {
+        _sendFrame(frame);
+    } catch (const std::exception&) {
+        _onFailure(Error::current());
+    }
 }
 
 void SendQueue::clear() {
@@ -49,6 +63,7 @@ Task<> SendQueue::drain() {
 }
 
 void ReceiveQueue::push(std::string frame) {
+    if (!_draining && frame.size() <= SendQueue::MAX_INLINE_LENGTH) return handle(parse(frame));
     _waiting.push_back(std::move(frame));
     if (!_draining) drain().done();
 }

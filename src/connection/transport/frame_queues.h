@@ -1,5 +1,5 @@
-// Turns transport messages into the text of WebSocket frames and back. The JSON work is done on workers, one batch
-// at a time in each direction, which keeps both in order.
+// Turns transport messages into the text of WebSocket frames and back. The JSON work of large ones is done on workers,
+// one batch at a time in each direction; a small one that finds no batch under way is done at once. Both stay in order.
 #pragma once
 
 #include "connection/transport/transport_messages.h"
@@ -13,6 +13,8 @@ class SendQueue : public Object {
 public:
     /// In UTF-16 units. A longer envelope has its payload compressed.
     static constexpr std::size_t MAX_OUTGOING_MESSAGE_LENGTH = 102400;
+    /// In bytes of text, below the length that is compressed. Larger messages, in either direction, go to a worker.
+    static constexpr std::size_t MAX_INLINE_LENGTH = 32768;
 
     SendQueue(Action<std::string> sendFrame, Action<Error> onFailure)
         : _sendFrame(std::move(sendFrame)), _onFailure(std::move(onFailure)) {}
@@ -24,6 +26,7 @@ public:
 
 private:
     Task<> drain();
+    void sendNow(const std::string& frame);
 
     Action<std::string> _sendFrame;
     Action<Error> _onFailure;
