@@ -1,4 +1,5 @@
 #include "connection/debug/debug_commands.h"
+#include "connection/transport/frame_queues.h"
 #include "connection/transport/transport_ping.h"
 #include "platform/codec/base64.h"
 #include "platform/codec/compression.h"
@@ -114,12 +115,22 @@ TEST_F(Transport, HandlesWhatCameBeforeACloseAndNothingAfterAPause) {
     loseSocket();
     EXPECT_THAT(failureCodes(), ElementsAre(INVALID_SESSION_ID));
 
+    // One large enough to be read on a worker is still there when the pause comes; a small one is handled at once.
+    shakeHands("RESUMED");
+    const std::string padding(SendQueue::MAX_INLINE_LENGTH, ' ');
+    peer().send(error + padding);
+    runFrames(1);
+    connection->pause();
+    settle();
+    EXPECT_EQ(failures.size(), 1u);
+
+    connection->resume().done();
     shakeHands("RESUMED");
     peer().send(error);
     runFrames(1);
     connection->pause();
     settle();
-    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures.size(), 2u);
 }
 
 TEST_F(Transport, GivesUpThirtySecondsAfterTheFirstAttempt) {
