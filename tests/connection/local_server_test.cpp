@@ -95,8 +95,10 @@ protected:
     /// Whether the player is new.
     bool logIn() {
         const bool isNewUser = waitFor(runCommand<UserLoginCommand>())->isNewUser;
-        // A login is followed by messages of topics that belong to higher layers, and are unknown here.
+        // A login is followed by messages of topics that belong to higher layers, and are unknown here. Those read on a
+        // worker may report their failure after the round trip's answer, which was small enough to be read at once.
         roundTrip();
+        runFrames(2);
         failures.clear();
         return isNewUser;
     }
