@@ -213,8 +213,11 @@ public:
         curl_global_cleanup();
     }
 
+    // The request leaves at once, so that the answer can come while the rest of the frame runs and draws, not a pump
+    // later. Its callbacks still wait for the pump.
     HttpRequestId send(HttpRequest request, HttpCallbacks callbacks) override {
         _transfers[++_lastId] = std::make_shared<Transfer>(_multi, request, std::move(callbacks), _caFile);
+        moveBytes();
         return _lastId;
     }
 
