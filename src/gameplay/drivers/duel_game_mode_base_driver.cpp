@@ -70,6 +70,13 @@ void DuelGameModeBaseDriver::GotoMatchupState() {
 }
 
 void DuelGameModeBaseDriver::GotoReadyState() {
+    // Only the matchup's screen ends the matchup. Until then the duel has no fish to cast for, so the lake asked for
+    // from elsewhere, as by the navigation bar over the matchup, is not there yet.
+    if (is<DuelMatchupState>(_gameStateMgr->getCurrentState())) return;
+    gotoFishing();
+}
+
+void DuelGameModeBaseDriver::gotoFishing() {
     switchTo(_hasMatchExpired ? Handle<GameState>(_duelTimeUpState) : Handle<GameState>(_duelReadyState));
 }
 
@@ -125,7 +132,7 @@ void DuelGameModeBaseDriver::HandleDualMatchupStateDone(const Handle<DuelMatchup
         CollectionsManager::instance()->saveOriginalSnapshot(game->currentLocation->locationLevel);
 
     if (matchSession->matchCompleteEvent()) return GotoMatchupResultsState();
-    GotoReadyState();
+    gotoFishing();
     eventHub().subscribe<PeriodicPingEvent>(this, &DuelGameModeBaseDriver::handlePeriodicPingEvent);
 }
 

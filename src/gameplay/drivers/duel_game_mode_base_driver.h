@@ -83,6 +83,7 @@ private:
 
     void exitMode();
     void GotoMatchupState();
+    void gotoFishing();
     void GotoMatchupResultsState();
     void switchTo(const Handle<GameState>& state);
     void HandleOnDuelReadyStateDone();

@@ -13,8 +13,10 @@ namespace tidelark {
 
 Task<> sendCast() {
     const auto game = FishingGameManager::instance();
-    return getService<FishServiceApi>()->cast(loggedInUser()->inventory->selectedLocationId, game->Boosts(),
-                                              game->getCastContext());
+    const auto duel = game->getCastContext();
+    // Sent without its match, a duel's cast would count as one at the lake, and the fight would have no target.
+    if (game->isInDuelMode() && !duel) return Promise<>::rejected(InvalidOperation("The duel's cast has no match"));
+    return getService<FishServiceApi>()->cast(loggedInUser()->inventory->selectedLocationId, game->Boosts(), duel);
 }
 
 Ref<CastResult> firstCastResult() {

@@ -1,4 +1,5 @@
 #include "gameplay/drivers/duel_game_mode_base_driver.h"
+#include "gameplay/states/duel/duel_states.h"
 #include "services/player/h2h/h2h_match_session.h"
 #include "services/player/h2h/h2h_records.h"
 #include "tests/gameplay/gameplay_test.h"
@@ -75,6 +76,18 @@ TEST_F(DuelDriverTest, TheDisplayEndsTheChoiceAndOnlyAWaitingMatchMakesOne) {
     EXPECT_EQ(driver->currentSelectedLureId, "perch");
     driver->handleFishCaught(nullptr, {"perch"});
     EXPECT_EQ(driver->autoSelectLureState, Choice::DONE);
+}
+
+TEST_F(DuelDriverTest, TheLakeAskedForDuringTheMatchupWaitsForTheMatchup) {
+    // Its screen, which alone ends it, stays out of the way.
+    struct Matchup : DuelMatchupState {
+        Task<> OnEnterStateAsync() override { return Task<>::resolved(); }
+        void OnExitState() override { GameState::OnExitState(); }
+    };
+    const auto matchup = machine()->CreateAndSetGameState<Matchup>(driver);
+    // As the navigation bar's lake does, when a screen over the matchup has left the bar up.
+    driver->GotoReadyState();
+    EXPECT_TRUE(machine()->getCurrentState() == matchup);
 }
 
 } // namespace

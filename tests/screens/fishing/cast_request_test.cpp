@@ -1,4 +1,5 @@
 #include "connection/sideband.h"
+#include "gameplay/drivers/duel_game_mode_base_driver.h"
 #include "gameplay/states/empty_state.h"
 #include "gameplay/states/got_away_state.h"
 #include "screens/fishing/cast/ui_cast_controller.h"
@@ -46,6 +47,15 @@ TEST_F(CastRequest, AWindUpThatOutlivesItsReadyStateCastsNothing) {
     enter<EmptyState>();
     runSeconds(3);
     EXPECT_FALSE(cast);
+}
+
+TEST_F(CastRequest, ADuelsCastThatCannotNameItsMatchIsNotSentAsOneAtTheLake) {
+    Node::create("Duel")->addComponent<DuelGameModeBaseDriver>();
+    ASSERT_TRUE(game()->isInDuelMode());
+    pressCast();
+    runSeconds(3);
+    expectAborted(cast);
+    EXPECT_FALSE(loggedInUser()->fishUserData->castResults);
 }
 
 TEST_F(CastRequest, ARejectedCastOrRecastIsAbortedAndLeavesNoLock) {

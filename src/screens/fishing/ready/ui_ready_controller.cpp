@@ -21,6 +21,7 @@
 #include "ui_framework/cameras/stacked_camera_data.h"
 #include "ui_framework/input_lock/input_lock.h"
 #include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/ui_scene_manager.h"
 
 namespace tidelark {
 
@@ -115,13 +116,26 @@ void UIReadyController::OnCastButtonDown() {
     const auto release = [this, game] {
         if (isReadyStateCurrent()) game->RaiseOnCastRelease();
     };
-    const auto cast = [this] {
+    const auto cast = [this, game] {
         endWindUp();
-        if (isReadyStateCurrent()) OnCastButtonTap();
+        if (!isReadyStateCurrent()) return;
+        if (startsADuel() && coveredSincePress()) return game->RaiseOnCastFailed();
+        OnCastButtonTap();
     };
+    _screensAtPress = UISceneManager::instanceValid() ? UISceneManager::instance()->sceneHistory()
+                                                      : std::vector<UISceneManager::Screen>();
     _releaseDelay = Sequence(this)
                         .insertCallback(releaseSeconds, this, release)
                         .insertCallback(CAST_BUTTON_HELD_AUTO_DELAY_SECS, this, cast);
+}
+
+// The shield keeps touches from opening a screen over the lake during the wind-up, but the game opens some by itself,
+// such as a prompt or the messages of the day. A duel started beneath one would have its matchup there without the
+// focus, and the navigation bar left up over it; a cast at the lake goes on beneath it.
+bool UIReadyController::coveredSincePress() const {
+    if (UISceneManager::instanceInvalid()) return false;
+    const auto top = UISceneManager::instance()->lastSceneInHistory();
+    return top && top->IsShowing && !contains(_screensAtPress, top);
 }
 
 void UIReadyController::endWindUp() {
@@ -135,8 +149,12 @@ void UIReadyController::shieldMenus(bool shielded) {
     if (_camera->isActiveAndEnabled()) _camera->refresh();
 }
 
+bool UIReadyController::startsADuel() const {
+    return !isInDuel() && currentButtonModeState != 0 && FTUEManager::instance()->isFTUEComplete();
+}
+
 void UIReadyController::OnCastButtonTap() {
-    if (isInDuel() || currentButtonModeState == 0 || !FTUEManager::instance()->isFTUEComplete()) freeCast().done();
+    if (!startsADuel()) freeCast().done();
     else if (GuidedStepsManager::instance()->h2hGuideComplete()) navigation().gotoDuel().done();
     else SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_FTUE_1v1").done();
 }

@@ -37,6 +37,9 @@ private:
 
     void showCastHint() const;
     bool isReadyStateCurrent() const;
+    /// The button is on its duel side: the tap goes to a duel rather than casting.
+    bool startsADuel() const;
+    bool coveredSincePress() const;
     void endWindUp();
     void shieldMenus(bool shielded);
     Task<> freeCast();
@@ -59,6 +62,7 @@ private:
     int currentButtonModeState = 0;
     Handle<GameState> _readyState;
     Tween _releaseDelay;
+    std::vector<Handle<UISceneBase>> _screensAtPress;
     bool _shielding = false;
 };
 
