@@ -145,6 +145,30 @@ TEST_F(Duels, AFinishedDuelJoinsNoChatAndItsResultOverridesALocalForfeit) {
     EXPECT_THROW(answer("StopChatChannelSubscriptionCommand"), InvalidOperation);
 }
 
+TEST_F(Duels, ADuelLeftBeforeItsEndStillTellsTheServerWhenItsResultsAreLeft) {
+    logIn(R"({"h2h": {"activeMatch": {"matchToken": "t"}},
+              "match": {"activeMatches": {"t": {"matchId": "m1", "matchParams": {}}}}})");
+    joinDuel();
+    pushEvents(R"({"type": "H2HMatchStartedEvent"})");
+    answer("StartChatChannelSubscriptionCommand");
+    // As going to the lures in the middle of the duel does.
+    duels->leaveChat(duels->getCurrentMatchSession());
+    answer("StopChatChannelSubscriptionCommand");
+    constexpr auto end = R"({"results": [{"userId": "bot:1"}, {"userId": "me", "matchStatus": "ELIMINATED"}],
+                             "finalStatus": "TIME_EXPIRED", "type": "H2HMatchCompleteEvent"})";
+    pushEvents(end);
+    answer("StopMatchSubscriptionCommand");
+
+    // The next start shows its results; leaving them lets the start after that go to the lake.
+    duels->resumeMatch().done();
+    answer("GetMatchInfoCommand", MATCH);
+    answer("StartMatchSubscriptionCommand");
+    pushEvents(end);
+    answer("StopMatchSubscriptionCommand");
+    duels->leaveChat(duels->getCurrentMatchSession());
+    EXPECT_EQ(answer("StopChatChannelSubscriptionCommand")["channelId"], "duel");
+}
+
 TEST_F(Duels, QuickChatSendsOnlyCatalogueItemsWithTheirContext) {
     logIn();
     joinDuel();

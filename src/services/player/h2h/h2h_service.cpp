@@ -212,7 +212,8 @@ void H2HService::leaveChat(const Ref<H2HMatchSession>& matchSession) {
             .catch_(noOwner, [] {})
             .done();
     }
-    if (matchSession) _leftMatchId = matchSession->matchInfo->id;
+    // Left before its end, the duel still has results to leave, which the server must learn of.
+    if (matchSession && matchSession->matchCompleteEvent()) _leftMatchId = matchSession->matchInfo->id;
     _setupData->resetChatMessageHistory();
 }
 

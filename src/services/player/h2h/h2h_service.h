@@ -78,7 +78,7 @@ private:
     /// Empty between duels and while joining.
     Ref<H2HMatchSession> currentMatchSession;
     Ref<H2HMatchSession> currentMatchSessionCopy;
-    /// The duel whose chat, and results, were left last.
+    /// The finished duel whose results were left last.
     std::string _leftMatchId;
     Ref<InGameChatData> inGameChatData;
     EventHubChannel<H2HMatchSessionUpdatedEvent> _sessionChannel;
