@@ -169,6 +169,24 @@ TEST_F(Duels, ADuelLeftBeforeItsEndStillTellsTheServerWhenItsResultsAreLeft) {
     EXPECT_EQ(answer("StopChatChannelSubscriptionCommand")["channelId"], "duel");
 }
 
+TEST_F(Duels, ADuelLeftBeforeItsEndIsTakenUpAgainWhereItStands) {
+    logIn(R"({"h2h": {"activeMatch": {"matchToken": "t"}},
+              "match": {"activeMatches": {"t": {"matchId": "m1", "matchParams": {}}}}})");
+    joinDuel();
+    pushEvents(R"({"type": "H2HMatchStartedEvent"})");
+    answer("StartChatChannelSubscriptionCommand");
+    duels->leaveChat(duels->getCurrentMatchSession());
+    answer("StopChatChannelSubscriptionCommand");
+
+    const auto resumed = duels->resumeMatch();
+    ASSERT_TRUE(resumed.isResolved());
+    EXPECT_EQ(resumed.result(), duels->getCurrentMatchSession()->matchInfo);
+    EXPECT_THROW(answer("GetMatchInfoCommand"), InvalidOperation);
+    // Another duel is no duel to resume.
+    applyDelta(R"({"matchUserData": {"activeMatches": {"t": {"matchId": "m2", "matchParams": {}}}}})");
+    EXPECT_THAT(duels->resumeMatch(), IsRejectedWith("There is already a session in progress!"));
+}
+
 TEST_F(Duels, QuickChatSendsOnlyCatalogueItemsWithTheirContext) {
     logIn();
     joinDuel();

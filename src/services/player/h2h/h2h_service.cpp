@@ -112,10 +112,16 @@ Task<Ref<MatchInfo>> H2HService::join(const Ref<JoinH2HMatchRequest>& request) {
 
 Task<Ref<MatchInfo>> H2HService::resumeMatch() {
     using Result = Promise<Ref<MatchInfo>>;
-    if (isDuelInProgress()) return Result::rejected(Exception(ALREADY_IN_PROGRESS));
     const auto user = _userService->getUser();
     if (!user->h2hUserData || !user->h2hUserData->activeMatch)
         return Result::rejected(Exception("There is no active match to resume"));
+    if (isDuelInProgress()) {
+        // A duel left before its end, as for the lures, is taken up where it stands: its events still come here.
+        const auto& match = currentMatchSession->matchInfo;
+        if (_matchService->getMatchIdByToken(user->h2hUserData->activeMatch->matchToken) != match->id)
+            return Result::rejected(Exception(ALREADY_IN_PROGRESS));
+        return Result::resolved(match);
+    }
 
     currentMatchSession = {};
     return _matchService->getMatchInfoByToken(user->h2hUserData->activeMatch->matchToken)
