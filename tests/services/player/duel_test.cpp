@@ -50,6 +50,16 @@ protected:
             if (!event.contains("matchId")) event.set("matchId", "m1");
         push(Json::object({{"topic", "match"}, {"events", events}, {"type", "MatchEventsMessage"}}).toString());
     }
+    /// The duel m1, the player's active match, left after its start, as going to the lures does.
+    void leaveADuelInItsMiddle() {
+        logIn(R"({"h2h": {"activeMatch": {"matchToken": "t"}},
+                  "match": {"activeMatches": {"t": {"matchId": "m1", "matchParams": {}}}}})");
+        joinDuel();
+        pushEvents(R"({"type": "H2HMatchStartedEvent"})");
+        answer("StartChatChannelSubscriptionCommand");
+        duels->leaveChat(duels->getCurrentMatchSession());
+        answer("StopChatChannelSubscriptionCommand");
+    }
     void pushKept(const char* userId, const char* fishId, int points) {
         pushEvents(
             fmt::format(R"({{"userId": "{}", "fishRecord": {{"castResult": {{"fishId": "{}"}}, "totalPoints": {}}},
@@ -146,14 +156,7 @@ TEST_F(Duels, AFinishedDuelJoinsNoChatAndItsResultOverridesALocalForfeit) {
 }
 
 TEST_F(Duels, ADuelLeftBeforeItsEndStillTellsTheServerWhenItsResultsAreLeft) {
-    logIn(R"({"h2h": {"activeMatch": {"matchToken": "t"}},
-              "match": {"activeMatches": {"t": {"matchId": "m1", "matchParams": {}}}}})");
-    joinDuel();
-    pushEvents(R"({"type": "H2HMatchStartedEvent"})");
-    answer("StartChatChannelSubscriptionCommand");
-    // As going to the lures in the middle of the duel does.
-    duels->leaveChat(duels->getCurrentMatchSession());
-    answer("StopChatChannelSubscriptionCommand");
+    leaveADuelInItsMiddle();
     constexpr auto end = R"({"results": [{"userId": "bot:1"}, {"userId": "me", "matchStatus": "ELIMINATED"}],
                              "finalStatus": "TIME_EXPIRED", "type": "H2HMatchCompleteEvent"})";
     pushEvents(end);
@@ -170,13 +173,7 @@ TEST_F(Duels, ADuelLeftBeforeItsEndStillTellsTheServerWhenItsResultsAreLeft) {
 }
 
 TEST_F(Duels, ADuelLeftBeforeItsEndIsTakenUpAgainWhereItStands) {
-    logIn(R"({"h2h": {"activeMatch": {"matchToken": "t"}},
-              "match": {"activeMatches": {"t": {"matchId": "m1", "matchParams": {}}}}})");
-    joinDuel();
-    pushEvents(R"({"type": "H2HMatchStartedEvent"})");
-    answer("StartChatChannelSubscriptionCommand");
-    duels->leaveChat(duels->getCurrentMatchSession());
-    answer("StopChatChannelSubscriptionCommand");
+    leaveADuelInItsMiddle();
 
     const auto resumed = duels->resumeMatch();
     ASSERT_TRUE(resumed.isResolved());
