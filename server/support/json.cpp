@@ -27,8 +27,23 @@ std::size_t sequenceLength(std::string_view text) {
     return length;
 }
 
+std::string_view takeStep(std::string_view& path) {
+    const auto step = path.substr(0, path.find('.'));
+    path.remove_prefix(std::min(path.size(), step.size() + 1));
+    return step;
+}
+
+/// Past the end of any array when the step is not a number.
+std::size_t toIndex(std::string_view step) {
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(step.begin(), step.end(), index);
+    return error == std::errc() && end == step.end() ? index : std::size_t(-1);
+}
+
+} // namespace
+
 /// Text frames must be UTF-8: a byte that begins no valid sequence is written as a replacement mark.
-void writeText(std::string& out, std::string_view text) {
+void writeJsonText(std::string& out, std::string_view text) {
     out += '"';
     for (std::size_t index = 0; index < text.size();) {
         // A run that needs no escaping goes in whole: a board of thousands of rows is mostly such runs.
@@ -55,21 +70,6 @@ void writeText(std::string& out, std::string_view text) {
     out += '"';
 }
 
-std::string_view takeStep(std::string_view& path) {
-    const auto step = path.substr(0, path.find('.'));
-    path.remove_prefix(std::min(path.size(), step.size() + 1));
-    return step;
-}
-
-/// Past the end of any array when the step is not a number.
-std::size_t toIndex(std::string_view step) {
-    std::size_t index = 0;
-    const auto [end, error] = std::from_chars(step.begin(), step.end(), index);
-    return error == std::errc() && end == step.end() ? index : std::size_t(-1);
-}
-
-} // namespace
-
 Json::Json() = default;
 Json::Json(bool value) : _value(value) {}
 Json::Json(std::int64_t value) : _value(value) {}
@@ -90,6 +90,12 @@ Json& Json::operator=(Json other) noexcept {
 
 Json Json::array(std::initializer_list<Json> items) {
     return Json(Array(items));
+}
+
+Json Json::written(std::string text) {
+    Json value;
+    value._value = Written{std::move(text)};
+    return value;
 }
 
 Json Json::object() {
@@ -241,6 +247,8 @@ void Json::merge(const Json& patch) {
 bool Json::operator==(const Json& other) const {
     if (_value.index() != other._value.index()) return isNumber() && other.isNumber() && number() == other.number();
     if (isText()) return text() == other.text();
+    if (const auto* written = std::get_if<Written>(&_value))
+        return written->text == std::get<Written>(other._value).text;
     if (isArray()) return items() == other.items();
     if (isObject())
         return size() == other.size() &&
@@ -260,8 +268,10 @@ void Json::write(std::string& out) const {
     const auto separate = [&out, start = out.size() + 1] {
         if (out.size() > start) out += ',';
     };
-    if (isText()) {
-        writeText(out, text());
+    if (const auto* written = std::get_if<Written>(&_value)) {
+        out += written->text;
+    } else if (isText()) {
+        writeJsonText(out, text());
     } else if (isArray()) {
         out += '[';
         for (const auto& item : items()) {
@@ -274,7 +284,7 @@ void Json::write(std::string& out) const {
         for (const auto& [key, value] : members()) {
             if (value.isNull()) continue;
             separate();
-            writeText(out, key);
+            writeJsonText(out, key);
             out += ':';
             value.write(out);
         }

@@ -45,6 +45,9 @@ public:
     static Json array(std::initializer_list<Json> items = {});
     static Json object();
     static Json parse(std::string_view text);
+    /// JSON text written already, which dump() lays in as it stands. A board of thousands of rows is written straight
+    /// to text: built as values first, it took several times as long. It reads as none of the kinds below.
+    static Json written(std::string text);
     std::string dump() const;
 
     bool isNull() const;
@@ -89,12 +92,18 @@ public:
     bool operator==(const Json& other) const;
 
 private:
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> _value;
+    struct Written {
+        std::string text;
+    };
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object, Written> _value;
 
     template <class T>
     const T& require(std::string_view kind) const;
     void write(std::string& out) const;
 };
+
+/// Appends `text` quoted, as dump() writes a text.
+void writeJsonText(std::string& out, std::string_view text);
 
 struct Json::Member {
     std::string key;

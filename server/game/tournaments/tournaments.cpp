@@ -263,30 +263,28 @@ Entrants entrantsOf(World& world, const Round& round) {
     return entrants;
 }
 
+/// A place on a board: an index into the entrants' players, or past them a bot's seat counted on from there.
+struct Place {
+    std::int64_t score;
+    std::size_t entrant;
+};
+
 /// Every local player who has entered, and bots for the places left. Highest score first; ties keep the players
 /// before the bots, and then their order.
-std::vector<Standing> standingsOf(World& world, const Round& round, TimePoint now) {
-    auto entrants = entrantsOf(world, round);
-    auto& standings = entrants.players;
+std::vector<Place> placesOf(World& world, const Round& round, const Entrants& entrants, TimePoint now) {
     const auto at = std::min(now, round.end);
     const BotRules botRules(world.tables, round);
-    standings.reserve(standings.size() + std::size_t(entrants.bots));
-    const auto botPrefix = botId(round, 0).substr(0, botId(round, 0).size() - 1);
-    for (int bot = 0; bot < entrants.bots; ++bot)
-        standings.push_back({botPrefix + std::to_string(bot), botScore(botRules, round, bot, at)});
-    std::vector<std::size_t> order(standings.size());
-    for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
-    std::ranges::sort(order, [&](std::size_t left, std::size_t right) {
-        return standings[left].score != standings[right].score ? standings[left].score > standings[right].score
-                                                               : left < right;
+    std::vector<Place> places;
+    places.reserve(entrants.players.size() + std::size_t(entrants.bots));
+    for (const auto& player : entrants.players) places.push_back({player.score, places.size()});
+    for (int bot = 0; bot < entrants.bots; ++bot) places.push_back({botScore(botRules, round, bot, at), places.size()});
+    std::ranges::sort(places, [](const Place& left, const Place& right) {
+        return left.score != right.score ? left.score > right.score : left.entrant < right.entrant;
     });
-    std::vector<Standing> ranked;
-    ranked.reserve(order.size());
-    for (const auto index : order) ranked.push_back(std::move(standings[index]));
-    return ranked;
+    return places;
 }
 
-/// A local player's standing and index among standingsOf's, found without ranking the whole board: before the
+/// A local player's standing and index among placesOf's, found without ranking the whole board: before the
 /// player come those with more points, and the players with as many who were on the board first.
 std::optional<std::pair<Standing, std::size_t>> standingOf(World& world, const Round& round, TimePoint now,
                                                            std::string_view userId) {
@@ -304,19 +302,35 @@ std::optional<std::pair<Standing, std::size_t>> standingOf(World& world, const R
     return std::pair(std::move(*found), ahead);
 }
 
-// Made in place: a board has thousands of rows, and a list of members would copy each of them.
+// Written as text: a board has thousands of rows, and building each as values took several times as long.
+void writeEntryRow(std::string& out, std::string_view quotedUserId, std::size_t index, std::int64_t score, bool final) {
+    const auto number = [&out](std::int64_t value) {
+        char digits[24];
+        out.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+    };
+    out += R"({"userId":)";
+    out += quotedUserId;
+    out += R"(,"rank":)";
+    number(std::int64_t(index + 1));
+    out += R"(,"score":)";
+    number(score);
+    out += R"(,"tiebreaker":0,"thruChallenge":0,"roundFinal":)";
+    out += final ? "true" : "false";
+    out += R"(,"baseScore":)";
+    number(score);
+    out += R"(,"baseTiebreaker":0})";
+}
+
+std::string asJsonText(std::string_view text) {
+    std::string out;
+    writeJsonText(out, text);
+    return out;
+}
+
 Json entryRow(const Standing& standing, std::size_t index, bool final) {
-    auto row = Json::object();
-    auto& members = row.members();
-    members.push_back({"userId", standing.userId});
-    members.push_back({"rank", std::int64_t(index + 1)});
-    members.push_back({"score", standing.score});
-    members.push_back({"tiebreaker", 0});
-    members.push_back({"thruChallenge", 0});
-    members.push_back({"roundFinal", final});
-    members.push_back({"baseScore", standing.score});
-    members.push_back({"baseTiebreaker", 0});
-    return row;
+    std::string row;
+    writeEntryRow(row, asJsonText(standing.userId), index, standing.score, final);
+    return Json::written(std::move(row));
 }
 
 /// The player's own score, as kept with the player while the round runs and with its badge once settled, is the one
@@ -340,15 +354,29 @@ std::optional<Round> roundOfInstance(World& world, std::string_view instanceId) 
 Json leaderboardOf(const Player& player, const Round& round) {
     registerOwnScore(player, round);
     const bool final = player.now >= round.end;
-    auto entries = Json::array();
-    const auto standings = standingsOf(player.world, round, player.now);
-    entries.items().reserve(standings.size());
-    for (std::size_t index = 0; index < standings.size(); ++index)
-        entries.append(entryRow(standings[index], index, final));
-    // Moved rather than listed: a list would copy all of a board of thousands.
-    auto leaderboard = Json::object();
-    leaderboard["entries"] = std::move(entries);
-    return leaderboard;
+    const auto entrants = entrantsOf(player.world, round);
+    const auto& players = entrants.players;
+    const auto places = placesOf(player.world, round, entrants, player.now);
+    // A bot's id is the round's prefix and its seat: the prefix is quoted once, and each seat put after it.
+    auto botUserId = asJsonText(botId(round, 0));
+    botUserId.resize(botUserId.size() - 2);
+    const auto prefixLength = botUserId.size();
+    std::string text = R"({"entries":[)";
+    text.reserve(places.size() * 192 + 16);
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        if (index > 0) text += ',';
+        const auto entrant = places[index].entrant;
+        if (entrant < players.size()) {
+            writeEntryRow(text, asJsonText(players[entrant].userId), index, places[index].score, final);
+            continue;
+        }
+        botUserId.resize(prefixLength);
+        botUserId += std::to_string(entrant - players.size());
+        botUserId += '"';
+        writeEntryRow(text, botUserId, index, places[index].score, final);
+    }
+    text += "]}";
+    return Json::written(std::move(text));
 }
 
 std::size_t placeOf(const Player& player, const Round& round) {
