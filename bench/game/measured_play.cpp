@@ -3,8 +3,11 @@
 #include "engine/render/rendering.h"
 #include "engine/runtime/frame_system.h"
 #include "engine/runtime/frame_time.h"
+#include "tools/drive/finger.h"
+#include "tools/drive/node_query.h"
 #include "tools/drive/probe.h"
 #include "tools/drive/report.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/step.h"
 
 #include <algorithm>
@@ -123,8 +126,18 @@ int bootPastPopUps(Journey& journey) {
         const auto shown = popUp();
         if (shown == popUps.end()) return closed;
         fmt::print(stderr, "{} at {:.2f} s\n", shown->first, journey.seconds());
-        Step::run(journey, {"tap", std::string(shown->second)});
-        Step::run(journey, {"wait", "gone", std::string(shown->first)});
+        const std::string control(shown->second);
+        Finger finger(journey);
+        const Vector2 point = finger.waitToReach(control);
+        // The next pop-up, maybe of the same screen, comes in as this one leaves: wait for the panel touched alone.
+        std::vector<Handle<Node>> panels;
+        for (const Handle<Node>& node : findNodes(control))
+            if (aimAt(node).point) panels.push_back(node->parent());
+        finger.tap(point);
+        const auto gone = [&] {
+            return std::ranges::none_of(panels, [](const Handle<Node>& panel) { return panel && isVisible(*panel); });
+        };
+        if (!journey.runUntil(gone)) fail("{} stayed after its close was touched", shown->first);
         ++closed;
     }
 }

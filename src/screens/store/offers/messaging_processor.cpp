@@ -2,13 +2,16 @@
 
 #include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
+#include "engine/async/combinators.h"
 #include "engine/async/waits.h"
+#include "platform/log.h"
 #include "screens/store/offers/ui_motd_controller.h"
 #include "screens/tutorial/ftue_manager.h"
 #include "services/player/store/store.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/inbox/messaging_service_api.h"
 #include "services/progression/seasons/reward_season_user_data.h"
+#include "ui_framework/input_lock/input_lock.h"
 #include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
@@ -31,12 +34,46 @@ bool offersNothing(const MOTDMessageItem& message, const User& user) {
     return message.contextualOffer && std::ranges::none_of(message.contextualOffer->storeItemIds, isEligible);
 }
 
-Task<> showUntilDismissed(std::string sceneName, MessagingProcessor::Messages messages, bool fromBoot) {
-    const auto setupData = makeRef<UIMotdController::SetupData>();
-    setupData->motds = std::move(messages);
+using Screen = Handle<UIMotdController>;
+
+struct PopUp {
+    std::string sceneName;
+    MessagingProcessor::Messages messages;
+};
+
+/// Loaded and set up, not yet shown. Empty when that failed, which is logged.
+Task<Screen> prepare(PopUp popUp, bool fromBoot) {
+    const InputLock lock(popUp.sceneName + "_LOAD_LOCK");
+    const auto setupData = makeRef<UIMotdController::SetupData>(std::move(popUp.messages));
     setupData->fromBoot = fromBoot;
-    if (const auto screen = co_await SceneUtils::LoadSceneAsyncAndShow<UISimpleSceneController>(sceneName, setupData))
-        co_await screen->dismissTask();
+    Screen screen;
+    try {
+        screen = co_await SceneUtils::LoadSceneAsync<UIMotdController>(popUp.sceneName);
+        co_await screen->SetupAsync(setupData);
+        co_return screen;
+    } catch (const Cancelled&) {
+        logInfo("Abort loading scene {}", popUp.sceneName);
+    } catch (const std::exception&) {
+        logError("Failed to load scene {}. {}", popUp.sceneName, Error::current().toString());
+    }
+    if (screen) co_await outcomeOf(screen->DestructAsync());
+    co_return Screen();
+}
+
+Task<bool> show(Screen screen) {
+    const InputLock lock(screen->sceneName() + "_LOAD_LOCK");
+    const Error failure = co_await outcomeOf(screen->ShowAsync());
+    if (!failure) co_return true;
+    logError("Failed to show scene {}. {}", screen->sceneName(), failure.toString());
+    if (screen) co_await outcomeOf(screen->DismissAsync());
+    co_return false;
+}
+
+/// Ends as the screen begins to leave, by a dismissal or a hide, or is destroyed.
+Task<> leaving(Screen screen) {
+    auto dismissed = makeRef<bool>(false);
+    const ScopedConnection connection = screen->OnDismissed.connectOnce(noOwner, [dismissed] { *dismissed = true; });
+    co_await waitUntil(noOwner, [screen, dismissed] { return *dismissed || !screen || !screen->IsShowing; });
 }
 
 } // namespace
@@ -62,12 +99,24 @@ MessagingProcessor::Messages MessagingProcessor::getAllMOTDMessageItems(const st
 }
 
 Task<> MessagingProcessor::processAllMOTDs(Messages due, bool fromBoot, bool showContextualOffers) {
-    Messages ordinary, offers;
-    for (const auto& message : due) (message->contextualOffer ? offers : ordinary).push_back(message);
+    std::vector<PopUp> popUps;
+    Messages ordinary;
+    for (const auto& message : due)
+        if (!message->contextualOffer) ordinary.push_back(message);
+    if (!ordinary.empty()) popUps.push_back({"ui_modalMenu_MOTD", ordinary});
+    if (showContextualOffers)
+        for (const auto& message : due)
+            if (message->contextualOffer) popUps.push_back({"ui_modalMenu_contextualOffers", {message}});
+    if (popUps.empty()) co_return;
 
-    if (!ordinary.empty()) co_await showUntilDismissed("ui_modalMenu_MOTD", ordinary, fromBoot);
-    if (!showContextualOffers) co_return;
-    for (const auto& offer : offers) co_await showUntilDismissed("ui_modalMenu_contextualOffers", {offer}, fromBoot);
+    // Each screen loads while the one before it is up, and comes in as that one leaves.
+    Task<Screen> next = prepare(popUps.front(), fromBoot);
+    for (std::size_t index = 0; index < popUps.size(); ++index) {
+        const Screen screen = co_await next;
+        const bool shown = screen && co_await show(screen);
+        if (index + 1 < popUps.size()) next = prepare(popUps[index + 1], fromBoot);
+        if (shown) co_await leaving(screen);
+    }
 }
 
 } // namespace tidelark

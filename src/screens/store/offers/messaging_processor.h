@@ -1,4 +1,5 @@
 // Decides which messages of the day are due, and shows them: the ordinary ones together, then each offer by itself.
+// Each screen is loaded while the one before it is up, and comes in as that one leaves.
 #pragma once
 
 #include "engine/async/promise.h"
