@@ -31,6 +31,8 @@ public:
     void onShowComplete();
 
     bool isFullScreen() const { return _isFullScreen; }
+    /// Whether it lifts itself above every screen in the history as it is created, as a dialog does.
+    bool risesOnTop() const { return _setHighestStackDepth; }
     const Handle<VisibilityManager>& visibilityManager() const { return _visibilityManager; }
     int getLowestStackDepth() const;
     int getHighestStackDepth() const;

@@ -1,15 +1,22 @@
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/pointer/hit_test.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/drivers/fishing_game_mode_base_driver.h"
 #include "gameplay/fishing_game_manager.h"
 #include "screens/common/navigation.h"
 #include "screens/equipment/collections/ui_collections_controller.h"
+#include "screens/menu/main/ui_main_menu_controller.h"
 #include "screens/menu/settings/header_nav_settings_controller.h"
 #include "screens/social/profile/ui_user_profile_modal_controller.h"
 #include "screens/store/ui_store_scene_controller.h"
+#include "screens/tutorial/ftue_manager.h"
+#include "screens/tutorial/ui_welcome_scene_controller.h"
 #include "tests/screens/menu/booted_header.h"
+#include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
 #include "ui_framework/input_lock/input_lock_manager.h"
 #include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/ui_scene_manager.h"
 
 namespace tidelark {
 namespace {
@@ -85,6 +92,28 @@ protected:
         runSeconds(1);
     }
     float drawerShown() const { return part<CanvasGroup>("Settings")->alpha; }
+    bool drawerTouchable() const {
+        const auto close = part<RectTransform>("CloseSettings");
+        const auto hit = hitTest(close->screenRect().center());
+        return hit && (hit == close->node() || hit->isDescendantOf(close->node()));
+    }
+    /// The menu of the rest begun again, once it has the focus.
+    Handle<UIMainMenuController> restAgain() {
+        as<FishingGameModeBaseDriver>(FishingGameManager::getCurrentGameMode())->GotoReadyState();
+        const auto focused = [] {
+            const auto menu = UIMainMenuController::Instance();
+            return menu && menu->GetHasFocus();
+        };
+        if (!runUntil(focused, 10)) return nullptr;
+        runSeconds(1);
+        if (!runUntil([] { return !InputLockManager::instance()->isLocked(); }, 10)) return nullptr;
+        runSeconds(1);
+        return UIMainMenuController::Instance();
+    }
+    void pressBack() {
+        UISceneManager::instance()->Back().done();
+        runSeconds(1);
+    }
 };
 
 TEST_F(HeaderBar, TheLastOptionsDecideAndAStateItDoesNotKnowChangesNothing) {
@@ -148,6 +177,31 @@ TEST_F(HeaderBar, ADialogFromTheDrawerGoesOverTheRaisedBarAndAPageClosesTheDrawe
     showDrawer();
     ASSERT_TRUE(openStore());
     EXPECT_EQ(drawerShown(), 0);
+}
+
+// The rest begins again while the drawer is out, as when a lure is equipped beside it, and the menu goes and comes
+// back: it stays beneath the drawer, and the back key closes the drawer rather than asking to leave the game.
+TEST_F(HeaderBar, TheMenuShownAgainStaysBeneathTheDrawerWhoseBackStillClosesIt) {
+    loggedInUser()->ftueStages = {"castAndLureTutorialComplete", "upgradeAndEquipLureTutorialComplete"};
+    FTUEManager::instance()->restoreProgress();
+    if (const auto welcome = findComponent<UIWelcomeSceneController>()) await(welcome->DismissAsync());
+    const auto menu = restAgain();
+    ASSERT_TRUE(menu);
+    showDrawer();
+    ASSERT_TRUE(drawerTouchable());
+
+    ASSERT_EQ(restAgain(), menu);
+    for (const auto& shown : UISceneManager::instance()->sceneHistory())
+        if (const auto screen = as<UISimpleSceneController>(shown))
+            EXPECT_LT(screen->getHighestStackDepth(), header->getLowestStackDepth()) << screen->sceneName();
+    EXPECT_EQ(drawerShown(), 1);
+    EXPECT_TRUE(drawerTouchable());
+
+    pressBack();
+    EXPECT_EQ(drawerShown(), 0);
+    EXPECT_FALSE(findComponent<UISceneGenericModalController>());
+    pressBack();
+    EXPECT_TRUE(findComponent<UISceneGenericModalController>()) << "the menu's own back asks to leave";
 }
 
 } // namespace

@@ -96,31 +96,63 @@ void Settings::showSettings() {
     InitSettings();
     // The header bar is no screen of the scene manager's, so the back key reaches the screen beneath the drawer.
     if (_backScreen) _backScreen->RemoveBackActions(this);
-    const auto screens = UISceneManager::instance();
-    _backScreen = screens ? screens->backTarget() : Handle<UISceneBase>();
-    if (_backScreen) _backScreen->PushBackAction({this, &Settings::hideSettings});
-    if (screens) {
+    _backScreen = {};
+    if (const auto screens = UISceneManager::instance()) {
         screens->OnSceneShowing.disconnect(this);
+        screens->OnSceneFocused.disconnect(this);
+        screens->OnSceneDismissed.disconnect(this);
         screens->OnSceneShowing.connect(this, &Settings::handleScreenShowing);
+        screens->OnSceneFocused.connect(this, [this](const Handle<UISceneBase>&, bool) { followBackTarget(); });
+        screens->OnSceneDismissed.connect(this, &Settings::handleScreenDismissed);
     }
+    followBackTarget();
     onShowSettings();
 }
 
 void Settings::hideSettings() {
     if (_backScreen) _backScreen->RemoveBackActions(this);
     _backScreen = {};
-    if (const auto screens = UISceneManager::instance()) screens->OnSceneShowing.disconnect(this);
+    if (const auto screens = UISceneManager::instance()) {
+        screens->OnSceneShowing.disconnect(this);
+        screens->OnSceneFocused.disconnect(this);
+        screens->OnSceneDismissed.disconnect(this);
+    }
     onHideSettings();
 }
 
 // A page that opens while the drawer is out takes the place of the screen beneath it, as the bar's own buttons do, and
-// the drawer goes. A dialog opened from the drawer goes over it, also when the screen beneath has raised the bar.
+// the drawer goes. A dialog goes over it, also when the screen beneath has raised the bar; the menu shown again, or
+// an overlay of it, stays beneath, where it would otherwise cover the drawer and leave nothing to touch.
 void Settings::handleScreenShowing(const Handle<UISceneBase>& shown) {
     const auto screen = as<UISimpleSceneController>(shown);
     if (!screen) return;
     if (screen->isFullScreen()) return hideSettings();
     const auto bar = getComponentInParent<UISimpleSceneController>();
-    if (bar && bar != screen && screen->GetHasFocus()) screen->riseAbove(bar->getHighestStackDepth());
+    if (bar && bar != screen && screen->GetHasFocus() && screen->risesOnTop())
+        screen->riseAbove(bar->getHighestStackDepth());
+    followBackTarget();
+}
+
+// A dismissal clears the screen's back actions, and a hidden one no longer gets the back key.
+void Settings::handleScreenDismissed(const Handle<UISceneBase>& screen) {
+    if (!_backScreen || screen != _backScreen) return;
+    _backScreen->RemoveBackActions(this);
+    _backScreen = {};
+    followBackTarget();
+}
+
+// The back key closes the drawer from whichever screen beneath it has the focus, not only from the one that had it
+// when the drawer opened: that one may have closed since, and the menu's back asks to leave the game. A dialog over
+// the drawer answers the key itself.
+void Settings::followBackTarget() {
+    const auto screens = UISceneManager::instance();
+    const auto target = as<UISimpleSceneController>(screens ? screens->backTarget() : nullptr);
+    if (!target || target == _backScreen) return;
+    const auto bar = getComponentInParent<UISimpleSceneController>();
+    if (bar && target->getLowestStackDepth() > bar->getHighestStackDepth()) return;
+    if (_backScreen) _backScreen->RemoveBackActions(this);
+    _backScreen = target;
+    _backScreen->PushBackAction({this, &Settings::hideSettings});
 }
 
 void Settings::listLanguages() {

@@ -53,6 +53,8 @@ private:
     void handleAccountStateUpdate();
     void handleSocialInfoUpdate(const CurrentUserSocialInfoUpdatedEvent& event);
     void handleScreenShowing(const Handle<UISceneBase>& shown);
+    void handleScreenDismissed(const Handle<UISceneBase>& screen);
+    void followBackTarget();
     Task<> onLanguageChanged(Handle<LanguageSettingsController> row);
 
     Handle<UserNameController> userName;
@@ -65,7 +67,7 @@ private:
     Event<> onShowSettings, onHideSettings;
 
     std::string currentUserName;
-    /// Where the back key closes the drawer while it is open.
+    /// The screen beneath the drawer whose back key closes it while it is out.
     Handle<UISceneBase> _backScreen;
 };
 
