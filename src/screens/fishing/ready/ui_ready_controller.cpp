@@ -4,6 +4,7 @@
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/tween/sequence.h"
+#include "engine/ui/canvas_group.h"
 #include "gameplay/display/display_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/game_state_manager.h"
@@ -27,7 +28,7 @@ namespace tidelark {
 
 DESCRIBE(UIReadyController, UISimpleSceneController) {
     FIELDS(onDuelTutorialShowState, onFTUEShowState, onLureSchoolCastLocked, onScreenResolutionChanged, onH2H);
-    FIELDS(onMainMenu, _onWindUp, _camera, _shieldLift);
+    FIELDS(onMainMenu, _onWindUp, _camera, _shieldLift, _modes);
     METHODS(OnCastButtonDown, OnCastButtonUp, onButtonModeStateChange, onShowFreeCastLockedInfo);
 }
 
@@ -147,6 +148,7 @@ void UIReadyController::shieldMenus(bool shielded) {
     if (std::exchange(_shielding, shielded) == shielded) return;
     _camera->stackSettings.stackDepth += shielded ? _shieldLift : -_shieldLift;
     if (_camera->isActiveAndEnabled()) _camera->refresh();
+    if (_modes) _modes->setTouchable(!shielded);
 }
 
 bool UIReadyController::startsADuel() const {

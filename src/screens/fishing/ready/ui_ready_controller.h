@@ -6,6 +6,7 @@
 
 namespace tidelark {
 
+class CanvasGroup;
 class GameState;
 
 class UIReadyController : public UISimpleSceneController {
@@ -58,6 +59,9 @@ private:
     /// start beneath a screen opened meanwhile.
     Handle<StackedCameraData> _camera;
     int _shieldLift = 0;
+    /// The fish and duel sides beside the button: they take no touch during the wind-up, since the press has already
+    /// chosen what it does, and the locked side would open its screen over the lake.
+    Handle<CanvasGroup> _modes;
 
     int currentButtonModeState = 0;
     Handle<GameState> _readyState;
