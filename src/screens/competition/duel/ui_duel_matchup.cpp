@@ -143,7 +143,11 @@ void UIDuelMatchup::handleH2HMatchSessionUpdatedEvent(const H2HMatchSessionUpdat
     }
     reloading = false;
     matchSession = event.matchSession;
-    for (const auto& matchEvent : event.matchEvents) eventsToProcess.push_back(matchEvent);
+    // The first update is the match as it stands, without the events that led there. A duel taken up again in this
+    // run has had them already, so its log is played here from the start, or the choice would never be offered.
+    const MatchEvents& news =
+        std::exchange(heardOfMatch, true) ? event.matchEvents : *matchSession->receivedMatchEvents;
+    for (const auto& matchEvent : news) eventsToProcess.push_back(matchEvent);
     processMatchEvents().done();
 }
 

@@ -108,7 +108,7 @@ private:
     Tween clientReadyDelayedCall;
     bool reloading = false, processingMatchEvents = false, fishSelected = false, opponentFishSelected = false,
          environmentLoaded = false, readySent = false, clientReadyDelayedCallExpired = false, processingReload = false;
-    bool countdownRunning = false;
+    bool countdownRunning = false, heardOfMatch = false;
 };
 
 } // namespace tidelark
