@@ -3,6 +3,7 @@
 #include "core/events/event_hub.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
+#include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/fishing_game_manager.h"
@@ -31,8 +32,18 @@ namespace tidelark {
 namespace {
 
 constexpr float poorConnectionDelay = 3;
+/// A grant that has not come by then may never come to these results (they were shown, and claimed, once before):
+/// they show without it, and the menu claims it if it comes later.
+constexpr float rewardWaitSeconds = 10;
 constexpr int fullBagEntries = 4;
 using Placement = h2HRewardsDefn::PlacementType;
+
+/// Without its grant, the match itself tells the outcome.
+Placement placementOf(const Ref<H2HMatchRewardGrant>& grant, const H2HMatchSession& session) {
+    if (grant) return grant->h2HRewardsDefn->placementType;
+    if (session.didMatchEndInTie()) return Placement::TIED;
+    return session.didLocalUserWinMatch() ? Placement::WON : Placement::LOST;
+}
 
 } // namespace
 
@@ -98,12 +109,20 @@ Task<> UIDuelMatchResults::getInitialMysteryBags() {
     if (EventHub::instanceValid()) eventHub().unsubscribe<MysteryBoxUpdatedEvent>(this);
 }
 
-Task<> UIDuelMatchResults::receiveReward() {
-    UIPoorConnectController::Show(poorConnectionDelay);
+Task<> UIDuelMatchResults::grantArrives() {
     co_await getInitialMysteryBags();
     co_await rewardFoundCompletionSource;
+}
+
+Task<> UIDuelMatchResults::receiveReward() {
+    UIPoorConnectController::Show(poorConnectionDelay);
+    const int first = co_await whenAny({grantArrives(), delay(rewardWaitSeconds)});
     UIPoorConnectController::Hide();
-    co_await claim();
+    if (isInvalid()) co_return;
+    if (first == 0) co_return co_await claim();
+    logWarning("UIDuelMatchResults: no reward came for match {}", matchSession->matchInfo->id);
+    if (EventHub::instanceValid()) eventHub().unsubscribe<GlobalRewardsToClaimUpdatedEvent>(this);
+    showRewardLater();
 }
 
 Task<> UIDuelMatchResults::claim() {
@@ -115,12 +134,16 @@ Task<> UIDuelMatchResults::claim() {
         // A grant left unclaimed is claimed later, with the others that wait; the player is not held here.
         logWarning("UIDuelMatchResults: the duel's reward {} was not claimed: {}", userRewardGrant->grantId,
                    claimed.toString());
-        for (const auto& tile : rewardItems)
-            if (tile) tile->node()->hide();
-        onRewardRefused();
+        showRewardLater();
         co_return;
     }
     fillTiles();
+}
+
+void UIDuelMatchResults::showRewardLater() {
+    for (const auto& tile : rewardItems)
+        if (tile) tile->node()->hide();
+    onRewardRefused();
 }
 
 void UIDuelMatchResults::fillTiles() {
@@ -197,16 +220,13 @@ void UIDuelMatchResults::refreshStarRoad() const {
 }
 
 Task<> UIDuelMatchResults::ShowAsync() {
-    if (userRewardGrant) {
-        const auto placement = userRewardGrant->h2HRewardsDefn->placementType;
-        if (placement == Placement::TIED) stateEvents.onTie();
-        else if (placement == Placement::LOST)
-            matchSession->forfeitUserId == matchSession->localUserId ? stateEvents.onLoseByForfeit()
-                                                                     : stateEvents.onLoss();
-        else
-            matchSession->forfeitUserId == matchSession->opponentUserId ? stateEvents.onWinByForfeit()
-                                                                        : stateEvents.onWin();
-    }
+    const auto placement = placementOf(userRewardGrant, *matchSession);
+    if (placement == Placement::TIED) stateEvents.onTie();
+    else if (placement == Placement::LOST)
+        matchSession->forfeitUserId == matchSession->localUserId ? stateEvents.onLoseByForfeit() : stateEvents.onLoss();
+    else
+        matchSession->forfeitUserId == matchSession->opponentUserId ? stateEvents.onWinByForfeit()
+                                                                    : stateEvents.onWin();
     stateEvents.onFtueStateOnOff(FTUEManager::instance()->isFTUEComplete());
     co_await UISimpleSceneController::ShowAsync();
 }

@@ -39,8 +39,11 @@ private:
 
     void findGrant(const GlobalRewardsToClaimUpdatedEvent& event);
     Task<> getInitialMysteryBags();
+    Task<> grantArrives();
     Task<> receiveReward();
     Task<> claim();
+    /// In the tiles' place: the reward comes with the menu's next claim.
+    void showRewardLater();
     void fillTiles();
     void showTooltips() const;
     void showMatchStatistics() const;
@@ -48,7 +51,7 @@ private:
     void stopListening() const;
 
     Event<bool> onCollectionsUpdated, onCollectionsUpdatedCollectable;
-    /// The server refused the claim: the reward waits for a later one.
+    /// The server refused the claim, or no grant came: the reward waits for a later claim.
     Event<> onRewardRefused;
     StateEvents stateEvents;
     std::vector<Handle<RewardItemController>> rewardItems;

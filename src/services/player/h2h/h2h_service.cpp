@@ -120,6 +120,11 @@ Task<Ref<MatchInfo>> H2HService::resumeMatch() {
         const auto& match = currentMatchSession->matchInfo;
         if (_matchService->getMatchIdByToken(user->h2hUserData->activeMatch->matchToken) != match->id)
             return Result::rejected(Exception(ALREADY_IN_PROGRESS));
+        // Its chat was left with its screens, and the duel goes on with it again.
+        if (currentMatchSession->matchStartedEvent()) {
+            joinChat(*currentMatchSession);
+            currentMatchSessionCopy = currentMatchSession->shallowCopy();
+        }
         return Result::resolved(match);
     }
 
@@ -208,8 +213,15 @@ void H2HService::joinChat(H2HMatchSession& session) {
 }
 
 void H2HService::leaveChat(const Ref<H2HMatchSession>& matchSession) {
-    if (matchSession && matchSession->chatChannelSubscription && _chatService) {
-        _chatService->unregisterSubscription(std::exchange(matchSession->chatChannelSubscription, nullptr));
+    auto subscription = matchSession ? std::exchange(matchSession->chatChannelSubscription, nullptr) : nullptr;
+    // A copy keeps the chat as it stood when copied, so one made before the chat was left, as for the lures, still
+    // holds it: whether the chat is joined is the service's own session's to say.
+    if (matchSession && currentMatchSession && currentMatchSession->matchInfo->id == matchSession->matchInfo->id) {
+        subscription = std::exchange(currentMatchSession->chatChannelSubscription, nullptr);
+        if (currentMatchSessionCopy) currentMatchSessionCopy->chatChannelSubscription = nullptr;
+    }
+    if (subscription && _chatService) {
+        _chatService->unregisterSubscription(subscription);
     } else if (matchSession && matchSession->matchCompleteEvent() && matchSession->matchInfo->id != _leftMatchId &&
                !matchSession->matchInfo->chatChannelId.empty()) {
         // A duel that ended while the game was away joined no chat; the server still learns that its results are left,
