@@ -179,6 +179,9 @@ TEST_F(Duels, ADuelLeftBeforeItsEndIsTakenUpAgainWhereItStands) {
     ASSERT_TRUE(resumed.isResolved());
     EXPECT_EQ(resumed.result(), duels->getCurrentMatchSession()->matchInfo);
     EXPECT_THROW(answer("GetMatchInfoCommand"), InvalidOperation);
+    // Another duel is no duel to resume, and joins no chat.
+    applyDelta(R"({"matchUserData": {"activeMatches": {"t": {"matchId": "m2", "matchParams": {}}}}})");
+    EXPECT_THAT(duels->resumeMatch(), IsRejectedWith("There is already a session in progress!"));
     // Its chat is joined again, and left again with its results, which the server learns of.
     EXPECT_EQ(answer("StartChatChannelSubscriptionCommand")["channelId"], "duel");
     pushEvents(R"({"results": [{"userId": "me"}, {"userId": "bot:1"}], "type": "H2HMatchCompleteEvent"})");
