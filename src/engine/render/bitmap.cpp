@@ -47,6 +47,12 @@ Bitmap Bitmap::decode(std::string_view file) {
     if (width > MaxSide || height > MaxSide)
         throw InvalidPicture(fmt::format("The picture is too large: {}x{} pixels.", width, height));
 
+    // A plain PNG goes straight into its bitmap; the decoder below holds the picture two or three times over at once,
+    // which for a location's scenery was tens of megabytes.
+    if (file.starts_with("\x89PNG")) {
+        Bitmap bitmap(width, height);
+        if (decodePlainPng(file, width, height, bitmap._bytes)) return bitmap;
+    }
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load_from_memory(data, int(file.size()), &width, &height, &channels, 4), &stbi_image_free);
     if (!pixels) throw InvalidPicture("The picture is damaged.");
