@@ -5,6 +5,8 @@
 #include "engine/ui/pointer/hit_test.h"
 #include "tests/engine/ui/ui_test.h"
 
+#include <set>
+
 namespace tidelark {
 namespace {
 
@@ -36,6 +38,24 @@ TEST_F(PointerTest, TheFrontmostTouchableThingIsHit) {
         EXPECT_EQ(HitTester().at(Canvas::designSize / 2.0f)->name, expected) << front;
         root->destroyNow();
     }
+}
+
+TEST_F(PointerTest, OneTesterFindsWhatEachHitTestFindsAllOverTheScreen) {
+    show(
+        "{size: 500, children: [{name: Back, Image: }, {name: Clip, Clip: , size: 100, position: [100, 0], children: "
+        "[{name: Clipped, Image: , size: 300}]}, {name: Area, TouchArea: {reach: 40}, size: 20, position: [-100, 50]}, "
+        "{name: Group, CanvasGroup: {touchable: false}, size: 200, position: [0, -150], children: [{name: Passed, "
+        "Image: }, {name: Free, Image: , size: 50, CanvasGroup: {ignoreParentGroups: true}}]}]}");
+    const HitTester tester;
+    std::set<std::string> found;
+    for (float x = 0; x < Canvas::designSize.x; x += 20) {
+        for (float y = 0; y < Canvas::designSize.y; y += 20) {
+            const Handle<Node> hit = hitTest({x, y});
+            EXPECT_EQ(tester.at({x, y}), hit) << x << ", " << y;
+            found.insert(hit ? hit->name : "");
+        }
+    }
+    EXPECT_EQ(found, (std::set<std::string>{"", "Back", "Clipped", "Area", "Free"}));
 }
 
 TEST_F(PointerTest, AClickNeedsAPressAndAReleaseOnAWorkingButton) {

@@ -9,7 +9,6 @@
 #include "engine/ui/pointer/touch_area.h"
 
 #include <ranges>
-#include <unordered_map>
 
 namespace tidelark {
 namespace {
@@ -55,61 +54,63 @@ std::vector<const Canvas*> canvasesFrontFirst() {
     return canvases;
 }
 
-/// Each rectangle's way from the world into its own space, or none where it is flat; undoing each level above it anew
-/// for every point is most of a hit test's work.
-using ToLocal = std::unordered_map<const RectTransform*, std::optional<Matrix4>>;
+/// The area of `rect` that takes a touch, in its own space, or none.
+std::optional<Rect> touchedArea(const RectTransform& rect) {
+    if (const TouchArea* const area = ifEnabled(rect.parts.touchArea); area && area->stopsTouches())
+        return area->reach.outset(rect.rect());
+    const Graphic* const graphic = ifEnabled(rect.parts.graphic);
+    if (graphic && graphic->touchable) return rect.rect();
+    return std::nullopt;
+}
+
+/// The area outside which its children cannot be touched, or none where they reach anywhere.
+std::optional<Rect> childrensArea(const RectTransform& rect) {
+    if (const Clip* const clip = ifEnabled(rect.parts.clip)) return clip->area();
+    if (ifEnabled(rect.parts.mask)) return rect.rect();
+    return std::nullopt;
+}
+
+/// A child that the search of its parent's canvas goes into.
+const RectTransform* searchedChild(const Node& child) {
+    const RectTransform* const rect = child.activeSelf() ? RectTransform::of(child) : nullptr;
+    return rect && !Canvas::cutsOff(*rect) ? rect : nullptr;
+}
+
+CanvasGroup::Effect effectAbove(const Canvas& canvas) {
+    const Node* const above = canvas.node()->parentPointer();
+    return above ? CanvasGroup::Effect::on(*above) : CanvasGroup::Effect{};
+}
 
 struct HitSearch {
     std::size_t wanted = 0;
-    ToLocal* toLocal = nullptr;
     Vector3 worldPoint{};
     std::vector<Handle<Node>> hits;
 
-    std::optional<Vector2> localPoint(const RectTransform& rect) const {
-        if (!toLocal) return rect.worldToLocal(worldPoint);
-        const auto [entry, isNew] = toLocal->try_emplace(&rect);
-        if (isNew && rect.worldToLocal(worldPoint)) entry->second = rect.node()->worldToLocal();
-        return entry->second ? std::optional(Vector2(*entry->second * Vector4(worldPoint, 1))) : std::nullopt;
-    }
-
-    bool contains(const RectTransform& rect, const Rect& area) const {
-        const auto point = localPoint(rect);
-        return point && area.contains(*point);
-    }
-
-    bool isHit(const RectTransform& rect) const {
-        if (const TouchArea* const area = ifEnabled(rect.parts.touchArea); area && area->stopsTouches())
-            return contains(rect, area->reach.outset(rect.rect()));
-        const Graphic* const graphic = ifEnabled(rect.parts.graphic);
-        return graphic && graphic->touchable && contains(rect, rect.rect());
-    }
-
-    bool reachesChildren(const RectTransform& rect) const {
-        if (const Clip* const clip = ifEnabled(rect.parts.clip)) return contains(rect, clip->area());
-        return !ifEnabled(rect.parts.mask) || contains(rect, rect.rect());
+    bool contains(const RectTransform& rect, const std::optional<Rect>& area) const {
+        const auto point = area ? rect.worldToLocal(worldPoint) : std::nullopt;
+        return point && area->contains(*point);
     }
 
     void search(const RectTransform& rect, CanvasGroup::Effect group) {
         group = group.through(rect);
-        if (reachesChildren(rect)) {
+        if (const auto area = childrensArea(rect); !area || contains(rect, area)) {
             for (const auto& child : rect.node()->childList() | std::views::reverse) {
-                const RectTransform* const childRect = child->activeSelf() ? RectTransform::of(*child) : nullptr;
-                if (childRect && !Canvas::cutsOff(*childRect) && hits.size() < wanted) search(*childRect, group);
+                const RectTransform* const childRect = searchedChild(*child);
+                if (childRect && hits.size() < wanted) search(*childRect, group);
             }
         }
-        if (hits.size() < wanted && group.touchable && isHit(rect)) hits.push_back(rect.node());
+        if (hits.size() < wanted && group.touchable && contains(rect, touchedArea(rect))) hits.push_back(rect.node());
     }
 };
 
-std::vector<Handle<Node>> findHits(const std::vector<const Canvas*>& canvases, Vector2 screenPoint, std::size_t wanted,
-                                   ToLocal* toLocal = nullptr) {
-    HitSearch search{wanted, toLocal};
+std::vector<Handle<Node>> findHits(const std::vector<const Canvas*>& canvases, Vector2 screenPoint,
+                                   std::size_t wanted) {
+    HitSearch search{wanted};
     for (const Canvas* canvas : canvases) {
         const auto worldPoint = canvas->screenToWorld(screenPoint);
         if (!worldPoint || search.hits.size() == wanted) continue;
         search.worldPoint = *worldPoint;
-        const Node* const above = canvas->node()->parentPointer();
-        search.search(*canvas->rectTransform(), above ? CanvasGroup::Effect::on(*above) : CanvasGroup::Effect{});
+        search.search(*canvas->rectTransform(), effectAbove(*canvas));
     }
     return std::move(search.hits);
 }
@@ -125,17 +126,75 @@ std::vector<Handle<Node>> hitTestAll(Vector2 screenPoint) {
     return findHits(canvasesFrontFirst(), screenPoint, SIZE_MAX);
 }
 
+/// A canvas's tree laid out once, in the order of the search, with what each rectangle needs worked out at its first
+/// point and kept for the next: walking the nodes and undoing each level above them anew for every point is most of a
+/// hit test's work.
 struct HitTester::Memory {
-    ToLocal toLocal;
+    struct Entry {
+        const RectTransform* rect = nullptr;
+        /// Past its last descendant.
+        std::uint32_t end = 0;
+        bool touchable = true;
+        bool known = false;
+        /// From the world into its own space; none where it is flat.
+        std::optional<Matrix4> toLocal;
+        std::optional<Rect> touched;
+        std::optional<Rect> childrens;
+    };
+    struct Layer {
+        const Canvas* canvas = nullptr;
+        std::vector<Entry> entries;
+    };
+
+    std::vector<Layer> layers;
+    Vector3 worldPoint{};
+
+    static void lay(std::vector<Entry>& entries, const RectTransform& rect, CanvasGroup::Effect group) {
+        group = group.through(rect);
+        const std::size_t index = entries.size();
+        entries.push_back({.rect = &rect, .touchable = group.touchable});
+        for (const auto& child : rect.node()->childList() | std::views::reverse)
+            if (const RectTransform* const childRect = searchedChild(*child)) lay(entries, *childRect, group);
+        entries[index].end = std::uint32_t(entries.size());
+    }
+
+    Entry& known(Entry& entry) const {
+        if (std::exchange(entry.known, true)) return entry;
+        entry.childrens = childrensArea(*entry.rect);
+        if (entry.touchable) entry.touched = touchedArea(*entry.rect);
+        if (entry.rect->worldToLocal(worldPoint)) entry.toLocal = entry.rect->node()->worldToLocal();
+        return entry;
+    }
+
+    bool contains(const Entry& entry, const std::optional<Rect>& area) const {
+        return area && entry.toLocal && area->contains(Vector2(*entry.toLocal * Vector4(worldPoint, 1)));
+    }
+
+    const RectTransform* search(std::vector<Entry>& entries, std::uint32_t index) const {
+        Entry& entry = known(entries[index]);
+        if (!entry.childrens || contains(entry, entry.childrens))
+            for (std::uint32_t child = index + 1; child < entry.end; child = entries[child].end)
+                if (const RectTransform* const hit = search(entries, child)) return hit;
+        return entry.touchable && contains(entry, entry.touched) ? entry.rect : nullptr;
+    }
 };
 
-HitTester::HitTester() : _canvases(canvasesFrontFirst()), _memory(std::make_unique<Memory>()) {}
+HitTester::HitTester() : _memory(std::make_unique<Memory>()) {
+    for (const Canvas* canvas : canvasesFrontFirst()) _memory->layers.push_back({canvas});
+}
 
 HitTester::~HitTester() = default;
 
 Handle<Node> HitTester::at(Vector2 screenPoint) const {
-    const auto hits = findHits(_canvases, screenPoint, 1, &_memory->toLocal);
-    return hits.empty() ? nullptr : hits.front();
+    for (Memory::Layer& layer : _memory->layers) {
+        const auto worldPoint = layer.canvas->screenToWorld(screenPoint);
+        if (!worldPoint) continue;
+        _memory->worldPoint = *worldPoint;
+        if (layer.entries.empty())
+            Memory::lay(layer.entries, *layer.canvas->rectTransform(), effectAbove(*layer.canvas));
+        if (const RectTransform* const hit = _memory->search(layer.entries, 0)) return hit->node();
+    }
+    return nullptr;
 }
 
 Handle<Node> pressTargetOf(const Handle<Node>& hit) {

@@ -29,9 +29,7 @@ public:
 
 private:
     struct Memory;
-    /// The canvases that can be hit, front first.
-    std::vector<const Canvas*> _canvases;
-    /// What is worked out for one point and holds for the next.
+    /// The canvases that can be hit, front first, and what is worked out for one point and holds for the next.
     std::unique_ptr<Memory> _memory;
 };
 
