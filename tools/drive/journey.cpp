@@ -89,6 +89,7 @@ Application& Journey::game() {
 }
 
 void Journey::startGame(Seat& seat) {
+    ++_changes;
     Random::shared().seed(options.seed + seat.number);
     seat.game = std::make_unique<Game>(*this, options, seat.number == 0, seat.wireLog);
     addContentFolder(options.launch.settings.contentFolder.parent_path() / "test-content");
@@ -96,10 +97,12 @@ void Journey::startGame(Seat& seat) {
 }
 
 void Journey::quitGame() {
+    ++_changes;
     seat().game.reset();
 }
 
 void Journey::quitGames() {
+    ++_changes;
     for (auto& each : _seats) each->lane.run([&] { each->game.reset(); });
 }
 
@@ -212,6 +215,7 @@ void Journey::runFrame() {
     const double realSeconds = options.remoteServer || options.window ? _pacer.waitForNextFrame() : 0;
     const double seconds = options.remoteServer ? realSeconds : frameSeconds;
     _clock.advance(seconds);
+    ++_changes;
     for (auto& each : _seats)
         if (each->game) each->lane.run([&] { each->game->application.frame(seconds); });
     failOnReportedError();

@@ -83,6 +83,8 @@ public:
     double seconds() const { return _clock.monotonicSeconds(); }
     /// The same, less the time that was skipped, in which no game ran.
     double playedSeconds() const { return seconds() - _skippedSeconds; }
+    /// Grows with every frame and every game started or ended: what was read of a game holds while it stays.
+    std::uint64_t changes() const { return _changes; }
     void runFrame();
     void runFor(double seconds);
     /// Runs frames until the condition holds; false when `timeLimit` has passed first.
@@ -116,6 +118,7 @@ private:
     TemporaryFolder _scratch;
     ManualClock _clock;
     double _skippedSeconds = 0;
+    std::uint64_t _changes = 0;
     FramePacer _pacer;
     std::vector<std::string> _allowedErrors;
     std::vector<std::string> _errors;

@@ -79,14 +79,14 @@ void Monkey::turn(int touchesSoFar) {
     lookAround();
     // A scene on its own leads nowhere.
     if (_journey.options.firstScene == bootSceneName) watchForDeadEnds();
-    if (_saboteur) _saboteur->act();
+    troubleActs();
     if (touchesSoFar % touchesBetweenComparisons == 0 && !(_saboteur && _saboteur->isTroubling()))
         _watchdog.expectSamePlayer();
 }
 
 void Monkey::finish() {
     const bool troubled = _saboteur != nullptr;
-    if (_saboteur) _saboteur->mend();
+    troubleMends();
     _saboteur.reset();
     // However the trouble ended, the game must come back to the player, and hold what the server holds.
     for (const double end = _journey.seconds() + Watchdog::patience; troubled && !_watchdog.holdsAPlayer(); wait(1)) {
@@ -128,8 +128,27 @@ void Monkey::wait(double seconds) {
     noteScreens();
 }
 
+const Probe::Values& Monkey::shown(const std::string& probe) {
+    if (std::exchange(_shownAt, _journey.changes()) != _journey.changes()) _shown.clear();
+    const auto known = _shown.find(probe);
+    return known != _shown.end() ? known->second : _shown[probe] = Probe::read(probe);
+}
+
+void Monkey::troubleActs() {
+    if (!_saboteur) return;
+    _saboteur->act();
+    _shown.clear();
+}
+
+void Monkey::troubleMends() {
+    if (!_saboteur) return;
+    _saboteur->mend();
+    _shown.clear();
+}
+
 void Monkey::noteScreens() {
-    for (std::string& screen : Probe::read("screens")) _screensSeen.insert(std::move(screen));
+    const Probe::Values& screens = shown("screens");
+    _screensSeen.insert(screens.begin(), screens.end());
 }
 
 Vector2 Monkey::waitForAControl() {
@@ -137,14 +156,14 @@ Vector2 Monkey::waitForAControl() {
     double since = start;
     for (double pause = Journey::frameSeconds;; pause = std::min(2 * pause, 0.25)) {
         _journey.game();
-        if (Probe::read("locks").empty() || Watchdog::waitsForThePerson())
+        if (shown("locks").empty() || Watchdog::waitsForThePerson())
             if (const auto point = pointOnAControl()) return *point;
         // Only early in a wait: later meddling could free a game that is stuck, and so hide it.
         const bool isEarly = _journey.seconds() - start < 1;
         if (isEarly && _random.chance(0.03f)) Input::report(KeyInput{Key::Back});
         if (isEarly && _random.chance(0.03f)) _finger.tap(anyPoint());
         if (_saboteur && (isEarly || _saboteur->isTroubling())) {
-            _saboteur->act();
+            troubleActs();
             since = _journey.seconds();
         }
         if (_journey.seconds() - since > Watchdog::patience)
@@ -218,15 +237,15 @@ bool Monkey::fishInEarnest() {
     else if (const auto cast = pointOn("CastButton")) touch(*cast);
     else if (const auto hinted = pointUnderTheHand()) touch(*hinted);
     else if (const auto told = pointOfTheBubble()) touch(*told);
-    else if (!Probe::shows("state", "CastState")) return false;
+    else if (std::ranges::count(shown("state"), "CastState") == 0) return false;
     wait(0.3);
     return true;
 }
 
 bool Monkey::lookAround() {
-    Probe::Values place = Probe::read("screens");
+    Probe::Values place = shown("screens");
     _screensSeen.insert(place.begin(), place.end());
-    std::ranges::copy(Probe::read("state"), std::back_inserter(place));
+    std::ranges::copy(shown("state"), std::back_inserter(place));
     if (place == _place) return false;
     _place = std::move(place);
     _arrivedAt = _journey.seconds();
@@ -234,14 +253,15 @@ bool Monkey::lookAround() {
 }
 
 void Monkey::watchForDeadEnds() {
-    if (Probe::shows("state", "CastState") || Probe::shows("state", "BiteState")) _touchesSinceCast = 0;
+    const Probe::Values& state = shown("state");
+    if (std::ranges::count(state, "CastState") > 0 || std::ranges::count(state, "BiteState") > 0) _touchesSinceCast = 0;
     if (++_touchesSinceCast > touchesUntilLost) fail("{} touches did not lead to a cast", touchesUntilLost);
     if (_journey.seconds() - _arrivedAt > Watchdog::patience) findAWayOut();
 }
 
 // Chance may simply have missed the way out, so everything is tried in turn. It may take more than one touch.
 void Monkey::findAWayOut() {
-    if (_saboteur) _saboteur->mend();
+    troubleMends();
     const auto hasLeft = [this] {
         wait(0.5);
         return lookAround();

@@ -6,6 +6,7 @@
 #include "tools/drive/monkey/saboteur.h"
 #include "tools/drive/probe.h"
 
+#include <map>
 #include <set>
 
 namespace tidelark {
@@ -42,6 +43,13 @@ private:
     /// False when the game offers nothing of the kind just now.
     bool fishInEarnest();
 
+    /// The probes' values, read again only once the game has moved: the monkey looks after every wait and before its
+    /// next touch, often with nothing run between.
+    const Probe::Values& shown(const std::string& probe);
+    /// The trouble may have changed the game without a frame, sending it away, say.
+    void troubleActs();
+    void troubleMends();
+
     void noteScreens();
     /// Notes the open screens and the state. True if they have changed.
     bool lookAround();
@@ -58,6 +66,8 @@ private:
     /// Random touches never land a fish, so some casts are played well.
     bool _earnest = false;
     int _touchesSinceCast = 0;
+    std::map<std::string, Probe::Values> _shown;
+    std::uint64_t _shownAt = 0;
     Probe::Values _place;
     double _arrivedAt = 0;
     std::set<std::string> _screensSeen;
