@@ -41,9 +41,9 @@ struct PopUp {
     MessagingProcessor::Messages messages;
 };
 
-/// Loaded and set up, not yet shown. Empty when that failed, which is logged.
+/// Loaded and set up, not yet shown. Empty when that failed, which is logged. It takes no input lock: it may run while
+/// the screen before it is up and must stay touchable.
 Task<Screen> prepare(PopUp popUp, bool fromBoot) {
-    const InputLock lock(popUp.sceneName + "_LOAD_LOCK");
     const auto setupData = makeRef<UIMotdController::SetupData>(std::move(popUp.messages));
     setupData->fromBoot = fromBoot;
     Screen screen;
@@ -112,7 +112,12 @@ Task<> MessagingProcessor::processAllMOTDs(Messages due, bool fromBoot, bool sho
     // Each screen loads while the one before it is up, and comes in as that one leaves.
     Task<Screen> next = prepare(popUps.front(), fromBoot);
     for (std::size_t index = 0; index < popUps.size(); ++index) {
-        const Screen screen = co_await next;
+        Screen screen;
+        {
+            // Nothing is up while the rest of the load is waited for.
+            const InputLock lock(popUps[index].sceneName + "_LOAD_LOCK");
+            screen = co_await next;
+        }
         const bool shown = screen && co_await show(screen);
         if (index + 1 < popUps.size()) next = prepare(popUps[index + 1], fromBoot);
         if (shown) co_await leaving(screen);

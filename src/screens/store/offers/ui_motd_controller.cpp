@@ -76,12 +76,6 @@ Task<> UIMotdController::SetupAsync(Ref<ISetupData> setupData) {
     loadData = as<SetupData>(setupData);
     if (!loadData) loadData = makeRef<SetupData>();
 
-    // A message that must be viewed counts as seen only once its page has been shown.
-    std::vector<std::string> seen;
-    for (const auto& message : loadData->motds)
-        if (!message->mustView) seen.push_back(message->id);
-    if (!seen.empty()) messagingService->updateMessagingState(seen).done();
-
     auto sorted = loadData->motds;
     std::ranges::stable_sort(sorted, MOTDSortComparer());
 
@@ -101,15 +95,26 @@ Task<> UIMotdController::SetupAsync(Ref<ISetupData> setupData) {
     co_await whenAll(loads);
     if (isInvalid()) co_return;
 
-    stopwatch.emplace();
-    stopwatch->start();
     const std::vector<Ref<SimpleBaseModel>> items(listData.begin(), listData.end());
     motdScrollAdapter->data.ResetItems(items);
     lastAutoTime = now();
     co_await UISimpleSceneController::SetupAsync(setupData);
 }
 
+// A screen can be set up while another is still up, so a message counts as seen, and its time shown runs, only from
+// here: a game closed before it shows has seen nothing.
 Task<> UIMotdController::ShowAsync() {
+    if (!stopwatch) {
+        // A message that must be viewed counts as seen only once its page has been shown.
+        std::vector<std::string> seen;
+        if (loadData)
+            for (const auto& message : loadData->motds)
+                if (!message->mustView) seen.push_back(message->id);
+        if (!seen.empty() && messagingService) messagingService->updateMessagingState(seen).done();
+        stopwatch.emplace();
+        stopwatch->start();
+    }
+    lastAutoTime = now();
     loadData && loadData->fromBoot ? onShowNoBackground() : onShowBackground();
     return UISimpleSceneController::ShowAsync();
 }
