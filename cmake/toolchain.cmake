@@ -16,8 +16,12 @@ if(TIDELARK_CHECKED)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr,function,alignment,pointer-overflow
                    -fno-sanitize-recover=all)
     list(APPEND base_flags ${sanitizers} -gline-tables-only -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
-    # Instrumented code is several times larger; calls in place of inline checks keep it quick to compile.
-    add_compile_options(-Werror -fsanitize-address-outline-instrumentation)
+    add_compile_options(-Werror)
+    # Instrumented code is several times larger; calls in place of inline checks keep the everyday build quick to
+    # compile. Optimised builds are for long runs, where inline checks pay back their compile time many times over.
+    if(TIDELARK_CHECKED_LEVEL STREQUAL "-O0")
+        add_compile_options(-fsanitize-address-outline-instrumentation)
+    endif()
     add_link_options(${sanitizers})
     set(plain_level ${TIDELARK_CHECKED_LEVEL})
     set(hot_level -O1)
