@@ -271,9 +271,25 @@ Task<> UIUpgradeLureController::DismissAsync() {
     UISimpleSceneController::DismissAsync().done();
     const auto picker = ftueUpgradeStep ? UIChangeLureController::Instance() : nullptr;
     if (!picker) co_return;
+    passTutorialStepWithoutCopies();
     co_await picker->DismissAsync();
     navigation().loadMainMenu();
     UIChangeLureController::removeLock();
+}
+
+void UIUpgradeLureController::passTutorialStepWithoutCopies() const {
+    // Copies spent on the tutorial's lure before it asked for the upgrade do not come back, and the cast stays away
+    // until its step is done: left without an upgrade to make, the step is passed.
+    const auto tutorial = FTUEManager::instance();
+    const auto lure = ownedLure();
+    if (tutorial->isUpgradeLureH2HTutorialComplete() || (lure && !getAvailableUpgrades(lure).empty())) return;
+    if (!tutorial->isOpenH2HGiftComplete()) return;
+    if (!tutorial->isH2HLure1Complete()) {
+        if (fishID == FTUEManager::FTUE_LURE1_H2H_TO_UPGRADE) tutorial->setH2HLure1Complete();
+    } else if (tutorial->isPlayH2hMatchComplete() && !tutorial->isH2HLure2Complete() &&
+               fishID == FTUEManager::FTUE_LURE2_H2H_TO_UPGRADE) {
+        tutorial->setH2HLure2Complete();
+    }
 }
 
 void UIUpgradeLureController::onDestroy() {

@@ -65,6 +65,7 @@ private:
     Task<> performUpgrade(int level, int coinCost);
     void celebrate();
     void cleanUp();
+    void passTutorialStepWithoutCopies() const;
 
     Handle<LureButtonController> upgradeLureButton;
     Handle<Label> lureButtonLevel, lureButtonInstances;
