@@ -37,6 +37,30 @@ int highestStackDepthOf(const Handle<UISceneBase>& screen) {
     return highest;
 }
 
+/// One that rises over whatever is open as it opens, and is no page.
+bool isDialog(const UISimpleSceneController& screen) {
+    return screen.risesOnTop() && !screen.isFullScreen();
+}
+
+// A page that rises over others must not come over a dialog that was drawn over them: the dialog is still open and
+// has the focus, and would lie beneath with nothing to close it.
+void keepDialogsAbove(const UISimpleSceneController& page, int depth) {
+    const auto manager = UISceneManager::instance();
+    if (!manager) return;
+    std::vector<Handle<UISimpleSceneController>> over;
+    int lowest = depthLimit;
+    for (const auto& screen : manager->sceneHistory())
+        if (const auto dialog = as<UISimpleSceneController>(screen);
+            dialog && dialog.get() != &page && isDialog(*dialog) && dialog->getLowestStackDepth() > depth) {
+            over.push_back(dialog);
+            lowest = std::min(lowest, dialog->getLowestStackDepth());
+        }
+    // All by the same amount, so that they keep their order among themselves.
+    const int lift = page.getHighestStackDepth() + 1 - lowest;
+    if (lift > 0)
+        for (const auto& dialog : over) dialog->riseAbove(dialog->getLowestStackDepth() + lift - 1);
+}
+
 } // namespace
 
 void UISimpleSceneController::onCreate() {
@@ -186,6 +210,7 @@ void UISimpleSceneController::riseAbove(int depth) {
         camera->stackSettings.stackDepth += shift;
         if (camera->isActiveAndEnabled()) camera->refresh();
     }
+    if (shift > 0 && !isDialog(*this)) keepDialogsAbove(*this, depth);
 }
 
 } // namespace tidelark

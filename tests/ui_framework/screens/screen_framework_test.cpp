@@ -13,9 +13,22 @@ struct BrokenScreen : UISimpleSceneController {
     Task<> SetupAsync(Ref<ISetupData>) override { return Task<>::rejected(Exception("no data")); }
 };
 
+/// Rises above every page in the history as it shows, as the collections do over a store that rose on top.
+struct RisingPage : UISimpleSceneController {
+    Task<> ShowAsync() override {
+        int pages = 0;
+        for (const auto& screen : UISceneManager::instance()->sceneHistory())
+            if (const auto page = as<UISimpleSceneController>(screen); page && page->isFullScreen())
+                pages = std::max(pages, page->getHighestStackDepth());
+        riseAbove(pages);
+        return UISimpleSceneController::ShowAsync();
+    }
+};
+
 } // namespace
 
 DESCRIBE(BrokenScreen, UISimpleSceneController) {}
+DESCRIBE(RisingPage, UISimpleSceneController) {}
 
 namespace {
 
@@ -95,6 +108,30 @@ TEST_F(ScreenFrameworkTest, AScreenShownBeneathWaitsBelowEveryScreenDrawnOverIt)
     await(offer->DismissAsync());
     runFrames(3);
     EXPECT_EQ(history(), (Names{"menu", "gotAway*"}));
+}
+
+// A dialog opened over a store that rose on top, and a page that rises above the store meanwhile, as the collections
+// opened from the profile do: the dialog stays over it with the focus, and the dialog left under the store stays there.
+TEST_F(ScreenFrameworkTest, APageThatRisesKeepsTheDialogsOverItAbove) {
+    open("menu", 8);
+    const auto under = open("under", 100, "_setHighestStackDepth: true");
+    const auto store = open("store", 10, "_setHighestStackDepth: true, _isFullScreen: true");
+    const auto first = open("first", 100, "_setHighestStackDepth: true");
+    const auto second = open("second", 100, "_setHighestStackDepth: true");
+    EXPECT_EQ(store->getLowestStackDepth(), 101);
+    EXPECT_EQ(second->getLowestStackDepth(), 103);
+
+    const auto page = open("page", 25, "_isFullScreen: true", "RisingPage");
+    EXPECT_EQ(page->getLowestStackDepth(), 102);
+    EXPECT_EQ(first->getLowestStackDepth(), 103);
+    EXPECT_EQ(second->getLowestStackDepth(), 104);
+    EXPECT_EQ(under->getLowestStackDepth(), 100);
+    EXPECT_EQ(history(), (Names{"menu", "under", "store", "page", "first", "second*"}));
+
+    await(second->DismissAsync());
+    await(first->DismissAsync());
+    runFrames(3);
+    EXPECT_EQ(history(), (Names{"menu", "under", "store", "page*"}));
 }
 
 TEST_F(ScreenFrameworkTest, ShowingInMidHideLetsTheHideFinishFirst) {
