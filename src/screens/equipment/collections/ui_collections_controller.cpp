@@ -9,6 +9,7 @@
 #include "engine/text/label.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
+#include "screens/competition/duel/ui_duel_match_results.h"
 #include "screens/equipment/collections/collection_fish_controller.h"
 #include "screens/equipment/collections/collections_manager.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
@@ -61,11 +62,13 @@ Task<> UICollectionsController::SetupAsync(Ref<ISetupData> setupData) {
 }
 
 Task<> UICollectionsController::ShowAsync() {
-    // A page that rose on top, such as the store over a duel, would cover them; the modals stay above.
+    // A page that rose on top, such as the store over a duel, would cover them, and so would a duel's results, which
+    // open them from the rival's profile; the modals stay above.
     int pages = 0;
     if (const auto manager = UISceneManager::instance())
         for (const auto& screen : manager->sceneHistory())
-            if (const auto page = as<UISimpleSceneController>(screen); page && page != this && page->isFullScreen())
+            if (const auto page = as<UISimpleSceneController>(screen);
+                page && page != this && (page->isFullScreen() || is<UIDuelMatchResults>(page)))
                 pages = std::max(pages, page->getHighestStackDepth());
     riseAbove(pages);
     co_await UISimpleSceneController::ShowAsync();
