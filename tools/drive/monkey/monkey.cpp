@@ -237,9 +237,18 @@ bool Monkey::fishInEarnest() {
     else if (const auto cast = pointOn("CastButton")) touch(*cast);
     else if (const auto hinted = pointUnderTheHand()) touch(*hinted);
     else if (const auto told = pointOfTheBubble()) touch(*told);
+    else if (isSearchingForADuel()) {
+        // A duel is fishing too: a player who wants one lets the search run, and takes one of the fish offered.
+        if (const auto fish = pointOn(fmt::format("Slot{}", _random.range(1, 4)))) touch(*fish);
+        else wait(1);
+    } else if (const auto home = pointOn("ui_navbar/FishTab")) touch(*home);
     else if (std::ranges::count(shown("state"), "CastState") == 0) return false;
     wait(0.3);
     return true;
+}
+
+bool Monkey::isSearchingForADuel() {
+    return std::ranges::count(shown("state"), "DuelMatchupState") > 0;
 }
 
 bool Monkey::lookAround() {
@@ -254,8 +263,13 @@ bool Monkey::lookAround() {
 
 void Monkey::watchForDeadEnds() {
     const Probe::Values& state = shown("state");
-    if (std::ranges::count(state, "CastState") > 0 || std::ranges::count(state, "BiteState") > 0) _touchesSinceCast = 0;
-    if (++_touchesSinceCast > touchesUntilLost) fail("{} touches did not lead to a cast", touchesUntilLost);
+    const auto isIn = [&](std::string_view name) { return std::ranges::count(state, name) > 0; };
+    // A duel's search and the trouble take the time they take: the touches while they last are not counted.
+    const bool isWaiting = isSearchingForADuel() || (_saboteur && _saboteur->isTroubling());
+    // A duel begun is fishing too; its casts are casts like any other.
+    if (isIn("CastState") || isIn("BiteState") || isIn("DuelReadyState")) _touchesSinceCast = 0;
+    else if (!isWaiting && ++_touchesSinceCast > touchesUntilLost)
+        fail("{} touches did not lead to a cast", touchesUntilLost);
     if (_journey.seconds() - _arrivedAt > Watchdog::patience) findAWayOut();
 }
 

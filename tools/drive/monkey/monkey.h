@@ -42,6 +42,7 @@ private:
     std::optional<std::string> anotherGamesFriendCode();
     /// False when the game offers nothing of the kind just now.
     bool fishInEarnest();
+    bool isSearchingForADuel();
 
     /// The probes' values, read again only once the game has moved: the monkey looks after every wait and before its
     /// next touch, often with nothing run between.
