@@ -6,6 +6,7 @@
 #include "core/startup/service_locator.h"
 #include "core/startup/startup_initializer_manager.h"
 #include "engine/describe/describe.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/save_client_settings.h"
 #include "services/player/sideband_data.h"
 #include "services/player/tutorial/ftue_service_api.h"
@@ -95,6 +96,15 @@ void FTUEManager::restoreRegularSteps() {
     upgrade = stepNamed<UpgradeStep>(storedSteps().currentUpgradeStep);
     if (hasStage(Stages::UPGRADE_AND_EQUIP_LURE_TUTORIAL_COMPLETE)) upgrade = UpgradeStep::DONE;
     else if (upgrade > UpgradeStep::WEIGHTCAST) upgrade = UpgradeStep::UPGRADE;
+    // The upgrade may have reached the server while the game that sent it was lost: asked for again, it would want
+    // the copies that it took, and the player could go no further.
+    if (upgrade == UpgradeStep::UPGRADE && isTutorialLureUpgraded()) upgrade = UpgradeStep::EQUIP;
+}
+
+bool FTUEManager::isTutorialLureUpgraded() const {
+    const auto user = loggedInUser();
+    const auto lure = user ? getService<FishServiceApi>()->getUserLure(user, FTUE_LURE_TO_UPGRADE) : nullptr;
+    return lure && lure->level > 1;
 }
 
 void FTUEManager::restoreH2HStep() {

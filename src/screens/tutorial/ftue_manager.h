@@ -126,6 +126,7 @@ private:
 
     void startupInitializer();
     void restoreRegularSteps();
+    bool isTutorialLureUpgraded() const;
     void restoreH2HStep();
     void finishAllTracks();
     void handleSidebandData(const SidebandDataUpdatedEvent& event);

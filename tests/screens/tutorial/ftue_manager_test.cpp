@@ -1,6 +1,7 @@
 #include "core/startup/service_locator.h"
 #include "screens/tutorial/ftue_manager.h"
 #include "screens/tutorial/guided_steps_manager.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/save_client_settings.h"
 #include "services/player/tutorial/ftue_service_api.h"
 #include "services/player/user_service_api.h"
@@ -48,6 +49,10 @@ TEST_F(Tutorial, ResumesWhereTheStepsAndStagesLeftIt) {
         EXPECT_EQ(tutorial().currentCastAndLureTutorialStep, row.expectedCast);
         EXPECT_EQ(tutorial().currentUpgradeAndEquipLureTutorialSteps, row.expectedUpgrade);
     }
+    // The server has the upgrade that the lost game asked for, so the copies for another are gone.
+    getService<FishServiceApi>()->getUserLure(loggedInUser(), FTUEManager::getUpgradeLureFish())->level = 2;
+    restore({.currentCastStep = "DONE", .currentUpgradeStep = "UPGRADE"}, {"castAndLureTutorialComplete"});
+    EXPECT_EQ(tutorial().currentUpgradeAndEquipLureTutorialSteps, UpgradeStep::EQUIP);
 
     loggedInUser()->isH2hFtue = true;
     const struct {
