@@ -19,11 +19,6 @@ namespace {
 
 constexpr float finishModalDelay = 0.6f;
 
-Task<Handle<UIMainMenuController>> takeMainMenu() {
-    if (const auto menu = UIMainMenuController::Instance()) co_return menu;
-    co_return co_await SceneUtils::LoadSceneAsync<UIMainMenuController>("ui_main_menu");
-}
-
 Task<Handle<UIWelcomeSceneController>> openTutorialModal(std::string sceneName) {
     return SceneUtils::LoadSceneAsyncAndShow<UIWelcomeSceneController>(std::move(sceneName));
 }
@@ -122,6 +117,17 @@ Task<> ReadyState::showMainMenu() {
     const auto tutorial = FTUEManager::instance();
     if (tutorial->isCatchFishTutorialH2hComplete() && !tutorial->isOpenH2HGiftComplete())
         tutorial->doH2hGiftStep().done();
+}
+
+Task<Handle<UIMainMenuController>> ReadyState::takeMainMenu() {
+    // A rest begun again while the menu loads shares that load: a second menu would stay up, since the cast
+    // dismisses only the newest.
+    if (!_menuLoad || !_menuLoad->isPending()) {
+        const auto menu = UIMainMenuController::Instance();
+        _menuLoad = menu ? Task<Handle<UIMainMenuController>>::resolved(menu)
+                         : SceneUtils::LoadSceneAsync<UIMainMenuController>("ui_main_menu");
+    }
+    return *_menuLoad;
 }
 
 Task<> ReadyState::handleUnderwaterTransitionDone() {

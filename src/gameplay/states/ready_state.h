@@ -8,6 +8,7 @@
 
 namespace tidelark {
 
+class UIMainMenuController;
 class UIReadyController;
 class UISimpleSceneController;
 class UIWelcomeSceneController;
@@ -37,6 +38,7 @@ private:
     Task<> showReadyStateUI();
     Task<> refreshTutorial();
     Task<> showMainMenu();
+    Task<Handle<UIMainMenuController>> takeMainMenu();
     Task<> showWelcome();
     Task<> processFtue();
     Task<> handleUnderwaterTransitionDone();
@@ -51,6 +53,7 @@ private:
     /// The menu is set up and waits for the underwater transition to end before it shows.
     bool _menuAfterTransition = false;
     Task<> _menuLeaving = Task<>::resolved();
+    std::optional<Task<Handle<UIMainMenuController>>> _menuLoad;
 };
 
 } // namespace tidelark

@@ -223,6 +223,8 @@ void UIMainMenuController::goToBoostsStore() {
 }
 
 void UIMainMenuController::OnDuelPress() {
+    // The menu is the rest's: a duel begun from a cast or a bite would end the lake's mode under a fish on its way.
+    if (const auto state = GameStateManager::currentGameState(); state && !is<IReadyState>(state)) return;
     FTUEManager::instance()->onDuelButtonPress();
     navigation().gotoDuel().done();
 }
