@@ -133,6 +133,18 @@ TEST_F(Transport, HandlesWhatCameBeforeACloseAndNothingAfterAPause) {
     EXPECT_EQ(failures.size(), 2u);
 }
 
+TEST_F(Transport, HandlesALargeFrameOnlyAfterTheFrameOfItsParse) {
+    // With workers on this thread, parsing a large answer and reading it in one frame would add up to one long frame.
+    const std::string error = R"({"sequenceNumber": 0, "type": "EncapsulatedMessage",
+        "payload": {"exception": {"errorCode": "INVALID_SESSION_ID"}, "type": "ServerErrorMessage"}})";
+    establishSession();
+    peer().send(error + std::string(SendQueue::MAX_INLINE_LENGTH, ' '));
+    int frames = 0;
+    for (; failures.empty() && frames < 10; ++frames) runFrames(1);
+    EXPECT_THAT(failureCodes(), ElementsAre(INVALID_SESSION_ID));
+    EXPECT_EQ(frames, 4);
+}
+
 TEST_F(Transport, GivesUpThirtySecondsAfterTheFirstAttempt) {
     presentCredentials();
     const auto outcome = connection->resume();

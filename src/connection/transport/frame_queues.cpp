@@ -1,5 +1,6 @@
 #include "connection/transport/frame_queues.h"
 
+#include "engine/async/waits.h"
 #include "engine/async/workers.h"
 #include "engine/json/serializer.h"
 #include "engine/strings/utf8.h"
@@ -108,6 +109,9 @@ Task<> ReceiveQueue::drain() {
             for (const auto& frame : frames) batch.push_back(parse(frame));
             return batch;
         });
+        // Where the parse ran on this thread, in this frame, the messages wait for the next one: a board of thousands
+        // of rows would otherwise be parsed and read in the same frame.
+        if (workerMode() == WorkerMode::FrameBoundary) co_await nextFrame();
         for (const Parsed& parsed : batch)
             if (clearCount == _clearCount) handle(parsed);
     }
