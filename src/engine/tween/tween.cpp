@@ -34,10 +34,22 @@ void sweep() {
     leaving.clear();
 }
 
+/// States lie wherever the heap had room, and a step waited on each in turn: asking a few steps early overlaps those
+/// waits. Three lines hold the clockwork and the fields of the commonest tweens.
+void fetchAhead(const Ref<TweenState>& tween) {
+    if (const auto* bytes = static_cast<const char*>(tween.address())) {
+        __builtin_prefetch(bytes);
+        __builtin_prefetch(bytes + 64);
+        __builtin_prefetch(bytes + 128);
+    }
+}
+
 void stepTweens() {
+    constexpr std::size_t ahead = 6;
     const double scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
     bool anyLeaving = false;
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+        if (i + ahead < count) fetchAhead(tweens[i + ahead]);
         TweenState& tween = *tweens[i];
         if (tween.nested || tween.ended()) {
             anyLeaving = true;
