@@ -40,6 +40,8 @@ public:
 
     static Handle<UIChangeLureController> Instance();
     static void removeLock();
+    /// Showing, and not on its way out.
+    bool isOpen() const;
 
     bool noUnderWaterTransition = false;
 
@@ -134,6 +136,7 @@ private:
     std::optional<Promise<>> transitionCompleteSource;
     bool needToUpdateClientSettings = false;
     bool isH2HLure2CompleteOnStart = false;
+    bool leaving = false;
 };
 
 } // namespace tidelark
