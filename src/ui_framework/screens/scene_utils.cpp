@@ -29,6 +29,12 @@ Task<> closeHalfOpened(Handle<UISceneBase> screen) {
         logError("Failed to process DestructAsync! ex = {}", destruction.message());
 }
 
+/// A load given up on is no failure.
+void logFailedLoad(const std::string& sceneName, const Error& failure) {
+    if (failure.is<Cancelled>()) logInfo("Abort loading scene {}", sceneName);
+    else logError("Failed to load scene {}. {}", sceneName, failure.toString());
+}
+
 /// With its file parsed on a worker a frame ahead. A load abandoned in between leaves nothing of the parse behind.
 Task<Handle<Scene>> loadParsedAhead(std::string sceneName, LoadMode mode) {
     const ScopeGuard forget([&] { forgetTemplateParsedAhead(sceneName); });
@@ -99,13 +105,34 @@ SceneUtils::Found SceneUtils::open(std::string sceneName, Wanted wanted, Ref<ISe
         logDebug("SceneUtils: ShowAsync complete for {}", sceneName);
         if (showTransition) transition->HideAsync().done();
         co_return screen;
-    } catch (const Cancelled&) {
-        logInfo("Abort loading scene {}", sceneName);
     } catch (const std::exception&) {
-        logError("Failed to load scene {}. {}", sceneName, Error::current().toString());
+        logFailedLoad(sceneName, Error::current());
     }
     if (screen) co_await closeHalfOpened(screen);
     co_return screen;
+}
+
+SceneUtils::Found SceneUtils::prepareBehind(std::string sceneName, Wanted wanted, Ref<ISetupData> setupData) {
+    Handle<UISceneBase> screen;
+    try {
+        screen = as<UISceneBase>(co_await loadAndFind(sceneName, wanted));
+        co_await screen->SetupAsync(setupData);
+        co_return screen;
+    } catch (const std::exception&) {
+        logFailedLoad(sceneName, Error::current());
+    }
+    if (screen) co_await outcomeOf(screen->DestructAsync());
+    co_return Handle<Component>();
+}
+
+Task<bool> SceneUtils::ShowPreparedAsync(Handle<UISceneBase> screen) {
+    const auto sceneName = screen->sceneName();
+    const InputLock lock(sceneName + "_LOAD_LOCK");
+    const Error failure = co_await outcomeOf(screen->ShowAsync());
+    if (!failure) co_return true;
+    logFailedLoad(sceneName, failure);
+    if (screen) co_await closeHalfOpened(screen);
+    co_return false;
 }
 
 SceneUtils::Found SceneUtils::dismiss(std::string sceneName, Wanted wanted) {

@@ -31,6 +31,18 @@ public:
         return typed<T>(prepare(std::move(sceneName), wanted<T>(), std::move(setupData)));
     }
 
+    /// Sets the screen up without showing it and without locking input, so that the screen up meanwhile stays
+    /// touchable. A failure is logged, not thrown: the result is then empty, and the scene unloaded again without a
+    /// dismissal, which would hand the focus on from the screen that is up.
+    template <class T = UISceneBase>
+    static Task<Handle<T>> LoadSceneAndSetupBehindAsync(std::string sceneName, Ref<ISetupData> setupData = {}) {
+        return typed<T>(prepareBehind(std::move(sceneName), wanted<T>(), std::move(setupData)));
+    }
+
+    /// Shows a screen that is set up, with input locked. A failure is logged, not thrown, and the screen dismissed
+    /// again: the result is then false.
+    static Task<bool> ShowPreparedAsync(Handle<UISceneBase> screen);
+
     /// Loads the scene and finds its T; fails when it has none.
     template <class T>
     static Task<Handle<T>> LoadSceneAsync(std::string sceneName) {
@@ -76,6 +88,7 @@ private:
 
     static Found loadAndFind(std::string sceneName, Wanted wanted);
     static Found prepare(std::string sceneName, Wanted wanted, Ref<ISetupData> setupData);
+    static Found prepareBehind(std::string sceneName, Wanted wanted, Ref<ISetupData> setupData);
     static Found open(std::string sceneName, Wanted wanted, Ref<ISetupData> setupData, bool showTransition);
     static Found dismiss(std::string sceneName, Wanted wanted);
 };

@@ -25,21 +25,30 @@ struct RisingPage : UISimpleSceneController {
     }
 };
 
+struct UnshowableScreen : UISimpleSceneController {
+    Task<> ShowAsync() override { return Task<>::rejected(Exception("no picture")); }
+};
+
 } // namespace
 
 DESCRIBE(BrokenScreen, UISimpleSceneController) {}
 DESCRIBE(RisingPage, UISimpleSceneController) {}
+DESCRIBE(UnshowableScreen, UISimpleSceneController) {}
 
 namespace {
 
 struct ScreenFrameworkTest : ScreenTest {
-    Screen open(const std::string& name, int depth, const std::string& fields = "",
-                const std::string& controller = "UISimpleSceneController") {
+    static void define(const std::string& name, int depth, const std::string& fields = "",
+                       const std::string& controller = "UISimpleSceneController") {
         const auto source = compileYaml(fmt::format(
             "{}: {{_unloadSceneOnDismiss: true, _enableBackButton: true, {}}}\n"
             "children: [{{Camera: {{type: Overlay}}, StackedCameraData: {{stackSettings: {{stackDepth: {}}}}}}}]",
             controller, fields, depth));
         Scenes::define(name, {noOwner, [source] { return std::vector{cloneDormant(*source->prototype)}; }});
+    }
+    Screen open(const std::string& name, int depth, const std::string& fields = "",
+                const std::string& controller = "UISimpleSceneController") {
+        define(name, depth, fields, controller);
         return await(SceneUtils::LoadSceneAsyncAndShow<UISimpleSceneController>(name));
     }
 
@@ -163,6 +172,34 @@ TEST_F(ScreenFrameworkTest, AScreenThatFailsToOpenIsClosedAgain) {
     EXPECT_FALSE(open("broken", 10, "", "BrokenScreen"));
     EXPECT_FALSE(await(SceneUtils::LoadSceneAsyncAndShow("ui_missing")));
     EXPECT_FALSE(Scenes::find("broken") || SceneUtils::areScenesLoading());
+    EXPECT_EQ(locks(), Names{});
+}
+
+// The next of a row of pop-ups is set up while the one before it is up and may still be touched.
+TEST_F(ScreenFrameworkTest, AScreenSetUpBehindTakesNeitherInputNorFocusUntilShownAndOneThatFailsLeavesNothing) {
+    open("first", 10, "_setHighestStackDepth: true");
+    define("next", 10, "_setHighestStackDepth: true");
+    define("broken", 10, "", "BrokenScreen");
+    define("unshowable", 10, "", "UnshowableScreen");
+
+    const auto loading = SceneUtils::LoadSceneAndSetupBehindAsync<UISimpleSceneController>("next");
+    EXPECT_EQ(locks(), Names{});
+    const auto next = await(loading);
+    ASSERT_TRUE(next && next->HasSetup());
+    EXPECT_FALSE(await(SceneUtils::LoadSceneAndSetupBehindAsync("broken")));
+    EXPECT_FALSE(await(SceneUtils::LoadSceneAndSetupBehindAsync("ui_missing")));
+    EXPECT_FALSE(Scenes::find("broken") || SceneUtils::areScenesLoading());
+    EXPECT_EQ(history(), Names{"first*"});
+    EXPECT_EQ(locks(), Names{});
+
+    EXPECT_TRUE(await(SceneUtils::ShowPreparedAsync(next)));
+    EXPECT_EQ(history(), (Names{"first", "next*"}));
+    const auto unshowable = await(SceneUtils::LoadSceneAndSetupBehindAsync("unshowable"));
+    ASSERT_TRUE(unshowable);
+    EXPECT_FALSE(await(SceneUtils::ShowPreparedAsync(unshowable)));
+    runFrames(3);
+    EXPECT_FALSE(unshowable || Scenes::find("unshowable"));
+    EXPECT_EQ(history(), (Names{"first", "next*"}));
     EXPECT_EQ(locks(), Names{});
 }
 

@@ -2,9 +2,7 @@
 
 #include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
-#include "engine/async/combinators.h"
 #include "engine/async/waits.h"
-#include "platform/log.h"
 #include "screens/store/offers/ui_motd_controller.h"
 #include "screens/tutorial/ftue_manager.h"
 #include "services/player/store/store.h"
@@ -41,32 +39,11 @@ struct PopUp {
     MessagingProcessor::Messages messages;
 };
 
-/// Loaded and set up, not yet shown. Empty when that failed, which is logged. It takes no input lock: it may run while
-/// the screen before it is up and must stay touchable.
+/// Set up behind the screen before it, which stays touchable: empty when that failed.
 Task<Screen> prepare(PopUp popUp, bool fromBoot) {
     const auto setupData = makeRef<UIMotdController::SetupData>(std::move(popUp.messages));
     setupData->fromBoot = fromBoot;
-    Screen screen;
-    try {
-        screen = co_await SceneUtils::LoadSceneAsync<UIMotdController>(popUp.sceneName);
-        co_await screen->SetupAsync(setupData);
-        co_return screen;
-    } catch (const Cancelled&) {
-        logInfo("Abort loading scene {}", popUp.sceneName);
-    } catch (const std::exception&) {
-        logError("Failed to load scene {}. {}", popUp.sceneName, Error::current().toString());
-    }
-    if (screen) co_await outcomeOf(screen->DestructAsync());
-    co_return Screen();
-}
-
-Task<bool> show(Screen screen) {
-    const InputLock lock(screen->sceneName() + "_LOAD_LOCK");
-    const Error failure = co_await outcomeOf(screen->ShowAsync());
-    if (!failure) co_return true;
-    logError("Failed to show scene {}. {}", screen->sceneName(), failure.toString());
-    if (screen) co_await outcomeOf(screen->DismissAsync());
-    co_return false;
+    return SceneUtils::LoadSceneAndSetupBehindAsync<UIMotdController>(std::move(popUp.sceneName), setupData);
 }
 
 /// Ends as the screen begins to leave, by a dismissal or a hide, or is destroyed.
@@ -118,7 +95,7 @@ Task<> MessagingProcessor::processAllMOTDs(Messages due, bool fromBoot, bool sho
             const InputLock lock(popUps[index].sceneName + "_LOAD_LOCK");
             screen = co_await next;
         }
-        const bool shown = screen && co_await show(screen);
+        const bool shown = screen && co_await SceneUtils::ShowPreparedAsync(screen);
         if (index + 1 < popUps.size()) next = prepare(popUps[index + 1], fromBoot);
         if (shown) co_await leaving(screen);
     }
