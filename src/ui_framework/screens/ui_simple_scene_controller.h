@@ -31,7 +31,8 @@ public:
     void onShowComplete();
 
     bool isFullScreen() const { return _isFullScreen; }
-    /// Whether it lifts itself above every screen in the history as it is created, as a dialog does.
+    /// Whether it lifts itself above every screen in the history as it is created: modal menus do, the generic dialog
+    /// does not (it stands at its own depth).
     bool risesOnTop() const { return _setHighestStackDepth; }
     const Handle<VisibilityManager>& visibilityManager() const { return _visibilityManager; }
     int getLowestStackDepth() const;
