@@ -1,14 +1,13 @@
 #include "screens/competition/duel/ui_duel_match_results.h"
 
-#include "core/events/event_hub.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
-#include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/duel/duel_states.h"
 #include "platform/log.h"
+#include "screens/competition/duel/duel_reward_wait.h"
 #include "screens/competition/duel/user_card_controller.h"
 #include "screens/equipment/collections/collections_manager.h"
 #include "screens/loading/ui_poor_connect_controller.h"
@@ -22,7 +21,6 @@
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
-#include "services/progression/mystery_boxes/mystery_box_service_api.h"
 #include "services/progression/rewards/reward_service_api.h"
 #include "social/users/social_user_service_api.h"
 #include "ui_framework/dialogs/not_available.h"
@@ -66,7 +64,6 @@ Task<> UIDuelMatchResults::SetupAsync(Ref<ISetupData> setupData) {
     user = userService->getUser();
     if (!matchSession) throw Exception("The duel's results need the finished match");
 
-    eventHub().subscribe<GlobalRewardsToClaimUpdatedEvent>(this, &UIDuelMatchResults::findGrant);
     std::vector<Task<>> work;
     const auto& players = matchSession->matchInfo->players;
     if (userCard)
@@ -87,41 +84,14 @@ Task<> UIDuelMatchResults::SetupAsync(Ref<ISetupData> setupData) {
     co_await UISimpleSceneController::SetupAsync(setupData);
 }
 
-void UIDuelMatchResults::findGrant(const GlobalRewardsToClaimUpdatedEvent&) {
-    if (!rewardFoundCompletionSource.isPending() || !user->rewards) return;
-    const auto& matchId = matchSession->matchInfo->id;
-    for (const auto& grant : user->rewards->rewardsToClaim) {
-        const auto duelGrant = as<H2HMatchRewardGrant>(grant);
-        if (duelGrant && duelGrant->h2HRewardsDefn && duelGrant->h2HRewardsDefn->matchId == matchId) {
-            userRewardGrant = duelGrant;
-            rewardFoundCompletionSource.resolve();
-            return;
-        }
-    }
-}
-
-Task<> UIDuelMatchResults::getInitialMysteryBags() {
-    Promise<> delivered;
-    eventHub().subscribe<MysteryBoxUpdatedEvent>(this, [delivered] {
-        if (delivered.isPending()) delivered.resolve();
-    });
-    co_await delivered;
-    if (EventHub::instanceValid()) eventHub().unsubscribe<MysteryBoxUpdatedEvent>(this);
-}
-
-Task<> UIDuelMatchResults::grantArrives() {
-    co_await getInitialMysteryBags();
-    co_await rewardFoundCompletionSource;
-}
-
 Task<> UIDuelMatchResults::receiveReward() {
     UIPoorConnectController::Show(poorConnectionDelay);
-    const int first = co_await whenAny({grantArrives(), delay(rewardWaitSeconds)});
+    const auto matchId = matchSession->matchInfo->id;
+    userRewardGrant = co_await waitForDuelReward(this, user, matchId, rewardWaitSeconds);
     UIPoorConnectController::Hide();
     if (isInvalid()) co_return;
-    if (first == 0) co_return co_await claim();
-    logWarning("UIDuelMatchResults: no reward came for match {}", matchSession->matchInfo->id);
-    if (EventHub::instanceValid()) eventHub().unsubscribe<GlobalRewardsToClaimUpdatedEvent>(this);
+    if (userRewardGrant) co_return co_await claim();
+    logWarning("UIDuelMatchResults: no reward came for match {}", matchId);
     showRewardLater();
 }
 

@@ -11,7 +11,6 @@ class RewardItemController;
 class SocialUserServiceApi;
 class UserCardController;
 class UserServiceApi;
-struct GlobalRewardsToClaimUpdatedEvent;
 struct H2HMatchRewardGrant;
 struct H2HMatchSession;
 struct User;
@@ -37,9 +36,6 @@ public:
 private:
     DESCRIBED;
 
-    void findGrant(const GlobalRewardsToClaimUpdatedEvent& event);
-    Task<> getInitialMysteryBags();
-    Task<> grantArrives();
     Task<> receiveReward();
     Task<> claim();
     /// In the tiles' place: the reward comes with the menu's next claim.
@@ -64,7 +60,6 @@ private:
     Handle<UserServiceApi> userService;
     Handle<SocialUserServiceApi> socialUserService;
     Ref<H2HMatchRewardGrant> userRewardGrant;
-    Promise<> rewardFoundCompletionSource;
     Handle<RewardItemController> coinsRewardItem;
     int coinsWon = 0;
 };
