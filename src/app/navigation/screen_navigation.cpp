@@ -64,8 +64,6 @@ const char* tackleBoxInfoScene(const std::vector<UIRewardUtils::RewardTypes>& ty
 } // namespace
 
 void GameNavigation::loadMainMenu() {
-    // The menu is the lake's above the water: lures left open beneath the screen that asks for it would lie under it.
-    if (const auto lures = UIChangeLureController::Instance(); lures && lures->isOpen()) lures->Dismiss();
     if (const auto driver = fishingDriver()) driver->GotoReadyState();
 }
 
@@ -84,7 +82,7 @@ Task<> GameNavigation::gotoDuel(Ref<ISetupData> setupData) {
     if (refusesMissingScreen(scene)) co_return;
     // The lures are the lake's, and left open beneath its menu they would stay over the duel; no state of the duel
     // takes over from their way up through the surface, which locks the screen until one does.
-    if (const auto lures = UIChangeLureController::Instance(); lures && lures->isOpen()) {
+    if (const auto lures = UIChangeLureController::Instance(); lures && lures->IsShowing) {
         co_await lures->DismissAsync();
         UIChangeLureController::removeLock();
     }

@@ -124,7 +124,6 @@ Task<> UIChangeLureController::goBack(Callback<Task<>()> backAction) {
 }
 
 Task<> UIChangeLureController::ShowAsync() {
-    leaving = false;
     isH2HLure2CompleteOnStart = FTUEManager::instance()->isH2HLure2Complete();
     locationSelector->scrollToLocation(selectedLocation()->locationId);
     postAnalytics("enter-menu", {{"MENU", "CHANGE_LURE"}});
@@ -158,7 +157,6 @@ void UIChangeLureController::handleUnderwaterTransitionDone() {
 }
 
 Task<> UIChangeLureController::HideAsync() {
-    leaving = true;
     const auto game = FishingGameManager::instance();
     if (!game) co_return;
     game->OnLeaveUnderWater();
@@ -168,12 +166,7 @@ Task<> UIChangeLureController::HideAsync() {
     co_await UISimpleSceneController::HideAsync();
 }
 
-bool UIChangeLureController::isOpen() const {
-    return IsShowing && !leaving;
-}
-
 Task<> UIChangeLureController::DismissAsync() {
-    leaving = true;
     removeFTUEInputLock();
     return UISimpleSceneController::DismissAsync();
 }

@@ -40,8 +40,6 @@ public:
 
     static Handle<UIChangeLureController> Instance();
     static void removeLock();
-    /// Showing, and not on its way out.
-    bool isOpen() const;
 
     bool noUnderWaterTransition = false;
 
@@ -136,7 +134,6 @@ private:
     std::optional<Promise<>> transitionCompleteSource;
     bool needToUpdateClientSettings = false;
     bool isH2HLure2CompleteOnStart = false;
-    bool leaving = false;
 };
 
 } // namespace tidelark
