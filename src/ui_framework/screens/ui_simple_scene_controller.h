@@ -38,6 +38,7 @@ public:
     int getLowestStackDepth() const;
     int getHighestStackDepth() const;
     /// Lifts this screen's cameras above that depth, such as above a bar outside the history that is drawn over it.
+    /// A page that rises lifts the dialogs drawn above that depth with it, in their order, so none ends up beneath it.
     void riseAbove(int depth);
 
     void onCreate() override;
