@@ -36,6 +36,9 @@ drive=$build/bin/tidelark-drive
 mkdir -p "$out"
 player_list=${player:-new}
 export drive touches faults two player_list out
+# Collecting thirty frames for every allocation took a third of a seed's time under the sanitizers; eight still say
+# where a reported block came from.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=8}
 
 play_seed() {
     local seed=$1 log=$out/$1.log start=$SECONDS players player
