@@ -82,7 +82,6 @@ TEST_F(DuelDriverTest, TheLakeAskedForDuringTheMatchupWaitsForTheMatchup) {
     // Its screen, which alone ends it, stays out of the way.
     struct Matchup : DuelMatchupState {
         Task<> OnEnterStateAsync() override { return Task<>::resolved(); }
-        void OnExitState() override { GameState::OnExitState(); }
     };
     const auto matchup = machine()->CreateAndSetGameState<Matchup>(driver);
     // As the navigation bar's lake does, when a screen over the matchup has left the bar up.
