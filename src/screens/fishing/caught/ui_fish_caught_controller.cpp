@@ -108,9 +108,13 @@ Task<> UIFishCaughtController::DismissAsync() {
 }
 
 Task<> UIFishCaughtController::dismissAfterStatsShown() {
-    co_await waitUntil(this, [this] { return isStatsShown; });
+    // The dismissal is the asking state's: once a tap has left that state, the screen may be showing the next catch.
+    const Handle<GameState> owner = _gameState;
+    const auto stillOwned = [this, owner] { return owner && owner->isValid() && _gameState == owner; };
+    co_await waitUntil(this, [this, stillOwned] { return isStatsShown || !stillOwned(); });
+    if (!stillOwned()) co_return;
     co_await delay(duelReadingSeconds);
-    if (alive()) co_await DismissAsync();
+    if (alive() && stillOwned()) co_await DismissAsync();
 }
 
 bool UIFishCaughtController::isScriptedDuelCatch() const {

@@ -46,7 +46,7 @@ public:
     /// Only raises one of the show events: the screen takes no focus and no place in the history.
     Task<> ShowAsync() override;
     Task<> DismissAsync() override;
-    /// For the end of a duel, where nobody taps.
+    /// For the end of a duel, where nobody need tap. Does nothing once the state that asked has been left.
     Task<> dismissAfterStatsShown();
 
     /// The template calls it when its numbers have been counted.
