@@ -27,12 +27,25 @@ Handle<Camera> StackedCameraData::camera() {
 
 void StackedCameraData::addCameraToStack() {
     if (camera()->type == CameraType::Base && stackSettings.addToMainStack) return;
-    if (stackSettings.canvas) stackSettings.canvas->sortingOrder = stackSettings.stackDepth;
+    sortCanvas();
 
     const auto manager = CameraManager::instance();
     if (!manager) return;
     if (stackSettings.isMainBaseCamera) manager->addBaseCamera(this);
     else if (stackSettings.addToMainStack) manager->addCameraToMainStack(this);
+}
+
+// The orders of the canvases inside were chosen against the screen's first depth, such as a drop-down's just above
+// its page: a screen that rises takes them along, or its own canvas would come over them.
+void StackedCameraData::sortCanvas() {
+    const auto& canvas = stackSettings.canvas;
+    if (!canvas) return;
+    const int depth = stackSettings.stackDepth;
+    if (const int shift = depth - _sortedAt.value_or(depth))
+        for (const auto& inner : canvas->getComponentsInChildren<Canvas>(Include::Inactive))
+            if (inner != canvas && inner->overrideSorting) inner->sortingOrder += shift;
+    canvas->sortingOrder = depth;
+    _sortedAt = depth;
 }
 
 void StackedCameraData::removeCameraFromStack() {

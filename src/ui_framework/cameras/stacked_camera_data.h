@@ -3,6 +3,8 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace tidelark {
 
 class Camera;
@@ -17,7 +19,7 @@ public:
         bool isMain3DCamera = false;
         /// Lower overlays are drawn first.
         int stackDepth = 0;
-        /// Its sorting order follows `stackDepth`.
+        /// Its sorting order follows `stackDepth`, and so do the canvases inside it that sort themselves.
         Handle<Canvas> canvas;
     };
 
@@ -36,7 +38,11 @@ public:
 
 private:
     DESCRIBED;
+    void sortCanvas();
+
     Handle<Camera> _camera;
+    /// The depth that the canvas was last sorted at.
+    std::optional<int> _sortedAt;
 };
 
 } // namespace tidelark

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "gameplay/rendering/cameras/camera_position_notifier.h"
 #include "tests/support/engine_test.h"
 #include "ui_framework/cameras/camera_manager.h"
@@ -56,6 +57,31 @@ TEST_F(CameraStackTest, TheLatestBaseCameraCarriesTheOverlays) {
     river->node()->destroyNow();
     EXPECT_TRUE(fallback->node()->activeSelf());
     EXPECT_EQ(fallback->overlays, overlays);
+}
+
+// A drop-down ordered just above its page must stay above it when the page rises over other screens, shown or not.
+TEST_F(CameraStackTest, CanvasesThatSortThemselvesMoveWithTheirScreen) {
+    const auto screen = Node::createDormant("Screen");
+    const auto canvas = screen->addComponent<Canvas>();
+    const auto dropDown = Node::create("DropDown", screen)->addComponent<Canvas>();
+    dropDown->overrideSorting = true;
+    dropDown->sortingOrder = 50;
+    dropDown->node()->hide();
+    const auto inner = Node::create("Inner", screen)->addComponent<Canvas>();
+    const auto cameraNode = Node::create("ScreenCamera", screen);
+    cameraNode->addComponent<Camera>()->type = CameraType::Overlay;
+    const auto stacked = cameraNode->addComponent<StackedCameraData>();
+    stacked->stackSettings = {.stackDepth = 25, .canvas = canvas};
+    Scenes::active()->adopt(screen);
+
+    const auto orders = [&] { return std::tuple(canvas->sortingOrder, dropDown->sortingOrder, inner->sortingOrder); };
+    EXPECT_EQ(orders(), std::tuple(25, 50, 0));
+    for (const auto& [depth, expected] :
+         {std::pair(701, std::tuple(701, 726, 0)), std::pair(25, std::tuple(25, 50, 0))}) {
+        stacked->stackSettings.stackDepth = depth;
+        stacked->refresh();
+        EXPECT_EQ(orders(), expected) << depth;
+    }
 }
 
 TEST_F(CameraStackTest, TheNotifierReportsEachPassageThroughTheSurfaceOnce) {
