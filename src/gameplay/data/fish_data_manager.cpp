@@ -4,6 +4,7 @@
 #include "assets/asset_util.h"
 #include "engine/async/waits.h"
 #include "engine/render/sprite.h"
+#include "engine/runtime/frame_time.h"
 #include "platform/log.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/gamedata/game_data_service_api.h"
@@ -94,6 +95,12 @@ Ref<Sprite> FishDataManager::GetRodSpriteFromLocationLevel(const std::string& lo
     const std::string id = rodId(locationId, level);
     if (const auto cached = rodSpriteByAssetId.find(id); cached != rodSpriteByAssetId.end()) return cached->second;
     return rodSpriteByAssetId[id] = GetRodFromLocationLevel(locationId, level)->rodImage;
+}
+
+Task<> FishDataManager::waitForLoadTurn() {
+    const int64_t now = Time::frameCount();
+    nextLoadTurnFrame = std::max(nextLoadTurnFrame, now + 1);
+    return waitFrames(int(nextLoadTurnFrame++ - now));
 }
 
 Task<> FishDataManager::preloadCache(Ref<FishingLocation> location, bool spread) {

@@ -31,6 +31,9 @@ public:
     Ref<LocationData> GetLocationData(const std::string& locationId);
     Ref<Sprite> GetFishSpriteFromFish(const Fish& fish);
     Ref<Sprite> GetRodSpriteFromLocationLevel(const std::string& locationId, int level);
+    /// For pictures that arrive together, such as a round's fish when their bundle has come: each caller is given a
+    /// later frame than the one before, because a fish's model takes a good part of one.
+    Task<> waitForLoadTurn();
 
     /// With `spread`, one asset a frame, because a fish's model takes a good part of one. A failure is not thrown: it
     /// ends in the download error and a soft restart. Cancelled when the manager goes first.
@@ -46,6 +49,8 @@ private:
     std::map<std::string, Ref<Sprite>> fishSpriteByAssetId;
     std::map<std::string, Ref<Sprite>> rodSpriteByAssetId;
     Ref<LocationData> cachedLocationData;
+    /// The first frame that no load turn has been given yet.
+    int64_t nextLoadTurnFrame = 0;
 };
 
 } // namespace tidelark

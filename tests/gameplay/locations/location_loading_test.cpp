@@ -1,4 +1,5 @@
 #include "engine/content/resources.h"
+#include "engine/runtime/frame_time.h"
 #include "engine/templates/template.h"
 #include "gameplay/data/fish_data_manager.h"
 #include "gameplay/fishing_game_manager.h"
@@ -64,6 +65,27 @@ TEST_F(LocationLoading, TheModelsOfTheLoadedLocationStayUntilTheNext) {
     waitFor(game->LoadLocation("location_1"));
     releaseUnusedResources();
     for (const auto& model : models) EXPECT_FALSE(model);
+}
+
+// A round's fish come with one bundle: reading all their models in the frame of its download made that the longest.
+TEST_F(LocationLoading, LoadTurnsComeOneAFrameInTheOrderAsked) {
+    const auto fishData = FishDataManager::instance();
+    std::vector<int64_t> frames;
+    const auto takeTurn = [&] {
+        fishData->waitForLoadTurn().then(noOwner, [&] { frames.push_back(Time::frameCount()); }).done();
+    };
+    for (int turn = 0; turn < 3; ++turn) takeTurn();
+    const int64_t asked = Time::frameCount();
+    runFrames(1);
+    // One that comes while the others wait joins the end of the line.
+    takeTurn();
+    runFrames(5);
+    EXPECT_EQ(frames, (std::vector<int64_t>{asked + 1, asked + 2, asked + 3, asked + 4}));
+
+    // Once the line is empty, a turn comes in the next frame.
+    takeTurn();
+    runFrames(1);
+    EXPECT_EQ(frames.back(), Time::frameCount());
 }
 
 TEST_F(LocationLoading, AFailedDownloadFailsTheLoad) {

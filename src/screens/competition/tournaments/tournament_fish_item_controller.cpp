@@ -117,7 +117,7 @@ void TournamentFishItemController::setData(const Ref<Fish>& shownFish, const Ref
     if (AssetManager::instance()->downloadRequiredForAssets({asset})) {
         const Promise<> downloaded;
         downloadAssetsController->downloadAssets({asset}, downloaded, false);
-        downloaded.then(this, [this] { showPicture(); }).catch_(noOwner, [] {}).done();
+        showPictureWhenDownloaded(downloaded).catch_(noOwner, [] {}).done();
     } else {
         showPicture();
     }
@@ -128,6 +128,16 @@ void TournamentFishItemController::showPicture() {
     if (!fish || !FishDataManager::instanceValid()) return;
     const auto sprite = FishDataManager::instance()->GetFishSpriteFromFish(*fish);
     if (sprite && fishImage) fishImage->setSprite(sprite);
+}
+
+/// A round's fish share a bundle and so arrive together: read in the frame of the download, their models made it the
+/// longest of the screen.
+Task<> TournamentFishItemController::showPictureWhenDownloaded(Promise<> downloaded) {
+    co_await downloaded;
+    if (!alive() || !FishDataManager::instanceValid()) throw Cancelled();
+    co_await FishDataManager::instance()->waitForLoadTurn();
+    if (!alive()) throw Cancelled();
+    showPicture();
 }
 
 void TournamentFishItemController::refreshFishState() {

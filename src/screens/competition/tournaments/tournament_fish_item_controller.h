@@ -50,6 +50,7 @@ private:
 
     void refreshFishState();
     void showPicture();
+    Task<> showPictureWhenDownloaded(Promise<> downloaded);
     Task<> handleFishPress();
     Task<> handleEquipPress();
     /// Fails for a locked location, and when the location could not be changed.
