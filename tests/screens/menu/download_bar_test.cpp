@@ -1,3 +1,4 @@
+#include "assets/asset_manager.h"
 #include "gameplay/data/game_asset_manager.h"
 #include "screens/menu/download/download_assets_controller.h"
 #include "tests/app/booted_game.h"
@@ -47,7 +48,26 @@ TEST_F(DownloadBar, NothingMissingLeavesARunningDownloadAloneAndDestructionEndsI
 
     bar->node()->destroyNow();
     EXPECT_TRUE(running.error().is<NonFatalException>());
-    EXPECT_TRUE(runUntil([] { return !isLocked(); }));
+    EXPECT_FALSE(isLocked());
+}
+
+// Location 3 never answers, so its download outlasts location 2's, which it replaced.
+TEST_F(DownloadBar, ASuccessorKeepsItsLockWhenTheReplacedDownloadEndsAndGivesItUpAtItsLimit) {
+    host->faults().http.emplace_back("location_3", server::HttpFault::Kind::Stall);
+    const auto replaced = download("location_2");
+    ASSERT_TRUE(runUntil([] { return AssetManager::instance()->bytesDownloaded() > 0; }));
+    bar->lockSecondsAtMost = 3;
+    const auto successor = download("location_3");
+    ASSERT_TRUE(runUntil([] {
+        return !GameAssetManager::instance()->downloadRequiredForAssets(
+            GameAssetManager::instance()->getDLCAssetsForLocation("location_2"));
+    }));
+    runSeconds(0.5);
+    EXPECT_TRUE(isLocked());
+
+    runSeconds(3);
+    EXPECT_FALSE(isLocked());
+    EXPECT_TRUE(successor.isPending());
 }
 
 } // namespace

@@ -4,14 +4,15 @@
 #include "core/localization/translate.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
+#include "engine/runtime/frame_time.h"
 #include "engine/ui/controls/slider.h"
 #include "ui_framework/dialogs/generic_popup.h"
-#include "ui_framework/input_lock/input_lock_manager.h"
 
 namespace tidelark {
 
 DESCRIBE(DownloadAssetsController, Component) {
-    FIELDS(slider, onDownloading, onDownloadingComplete, onDownloadCancelled, onDownloadFailed, onDownloadPercent);
+    FIELDS(slider, lockSecondsAtMost, onDownloading, onDownloadingComplete, onDownloadCancelled, onDownloadFailed,
+           onDownloadPercent);
 }
 
 namespace {
@@ -38,8 +39,9 @@ void DownloadAssetsController::downloadBundles(const BundleNames& bundlesToDownl
 }
 
 Task<> DownloadAssetsController::download(BundleNames bundles, Promise<> done, bool lockInput) {
-    const auto locks = InputLockManager::instance();
-    if (lockInput) locks->addLock(DOWNLOAD_BAR_LOCK);
+    const int number = ++_downloadsStarted;
+    if (lockInput) _lock = InputLock(DOWNLOAD_BAR_LOCK);
+    _lockSecondsLeft = lockInput ? lockSecondsAtMost : 0;
     downloadInProgress = true;
     onDownloadPercent(0);
     emptyBar();
@@ -47,9 +49,10 @@ Task<> DownloadAssetsController::download(BundleNames bundles, Promise<> done, b
     _totalBytesToDownload = AssetManager::instance()->getSizesOfBundles(bundles);
     onDownloading();
 
-    if (co_await outcomeOf(AssetManager::instance()->downloadBundles(bundles))) showErrorModal(done).done();
+    const bool failed = bool(co_await outcomeOf(AssetManager::instance()->downloadBundles(bundles)));
+    if (number == _downloadsStarted) _lock.release();
+    if (failed) showErrorModal(done).done();
     else if (done.isPending()) finish(done).done();
-    if (locks) locks->removeLock(DOWNLOAD_BAR_LOCK);
 }
 
 Task<> DownloadAssetsController::finish(Promise<> done) {
@@ -70,6 +73,7 @@ Task<> DownloadAssetsController::showErrorModal(Promise<> done) {
 }
 
 void DownloadAssetsController::onUpdate() {
+    if (_lockSecondsLeft > 0 && (_lockSecondsLeft -= Time::unscaledDeltaTime()) <= 0) _lock.release();
     if (!downloadInProgress || previousTotalBytesDownloaded >= _totalBytesToDownload) return;
     const int64_t bytes = AssetManager::instance()->bytesDownloaded();
     if (bytes <= std::exchange(previousTotalBytesDownloaded, bytes)) return;
@@ -81,6 +85,7 @@ void DownloadAssetsController::onUpdate() {
 void DownloadAssetsController::cancelExistingDownload() {
     const auto running = std::exchange(downloadDonePromise, std::nullopt);
     if (!running || !running->isPending()) return;
+    _lock.release();
     downloadInProgress = false;
     running->reject(NonFatalException("Download Ignored"));
     onDownloadCancelled();

@@ -4,6 +4,7 @@
 #include "assets/bundles/bundle_downloads.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "ui_framework/input_lock/input_lock.h"
 
 namespace tidelark {
 
@@ -16,6 +17,9 @@ public:
     Event<float> onDownloadPercent;
     /// Optional.
     Handle<Slider> slider;
+    /// Above 0, a download holds the input lock for at most this long, so that the screen's own way out can be
+    /// used on a slow connection. The download goes on.
+    float lockSecondsAtMost = 0;
 
     /// With nothing missing it resolves the promise at once, and a running download goes on.
     void downloadAssets(const AssetList& assets, const Promise<>& downloadPromise, bool lockInput);
@@ -39,6 +43,11 @@ private:
     Tween glideBar(float fraction);
 
     std::optional<Promise<>> downloadDonePromise;
+    /// Held for the running download only, and let go with it: an old download that ends later leaves its
+    /// successor's lock alone.
+    InputLock _lock;
+    float _lockSecondsLeft = 0;
+    int _downloadsStarted = 0;
     bool downloadInProgress = false;
     int64_t previousTotalBytesDownloaded = 0;
     int64_t _totalBytesToDownload = 0;
