@@ -68,5 +68,22 @@ TEST_F(RestMenu, TheMenusDuelStartsOnlyFromTheRest) {
     EXPECT_TRUE(runUntil([] { return bool(FishingGameManager::instance()->dualGameModeDriver()); }));
 }
 
+// The ready screen outlives the rest's states: a refresh that reaches it later, as the menu's tutorial sends one when a
+// screen hides, must not call into them.
+TEST_F(RestMenu, TheReadyScreenRefreshedAfterTheStatesHaveGoneLeavesThemAlone) {
+    driver()->GotoReadyState();
+    ASSERT_TRUE(runUntil(menuShowing));
+    const auto ready = findComponent<UIReadyController>(Include::Inactive);
+    driver()->GotoBiteState();
+    runSeconds(1);
+    GameStateManager::instance()->Reset();
+    runFrames();
+    ASSERT_TRUE(ready && !ready->IsShowing);
+
+    EXPECT_NO_THROW(ready->refreshFtueState(false));
+    runSeconds(1);
+    EXPECT_FALSE(ready->IsShowing);
+}
+
 } // namespace
 } // namespace tidelark

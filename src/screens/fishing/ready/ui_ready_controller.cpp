@@ -219,6 +219,8 @@ void UIReadyController::refreshDuelTutorial(bool h2hBoostFtueComplete) const {
 }
 
 void UIReadyController::hideForTheTutorial() const {
+    // The screen outlives its state: a refresh from outside the rest leaves the state that is current alone.
+    if (!isReadyStateCurrent()) return;
     if (const auto rest = as<ReadyState>(_readyState)) rest->hideReadyScreen();
     else _readyState->HideUI().done();
 }
@@ -234,7 +236,7 @@ void UIReadyController::refreshClassicTutorial() const {
     } else if (needsDuelHint()) {
         onDuelTutorialShowState();
     } else {
-        if (!IsShowing) _readyState->ShowUI().done();
+        if (!IsShowing && isReadyStateCurrent()) _readyState->ShowUI().done();
         OnReadyToCast();
     }
 }
