@@ -30,7 +30,7 @@
 namespace tidelark {
 
 DESCRIBE(UICollectionsController, UISimpleSceneController) {
-    FIELDS(onReady, onLocationChosen, locationImage, locationNameField, locationSelector);
+    FIELDS(onReady, onOwnClose, onLocationChosen, locationImage, locationNameField, locationSelector);
     FIELDS(starRoadScrollView, progressSlider, locationStarSlider, maxStars, currentStars, totalPercent);
     FIELDS(fishCollectionScrollView, fishCollectionTemplate, fishCaughtSlider, fishCaughtField, totalFishField);
     METHODS(onSafeToLoadContent, checkReady, refreshUI);
@@ -61,16 +61,30 @@ Task<> UICollectionsController::SetupAsync(Ref<ISetupData> setupData) {
     if (alive()) co_await UISimpleSceneController::SetupAsync(setupData);
 }
 
-Task<> UICollectionsController::ShowAsync() {
-    // A page that rose on top, such as the store over a duel, would cover them, and so would a duel's results, which
-    // open them from the rival's profile; the modals stay above.
-    int pages = 0;
+Handle<UIDuelMatchResults> UICollectionsController::resultsBeneath() const {
     if (const auto manager = UISceneManager::instance())
         for (const auto& screen : manager->sceneHistory())
-            if (const auto page = as<UISimpleSceneController>(screen);
-                page && page != this && (page->isFullScreen() || is<UIDuelMatchResults>(page)))
-                pages = std::max(pages, page->getHighestStackDepth());
-    riseAbove(pages);
+            if (const auto results = as<UIDuelMatchResults>(screen); results && results->IsShowing) return results;
+    return {};
+}
+
+Task<> UICollectionsController::ShowAsync() {
+    _results = resultsBeneath();
+    if (_results) {
+        // Opened from the rival's profile: over the results and the duel's quick chat above them. The navigation bar
+        // stays away in a duel, so they bring their own close, and they go with the results however those are left.
+        setHighestStackDepth();
+        onOwnClose();
+        _results->OnDismissed.connect(this, [this] { Dismiss(); });
+    } else {
+        // A page that rose on top, such as the store over a duel, would cover them; the modals stay above.
+        int pages = 0;
+        if (const auto manager = UISceneManager::instance())
+            for (const auto& screen : manager->sceneHistory())
+                if (const auto page = as<UISimpleSceneController>(screen); page && page != this && page->isFullScreen())
+                    pages = std::max(pages, page->getHighestStackDepth());
+        riseAbove(pages);
+    }
     co_await UISimpleSceneController::ShowAsync();
     if (isInvalid()) co_return;
     co_await waitUntil(
@@ -82,6 +96,7 @@ Task<> UICollectionsController::ShowAsync() {
 }
 
 Task<> UICollectionsController::DismissAsync() {
+    if (_results) _results->OnDismissed.disconnect(this);
     if (EventHub::instanceValid()) eventHub().unsubscribe(this);
     if (const auto collections = CollectionsManager::instance()) collections->onStarRoadUpdated.disconnect(this);
     return UISimpleSceneController::DismissAsync();

@@ -11,6 +11,7 @@ class BelGeneralScrollAdapter;
 class CollectionFishController;
 class FishLocationSelector;
 class Label;
+class UIDuelMatchResults;
 class UIScrollViewPGO;
 class WebImage;
 
@@ -39,8 +40,12 @@ private:
     void refreshLocation();
     void refreshFishCollectionView();
     void onCollectionUpdated();
+    /// The duel's results beneath, when they opened it from the rival's profile.
+    Handle<UIDuelMatchResults> resultsBeneath() const;
 
     Event<> onReady;
+    /// Shows its own close, where the navigation bar does not come with it.
+    Event<> onOwnClose;
     /// The picker has done its work, whether or not the location changed.
     Event<> onLocationChosen;
     Handle<WebImage> locationImage;
@@ -55,6 +60,7 @@ private:
     Handle<Label> fishCaughtField, totalFishField;
 
     StarRoad _road;
+    Handle<UIDuelMatchResults> _results;
     bool isReady = false;
     bool isSafe = false;
 };
