@@ -39,6 +39,13 @@ std::optional<Vector2> pointUnderTheHand() {
     return std::nullopt;
 }
 
+/// The duel guide leads to its duel only from its last page, which random touches seldom reach.
+std::optional<Vector2> pointThroughTheDuelGuide() {
+    for (const char* button : {"Play", "Next2", "Next1"})
+        if (const auto point = pointOn(fmt::format("ui_modalMenu_FTUE_1v1/{}", button))) return point;
+    return std::nullopt;
+}
+
 /// A tutorial's bubble tells what to touch: its Continue, or the control that its arrow points at.
 std::optional<Vector2> pointOfTheBubble() {
     if (const auto next = pointOn("Bubble/GuideContinue")) return next;
@@ -234,6 +241,7 @@ std::optional<std::string> Monkey::anotherGamesFriendCode() {
 bool Monkey::fishInEarnest() {
     if (const auto reel = isFighting() ? pointOn("ReelButton") : std::nullopt) playFight(_journey, *reel, 5);
     else if (const auto strike = pointOn("StrikeButton")) touch(*strike);
+    else if (const auto guide = pointThroughTheDuelGuide()) touch(*guide);
     else if (const auto cast = pointOn("CastButton")) touch(*cast);
     else if (const auto hinted = pointUnderTheHand()) touch(*hinted);
     else if (const auto told = pointOfTheBubble()) touch(*told);
