@@ -14,6 +14,7 @@
 #include "screens/equipment/collections/collections_manager.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "screens/menu/locations/fish_location_selector.h"
+#include "screens/navbar/ui_navbar_controller.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "services/player/fishing/fish_events.h"
@@ -84,6 +85,10 @@ Task<> UICollectionsController::ShowAsync() {
                 if (const auto page = as<UISimpleSceneController>(screen); page && page != this && page->isFullScreen())
                     pages = std::max(pages, page->getHighestStackDepth());
         riseAbove(pages);
+        // Over one that rose above the navigation bar they cover the bars too, and need their own close.
+        if (const auto navbar = UINavbarController::Instance();
+            navbar && getLowestStackDepth() > navbar->getHighestStackDepth())
+            onOwnClose();
     }
     co_await UISimpleSceneController::ShowAsync();
     if (isInvalid()) co_return;
