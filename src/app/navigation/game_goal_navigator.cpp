@@ -59,10 +59,6 @@ void GameGoalNavigator::preloadMainMenuIfNecessary(bool eventsUIIsLeaving) {
     navigation().preloadMainMenuIfNecessary(pendingUnloads);
 }
 
-void GameGoalNavigator::removeChangeLureLock() {
-    UIChangeLureController::removeLock();
-}
-
 Ref<ISetupData> GameGoalNavigator::makeDuelSetupData(const JoinH2HMatchRequest::H2HMatchOptions& matchOptions) const {
     const auto setupData = makeRef<DuelGameModeBaseDriver::H2HSetupData>();
     setupData->matchOptions = makeRef<JoinH2HMatchRequest::H2HMatchOptions>(matchOptions);

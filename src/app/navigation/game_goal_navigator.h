@@ -19,7 +19,6 @@ public:
     Task<> dismissEventsUI() override;
     void dismissAllEventsUI() override;
     void preloadMainMenuIfNecessary(bool eventsUIIsLeaving) override;
-    void removeChangeLureLock() override;
 
     Ref<ISetupData> makeDuelSetupData(const JoinH2HMatchRequest::H2HMatchOptions& matchOptions) const override;
     Ref<ISetupData> makeRodsSetupData(std::string locationId) const override;

@@ -80,12 +80,9 @@ void GameNavigation::preloadMainMenuIfNecessary(const std::vector<std::type_inde
 Task<> GameNavigation::gotoDuel(Ref<ISetupData> setupData) {
     constexpr auto scene = "ui_h2h_fishing";
     if (refusesMissingScreen(scene)) co_return;
-    // The lures are the lake's, and left open beneath its menu they would stay over the duel; no state of the duel
-    // takes over from their way up through the surface, which locks the screen until one does.
-    if (const auto lures = UIChangeLureController::Instance(); lures && lures->IsShowing) {
+    // The lures are the lake's, and left open beneath its menu they would stay over the duel.
+    if (const auto lures = UIChangeLureController::Instance(); lures && lures->IsShowing)
         co_await lures->DismissAsync();
-        UIChangeLureController::removeLock();
-    }
     co_await FishingGameManager::instance()->endCurrentGameMode();
     co_await SceneUtils::LoadSceneAsyncAndShow(scene, setupData);
 }

@@ -6,7 +6,6 @@
 #include "engine/async/waits.h"
 #include "gameplay/display/display_manager.h"
 #include "gameplay/fishing_game_manager.h"
-#include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "screens/fishing/ready/ui_ready_controller.h"
 #include "screens/fishing/underwater_transition_done_event.h"
 #include "screens/menu/main/ui_main_menu_controller.h"
@@ -108,9 +107,6 @@ Task<> ReadyState::showMainMenu() {
         eventHub().unsubscribe<UnderwaterTransitionDoneEvent>(this);
         eventHub().subscribe<UnderwaterTransitionDoneEvent>(this, &ReadyState::handleUnderwaterTransitionDone);
     } else {
-        // A screen that left the underwater view without a transition (after a change of location, say) added the
-        // lock for a transition that will never end.
-        UIChangeLureController::removeLock();
         co_await menu->ShowAsync();
     }
 
@@ -132,7 +128,6 @@ Task<Handle<UIMainMenuController>> ReadyState::takeMainMenu() {
 
 Task<> ReadyState::handleUnderwaterTransitionDone() {
     eventHub().unsubscribe<UnderwaterTransitionDoneEvent>(this);
-    UIChangeLureController::removeLock();
     // Left meanwhile, the rest has no menu to show: the lures' dive, say, would have it over the lures.
     if (!std::exchange(_menuAfterTransition, false)) co_return;
     const auto menu = co_await takeMainMenu();

@@ -29,7 +29,6 @@ Handle<UILureSchoolController> schoolScreen() {
 
 Task<> returnFromLureScreen() {
     navigation().loadMainMenu();
-    UIChangeLureController::removeLock();
     return Task<>::resolved();
 }
 

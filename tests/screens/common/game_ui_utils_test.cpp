@@ -96,9 +96,9 @@ TEST_F(Navigation, TheLuresOpenWithoutAGameModeOrAMenu) {
     EXPECT_TRUE(UIChangeLureController::Instance()->IsShowing);
 }
 
-// The lures screen, hidden, takes the lock for its way up through the surface, and the menu lets it go when that way
-// ends. Here the menu comes only once that way has ended, as it may after a change of location.
-TEST_F(Navigation, TheMenuLetsGoOfTheLuresLockWhenNoTransitionIsLeftToWaitFor) {
+// The lures take a lock for their way down through the surface and again for the way back up, and let it go
+// themselves when that way is over, whoever takes over from them: here nobody does.
+TEST_F(Navigation, TheLuresLetGoOfTheirLockOnceTheirWayUpIsOver) {
     boot();
     loggedInUser()->ftueStages = {"castAndLureTutorialComplete", "upgradeAndEquipLureTutorialComplete"};
     FTUEManager::instance()->restoreProgress();
@@ -109,14 +109,32 @@ TEST_F(Navigation, TheMenuLetsGoOfTheLuresLockWhenNoTransitionIsLeftToWaitFor) {
 
     UIChangeLureController::Instance()->DismissAsync().done();
     ASSERT_TRUE(held());
-    ASSERT_TRUE(runUntil([] { return !FishingGameManager::instance()->waterTransitionActive; }));
-    runSeconds(1);
+    ASSERT_TRUE(runUntil([&] { return !held(); }));
+    EXPECT_FALSE(FishingGameManager::instance()->waterTransitionActive);
+    const auto menu = UIMainMenuController::Instance();
+    EXPECT_FALSE(menu && menu->IsShowing);
+}
 
-    navigation().loadMainMenu();
-    ASSERT_TRUE(runUntil([] {
-        const auto menu = UIMainMenuController::Instance();
-        return menu && menu->IsShowing;
-    }));
+// A full screen put up while the lures go covers their way up, which soon stops with the lake's camera until the
+// screen goes: the lock must not wait with it, or the screen above would take no touch.
+TEST_F(Navigation, TheLuresLetGoOfTheirLockBeneathAFullScreen) {
+    boot();
+    loggedInUser()->ftueStages = {"castAndLureTutorialComplete", "upgradeAndEquipLureTutorialComplete"};
+    FTUEManager::instance()->restoreProgress();
+    await(navigation().goToLureScreen());
+    const auto locks = InputLockManager::instance();
+    const auto held = [&] { return locks->hasLock(UIChangeLureController::LURE_TRANSITION_LOCK); };
+    ASSERT_TRUE(runUntil([&] { return !held(); }));
+
+    UIChangeLureController::Instance()->DismissAsync().done();
+    ASSERT_TRUE(held());
+    await(SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_collections"));
+    runFrames(2);
+    EXPECT_FALSE(held());
+    ASSERT_TRUE(FishingGameManager::instance()->waterTransitionActive);
+
+    findComponent<UICollectionsController>()->DismissAsync().done();
+    EXPECT_TRUE(runUntil([] { return !FishingGameManager::instance()->waterTransitionActive; }));
     EXPECT_FALSE(held());
 }
 

@@ -21,7 +21,6 @@ struct RecordingNavigator : Object, GoalNavigator {
     Task<> dismissEventsUI() override { co_return note("-page"); }
     void dismissAllEventsUI() override { note("-all"); }
     void preloadMainMenuIfNecessary(bool eventsUIIsLeaving) override { note(eventsUIIsLeaving ? "menu!" : "menu"); }
-    void removeChangeLureLock() override { note("unlock"); }
 
     Ref<ISetupData> makeDuelSetupData(const JoinH2HMatchRequest::H2HMatchOptions& options) const override {
         note(fmt::format("{}@{}", options.forceFish.value_or(""), options.forceLocation));
@@ -117,7 +116,7 @@ TEST_F(GoButtons, AnAdventureGoalPointsItsScreenAtItsTarget) {
 
     navigator->back().done();
     settle();
-    EXPECT_EQ(takeCalls(), "ui_modalMenu_eventList unlock");
+    EXPECT_EQ(takeCalls(), "ui_modalMenu_eventList");
 }
 
 } // namespace

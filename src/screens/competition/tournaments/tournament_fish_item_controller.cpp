@@ -163,7 +163,6 @@ namespace {
 
 Task<> reopenHub() {
     co_await SceneUtils::LoadSceneAsyncAndShow<UITournamentsController>("ui_modalMenu_tournamentsHUB");
-    UIChangeLureController::removeLock();
 }
 
 } // namespace

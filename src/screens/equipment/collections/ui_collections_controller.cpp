@@ -45,7 +45,6 @@ Ref<UserLocation> selectedUserLocation() {
 
 Task<> returnFromLureScreen() {
     co_await SceneUtils::LoadSceneAsyncAndShow(UICollectionsController::scene);
-    UIChangeLureController::removeLock();
 }
 
 } // namespace

@@ -28,6 +28,7 @@
 #include "services/player/user_service_api.h"
 #include "ui_framework/input_lock/input_lock_manager.h"
 #include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/ui_scene_manager.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
@@ -56,6 +57,17 @@ namespace {
 
 void addTransitionLock() {
     if (const auto locks = InputLockManager::instance()) locks->addLock(UIChangeLureController::LURE_TRANSITION_LOCK);
+}
+
+/// A page over the whole lake, such as the rods or the catch book. Soon after it shows it switches the lake's camera
+/// off, and the view stops where it is until it goes.
+bool fullScreenUp() {
+    const auto manager = UISceneManager::instance();
+    if (!manager) return false;
+    return std::ranges::any_of(manager->sceneHistory(), [](const auto& open) {
+        const auto screen = as<UISimpleSceneController>(open);
+        return screen && screen->isFullScreen() && screen->IsShowing;
+    });
 }
 
 } // namespace
@@ -118,9 +130,7 @@ void UIChangeLureController::subscribe() {
 Task<> UIChangeLureController::goBack(Callback<Task<>()> backAction) {
     co_await DismissAsync();
     if (backAction.callable()) co_return co_await backAction();
-    // Nobody else would take over, and the transition's lock would stay.
     navigation().loadMainMenu();
-    removeLock();
 }
 
 Task<> UIChangeLureController::ShowAsync() {
@@ -158,12 +168,23 @@ void UIChangeLureController::handleUnderwaterTransitionDone() {
 
 Task<> UIChangeLureController::HideAsync() {
     const auto game = FishingGameManager::instance();
-    if (!game) co_return;
+    if (!game) co_return removeLock();
     game->OnLeaveUnderWater();
-    addTransitionLock();
     cleanUp();
+    surface();
     if (std::exchange(needToUpdateClientSettings, false)) saveClientSettings().done();
     co_await UISimpleSceneController::HideAsync();
+}
+
+void UIChangeLureController::surface() {
+    // Let go here alone once the view is through the surface, whoever takes over from this screen and whether or not
+    // anyone does. The wait is the scene's: this screen is unloaded before the way up ends. Beneath a full screen there
+    // is nothing to guard, and the way up may not end until it goes.
+    const auto game = FishingGameManager::instance();
+    const auto over = [game] { return !game->waterTransitionActive || fullScreenUp(); };
+    if (!game || over()) return removeLock();
+    addTransitionLock();
+    waitUntil(game, over).finally(noOwner, [] { removeLock(); }).done();
 }
 
 Task<> UIChangeLureController::DismissAsync() {
@@ -175,6 +196,7 @@ void UIChangeLureController::onDestroy() {
     // A lure that waits for its turn would be shown in the underwater view, which may be going with this screen.
     if (const auto game = FishingGameManager::instance()) game->dropHighlightFishDelay();
     cleanUp();
+    surface();
     UISimpleSceneController::onDestroy();
 }
 
@@ -279,7 +301,6 @@ Task<> UIChangeLureController::OnButtonEquipPressed() {
     FishingGameManager::instance()->SetCurrentFish(fishService->getFish(lure->fishId));
     completeEquipStep(lure->fishId);
     co_await onGoFishingPressed();
-    removeLock();
 }
 
 void UIChangeLureController::OnLureButtonUpgradePressed() const {
@@ -299,7 +320,6 @@ Task<> UIChangeLureController::onRodButtonPressed() {
     setupData->rodId = lure->selectedRodId;
     setupData->_priorActiveSceneOverride = FishingGameManager::instance()->GetCurrentEnvironment();
     DismissAsync().done();
-    removeLock();
     if (!co_await SceneUtils::LoadSceneAsyncAndShow("ui_rods", setupData)) navigation().loadMainMenu();
 }
 

@@ -25,7 +25,7 @@ public:
     struct SetupData : ISetupData {
         /// The one to centre, in place of the lure on the line.
         Ref<Fish> fish;
-        /// Runs once the back key has dismissed the screen. It must call `removeLock`.
+        /// Runs once the back key has dismissed the screen.
         Callback<Task<>()> backAction;
         /// Where goToLureScreen travels first; the fish's location when empty.
         std::string location;
@@ -35,11 +35,10 @@ public:
         Event<> onLocationSelected;
     };
 
-    /// Held while the view passes through the surface. After a hide, whoever takes over removes it.
+    /// Held while the view passes through the surface, down at the show and back up after the hide.
     static constexpr const char* LURE_TRANSITION_LOCK = "LURE_TRANSITION_LOCK";
 
     static Handle<UIChangeLureController> Instance();
-    static void removeLock();
 
     bool noUnderWaterTransition = false;
 
@@ -78,6 +77,7 @@ private:
         std::string target;
     };
 
+    static void removeLock();
     static Ref<UserLocation> selectedLocation();
     Ref<UserLure> highlightedLure() const;
     bool isEquipped(const std::string& fishId) const;
@@ -85,6 +85,7 @@ private:
     void subscribe();
     Task<> goBack(Callback<Task<>()> backAction);
     Task<> dive();
+    void surface();
     void handleUnderwaterTransitionDone();
     void handleLocationsUpdated();
     void cleanUp();

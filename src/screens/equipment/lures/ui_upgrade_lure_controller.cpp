@@ -274,7 +274,6 @@ Task<> UIUpgradeLureController::DismissAsync() {
     passTutorialStepWithoutCopies();
     co_await picker->DismissAsync();
     navigation().loadMainMenu();
-    UIChangeLureController::removeLock();
 }
 
 void UIUpgradeLureController::passTutorialStepWithoutCopies() const {

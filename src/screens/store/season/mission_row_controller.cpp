@@ -64,7 +64,6 @@ Task<> reopenMissions() {
     const auto tab = makeRef<UISeasonsController::SetupData>();
     tab->showTab = UISeasonsController::SeasonsScreenTabs::MISSIONS;
     co_await SceneUtils::LoadSceneAsyncAndShow<UISeasonsController>("ui_seasonPass", tab);
-    UIChangeLureController::removeLock();
 }
 
 } // namespace

@@ -87,7 +87,6 @@ Task<> returnToAdventure(Ref<UserAdventure> adventure) {
     if (current && !current->isExpired())
         navigator()->showScreen("ui_events", navigator()->makeAdventureSetupData(adventure)).done();
     else if (!navigator()->isEventsListLoaded()) co_await navigator()->showScreen("ui_modalMenu_eventList", nullptr);
-    navigator()->removeChangeLureLock();
 }
 
 } // namespace

@@ -31,7 +31,6 @@ public:
     virtual void dismissAllEventsUI() = 0;
     /// With `eventsUIIsLeaving`, the adventure's page does not count as covering the menu.
     virtual void preloadMainMenuIfNecessary(bool eventsUIIsLeaving) = 0;
-    virtual void removeChangeLureLock() = 0;
 
     virtual Ref<ISetupData> makeDuelSetupData(const JoinH2HMatchRequest::H2HMatchOptions& matchOptions) const = 0;
     virtual Ref<ISetupData> makeRodsSetupData(std::string locationId) const = 0;
