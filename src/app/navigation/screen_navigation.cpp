@@ -64,6 +64,8 @@ const char* tackleBoxInfoScene(const std::vector<UIRewardUtils::RewardTypes>& ty
 } // namespace
 
 void GameNavigation::loadMainMenu() {
+    // The menu is the lake's above the water: lures left open beneath the screen that asks for it would lie under it.
+    if (const auto lures = UIChangeLureController::Instance(); lures && lures->isOpen()) lures->Dismiss();
     if (const auto driver = fishingDriver()) driver->GotoReadyState();
 }
 
@@ -80,9 +82,8 @@ void GameNavigation::preloadMainMenuIfNecessary(const std::vector<std::type_inde
 Task<> GameNavigation::gotoDuel(Ref<ISetupData> setupData) {
     constexpr auto scene = "ui_h2h_fishing";
     if (refusesMissingScreen(scene)) co_return;
-    // The lures are the lake's, and left open beneath its menu they would stay over the duel.
-    if (const auto lures = UIChangeLureController::Instance(); lures && lures->IsShowing)
-        co_await lures->DismissAsync();
+    // The lures are the lake's, and left open beneath another screen they would stay over the duel.
+    if (const auto lures = UIChangeLureController::Instance(); lures && lures->isOpen()) co_await lures->DismissAsync();
     co_await FishingGameManager::instance()->endCurrentGameMode();
     co_await SceneUtils::LoadSceneAsyncAndShow(scene, setupData);
 }

@@ -134,6 +134,7 @@ Task<> UIChangeLureController::goBack(Callback<Task<>()> backAction) {
 }
 
 Task<> UIChangeLureController::ShowAsync() {
+    leaving = false;
     isH2HLure2CompleteOnStart = FTUEManager::instance()->isH2HLure2Complete();
     locationSelector->scrollToLocation(selectedLocation()->locationId);
     postAnalytics("enter-menu", {{"MENU", "CHANGE_LURE"}});
@@ -167,6 +168,7 @@ void UIChangeLureController::handleUnderwaterTransitionDone() {
 }
 
 Task<> UIChangeLureController::HideAsync() {
+    leaving = true;
     const auto game = FishingGameManager::instance();
     if (!game) co_return removeLock();
     game->OnLeaveUnderWater();
@@ -187,7 +189,12 @@ void UIChangeLureController::surface() {
     waitUntil(game, over).finally(noOwner, [] { removeLock(); }).done();
 }
 
+bool UIChangeLureController::isOpen() const {
+    return IsShowing && !leaving;
+}
+
 Task<> UIChangeLureController::DismissAsync() {
+    leaving = true;
     removeFTUEInputLock();
     return UISimpleSceneController::DismissAsync();
 }

@@ -39,6 +39,8 @@ public:
     static constexpr const char* LURE_TRANSITION_LOCK = "LURE_TRANSITION_LOCK";
 
     static Handle<UIChangeLureController> Instance();
+    /// Showing, and not on its way out.
+    bool isOpen() const;
 
     bool noUnderWaterTransition = false;
 
@@ -135,6 +137,7 @@ private:
     std::optional<Promise<>> transitionCompleteSource;
     bool needToUpdateClientSettings = false;
     bool isH2HLure2CompleteOnStart = false;
+    bool leaving = false;
 };
 
 } // namespace tidelark
