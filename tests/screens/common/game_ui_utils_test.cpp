@@ -83,7 +83,20 @@ TEST_F(Prompts, LinksGoToTheBrowserOrIntoTheGame) {
     }
 }
 
-using Navigation = BootedGame;
+class Navigation : public BootedGame {
+protected:
+    /// Opens the lures past their tutorials and waits until their way down through the surface is over.
+    void openTheLures() {
+        boot();
+        loggedInUser()->ftueStages = {"castAndLureTutorialComplete", "upgradeAndEquipLureTutorialComplete"};
+        FTUEManager::instance()->restoreProgress();
+        await(navigation().goToLureScreen());
+        ASSERT_TRUE(runUntil([] { return !luresHoldTheirLock(); }));
+    }
+    static bool luresHoldTheirLock() {
+        return InputLockManager::instance()->hasLock(UIChangeLureController::LURE_TRANSITION_LOCK);
+    }
+};
 
 TEST_F(Navigation, TheLuresOpenWithoutAGameModeOrAMenu) {
     boot();
@@ -99,17 +112,11 @@ TEST_F(Navigation, TheLuresOpenWithoutAGameModeOrAMenu) {
 // The lures take a lock for their way down through the surface and again for the way back up, and let it go
 // themselves when that way is over, whoever takes over from them: here nobody does.
 TEST_F(Navigation, TheLuresLetGoOfTheirLockOnceTheirWayUpIsOver) {
-    boot();
-    loggedInUser()->ftueStages = {"castAndLureTutorialComplete", "upgradeAndEquipLureTutorialComplete"};
-    FTUEManager::instance()->restoreProgress();
-    await(navigation().goToLureScreen());
-    const auto locks = InputLockManager::instance();
-    const auto held = [&] { return locks->hasLock(UIChangeLureController::LURE_TRANSITION_LOCK); };
-    ASSERT_TRUE(runUntil([&] { return !held(); }));
+    openTheLures();
 
     UIChangeLureController::Instance()->DismissAsync().done();
-    ASSERT_TRUE(held());
-    ASSERT_TRUE(runUntil([&] { return !held(); }));
+    ASSERT_TRUE(luresHoldTheirLock());
+    ASSERT_TRUE(runUntil([] { return !luresHoldTheirLock(); }));
     EXPECT_FALSE(FishingGameManager::instance()->waterTransitionActive);
     const auto menu = UIMainMenuController::Instance();
     EXPECT_FALSE(menu && menu->IsShowing);
@@ -118,24 +125,18 @@ TEST_F(Navigation, TheLuresLetGoOfTheirLockOnceTheirWayUpIsOver) {
 // A full screen put up while the lures go covers their way up, which soon stops with the lake's camera until the
 // screen goes: the lock must not wait with it, or the screen above would take no touch.
 TEST_F(Navigation, TheLuresLetGoOfTheirLockBeneathAFullScreen) {
-    boot();
-    loggedInUser()->ftueStages = {"castAndLureTutorialComplete", "upgradeAndEquipLureTutorialComplete"};
-    FTUEManager::instance()->restoreProgress();
-    await(navigation().goToLureScreen());
-    const auto locks = InputLockManager::instance();
-    const auto held = [&] { return locks->hasLock(UIChangeLureController::LURE_TRANSITION_LOCK); };
-    ASSERT_TRUE(runUntil([&] { return !held(); }));
+    openTheLures();
 
     UIChangeLureController::Instance()->DismissAsync().done();
-    ASSERT_TRUE(held());
+    ASSERT_TRUE(luresHoldTheirLock());
     await(SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_collections"));
     runFrames(2);
-    EXPECT_FALSE(held());
+    EXPECT_FALSE(luresHoldTheirLock());
     ASSERT_TRUE(FishingGameManager::instance()->waterTransitionActive);
 
     findComponent<UICollectionsController>()->DismissAsync().done();
     EXPECT_TRUE(runUntil([] { return !FishingGameManager::instance()->waterTransitionActive; }));
-    EXPECT_FALSE(held());
+    EXPECT_FALSE(luresHoldTheirLock());
 }
 
 // The lures are seen over the world, which a full screen switches off: beneath one left up, their way down through
