@@ -73,7 +73,10 @@ Task<> DownloadAssetsController::showErrorModal(Promise<> done) {
 }
 
 void DownloadAssetsController::onUpdate() {
-    if (_lockSecondsLeft > 0 && (_lockSecondsLeft -= Time::unscaledDeltaTime()) <= 0) _lock.release();
+    if (_lockSecondsLeft > 0) {
+        _lockSecondsLeft -= Time::unscaledDeltaTime();
+        if (_lockSecondsLeft <= 0) _lock.release();
+    }
     if (!downloadInProgress || previousTotalBytesDownloaded >= _totalBytesToDownload) return;
     const int64_t bytes = AssetManager::instance()->bytesDownloaded();
     if (bytes <= std::exchange(previousTotalBytesDownloaded, bytes)) return;
