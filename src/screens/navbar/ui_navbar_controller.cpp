@@ -45,6 +45,14 @@ Handle<UISceneBase> mainMenuInHistory() {
     return firstOrDefault(UISceneManager::instance()->sceneHistory(), is<UIMainMenuController, Handle<UISceneBase>>);
 }
 
+/// The pages opened from the menu lie over it with the bar shown, and another tab's page leaves them beneath its own:
+/// fishing is the menu with none of them.
+void closePages() {
+    for (const auto& open : UISceneManager::instance()->sceneHistory())
+        if (const auto page = as<UISimpleSceneController>(open); page && page->isFullScreen() && page->IsShowing)
+            page->Dismiss();
+}
+
 bool isBetweenCasts() {
     const auto state = GameStateManager::currentGameState();
     return is<ReadyState>(state) || is<EmptyState>(state);
@@ -151,11 +159,14 @@ Task<> UINavbarController::OnStoreButtonPress() {
 
 Task<> UINavbarController::OnGoFishingButtonPress() {
     const int press = ++presses;
-    if (is<UIMainMenuController>(_currentScene)) co_return;
-    const auto previous = _currentScene;
-    if (!mainMenuInHistory()) navigation().loadMainMenu();
-    co_await waitUntil(this, [] { return bool(mainMenuInHistory()); });
-    replace(press, previous, mainMenuInHistory());
+    if (!is<UIMainMenuController>(_currentScene)) {
+        const auto previous = _currentScene;
+        if (!mainMenuInHistory()) navigation().loadMainMenu();
+        co_await waitUntil(this, [] { return bool(mainMenuInHistory()); });
+        replace(press, previous, mainMenuInHistory());
+        if (press != presses || !is<UIMainMenuController>(_currentScene)) co_return;
+    }
+    closePages();
 }
 
 void UINavbarController::UpdateSelection(const Handle<UISceneBase>& screen, bool isFocused) {
