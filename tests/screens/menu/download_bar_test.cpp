@@ -41,6 +41,18 @@ TEST_F(DownloadBar, AReplacedDownloadThatFailsLeavesItsSuccessorAlone) {
     EXPECT_FALSE(isLocked());
 }
 
+TEST_F(DownloadBar, ADownloadGivenUpFailsUnheardOf) {
+    host->faults().http.emplace_back("location_2", server::HttpFault::Kind::Status).amount = 404;
+    const auto givenUp = download("location_2");
+    bar->cancelExistingDownload();
+    EXPECT_EQ(givenUp.error().message(), "Download Ignored");
+    EXPECT_FALSE(isLocked());
+
+    ASSERT_TRUE(runUntil([this] { return host->faults().http.front().times == 0; }));
+    runSeconds(1);
+    EXPECT_FALSE(findComponent<UISceneGenericModalController>());
+}
+
 TEST_F(DownloadBar, NothingMissingLeavesARunningDownloadAloneAndDestructionEndsIt) {
     const auto running = download("location_2");
     EXPECT_TRUE(download("location_1").isResolved());

@@ -51,8 +51,10 @@ Task<> DownloadAssetsController::download(BundleNames bundles, Promise<> done, b
 
     const bool failed = bool(co_await outcomeOf(AssetManager::instance()->downloadBundles(bundles)));
     if (number == _downloadsStarted) _lock.release();
+    // One given up, by its screen closing or by another download, has left the player, who must not hear of it.
+    if (!done.isPending()) co_return;
     if (failed) showErrorModal(done).done();
-    else if (done.isPending()) finish(done).done();
+    else finish(done).done();
 }
 
 Task<> DownloadAssetsController::finish(Promise<> done) {
@@ -65,7 +67,7 @@ Task<> DownloadAssetsController::finish(Promise<> done) {
 }
 
 Task<> DownloadAssetsController::showErrorModal(Promise<> done) {
-    if (done.isPending()) onDownloadFailed();
+    onDownloadFailed();
     GenericModalData dialog{.title = translate("common.alert"), .message = translate("system.fatal-dlc-message")};
     dialog.addButton("ok", translate("common.ok"));
     co_await GenericPopup::show(std::move(dialog));

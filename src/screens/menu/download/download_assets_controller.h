@@ -24,8 +24,11 @@ public:
     /// With nothing missing it resolves the promise at once, and a running download goes on.
     void downloadAssets(const AssetList& assets, const Promise<>& downloadPromise, bool lockInput);
     /// The promise resolves when the bar is full. It is rejected with a NonFatalException when the download is
-    /// replaced, or once the player has read that it failed.
+    /// replaced or its screen closes, which leaves its end unheard of, or once the player has read that it failed.
     void downloadBundles(const BundleNames& bundlesToDownload, const Promise<>& downloadPromise, bool lockInput);
+
+    /// Gives the running download up: its promise is rejected, its lock let go, and its end goes unheard of.
+    void cancelExistingDownload();
 
     void onCreate() override { emptyBar(); }
     void onUpdate() override;
@@ -38,7 +41,6 @@ private:
     Task<> download(BundleNames bundles, Promise<> done, bool lockInput);
     Task<> finish(Promise<> done);
     Task<> showErrorModal(Promise<> done);
-    void cancelExistingDownload();
     void emptyBar();
     Tween glideBar(float fraction);
 
