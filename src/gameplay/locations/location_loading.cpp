@@ -181,18 +181,6 @@ Task<std::vector<Ref<Asset>>> loadScenery(std::vector<std::string> sceneNames) {
     co_return loaded;
 }
 
-/// Settles as the download does.
-Task<> downloadIfNeeded(const std::string& locationId) {
-    const auto assetManager = GameAssetManager::instance();
-    const auto assets = assetManager->getDLCAssetsForLocation(locationId);
-    if (!assetManager->downloadRequiredForAssets(assets)) return Task<>::resolved();
-
-    const auto download = makeRef<UIDownloadDLCController::SetupData>();
-    download->assets = assets;
-    SceneUtils::LoadSceneAsyncAndShow<UIDownloadDLCController>("ui_modalMenu_DownloadDLC", download).done();
-    return download->downloadDonePromise;
-}
-
 /// A run without pictures has no shaders to prepare.
 bool isDrawing() {
     return GraphicsContext::generation() != 0;
@@ -208,7 +196,7 @@ void logLoadFailure(std::string_view step, const Error& error) {
 Task<> FishingGameManager::LoadLocation(std::string locationId, CancellationToken cancellationToken,
                                         bool behindLoadingScreen) {
     try {
-        co_await runTask(downloadIfNeeded(locationId), cancellationToken);
+        co_await runTask(UIDownloadDLCController::downloadLocationIfNeeded(locationId), cancellationToken);
 
         const auto location = getService<FishServiceApi>()->getFishingLocationConfig(locationId);
         logInfo("FishingGameManager: currentLocation = location {} | {}", location->id, location->locTag());

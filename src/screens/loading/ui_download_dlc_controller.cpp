@@ -1,13 +1,27 @@
 #include "screens/loading/ui_download_dlc_controller.h"
 
 #include "assets/asset_manager.h"
+#include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
+#include "gameplay/data/game_asset_manager.h"
 #include "screens/menu/download/download_assets_controller.h"
+#include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 
 DESCRIBE(UIDownloadDLCController, UISimpleSceneController) {
     FIELD(downloadAssetsController);
+}
+
+Task<> UIDownloadDLCController::downloadLocationIfNeeded(const std::string& locationId) {
+    const auto assetManager = GameAssetManager::instance();
+    const auto assets = assetManager->getDLCAssetsForLocation(locationId);
+    if (!assetManager->downloadRequiredForAssets(assets)) return Task<>::resolved();
+
+    const auto download = makeRef<SetupData>();
+    download->assets = assets;
+    SceneUtils::LoadSceneAsyncAndShow<UIDownloadDLCController>("ui_modalMenu_DownloadDLC", download).done();
+    return download->downloadDonePromise;
 }
 
 Task<> UIDownloadDLCController::SetupAsync(Ref<ISetupData> setupData) {
@@ -17,12 +31,26 @@ Task<> UIDownloadDLCController::SetupAsync(Ref<ISetupData> setupData) {
 
 Task<> UIDownloadDLCController::ShowAsync() {
     co_await UISimpleSceneController::ShowAsync();
-    if (!alive()) co_return;
+    if (!alive() || _dismissed) co_return;
     const auto done = loadData->downloadDonePromise;
-    done.then(this, &UIDownloadDLCController::Dismiss).done();
+    // After a failure the player has read of it, and nothing is left to wait for here.
+    outcomeOf(done)
+        .then(this,
+              [this](const Error&) {
+                  if (!_dismissed) Dismiss();
+              })
+        .done();
     const auto missing = AssetManager::instance()->getBundlesToDownload(loadData->assets, true);
     if (missing.empty()) done.resolve();
     else downloadAssetsController->downloadBundles(missing, done, true);
+}
+
+Task<> UIDownloadDLCController::DismissAsync() {
+    if (std::exchange(_dismissed, true)) co_return;
+    // At once, not when the screen is unloaded: a download that ended during the fade would still load the location.
+    if (downloadAssetsController) downloadAssetsController->cancelExistingDownload();
+    if (loadData) loadData->downloadDonePromise.tryReject(NonFatalException("Download Ignored"));
+    co_await UISimpleSceneController::DismissAsync();
 }
 
 } // namespace tidelark

@@ -6,6 +6,7 @@
 #include "gameplay/fishing_game_manager.h"
 #include "platform/stable_sort.h"
 #include "screens/common/game_ui_utils.h"
+#include "screens/loading/ui_download_dlc_controller.h"
 #include "screens/menu/locations/ui_location_select_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
@@ -78,6 +79,9 @@ void GameUIUtils::showLocationUnavailablePopup(const std::string& locationId) {
 }
 
 Task<> GameUIUtils::setEnvironment(std::string locationId, CancellationToken cancellationToken) {
+    // The download's screen takes the input for a while only, so that its close can give the download up.
+    co_await UIDownloadDLCController::downloadLocationIfNeeded(locationId);
+    cancellationToken.throwIfCancelled();
     const InputLock lock("SWAP_ENVIRONMENT_LOCK");
     const auto game = FishingGameManager::instance();
     co_await game->LoadLocation(locationId, cancellationToken);
