@@ -15,7 +15,10 @@ namespace tidelark {
 class BootedGame : public EngineTest {
 protected:
     // Each login would otherwise bring the messages of the day, which wait for a player to close them.
-    BootedGame() { server::holdMessagesOfTheDay(true); }
+    BootedGame() : BootedGame(server::ServerOptions()) {}
+    explicit BootedGame(server::ServerOptions options) : host(std::move(options), testPlatform.clock) {
+        server::holdMessagesOfTheDay(true);
+    }
     ~BootedGame() override { runtime.reset(); }
     void beforeFrame(double seconds) override { testPlatform.clock.advance(seconds); }
 

@@ -132,8 +132,10 @@ Task<> UILoadSceneController::loadUIScenes() {
     const std::string locationId = user->inventory->selectedLocationId;
     co_await loadFishingScene(locationId);
     co_await setUpBars();
+    // The lake loads behind what waits for the player at the start, rather than after it has been read.
+    auto lake = startLoadingLake(*user, locationId);
     co_await showPopUps(user);
-    co_await openFishingScreen(user, locationId);
+    co_await openFishingScreen(user, locationId, std::move(lake));
     DestructAsync().done();
     LoginManager::sendLoadTimeAnalytic();
 }
@@ -159,18 +161,24 @@ Task<> UILoadSceneController::setUpBars() {
     _statePreMainMenu();
 }
 
+std::optional<Task<>> UILoadSceneController::startLoadingLake(const User& user, const std::string& locationId) {
+    if (getService<H2HServiceApi>()->getCurrentMatchSession() || hasActiveMatch(user)) return {};
+    return present(FishingGameManager::instance())->LoadLocation(locationId, _destruction.token(), true);
+}
+
 Task<> UILoadSceneController::showPopUps(Ref<User> user) {
     co_await guarded(LoginManager::showPrivacyModalIfNeeded(user));
     co_await guarded(LoginManager::showConsentFormIfRequired());
     co_await guarded(navigation().processModals(true));
 }
 
-Task<> UILoadSceneController::openFishingScreen(Ref<User> user, std::string locationId) {
+Task<> UILoadSceneController::openFishingScreen(Ref<User> user, std::string locationId, std::optional<Task<>> lake) {
     const bool hasMatchSession = bool(getService<H2HServiceApi>()->getCurrentMatchSession());
     const bool inDuel = hasMatchSession || hasActiveMatch(*user);
     if (inDuel) co_await guarded(SceneUtils::LoadSceneAsyncAndShow("ui_h2h_fishing"));
+    if (lake) co_await guarded(std::move(*lake));
     // The duel may have ended meanwhile.
-    if (!hasMatchSession && !hasActiveMatch(*user))
+    else if (!hasMatchSession && !hasActiveMatch(*user))
         co_await guarded(present(FishingGameManager::instance())->LoadLocation(locationId, _destruction.token(), true));
     coverTheWorld(false);
     co_await guarded(DismissAsync());

@@ -4,6 +4,8 @@
 
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
+#include <optional>
+
 namespace tidelark {
 
 class BackgroundLoadingController;
@@ -35,8 +37,10 @@ private:
     Task<> loadUIScenes();
     Task<> loadFishingScene(std::string locationId);
     Task<> setUpBars();
+    /// Empty for a player in a duel, whose water is the duel's.
+    std::optional<Task<>> startLoadingLake(const User& user, const std::string& locationId);
     Task<> showPopUps(Ref<User> user);
-    Task<> openFishingScreen(Ref<User> user, std::string locationId);
+    Task<> openFishingScreen(Ref<User> user, std::string locationId, std::optional<Task<>> lake);
 
     /// Ends as Cancelled when this screen is gone or a restart is due, before or after the step.
     Task<> guarded(Task<> step);

@@ -3,9 +3,13 @@
 #include "engine/render/rendering.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/display/display_manager.h"
+#include "gameplay/fishing_game_manager.h"
+#include "platform/files.h"
 #include "platform/phone/device.h"
 #include "platform/phone/local_notifications.h"
 #include "platform/phone/native_alert.h"
+#include "screens/store/offers/ui_motd_controller.h"
+#include "server/game/prepared_player.h"
 #include "services/player/records/mystery_box_user_data.h"
 #include "services/player/store/store.h"
 #include "services/player/user.h"
@@ -108,6 +112,35 @@ TEST_F(Boot, RemindersArePlannedInTheBackgroundAndCancelledOnReturn) {
     EXPECT_EQ(minutesAhead, (std::vector<std::int64_t>{5, 30, 4320, 8640, 12960, 120}));
     runtime->setPaused(false);
     EXPECT_TRUE(phone<LocalNotifications>().pending().empty());
+}
+
+/// Past the tutorial, so that the messages of the day come at the start.
+struct ReturningBoot : BootedGame {
+    ReturningBoot()
+        : BootedGame({.preparedPlayer =
+                          server::loadPreparedPlayer(executableFolder() / "../../../tests/players/angler.json")}) {}
+};
+
+TEST_F(ReturningBoot, TheLakeLoadsWhileTheMessagesOfTheDayWaitToBeRead) {
+    server::holdMessagesOfTheDay(false);
+    launch();
+    const auto messages = [] {
+        const auto screen = findComponent<UIMotdController>();
+        return screen && screen->IsShowing ? screen : nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return bool(messages()); }, 30));
+    runSeconds(5);
+    const auto fishing = FishingGameManager::instance();
+    ASSERT_TRUE(fishing->GetCurrentEnvironment()) << "The lake waited for the messages to be closed";
+    EXPECT_TRUE(findComponent<UILoadSceneController>()) << "The loading screen stays until the messages are read";
+
+    // The offers come next, on screens of the same kind.
+    EXPECT_TRUE(runUntil(
+        [&] {
+            if (const auto screen = messages()) screen->DismissAsync().done();
+            return StartupManager::gameReady() && !findComponent<UILoadSceneController>();
+        },
+        30));
 }
 
 } // namespace
