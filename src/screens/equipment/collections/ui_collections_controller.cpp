@@ -7,12 +7,14 @@
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
+#include "gameplay/fishing_game_manager.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
 #include "screens/competition/duel/ui_duel_match_results.h"
 #include "screens/equipment/collections/collection_fish_controller.h"
 #include "screens/equipment/collections/collections_manager.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
+#include "screens/menu/header/header_nav_options.h"
 #include "screens/menu/locations/fish_location_selector.h"
 #include "screens/navbar/ui_navbar_controller.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
@@ -31,13 +33,17 @@
 namespace tidelark {
 
 DESCRIBE(UICollectionsController, UISimpleSceneController) {
-    FIELDS(onReady, onOwnClose, onLocationChosen, locationImage, locationNameField, locationSelector);
+    FIELDS(onReady, onOwnClose, onLocationChosen, onLocationFixed, locationImage, locationNameField, locationSelector);
     FIELDS(starRoadScrollView, progressSlider, locationStarSlider, maxStars, currentStars, totalPercent);
     FIELDS(fishCollectionScrollView, fishCollectionTemplate, fishCaughtSlider, fishCaughtField, totalFishField);
     METHODS(onSafeToLoadContent, checkReady, refreshUI);
 }
 
 namespace {
+
+bool inDuel() {
+    return FishingGameManager::instanceValid() && FishingGameManager::instance()->isInDuelMode();
+}
 
 Ref<UserLocation> selectedUserLocation() {
     return getService<FishServiceApi>()->getSelectedUserLocation(loggedInUser());
@@ -71,10 +77,9 @@ Handle<UIDuelMatchResults> UICollectionsController::resultsBeneath() const {
 Task<> UICollectionsController::ShowAsync() {
     _results = resultsBeneath();
     if (_results) {
-        // Opened from the rival's profile: over the results and the duel's quick chat above them. The navigation bar
-        // stays away in a duel, so they bring their own close, and they go with the results however those are left.
+        // Opened from the rival's profile: over the results and the duel's quick chat above them, and they go with the
+        // results however those are left.
         setHighestStackDepth();
-        onOwnClose();
         _results->OnDismissed.connect(this, [this] { Dismiss(); });
     } else {
         // A page that rose on top, such as the store over a duel, would cover them; the modals stay above.
@@ -89,6 +94,7 @@ Task<> UICollectionsController::ShowAsync() {
             navbar && getLowestStackDepth() > navbar->getHighestStackDepth())
             onOwnClose();
     }
+    if (inDuel()) keepToTheDuel();
     co_await UISimpleSceneController::ShowAsync();
     if (isInvalid()) co_return;
     co_await waitUntil(
@@ -97,6 +103,18 @@ Task<> UICollectionsController::ShowAsync() {
     postAnalytics("enter-menu", {{"MENU", "COLLECTIONS"}});
     isReady = true;
     checkReady();
+}
+
+// A duel holds the player at its lake, and its header takes no touch: the profile, the store or the settings would lead
+// away from the match. The navigation bar stays away, so they bring their own close.
+void UICollectionsController::keepToTheDuel() {
+    if (const auto header = getComponent<HeaderNavOptions>()) {
+        header->options.headerState = HeaderState::Currency_NoInput;
+        header->options.navBarState = NavBarState::Hidden;
+        header->ActivateHeaderOptions();
+    }
+    onOwnClose();
+    onLocationFixed();
 }
 
 Task<> UICollectionsController::DismissAsync() {

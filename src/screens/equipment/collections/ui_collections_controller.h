@@ -42,12 +42,15 @@ private:
     void onCollectionUpdated();
     /// The duel's results beneath, when they opened it from the rival's profile.
     Handle<UIDuelMatchResults> resultsBeneath() const;
+    void keepToTheDuel();
 
     Event<> onReady;
     /// Shows its own close, where the navigation bar does not come with it.
     Event<> onOwnClose;
     /// The picker has done its work, whether or not the location changed.
     Event<> onLocationChosen;
+    /// In a duel: the location is the match's, and the picker stays shut.
+    Event<> onLocationFixed;
     Handle<WebImage> locationImage;
     Handle<Label> locationNameField;
     Handle<FishLocationSelector> locationSelector;
