@@ -36,14 +36,17 @@ void StackedCameraData::addCameraToStack() {
 }
 
 // The orders of the canvases inside were chosen against the screen's first depth, such as a drop-down's just above
-// its page: a screen that rises takes them along, or its own canvas would come over them.
+// its page: a screen that rises takes them along, or its own canvas would come over them. That holds too for one that
+// sorts itself only later, as a tutorial's target does when it is pointed at. A world canvas keeps its order among the
+// scene's renderers.
 void StackedCameraData::sortCanvas() {
     const auto& canvas = stackSettings.canvas;
     if (!canvas) return;
     const int depth = stackSettings.stackDepth;
     if (const int shift = depth - _sortedAt.value_or(depth))
         for (const auto& inner : canvas->getComponentsInChildren<Canvas>(Include::Inactive))
-            if (inner != canvas && inner->overrideSorting) inner->sortingOrder += shift;
+            if (inner != canvas && (inner->overrideSorting || inner->mode == CanvasMode::Screen))
+                inner->sortingOrder += shift;
     canvas->sortingOrder = depth;
     _sortedAt = depth;
 }

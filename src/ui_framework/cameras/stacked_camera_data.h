@@ -19,7 +19,8 @@ public:
         bool isMain3DCamera = false;
         /// Lower overlays are drawn first.
         int stackDepth = 0;
-        /// Its sorting order follows `stackDepth`, and so do the canvases inside it that sort themselves.
+        /// Its sorting order follows `stackDepth`, and so do the screen canvases inside it and those that sort
+        /// themselves.
         Handle<Canvas> canvas;
     };
 

@@ -59,29 +59,40 @@ TEST_F(CameraStackTest, TheLatestBaseCameraCarriesTheOverlays) {
     EXPECT_EQ(fallback->overlays, overlays);
 }
 
-// A drop-down ordered just above its page must stay above it when the page rises over other screens, shown or not.
-TEST_F(CameraStackTest, CanvasesThatSortThemselvesMoveWithTheirScreen) {
+// A drop-down ordered just above its page must stay above it when the page rises over other screens, shown or not, and
+// so must a tutorial's target that sorts itself only once it is pointed at. A world canvas keeps its order.
+TEST_F(CameraStackTest, CanvasesInsideMoveWithTheirScreen) {
     const auto screen = Node::createDormant("Screen");
     const auto canvas = screen->addComponent<Canvas>();
     const auto dropDown = Node::create("DropDown", screen)->addComponent<Canvas>();
     dropDown->overrideSorting = true;
     dropDown->sortingOrder = 50;
     dropDown->node()->hide();
-    const auto inner = Node::create("Inner", screen)->addComponent<Canvas>();
+    const auto target = Node::create("Target", screen)->addComponent<Canvas>();
+    target->sortingOrder = 30;
+    const auto world = Node::create("World", screen)->addComponent<Canvas>();
+    world->mode = CanvasMode::World;
+    world->sortingOrder = 10;
     const auto cameraNode = Node::create("ScreenCamera", screen);
     cameraNode->addComponent<Camera>()->type = CameraType::Overlay;
     const auto stacked = cameraNode->addComponent<StackedCameraData>();
     stacked->stackSettings = {.stackDepth = 25, .canvas = canvas};
     Scenes::active()->adopt(screen);
 
-    const auto orders = [&] { return std::tuple(canvas->sortingOrder, dropDown->sortingOrder, inner->sortingOrder); };
-    EXPECT_EQ(orders(), std::tuple(25, 50, 0));
-    for (const auto& [depth, expected] :
-         {std::pair(701, std::tuple(701, 726, 0)), std::pair(25, std::tuple(25, 50, 0))}) {
+    const auto orders = [&] {
+        return std::tuple(canvas->sortingOrder, dropDown->sortingOrder, target->sortingOrder, world->sortingOrder);
+    };
+    const auto riseTo = [&](int depth) {
         stacked->stackSettings.stackDepth = depth;
         stacked->refresh();
-        EXPECT_EQ(orders(), expected) << depth;
-    }
+    };
+    EXPECT_EQ(orders(), std::tuple(25, 50, 30, 10));
+    riseTo(701);
+    EXPECT_EQ(orders(), std::tuple(701, 726, 706, 10));
+    target->overrideSorting = true;
+    EXPECT_GT(target->sortingOrder, canvas->sortingOrder);
+    riseTo(25);
+    EXPECT_EQ(orders(), std::tuple(25, 50, 30, 10));
 }
 
 TEST_F(CameraStackTest, TheNotifierReportsEachPassageThroughTheSurfaceOnce) {

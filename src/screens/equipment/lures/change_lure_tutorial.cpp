@@ -7,13 +7,9 @@
 namespace tidelark {
 namespace {
 
-constexpr int blockerOrder = 41;
-constexpr int aboveBlockerOrder = 42;
-
-void sortAt(const Handle<Node>& node, int order) {
-    const auto canvas = node->getOrAddComponent<Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = order;
+// The template orders it above the blocker against the screen's depth, so that it rises with the screen.
+void liftOverBlocker(const Handle<Node>& node) {
+    node->getComponent<Canvas>()->overrideSorting = true;
 }
 
 } // namespace
@@ -85,12 +81,11 @@ void UIChangeLureController::completeEquipStep(const std::string& fishId) const 
 
 void UIChangeLureController::onFTUELureSelected() const {
     ftueinputblockInputBlocker->show();
-    sortAt(ftueinputblockInputBlocker, blockerOrder);
-    sortAt(upgradeButton, aboveBlockerOrder);
+    liftOverBlocker(upgradeButton);
 }
 
 void UIChangeLureController::onFTUELureUpgraded() const {
-    sortAt(equipButton, aboveBlockerOrder);
+    liftOverBlocker(equipButton);
 }
 
 void UIChangeLureController::removeFTUEInputLock() const {
