@@ -53,6 +53,13 @@ std::vector<std::string> fishIdsOf(const std::vector<Ref<CastResult>>& results) 
     return ids;
 }
 
+/// Done at once for a display that is set up, or none. The ready state may still be opening it as the time runs out:
+/// until its set-up it has no services, and the show that follows would undo a hide.
+Task<> untilSetUp(const GameState& state, const Handle<UIDuelMainMenu>& menu, const CancellationToken& token = {}) {
+    if (!menu || menu->HasSetup()) return Task<>::resolved();
+    return waitUntil(&state, [menu] { return !menu || menu->HasSetup(); }, token);
+}
+
 /// The display hands each sequence a callback and calls it when the sequence ends.
 struct SequenceEnd {
     Promise<> ended;
@@ -90,8 +97,6 @@ void DuelFishCaughtState::OnEnterState() {
         eventBus().Subscribe<GameTimeTick>(this, &DuelFishCaughtState::handleOnGameTimeTick);
     if (!_uiCastController) _uiCastController = findComponent<UICastController>(Include::Inactive);
     if (_uiCastController) _uiCastController->HideAsync().done();
-    if (!_uiDuelMainMenu) _uiDuelMainMenu = findComponent<UIDuelMainMenu>(Include::Inactive);
-    if (_uiDuelMainMenu) _uiDuelMainMenu->HideAsync().done();
 
     if (matchSession)
         if (const auto driver = FishingGameManager::instance()->dualGameModeDriver())
@@ -108,6 +113,12 @@ void DuelFishCaughtState::handleOnGameTimeTick(const GameTimeTick& tick) {
 }
 
 Task<> DuelFishCaughtState::watchForTimesUp(CancellationToken token) {
+    _uiDuelMainMenu = {};
+    const auto menu = findComponent<UIDuelMainMenu>(Include::Inactive);
+    if (co_await outcomeOf(untilSetUp(*this, menu, token))) co_return;
+    _uiDuelMainMenu = menu;
+    if (_uiDuelMainMenu) _uiDuelMainMenu->HideAsync().done();
+
     // Leaving the state first, as a player who goes on from the catch does, ends the watch quietly.
     if (co_await outcomeOf(waitUntil(this, [this] { return _timesUp; }, token))) co_return;
     cancelShowUI();
@@ -149,7 +160,11 @@ void DuelTimeUpState::OnEnterState() {
 Task<> DuelTimeUpState::present() {
     _uiCastController = findComponent<UICastController>(Include::Inactive);
     if (_uiCastController) _uiCastController->HideAsync().done();
-    _uiDuelMainMenu = findComponent<UIDuelMainMenu>(Include::Inactive);
+    _uiDuelMainMenu = {};
+    const auto menu = findComponent<UIDuelMainMenu>(Include::Inactive);
+    co_await untilSetUp(*this, menu);
+    if (isInvalid()) co_return;
+    _uiDuelMainMenu = menu;
     if (_uiDuelMainMenu) {
         _uiDuelMainMenu->GotoTimesUpNoFishing().done();
         co_await delay(waitingForOpponentSeconds);
@@ -187,7 +202,7 @@ void DuelFishingTimeUpState::OnEnterState() {
 }
 
 Task<> DuelFishingTimeUpState::finishCatch() {
-    _uiDuelMainMenu = findComponent<UIDuelMainMenu>(Include::Inactive);
+    _uiDuelMainMenu = {};
     _uiCastController = findComponent<UICastController>(Include::Inactive);
     const auto fishService = getService<FishServiceApi>();
     fishService->keepFish(false, GetReelBonus())
@@ -207,6 +222,10 @@ Task<> DuelFishingTimeUpState::finishCatch() {
         if (const auto driver = game->dualGameModeDriver())
             driver->handleFishCaught(session, fishIdsOf(game->GetCastResults()));
 
+    const auto menu = findComponent<UIDuelMainMenu>(Include::Inactive);
+    co_await untilSetUp(*this, menu);
+    if (isInvalid()) co_return;
+    _uiDuelMainMenu = menu;
     if (_uiDuelMainMenu && castResult) {
         SequenceEnd end;
         const auto scores = session ? session->getFishScores(session->localUserId) : OrderedMap<std::string, int>();
@@ -256,7 +275,13 @@ Task<> DuelMatchResultsState::OnEnterStateAsync() {
     co_await GameState::OnEnterStateAsync();
     dismissIfShowing<UIUpgradeLureController>().done();
     dismissIfShowing<UIStoreSceneController>().done();
-    if (const auto hud = findComponent<UIDuelMainMenu>(Include::Inactive)) hud->HideAsync().done();
+    const auto hud = findComponent<UIDuelMainMenu>(Include::Inactive);
+    untilSetUp(*this, hud)
+        .then(this,
+              [hud] {
+                  if (hud) hud->HideAsync().done();
+              })
+        .done();
 
     const auto tutorial = FTUEManager::instance();
     if (tutorial->isH2hFtue() && !tutorial->isFTUEComplete() &&
