@@ -4,6 +4,7 @@
 #include "server/faults.h"
 #include "server/game/tables.h"
 #include "server/server_options.h"
+#include "server/shared/bots.h"
 #include "server/shared/leaderboards.h"
 #include "server/shared/scheduler.h"
 #include "server/shared/shared_state.h"
@@ -32,6 +33,7 @@ struct World {
     Sessions* sessions = nullptr;
     /// A new bot's record, made on first use; bots that nobody has met yet are described from it.
     std::optional<Json> newBotRecord;
+    BotPictures botPictures;
 
     TimePoint now() const { return timeOf(clock); }
 };

@@ -89,8 +89,9 @@ HttpReply answerInEnvelope(World& world, const HttpCall& call, const ApiCall& ap
 }
 
 HttpReply servePicture(World& world, std::string_view name) {
-    auto png = world.accounts.loadPicture(name);
-    if (!png) png = botPicture(name);
+    // A bot's picture is named apart from the stored ones, so it needs no look-up on disk.
+    auto png = world.botPictures.find(name);
+    if (!png) png = world.accounts.loadPicture(name);
     if (!png) return {.status = 404};
     return {.headers = {{"Content-Type", "image/png"}}, .body = std::move(*png)};
 }

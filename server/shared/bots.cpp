@@ -174,13 +174,25 @@ Json unmetBot(World& world, std::string_view botId) {
     return record;
 }
 
-std::optional<std::string> botPicture(std::string_view name) {
+BotPictures::BotPictures(std::size_t most) : _most(std::max(most, std::size_t(1))) {}
+
+std::optional<std::string> BotPictures::find(std::string_view name) {
+    if (const auto kept = _byName.find(name); kept != _byName.end()) {
+        _kept.splice(_kept.begin(), _kept, kept->second);
+        return kept->second->png;
+    }
     if (!name.starts_with(PICTURE_PREFIX) || !name.ends_with(PICTURE_SUFFIX)) return std::nullopt;
-    name.remove_prefix(PICTURE_PREFIX.size());
-    name.remove_suffix(PICTURE_SUFFIX.size());
-    const auto botId = fromHex(name);
+    const auto hex = name.substr(PICTURE_PREFIX.size(), name.size() - PICTURE_PREFIX.size() - PICTURE_SUFFIX.size());
+    const auto botId = fromHex(hex);
     if (!botId || !isBot(*botId)) return std::nullopt;
-    return pictureOf(*botId);
+
+    if (_byName.size() == _most) {
+        _byName.erase(_kept.back().name);
+        _kept.pop_back();
+    }
+    _kept.push_front({std::string(name), pictureOf(*botId)});
+    _byName.emplace(_kept.front().name, _kept.begin());
+    return _kept.front().png;
 }
 
 namespace {

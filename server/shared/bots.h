@@ -21,7 +21,9 @@
 #include "server/commands/effects.h"
 #include "server/support/time.h"
 
+#include <list>
 #include <optional>
+#include <unordered_map>
 
 namespace tidelark::server {
 
@@ -74,8 +76,31 @@ Json unmetBot(World& world, std::string_view botId);
 /// The player of a bot that was described so, stored on first use, as when a player befriends or reports it. Null
 /// for a bot that is neither stored nor seated on a board: it is no player.
 Player* meetBot(Effects& effects, std::string_view botId);
-/// The PNG file served under a name that a bot's record gives its picture.
-std::optional<std::string> botPicture(std::string_view name);
+/// The PNG files served under the names that bots' records give their pictures. Each is drawn from the bot's id when
+/// it is asked for and kept while it is among the latest asked, so that a board's rows coming back into view, or
+/// another player's board of the same bots, cost no drawing and packing again.
+class BotPictures {
+public:
+    /// Keeps at most `most` pictures, of about 1 KB each.
+    explicit BotPictures(std::size_t most);
+    BotPictures() : BotPictures(2048) {}
+
+    /// Nothing for a name that is not a bot's picture.
+    std::optional<std::string> find(std::string_view name);
+    std::size_t size() const { return _byName.size(); }
+    bool holds(std::string_view name) const { return _byName.contains(name); }
+
+private:
+    struct Kept {
+        std::string name, png;
+    };
+
+    const std::size_t _most;
+    /// The latest asked first.
+    std::list<Kept> _kept;
+    std::unordered_map<std::string_view, std::list<Kept>::iterator> _byName;
+};
+
 /// The bot's player, made on first use, and its skill set for the player it meets (kept as it was without one). A
 /// "bot:intro:N" or "bot:ftue:1:1" id takes its name from the client's personas; any other gets one from the server's
 /// list.

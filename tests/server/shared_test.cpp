@@ -262,6 +262,31 @@ TEST_F(SharedTest, ABotFromABoardIsDescribedWithoutARecordAsItWillBeOnceMet) {
         EXPECT_EQ(fetch(*http, {.url = pictures + name}).status, 404) << name;
 }
 
+TEST(BotPicturesTest, KeepTheLatestAskedAsTheyWereDrawn) {
+    const auto nameOf = [](std::string_view botId) { return fmt::format("bot-{}.png", toHex(botId)); };
+    const auto a = nameOf("bot:tournament:b.0"), b = nameOf("bot:tournament:b.1"), c = nameOf("bot:tournament:b.2");
+    BotPictures pictures(2);
+    const auto first = pictures.find(a);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->starts_with("\x89PNG"));
+    EXPECT_EQ(pictures.find(a), first);
+    EXPECT_EQ(BotPictures().find(a), first);
+    EXPECT_NE(pictures.find(b), first);
+
+    // Asked again, a is the latest, so c takes b's place.
+    pictures.find(a);
+    EXPECT_EQ(pictures.find(c), BotPictures().find(c));
+    EXPECT_EQ(pictures.size(), 2);
+    EXPECT_TRUE(pictures.holds(a));
+    EXPECT_FALSE(pictures.holds(b));
+    EXPECT_EQ(pictures.find(b), BotPictures().find(b));
+    EXPECT_FALSE(pictures.holds(a));
+
+    for (const auto& name : {nameOf("someone"), std::string("bot-zz.png"), std::string("bot-.png"), std::string("x")})
+        EXPECT_FALSE(pictures.find(name)) << name;
+    EXPECT_EQ(pictures.size(), 2);
+}
+
 TEST_F(SharedTest, ASeasonedPlayerMeetsASharperBot) {
     double newcomer = 0, veteran = 0;
     transact([&](Effects& effects) {
