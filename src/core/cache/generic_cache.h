@@ -89,13 +89,19 @@ private:
         else return false;
     }
 
+    /// The oldest are found in one pass: looking for each in turn cost a frame on a list flung through thousands.
     void processEviction() {
         if (!_settings.evictionPolicy) return;
         const int maxEntries = _settings.evictionPolicy->maxEntries;
         if (std::ssize(_data) < maxEntries) return;
-        const auto lastAccess = [](const auto& keyed) { return keyed.second->lastAccess; };
-        int surplus = std::max(1, int(_data.size()) - maxEntries + maxEntries / 4);
-        for (; surplus > 0 && !_data.empty(); --surplus) _data.erase(std::ranges::min_element(_data, {}, lastAccess));
+        const auto surplus =
+            std::min(_data.size(), std::size_t(std::max(1, int(_data.size()) - maxEntries + maxEntries / 4)));
+        std::vector<typename decltype(_data)::iterator> entries;
+        entries.reserve(_data.size());
+        for (auto entry = _data.begin(); entry != _data.end(); ++entry) entries.push_back(entry);
+        const auto lastAccess = [](const auto& entry) { return entry->second->lastAccess; };
+        std::ranges::nth_element(entries, entries.begin() + std::ptrdiff_t(surplus), {}, lastAccess);
+        for (std::size_t index = 0; index < surplus; ++index) _data.erase(entries[index]);
     }
 
     Settings _settings;
