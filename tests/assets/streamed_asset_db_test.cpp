@@ -1,5 +1,6 @@
 // The index of pictures kept from URLs, as it lies on the device.
 #include "assets/streamed/streamed_asset_db.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/test_platform.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,24 @@ TEST(StreamedAssetIndex, ADamagedIndexStartsOverAndKeepsWhatIsUsedOnceClosed) {
         reread.prune(Duration::fromDays(14));
         EXPECT_TRUE(std::filesystem::exists(kept));
     }
+}
+
+struct StreamedAssetIndexTest : TestPlatform, EngineTest {};
+
+// A list flung through many pictures marks a few a frame; the index is written for all of them together, soon after.
+TEST_F(StreamedAssetIndexTest, MarksMadeTogetherAreWrittenOnceASecondOrTwoLater) {
+    const Path index = folder.path() / "cache" / "index.dat";
+    const auto picture = [&](int number) { return folder.path() / "cache" / fmt::format("{}.png", number); };
+    StreamedAssetDB db(index);
+    for (int number = 0; number < 60; ++number) {
+        db.update(picture(number));
+        runFrames();
+    }
+    EXPECT_FALSE(exists(index));
+    ASSERT_TRUE(runUntil([&] { return exists(index); }, 2));
+
+    const StreamedAssetDB reread(index);
+    for (int number = 0; number < 60; ++number) EXPECT_TRUE(reread.exists(picture(number))) << number;
 }
 
 } // namespace

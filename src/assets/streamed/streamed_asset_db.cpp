@@ -2,6 +2,7 @@
 
 #include "assets/asset_paths.h"
 #include "core/time/time_util.h"
+#include "engine/async/waits.h"
 #include "engine/async/workers.h"
 #include "platform/errors.h"
 #include "platform/log.h"
@@ -13,6 +14,9 @@ namespace {
 // A text's length is written in groups of seven bits, lowest first; the eighth says that another follows.
 constexpr unsigned lengthBits = 7;
 constexpr unsigned moreFollows = 1 << lengthBits;
+/// A list flung through thousands of pictures marks one or two a frame, and writing the whole index for each took
+/// most of those frames. Lost in a crash, the marks only cost the files they name, which are fetched again.
+constexpr float saveAfterSeconds = 2;
 
 template <class Number>
 void writeNumber(std::string& bytes, Number number) {
@@ -50,7 +54,8 @@ std::string readText(std::string_view& bytes) {
 
 } // namespace
 
-StreamedAssetDB::StreamedAssetDB(Path file) : dbFilename(std::move(file)), saving(std::make_shared<Saving>()) {
+StreamedAssetDB::StreamedAssetDB(Path file)
+    : dbFilename(std::move(file)), saving(std::make_shared<Saving>()), self(std::make_shared<StreamedAssetDB*>(this)) {
     if (dbFilename.empty()) throw InvalidArgument("StreamedAssetDB has not been properly initialized");
     saving->file = dbFilename;
     try {
@@ -71,7 +76,8 @@ void StreamedAssetDB::loadDB() {
     lastPruned = {readNumber<std::int64_t>(bytes)};
 }
 
-void StreamedAssetDB::saveDB() const {
+void StreamedAssetDB::takeNewest() {
+    saveAsked = false;
     std::string bytes;
     writeNumber(bytes, std::int32_t(db.size()));
     for (const auto& [name, lastUse] : db) {
@@ -81,6 +87,10 @@ void StreamedAssetDB::saveDB() const {
     writeNumber(bytes, lastPruned.ticks);
     saving->newest = std::move(bytes);
     ++saving->asked;
+}
+
+void StreamedAssetDB::saveDB() {
+    takeNewest();
     // One write at a time, and of those asked meanwhile only the newest.
     if (saving->underWay) saving->moreAsked = true;
     else write(saving);
@@ -106,6 +116,8 @@ void StreamedAssetDB::writeIfNewer(Saving& saving, const std::string& bytes, std
 }
 
 StreamedAssetDB::~StreamedAssetDB() {
+    *self = nullptr;
+    if (saveAsked) takeNewest();
     try {
         writeIfNewer(*saving, saving->newest, saving->asked);
     } catch (const IoError& error) {
@@ -115,7 +127,17 @@ StreamedAssetDB::~StreamedAssetDB() {
 
 void StreamedAssetDB::update(const Path& assetFilePath) {
     db[assetFilePath.filename()] = TimeUtil::now();
-    saveDB();
+    saveSoon();
+}
+
+void StreamedAssetDB::saveSoon() {
+    if (std::exchange(saveAsked, true)) return;
+    realDelay(saveAfterSeconds)
+        .then(noOwner,
+              [index = self] {
+                  if (*index && (*index)->saveAsked) (*index)->saveDB();
+              })
+        .done();
 }
 
 void StreamedAssetDB::prune(Duration lifetime) {

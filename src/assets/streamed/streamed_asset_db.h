@@ -20,7 +20,8 @@ public:
     StreamedAssetDB(const StreamedAssetDB&) = delete;
     StreamedAssetDB& operator=(const StreamedAssetDB&) = delete;
 
-    /// Marks the file as used now. The index is written on a worker.
+    /// Marks the file as used now. The index is written on a worker a little later, with whatever else was marked
+    /// meanwhile.
     void update(const Path& assetFilePath);
     bool exists(const Path& assetFilePath) const { return db.contains(assetFilePath.filename()); }
     /// Deletes the files that were not used within `lifetime`, and those that the index does not know.
@@ -43,10 +44,16 @@ private:
     static void writeIfNewer(Saving& saving, const std::string& bytes, std::uint64_t number);
 
     void loadDB();
-    void saveDB() const;
+    /// The index as it stands, for the next write.
+    void takeNewest();
+    void saveDB();
+    void saveSoon();
 
     Path dbFilename;
     std::shared_ptr<Saving> saving;
+    /// Cleared when the index goes, so that a save asked for earlier finds it gone.
+    std::shared_ptr<StreamedAssetDB*> self;
+    bool saveAsked = false;
     std::map<std::string, Instant> db;
     Instant lastPruned;
 };
