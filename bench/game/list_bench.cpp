@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view board = "Details/Board";
 /// Far more than the ends need, so that a list that stops following fails the trial.
 constexpr int mostFlings = 4000;
+/// A frame of more than this is told with its phases: one worst frame says little on a busy machine.
+constexpr double notableMs = 8;
 
 Handle<Scroller> boardScroller() {
     for (const Handle<Node>& node : findNodes(std::string(board)))
@@ -50,9 +52,12 @@ Trial::Readings playList(const Trial::Arguments&) {
     play(journey, "bench/game/long_board.journey");
 
     std::vector<double> logic;
+    int notable = 0;
     const FrameMeter meter(20, [&](const FrameCost& cost) {
         logic.push_back(cost.logicMs);
-        if (cost.logicMs > 16) fmt::print(stderr, "{:.1f} ms ({})\n", cost.logicMs, phaseBreakdown(cost, 1));
+        if (cost.logicMs <= notableMs) return;
+        ++notable;
+        fmt::print(stderr, "{:.1f} ms ({})\n", cost.logicMs, phaseBreakdown(cost, 1));
     });
     Step::run(journey, {"tap", "ui_tournaments_item_tournament[0]/Details"});
     Step::run(journey, {"wait", "node", std::string(board)});
@@ -67,6 +72,7 @@ Trial::Readings playList(const Trial::Arguments&) {
             {"flings", down + up},
             {"open_ms", opening},
             {"median_ms", percentile(logic, 0.5)},
+            {"over_8_ms", notable},
             {"worst_ms", std::ranges::max(logic)}};
 }
 
