@@ -7,6 +7,8 @@
 #include "platform/errors.h"
 #include "platform/log.h"
 
+#include <array>
+
 namespace tidelark {
 
 namespace {
@@ -20,7 +22,9 @@ constexpr float saveAfterSeconds = 2;
 
 template <class Number>
 void writeNumber(std::string& bytes, Number number) {
-    for (size_t index = 0; index < sizeof number; ++index) bytes += char(std::uint64_t(number) >> 8 * index);
+    std::array<char, sizeof number> little{};
+    for (size_t index = 0; index < sizeof number; ++index) little[index] = char(std::uint64_t(number) >> 8 * index);
+    bytes.append(little.data(), little.size());
 }
 
 void writeText(std::string& bytes, std::string_view text) {
@@ -79,6 +83,8 @@ void StreamedAssetDB::loadDB() {
 void StreamedAssetDB::takeNewest() {
     saveAsked = false;
     std::string bytes;
+    // A name is a GUID of 36 characters.
+    bytes.reserve(db.size() * (1 + 36 + sizeof(Instant::ticks)) + 2 * sizeof(std::int64_t));
     writeNumber(bytes, std::int32_t(db.size()));
     for (const auto& [name, lastUse] : db) {
         writeText(bytes, name);
