@@ -50,6 +50,7 @@ struct Journey::Seat {
     /// Made and destroyed on the lane, whose reports it sees.
     std::optional<ErrorObserver> observer;
     std::unique_ptr<Game> game;
+    std::vector<std::pair<std::size_t, std::function<void()>>> watchers;
 };
 
 namespace {
@@ -217,7 +218,11 @@ void Journey::runFrame() {
     _clock.advance(seconds);
     ++_changes;
     for (auto& each : _seats)
-        if (each->game) each->lane.run([&] { each->game->application.frame(seconds); });
+        if (each->game)
+            each->lane.run([&] {
+                each->game->application.frame(seconds);
+                for (const auto& [watch, watcher] : each->watchers) watcher();
+            });
     failOnReportedError();
 }
 
@@ -234,6 +239,16 @@ bool Journey::runUntil(const std::function<bool()>& condition) {
         runFrame();
     }
     return true;
+}
+
+std::size_t Journey::watchFrames(std::function<void()> watcher) {
+    seat().watchers.emplace_back(++_lastWatch, std::move(watcher));
+    return _lastWatch;
+}
+
+void Journey::stopWatching(std::size_t watch) {
+    for (auto& each : _seats)
+        std::erase_if(each->watchers, [&](const auto& watcher) { return watcher.first == watch; });
 }
 
 void Journey::skipTime(double seconds) {

@@ -89,6 +89,10 @@ public:
     void runFor(double seconds);
     /// Runs frames until the condition holds; false when `timeLimit` has passed first.
     bool runUntil(const std::function<bool()>& condition);
+    /// Calls `watcher` on the current game's lane after each frame that game runs, until `stopWatching` is given what
+    /// this returned.
+    std::size_t watchFrames(std::function<void()> watcher);
+    void stopWatching(std::size_t watch);
     /// Moves the manual clock without running a frame.
     void skipTime(double seconds);
 
@@ -128,6 +132,7 @@ private:
     std::unique_ptr<server::InProcessServer> _server;
     std::vector<std::unique_ptr<Seat>> _seats;
     std::size_t _current = 0;
+    std::size_t _lastWatch = 0;
 };
 
 } // namespace tidelark

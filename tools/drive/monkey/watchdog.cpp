@@ -13,7 +13,19 @@ namespace tidelark {
 Watchdog::Watchdog(Journey& journey)
     : _journey(journey), _listener([this](LogLevel level, std::string_view line) {
           if (level == LogLevel::Error && line.starts_with("Failed to load scene")) _journey.noteError(line);
-      }) {}
+      }) {
+    // The checks of one game can be far apart while another plays: a lock let go and taken again meanwhile, such as
+    // the way down through the surface and the way back up, is no lock held all along.
+    _frameWatch = _journey.watchFrames([this] {
+        if (_lockedSince.empty()) return;
+        const Probe::Values locks = Probe::read("locks");
+        std::erase_if(_lockedSince, [&](const auto& lock) { return std::ranges::count(locks, lock.first) == 0; });
+    });
+}
+
+Watchdog::~Watchdog() {
+    _journey.stopWatching(_frameWatch);
+}
 
 bool Watchdog::waitsForThePerson() {
     static constexpr std::string_view page = "ui_modal_facebookLogin";

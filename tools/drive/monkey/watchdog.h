@@ -15,6 +15,9 @@ public:
 
     /// While it exists, a screen that fails to load counts as a reported error.
     explicit Watchdog(Journey& journey);
+    ~Watchdog();
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
 
     /// Facebook's login page lies over the game, which waits for the person behind its input lock: that is no hang,
     /// and the page can be touched.
@@ -32,7 +35,9 @@ private:
     std::vector<std::string> differences();
 
     Journey& _journey;
+    /// Each lock seen at a check, from then on held at the end of every frame of this game.
     std::map<std::string, double> _lockedSince;
+    std::size_t _frameWatch;
     LogListener _listener;
 };
 
