@@ -62,6 +62,13 @@ std::optional<Vector2> pointOfTheBubble() {
     return std::nullopt;
 }
 
+/// The header's buttons and the bar's tabs but Fish open pages of their own, further from the lake.
+bool leadsAway(const Node& control) {
+    const std::string path = fullPath(control);
+    if (path.starts_with("ui_header_nav/Screen/Bar/")) return true;
+    return path.starts_with("ui_navbar/") && control.name != "FishTab";
+}
+
 } // namespace
 
 Monkey::Monkey(Journey& journey, Faults faults)
@@ -112,11 +119,15 @@ void Monkey::act() {
 
     const bool homesick = _touchesSinceCast > touchesUntilHomesick;
 
-    if ((_earnest || (homesick && _random.chance(0.7f))) && fishInEarnest()) return;
+    if ((_earnest || (homesick && _random.chance(0.7f))) && (fishInEarnest() || (homesick && headHome()))) return;
+    // Wanting to fish, it leaves alone what leads further away, and goes back where nothing else is left.
+    const auto target = homesick ? pointOnAControl(Aim::Homeward) : std::optional(control);
     if (TextInput::focused()) type();
     else if (_random.chance(isFighting() ? 0.05f : 0.01f)) wait(6);
-    else if (_random.chance(homesick ? 0.25f : 0.04f)) Input::report(KeyInput{Key::Back});
-    else if (_random.chance(0.08f)) tapBoth(control, pointOnAControl().value_or(control));
+    else if (!target || _random.chance(homesick ? 0.25f : 0.04f)) Input::report(KeyInput{Key::Back});
+    else if (_random.chance(0.08f))
+        tapBoth(*target, pointOnAControl(homesick ? Aim::Homeward : Aim::Anywhere).value_or(*target));
+    else if (homesick) touch(*target);
     else touch(_random.chance(0.85f) ? control : anyPoint());
     // Mostly impatient, so that touches land in the middle of transitions.
     wait(_random.chance(0.7f) ? _random.range(0.02f, 0.2f) : _random.range(0.3f, 1.5f));
@@ -179,10 +190,11 @@ Vector2 Monkey::waitForAControl() {
     }
 }
 
-std::optional<Vector2> Monkey::pointOnAControl() {
+std::optional<Vector2> Monkey::pointOnAControl(Aim aim) {
     const HitTester tester;
     for (std::vector<Handle<Node>> untried = enabledControls(); !untried.empty(); untried.pop_back()) {
         std::swap(untried[_random.range(0, int(untried.size()))], untried.back());
+        if (aim == Aim::Homeward && leadsAway(*untried.back())) continue;
         if (const auto point = pointToTouch(untried.back(), tester)) return point;
     }
     return std::nullopt;
@@ -251,6 +263,14 @@ bool Monkey::fishInEarnest() {
         else wait(1);
     } else if (const auto home = pointOn("ui_navbar/FishTab")) touch(*home);
     else if (std::ranges::count(shown("state"), "CastState") == 0) return false;
+    wait(0.3);
+    return true;
+}
+
+bool Monkey::headHome() {
+    if (const auto close = pointOn("Close")) touch(*close);
+    else if (const auto drawer = pointOn("CloseSettings")) touch(*drawer);
+    else Input::report(KeyInput{Key::Back});
     wait(0.3);
     return true;
 }

@@ -31,7 +31,9 @@ private:
     /// Lets the game run, watched.
     void wait(double seconds);
     Vector2 waitForAControl();
-    std::optional<Vector2> pointOnAControl();
+    /// Homeward leaves out the controls that lead further from the lake.
+    enum class Aim { Anywhere, Homeward };
+    std::optional<Vector2> pointOnAControl(Aim aim = Aim::Anywhere);
     Vector2 anyPoint();
     void touch(Vector2 point);
     /// With two fingers at once.
@@ -42,6 +44,8 @@ private:
     std::optional<std::string> anotherGamesFriendCode();
     /// False when the game offers nothing of the kind just now.
     bool fishInEarnest();
+    /// Away from the lake: closes the page or dialog on top, or presses the back key. Always true.
+    bool headHome();
     bool isSearchingForADuel();
 
     /// The probes' values, read again only once the game has moved: the monkey looks after every wait and before its
