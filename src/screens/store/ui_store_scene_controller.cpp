@@ -127,8 +127,7 @@ Task<> UIStoreSceneController::SetupAsync(Ref<ISetupData> setupData) {
     storeSectionByEnum[StoreSection::SPECIAL_OFFER] = specialOffersSection;
     storeSectionByEnum[StoreSection::VANTOR_PASS] = seasonPassOfferSection;
     storeSectionByEnum[StoreSection::DAILY_LURES] = dailyLureSection;
-    specialOffersSection->sectionHeader->setText(translate("store.specialOffers"));
-    dailyLureSection->sectionHeader->setText(translate("common.daily-lures"));
+    showFixedHeaders();
 
     const auto fishing = FishingGameManager::instanceValid() ? FishingGameManager::instance() : nullptr;
     const auto& selected = user->inventory->selectedLocationId;
@@ -163,6 +162,21 @@ Task<> UIStoreSceneController::DismissAsync() {
         fishing->selectedLocationForSpecialOfferPacks = selectedLocationForSpecialOfferPacks;
     }
     return UISimpleSceneController::DismissAsync();
+}
+
+void UIStoreSceneController::showFixedHeaders() {
+    specialOffersSection->sectionHeader->setText(translate("store.specialOffers"));
+    dailyLureSection->sectionHeader->setText(translate("common.daily-lures"));
+}
+
+void UIStoreSceneController::localizeText() {
+    if (!HasSetup() || isInvalid()) return;
+    showFixedHeaders();
+    for (const auto kind : {StoreSection::LOCATIONRODS, StoreSection::LOCATIONLURES})
+        if (const auto shown = section(kind))
+            shown->node()->getComponent<LocationStoreSectionController>()->onLocationChanged(
+                localizedLocationName(user, chosenLocationFor(kind)));
+    if (!_storeItems.empty()) updateItems();
 }
 
 void UIStoreSceneController::handleStoreItemsUpdated(const StoreUserItemsUpdatedEvent& event) {
@@ -284,6 +298,7 @@ Handle<StoreSectionController> UIStoreSceneController::showSection(StoreSection 
         return nullptr;
     }
     if (!shown) shown = createSection(kind, header);
+    else shown->sectionHeader->setText(header);
     shown->node()->show();
     return shown;
 }

@@ -2,6 +2,7 @@
 // price is in the game's own currencies; the server decides each purchase.
 #pragma once
 
+#include "core/localization/translate.h"
 #include "engine/time/date_time.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
@@ -26,13 +27,15 @@ struct StoreConfirmPurchaseSetupData;
 struct StoreUserItemsUpdatedEvent;
 struct User;
 
-class UIStoreSceneController : public UISimpleSceneController {
+class UIStoreSceneController : public UISimpleSceneController, public ILocalization {
 public:
     static constexpr auto purchaseLockKey = "STORE_PURCHASE_LOCK";
 
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
     Task<> ShowAsync() override;
     Task<> DismissAsync() override;
+    /// Builds the sections again, in the new language.
+    void localizeText() override;
 
     /// Does nothing for a section that the store does not show.
     void gotoSection(StoreSection section);
@@ -68,6 +71,7 @@ private:
 
     void handleStoreItemsUpdated(const StoreUserItemsUpdatedEvent& event);
     void handleOstrelUpdated(const OstrelUpdatedEvent& event);
+    void showFixedHeaders();
     void updateItems();
     void processContextualOfferRelatedItems();
     void fixUpLocationBasedItems(const std::vector<Ref<StoreItemDefn>>& items, const std::string& location) const;

@@ -91,6 +91,17 @@ TEST_F(CountersTest, AbbreviatesByTheBandBeforeRoundingAsTheLanguageWrites) {
     }
 }
 
+TEST_F(CountersTest, ANewLanguageWritesTheLastNumberAgainAndLeavesAnUnwrittenLabel) {
+    const auto formatter =
+        show("{name: Value, Label: {text: x}, NumericLabelFormatter: }")->getComponent<NumericLabelFormatter>();
+    formatter->localizeText();
+    EXPECT_EQ(shown(), "x");
+    formatter->UpdateValue(5000);
+    Culture::setCurrent(*Culture::find("uk"));
+    formatter->localizeText();
+    EXPECT_EQ(shown(), "5\u00A0000");
+}
+
 TEST(BalanceLines, BreaksAfterTheBlanksNearestToEqualSharesCountingCharacters) {
     EXPECT_EQ(balanceLines("aaaaaaaaaa bbbbbbbb cccccccccc dddddddddd", 2),
               "aaaaaaaaaa bbbbbbbb \ncccccccccc dddddddddd");

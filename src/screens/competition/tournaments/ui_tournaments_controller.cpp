@@ -107,6 +107,11 @@ void UITournamentsController::refreshUI() {
     refreshSingleRounds();
 }
 
+void UITournamentsController::localizeText() {
+    refreshUI();
+    if (currentViewState == ViewState::Details) refreshDetailsWithCurrentIndex();
+}
+
 void UITournamentsController::refreshCompletedRounds() {
     // The tabs report their state as soon as they are enabled, before set-up.
     if (!user) return;

@@ -2,6 +2,7 @@
 // and the details of one tournament with pips and arrows to step through the tiles.
 #pragma once
 
+#include "core/localization/translate.h"
 #include "services/player/tournament/category_type.h"
 #include "services/progression/tournaments/tournament_service_api.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
@@ -15,7 +16,7 @@ class UserServiceApi;
 struct TournamentRewardGrant;
 struct User;
 
-class UITournamentsController : public UISimpleSceneController {
+class UITournamentsController : public UISimpleSceneController, public ILocalization {
 public:
     enum class ViewState { Default = -1, Single = 0, Multi = 1, Completed = 2, Details = 3 };
 
@@ -34,6 +35,7 @@ public:
     void onLeaderboardPressed(const Ref<TournamentListViewModel>& model);
     void handleOnFishEquipped(const Ref<TournamentListViewModel>& model);
     void changeState(ViewState state);
+    void localizeText() override;
 
     ViewState state() const { return currentViewState; }
     int currentIndex() const { return currentTournamentIndex; }

@@ -2,6 +2,7 @@
 // middle. Open it with navigation().goToLureScreen.
 #pragma once
 
+#include "core/localization/translate.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
@@ -20,7 +21,7 @@ struct Fish;
 struct UserLocation;
 struct UserLure;
 
-class UIChangeLureController : public UISimpleSceneController {
+class UIChangeLureController : public UISimpleSceneController, public ILocalization {
 public:
     struct SetupData : ISetupData {
         /// The one to centre, in place of the lure on the line.
@@ -56,6 +57,7 @@ public:
     void OnLureButtonPressed(const Handle<LureButtonController>& button);
     void handleOnLureScrollViewIndexChanged(int index);
     void refreshUI();
+    void localizeText() override { refreshUI(); }
 
     // The tutorial (change_lure_tutorial.cpp)
 

@@ -2,6 +2,7 @@
 // `location_list` is its look.
 #pragma once
 
+#include "core/localization/translate.h"
 #include "engine/object/containers.h"
 #include "engine/scene/component.h"
 
@@ -12,7 +13,7 @@ class LocationButtonController;
 class LocationButtonScrollModel;
 class Sprite;
 
-class FishLocationSelector : public Component {
+class FishLocationSelector : public Component, public ILocalization {
 public:
     /// With the id of the location that was tapped, even a locked one.
     Signal<std::string> OnLocationSelected;
@@ -29,6 +30,10 @@ public:
     Task<> OnLocationButtonPressed(Handle<LocationButtonController> button);
     void setScrollViewsColumns(int columns) { scrollviewColumns = columns; }
     void setLocationOverride(std::string id) { overrideLocationID = std::move(id); }
+    /// Names the rows that it has anew.
+    void localizeText() override {
+        if (!locationModels.empty()) fillList();
+    }
 
     void onEnable() override;
     void onDisable() override;

@@ -69,6 +69,7 @@ void LocationSelectorWidget::localizeText() {
     const auto user = loggedInUser();
     const auto location = user && locationName ? valueOr(user->inventory->locations, shownLocationId) : nullptr;
     if (location) locationName->setText(location->locationConfig->localizedName());
+    if (shownPercentage && locationPercentage) locationPercentage->setText(percentText(*shownPercentage, "N1"));
 }
 
 void LocationSelectorWidget::handleCollectionUpdated() {
@@ -93,6 +94,7 @@ void LocationSelectorWidget::refreshUILocationProgress() {
     progressSlider->setMaxValue(float(locMaxStars));
     progressSlider->SetValue(float(locCurrentStars));
     locationPercentage->setText(percentText(locCurrentPercentage, "N1"));
+    shownPercentage = locCurrentPercentage;
     progressUpdated = false;
     locPrevPercentage = locCurrentPercentage;
 }

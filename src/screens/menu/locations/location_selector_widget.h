@@ -5,6 +5,8 @@
 #include "core/localization/translate.h"
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace tidelark {
 
 class BelSlider;
@@ -45,6 +47,8 @@ private:
     int locMaxStars = 0, locCurrentStars = 0;
     /// From 0 to 100.
     float locPrevPercentage = 0, locCurrentPercentage = 0, newPercentageDifference = 0;
+    /// What the label says, written again in the separators of a new language.
+    std::optional<float> shownPercentage;
 };
 
 } // namespace tidelark

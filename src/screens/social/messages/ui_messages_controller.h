@@ -2,6 +2,7 @@
 // pages elsewhere.
 #pragma once
 
+#include "core/localization/translate.h"
 #include "engine/async/promise.h"
 #include "engine/scene/component.h"
 #include "services/progression/inbox/messaging_service_api.h"
@@ -13,13 +14,14 @@ class NewsMessageController;
 class Node;
 struct MessageItem;
 
-class UIMessagesController : public Component {
+class UIMessagesController : public Component, public ILocalization {
 public:
     void showMessages();
     void OnCollectAll();
     void OnPromoCodeButtonPressed();
     void onViewOffersButtonPressed();
     void OnSocialPressed(const std::string& socialKey);
+    void localizeText() override { refreshUI(); }
 
     void onCreate() override;
     void onDestroy() override;

@@ -2,6 +2,7 @@
 // of points towards the next stage, and the ways to buy the pass or the current stage.
 #pragma once
 
+#include "core/localization/translate.h"
 #include "engine/scene/component.h"
 #include "screens/store/season/season_header.h"
 #include "screens/store/season/ui_seasons_controller.h"
@@ -22,7 +23,7 @@ class WebImage;
 
 using SeasonEntry = RewardSeasonUserData::Entry;
 
-class UISeasonRewardsController : public Component {
+class UISeasonRewardsController : public Component, public ILocalization {
 public:
     void setActiveTab(UISeasonsController::SeasonsScreenTabs tab);
     bool doesUserHaveUnclaimedSeasonRewards() const;
@@ -35,6 +36,8 @@ public:
     void onPurchasePass();
     void setTimerActivity(bool on);
     void setPurchasePassButtonActivity(bool on);
+    /// The countdown waits for no tick to change its words.
+    void localizeText() override { updateTimer(); }
 
     void onCreate() override;
 
@@ -70,12 +73,15 @@ private:
     static constexpr const char* ON_PURCHASE_RANK_LOCK = "ON_PURCHASE_RANK_LOCK";
 };
 
-class SeasonRewardsScrollViewController : public Component {
+class SeasonRewardsScrollViewController : public Component, public ILocalization {
 public:
     void updateSeasonRewards(Ref<SeasonEntry> entry);
     void determineRewardSeasonAndUpdate();
     void scrollToSelectedItem();
     void initScroll();
+    void localizeText() override {
+        if (rewardSeasonUserData) determineRewardSeasonAndUpdate();
+    }
 
     void onCreate() override;
 

@@ -29,6 +29,7 @@ std::string abbreviated(float value) {
 
 void NumericLabelFormatter::UpdateValue(float value) {
     testValue = value;
+    _shown = true;
     std::string text = numberText(value);
     if (spritePlacement != inlineSpriteOptions::noSprite) {
         const size_t at = spritePlacement == inlineSpriteOptions::spriteBeforeText ? 0 : text.size();
@@ -36,6 +37,10 @@ void NumericLabelFormatter::UpdateValue(float value) {
     }
     if (!label) label = getComponent<Label>();
     label->setText(text);
+}
+
+void NumericLabelFormatter::localizeText() {
+    if (_shown) UpdateValue(testValue);
 }
 
 std::string NumericLabelFormatter::numberText(float value) const {

@@ -1,13 +1,15 @@
-// Writes a number into a label: plain, abbreviated or as a percentage, with a picture before or after it.
+// Writes a number into a label: plain, abbreviated or as a percentage, with a picture before or after it. A change of
+// language writes the last number again, in the separators of the new one.
 #pragma once
 
+#include "core/localization/translate.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
 class Label;
 
-class NumericLabelFormatter : public Component {
+class NumericLabelFormatter : public Component, public ILocalization {
 public:
     enum class formatOptions {
         none,
@@ -27,9 +29,12 @@ public:
     float testValue = 0;
 
     void UpdateValue(float value);
+    void localizeText() override;
 
 private:
     std::string numberText(float value) const;
+
+    bool _shown = false;
 };
 
 } // namespace tidelark
