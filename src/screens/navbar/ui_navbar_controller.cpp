@@ -124,6 +124,11 @@ void UINavbarController::replace(int press, const Handle<UISceneBase>& previous,
         if (opened != _currentScene && !is<UIMainMenuController>(opened)) opened->Dismiss();
         return;
     }
+    // One that rose over the bar, as the collections do over a store opened from the header, brings its own close
+    // and takes no tab's place: the page beneath is where its close leads back to.
+    if (const auto screen = as<UISimpleSceneController>(opened);
+        screen && screen->getLowestStackDepth() > getHighestStackDepth())
+        return;
     setCurrentScene(opened);
     if (previous) previous->Dismiss();
 }
