@@ -1,5 +1,6 @@
 #include "app/navigation/game_navigation.h"
 #include "engine/async/combinators.h"
+#include "engine/async/waits.h"
 #include "gameplay/drivers/duel_game_mode_base_driver.h"
 #include "gameplay/drivers/fishing_game_mode_base_driver.h"
 #include "gameplay/fishing_game_manager.h"
@@ -102,6 +103,10 @@ Task<> GameNavigation::goToLureScreen(Ref<ISetupData> setupData) {
     // The lures are the lake's: a duel, as at its results, is left first, since it has no state to idle in.
     if (const auto duel = as<DuelGameModeBaseDriver>(FishingGameManager::getCurrentGameMode()))
         co_await duel->exitModeAsync();
+    // A duel left another way meanwhile, as by the claim on its results, may still be bringing in the lake: its driver
+    // is the current mode from its creation, but has its states only once it is set up.
+    if (const auto lake = fishingDriver(); lake && !lake->HasSetup())
+        co_await waitUntil(lake, [lake] { return lake->HasSetup(); });
     const auto travel =
         co_await GameUIUtils::changeSceneIfNecessary(locationOf(as<UIChangeLureController::SetupData>(setupData)));
     if (const auto driver = fishingDriver()) driver->GoToEmptyState();
