@@ -125,6 +125,9 @@ Task<Handle<UIStoreSceneController>> GameNavigation::gotoStore(std::optional<Sto
     if (refusesMissingScreen(scene)) co_return nullptr;
 
     auto store = findComponent<UIStoreSceneController>();
+    // One still opening has not the focus yet either; dismissed, it would be gone under its opener, which goes on to
+    // show it. It comes up as it is.
+    if (store && !store->IsShowing) co_return store;
     if (store && !store->GetHasFocus()) co_await store->DismissAsync();
     if (!store) store = co_await SceneUtils::LoadSceneAsyncAndShow<UIStoreSceneController>(scene);
     if (store && section) store->gotoSection(*section);

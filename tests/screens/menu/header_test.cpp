@@ -142,6 +142,24 @@ TEST_F(HeaderBar, AMenuScreenOpensOnceAndTheProfileOpensOverItOnce) {
     EXPECT_TRUE(findComponent<UICollectionsController>());
 }
 
+// The bar's coins pressed again while the store they asked for is still coming up, as they can be while a dialog of a
+// lost connection leaves taps free: that store is not dismissed under its own opening, and comes up once.
+TEST_F(HeaderBar, TheStoreAskedForAgainWhileComingUpComesUpOnce) {
+    const auto first = navigation().gotoStore(StoreSection::COINS);
+    ASSERT_TRUE(runUntil([] {
+        const auto store = findComponent<UIStoreSceneController>();
+        return store && !store->IsShowing;
+    }));
+    const auto again = navigation().gotoStore(StoreSection::PREMIUM);
+
+    const auto store = await(first);
+    runSeconds(1);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->GetHasFocus());
+    EXPECT_EQ(await(again), store);
+    EXPECT_EQ(findComponents<UIStoreSceneController>().size(), 1u);
+}
+
 // The bar's coins reopen the store over a profile opened from the bar; the bar's profile button then brings a profile
 // to the top rather than finding the covered one and showing nothing.
 TEST_F(HeaderBar, AProfileThatALaterScreenCoversOpensAgainOnTop) {
