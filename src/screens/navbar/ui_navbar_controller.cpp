@@ -130,7 +130,8 @@ void UINavbarController::replace(int press, const Handle<UISceneBase>& previous,
         screen && screen->getLowestStackDepth() > getHighestStackDepth())
         return;
     setCurrentScene(opened);
-    if (previous) previous->Dismiss();
+    // The menu brought back is the one the bar last had, kept loaded while away.
+    if (previous && previous != opened) previous->Dismiss();
 }
 
 template <class Screen>
@@ -164,7 +165,8 @@ Task<> UINavbarController::OnStoreButtonPress() {
 
 Task<> UINavbarController::OnGoFishingButtonPress() {
     const int press = ++presses;
-    if (!is<UIMainMenuController>(_currentScene)) {
+    // The lures dismiss the menu behind the bar's back and it stays loaded: it is the bar's page only while it is open.
+    if (!is<UIMainMenuController>(_currentScene) || _currentScene != mainMenuInHistory()) {
         const auto previous = _currentScene;
         if (!mainMenuInHistory()) navigation().loadMainMenu();
         co_await waitUntil(this, [] { return bool(mainMenuInHistory()); });
