@@ -57,11 +57,15 @@ DESCRIBE(UIDuelMatchResults, UISimpleSceneController) {
 }
 
 Task<> UIDuelMatchResults::SetupAsync(Ref<ISetupData> setupData) {
-    gameState = Handle<DuelMatchResultsState>(as<DuelMatchResultsState>(setupData));
+    // Read through a handle: the duel left while its results load, as for the lures, takes its state along.
+    const Handle<ISetupData> given = setupData;
+    gameState = as<DuelMatchResultsState>(given);
     matchSession = gameState ? gameState->getMatchSession() : nullptr;
     userService = getService<UserServiceApi>();
     socialUserService = getService<SocialUserServiceApi>();
     user = userService->getUser();
+    // Those results come again when the duel is taken up; these are given up.
+    if (setupData && !given) throw Cancelled("The duel was left while its results loaded");
     if (!matchSession) throw Exception("The duel's results need the finished match");
 
     std::vector<Task<>> work;
