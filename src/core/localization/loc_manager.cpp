@@ -157,6 +157,12 @@ void LocManager::applyCurrentUpdatedLocData(const Ref<LocFileData>& updatedLocDa
         if (localized) runGuarded([&] { localized->localizeText(); });
 }
 
+std::string localizationStamp() {
+    if (!LocManager::instanceValid()) return {};
+    const auto& manager = *LocManager::instance();
+    return manager.currentLanguage() + "/" + std::to_string(manager.currentLocState());
+}
+
 std::string LocManager::getKey(std::string_view file, std::string_view key) {
     return fmt::format("{}.{}", file, key);
 }

@@ -74,4 +74,7 @@ private:
     Replacements defaultReplacements;
 };
 
+/// Changes with the language and with its table: the key of a cache of translated text.
+std::string localizationStamp();
+
 } // namespace tidelark

@@ -1,5 +1,6 @@
 #include "services/progression/achievements/achievement_config.h"
 
+#include "core/localization/loc_manager.h"
 #include "core/time/time_util.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
@@ -26,7 +27,8 @@ std::string AchievementConfig::Item::localizedDescription() const {
 }
 
 const Replacements& AchievementConfig::Item::getReplacements() const {
-    if (replacementMap) return *replacementMap;
+    if (replacementMap && replacementStamp == localizationStamp()) return *replacementMap;
+    replacementStamp = localizationStamp();
     const GoalReplacements replacements(
         gameActionConfigItem, {.subjects = {{"bag_type", "bagType."}}, .location = "location.name.location_"});
     return replacementMap.emplace(replacements.values());

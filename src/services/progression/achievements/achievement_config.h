@@ -30,13 +30,15 @@ struct AchievementConfig : Object {
         bool hasRewards() const { return !rewards.empty(); }
         /// Empty for a goal without a game action.
         std::string localizedDescription() const;
-        /// Made on first use.
+        /// Made on first use, and again in a new language.
         const Replacements& getReplacements() const;
 
     private:
         DESCRIBED;
         std::optional<Period> _duration;
         mutable std::optional<Replacements> replacementMap;
+        /// The language that the texts among them are in.
+        mutable std::string replacementStamp;
     };
 
     std::string id;

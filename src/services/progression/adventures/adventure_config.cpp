@@ -1,5 +1,6 @@
 #include "services/progression/adventures/adventure_config.h"
 
+#include "core/localization/loc_manager.h"
 #include "core/time/time_util.h"
 #include "engine/strings/format.h"
 #include "services/player/rewards/reward_item.h"
@@ -91,7 +92,8 @@ std::string AdventureConfig::Item::localizedDescription() const {
 }
 
 const Replacements& AdventureConfig::Item::getReplacements() const {
-    if (replacementMap) return *replacementMap;
+    if (replacementMap && replacementStamp == localizationStamp()) return *replacementMap;
+    replacementStamp = localizationStamp();
     GoalReplacements replacements(
         gameActionConfigItem,
         {.subjects = {{"bag_type", "packType."}, {"boost_type", "boost."}, {"tournament_type", "category."}},
@@ -123,7 +125,8 @@ std::string AdventureConfig::localizedDescription() const {
 }
 
 const Replacements& AdventureConfig::getReplacements() const {
-    if (replacementMap) return *replacementMap;
+    if (replacementMap && replacementStamp == localizationStamp()) return *replacementMap;
+    replacementStamp = localizationStamp();
     replacementMap.emplace();
     if (const int location = eventTypeMetadata.locationId; location > 0)
         replacementMap->push_back({"location", translate(fmt::format("location.name.location_{}", location))});

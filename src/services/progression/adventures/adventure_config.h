@@ -75,11 +75,13 @@ struct AdventureConfig : Object {
 
         std::optional<std::int64_t> timesPerInstance() const;
         std::string localizedDescription() const;
-        /// Made on first use, with the player's own parameters of that moment.
+        /// Made on first use, with the player's own parameters of that moment, and again in a new language.
         const Replacements& getReplacements() const;
 
     private:
         mutable std::optional<Replacements> replacementMap;
+        /// The language that the texts among them are in.
+        mutable std::string replacementStamp;
     };
 
     /// One tier of points.
@@ -137,6 +139,8 @@ private:
 
     std::optional<Period> _duration;
     mutable std::optional<Replacements> replacementMap;
+    /// The language that the texts among them are in.
+    mutable std::string replacementStamp;
 };
 
 } // namespace tidelark
