@@ -167,6 +167,11 @@ std::string FriendButtonController::getUserID() const {
     return _userSummary ? _userSummary->userId : std::string();
 }
 
+void FriendButtonController::localizeText() {
+    if (const auto presence = getService<FriendServiceApi>()->GetCurrentPresenceInfos())
+        showPresence(FriendPresenceUpdatedEvent{.updatedPresenceInfo = presence});
+}
+
 void FriendButtonController::showPresence(const FriendPresenceUpdatedEvent& event) {
     if (!_userSummary || _userSummary->userId.empty() || !event.updatedPresenceInfo) return;
     const auto found = event.updatedPresenceInfo->find(_userSummary->userId);

@@ -1,6 +1,7 @@
 // One row of the social lists: a friend, a friend who can be sent a first gift, or a gift received from a friend.
 #pragma once
 
+#include "core/localization/translate.h"
 #include "engine/async/promise.h"
 #include "engine/scene/component.h"
 #include "services/progression/gifts/gift_user_data.h"
@@ -49,8 +50,10 @@ struct GiftButtonViewModel : SimpleBaseModel {
     Ref<RewardGrant> grant;
 };
 
-class FriendButtonController : public Component {
+class FriendButtonController : public Component, public ILocalization {
 public:
+    /// Says again when the friend was last seen.
+    void localizeText() override;
     void SetData(const Ref<FriendButtonViewModel>& model);
     void SetData(const Ref<SendGiftButtonViewModel>& model);
     void SetData(const Ref<GiftButtonViewModel>& model);

@@ -3,6 +3,7 @@
 #include "connection/accounts/social_user_info.h"
 #include "connection/service_exception.h"
 #include "core/events/event_hub.h"
+#include "core/localization/loc_label.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
@@ -99,7 +100,7 @@ void UIFriendsController::setTabActive(bool isActive) {
         onHasFriends();
         return;
     }
-    if (tabTitle) tabTitle->setText(translate("social.tab-friends"));
+    if (tabTitle) tabTitle->setLocKey("social.tab-friends");
     refresh().done();
 }
 

@@ -7,6 +7,7 @@ namespace tidelark {
 
 class BelGeneralScrollAdapter;
 class Label;
+class LocLabel;
 class ProfilePicController;
 class TextInput;
 struct FriendData;
@@ -33,7 +34,7 @@ private:
     Task<> refresh();
 
     Event<> onHasNoFriends, onHasFriends;
-    Handle<Label> tabTitle;
+    Handle<LocLabel> tabTitle;
     Handle<BelGeneralScrollAdapter> friendsList;
     Handle<Label> totalFriendsField;
     bool isTabActive = false;

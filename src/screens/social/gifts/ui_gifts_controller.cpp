@@ -3,6 +3,7 @@
 #include "analytics/analytics_service_api.h"
 #include "connection/accounts/social_user_info.h"
 #include "core/events/event_hub.h"
+#include "core/localization/loc_label.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
@@ -55,7 +56,7 @@ void UIGiftsController::setTabActive(bool isActive) {
         return;
     }
     postAnalytics("enter-menu", {{"MENU", "ACCEPT_AND_SEND_GIFTS"}});
-    if (tabTitle) tabTitle->setText(translate("social.gift-inbox-title"));
+    if (tabTitle) tabTitle->setLocKey("social.gift-inbox-title");
     refresh();
 }
 
@@ -115,7 +116,7 @@ void UISendGiftsController::setTabActive(bool isActive) {
         return;
     }
     postAnalytics("enter-menu", {{"MENU", "SEND_INITIAL_GIFTS"}});
-    if (tabTitle) tabTitle->setText(translate("social.send-others"));
+    if (tabTitle) tabTitle->setLocKey("social.send-others");
     refresh().done();
 }
 

@@ -1,6 +1,7 @@
 // The social screen's two gift tabs: gifts received from friends, and first gifts to send to them.
 #pragma once
 
+#include "core/localization/translate.h"
 #include "engine/async/promise.h"
 #include "engine/scene/component.h"
 
@@ -9,14 +10,17 @@ namespace tidelark {
 class BelGeneralScrollAdapter;
 class FriendButtonController;
 class Label;
+class LocLabel;
 class RectTransform;
 struct GiftUserData;
 struct UserGiftDataUpdatedEvent;
 
-class UIGiftsController : public Component {
+class UIGiftsController : public Component, public ILocalization {
 public:
     void setTabActive(bool isActive);
     void onAcceptAndSendAll();
+    /// The count of gifts is written into its sentence.
+    void localizeText() override { refresh(); }
 
     void onCreate() override;
     void onDestroy() override;
@@ -29,7 +33,7 @@ private:
 
     Event<> onNoGifts, onGifts;
     Handle<RectTransform> acceptAndSendAllOrigin;
-    Handle<Label> tabTitle;
+    Handle<LocLabel> tabTitle;
     Handle<BelGeneralScrollAdapter> giftList;
     Handle<Label> rewardSummaryLabel;
     Handle<Label> coinsSummaryLabel;
@@ -59,7 +63,7 @@ private:
     void showTicked();
 
     Event<> onGiftsChecked, onNoGiftsChecked, onShowNoGiftsText, onHideNoGiftsText;
-    Handle<Label> tabTitle;
+    Handle<LocLabel> tabTitle;
     Handle<BelGeneralScrollAdapter> sendGiftsScrollView;
     Handle<Label> sendGiftsCount;
     bool isTabActive = false;

@@ -103,6 +103,11 @@ void UIMissionsController::handleRewardClaimEnd() {
     if (user) updateMissions(user->achievements, lastCompletedConfigs);
 }
 
+void UIMissionsController::localizeText() {
+    if (currentAchievementUserData && !claimingRewards)
+        updateMissions(currentAchievementUserData, lastCompletedConfigs);
+}
+
 void UIMissionsController::updateMissions(Ref<AchievementUserData> data, std::optional<Groups> completed) {
     if (!data || !completed) return;
     if (missionsScrollView->IsInitialized()) build(data, *completed);

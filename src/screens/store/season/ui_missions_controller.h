@@ -2,6 +2,7 @@
 // each of its goals.
 #pragma once
 
+#include "core/localization/translate.h"
 #include "engine/scene/component.h"
 #include "screens/store/season/ui_seasons_controller.h"
 #include "services/progression/achievements/achievement_service_api.h"
@@ -37,11 +38,13 @@ private:
     std::optional<Instant> missionExpirationTime;
 };
 
-class UIMissionsController : public Component {
+class UIMissionsController : public Component, public ILocalization {
 public:
     void setActiveTab(UISeasonsController::SeasonsScreenTabs tab);
     void handleRewardClaimStart();
     void handleRewardClaimEnd();
+    /// The rows hold their texts and numbers as written when the list was built.
+    void localizeText() override;
 
     void onCreate() override;
 
