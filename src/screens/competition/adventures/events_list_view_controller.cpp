@@ -91,6 +91,10 @@ void EventsListViewController::onClientSettingsUpdated(const ClientSettingsUpdat
     _scrollList->rebindVisibleRows();
 }
 
+void EventsListViewController::localizeText() {
+    if (_scrollList) _scrollList->rebindVisibleRows();
+}
+
 void EventsListViewController::openAdventure(const Ref<UserAdventure>& adventure) {
     showAdventure(adventure).done();
 }

@@ -2,6 +2,7 @@
 // waiting, difficulty, and a mark on those not opened yet. A row opens its adventure on top of the list.
 #pragma once
 
+#include "core/localization/translate.h"
 #include "engine/async/callback.h"
 #include "engine/scene/component.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
@@ -29,11 +30,12 @@ public:
     Action<Ref<tidelark::UserAdventure>> OnClickCallback;
 };
 
-class EventsListViewController : public UISimpleSceneController {
+class EventsListViewController : public UISimpleSceneController, public ILocalization {
 public:
     Task<> ShowAsync() override;
     Task<> HideAsync() override;
     void onCloseButton();
+    void localizeText() override;
 
 private:
     DESCRIBED;

@@ -105,6 +105,10 @@ void UIWidgetEventPage::onAdventureUpdated(const UserAdventureDataUpdatedEvent& 
     refresh().done();
 }
 
+void UIWidgetEventPage::localizeText() {
+    if (_currentUserAdventure) refresh().done();
+}
+
 Task<> UIWidgetEventPage::refresh() {
     if (!alive() || !data || !data->UserAdventure) co_return;
     // Both waits end as cancelled when the page is destroyed.

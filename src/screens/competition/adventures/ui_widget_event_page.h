@@ -2,6 +2,7 @@
 // goal categories with the goals of the chosen one, and the claims, the go action, the information and the leaderboard.
 #pragma once
 
+#include "core/localization/translate.h"
 #include "engine/scene/component.h"
 #include "services/progression/adventures/adventure_service_api.h"
 
@@ -17,7 +18,7 @@ class RectTransform;
 class UserAdventureScrollModel;
 class WebImage;
 
-class UIWidgetEventPage : public Component {
+class UIWidgetEventPage : public Component, public ILocalization {
 public:
     struct EventPage {
         Event<> Loading;
@@ -34,6 +35,8 @@ public:
     static constexpr const char* EVENT_REWARD_CLAIM_LOCK = "EVENT_REWARD_CLAIM_LOCK";
 
     void setData(const Ref<UserAdventureScrollModel>& model);
+    /// The tabs and goals are written when the page is filled.
+    void localizeText() override;
 
     void HandleOnRewardTrackLeaderboardButtonClicked(const Ref<UserAdventure>& adventure);
     void HandleOnRewardTrackClaimButtonClicked(const Ref<UserAdventure>& adventure);
