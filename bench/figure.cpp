@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace tidelark {
 namespace {
@@ -33,6 +35,20 @@ Run runOnce(const std::string& name) {
     return collector.runs.front();
 }
 
+double nanosecondsOf(const Run& run) {
+    const auto rate = run.counters.find("items_per_second");
+    return 1e9 * (rate != run.counters.end() ? 1 / rate->second : run.cpu_accumulated_time / double(run.iterations));
+}
+
+/// A stall of the shared machine can take a whole run: the first run, which warms caches and the heap, is dropped,
+/// and the middle of several rounds is neither the run that the stall took nor one that was lucky.
+constexpr int roundCount = 5;
+
+double median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + std::ptrdiff_t(values.size() / 2));
+    return values[values.size() / 2];
+}
+
 } // namespace
 
 Figure::Figure(std::string name, double (*measure)()) {
@@ -44,16 +60,21 @@ void Figure::printAll() {
 }
 
 double nanosecondsPerItem(const std::string& benchmarkName) {
-    // Other work on the machine only ever adds time, so the best of a few runs is the truest.
-    double best = INFINITY;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const Run run = runOnce(benchmarkName);
-        const auto rate = run.counters.find("items_per_second");
-        const double seconds =
-            rate != run.counters.end() ? 1 / rate->second : run.cpu_accumulated_time / double(run.iterations);
-        best = std::min(best, seconds * 1e9);
+    runOnce(benchmarkName);
+    std::vector<double> rounds;
+    for (int round = 0; round < roundCount; ++round) rounds.push_back(nanosecondsOf(runOnce(benchmarkName)));
+    return median(std::move(rounds));
+}
+
+double ratioOfNanosecondsPerItem(const std::string& benchmarkName, const std::string& baseName) {
+    runOnce(benchmarkName);
+    runOnce(baseName);
+    std::vector<double> rounds;
+    for (int round = 0; round < roundCount; ++round) {
+        const double measured = nanosecondsOf(runOnce(benchmarkName));
+        rounds.push_back(measured / nanosecondsOf(runOnce(baseName)));
     }
-    return best;
+    return median(std::move(rounds));
 }
 
 double counterOf(const std::string& benchmarkName, const std::string& counter) {

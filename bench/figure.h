@@ -19,9 +19,12 @@ public:
     static void printAll();
 };
 
-/// Runs the benchmark of that name ("scroll/100" for one with an argument) and gives its best processor time for one
-/// item: those of SetItemsProcessed, or else one iteration.
+/// Runs the benchmark of that name ("scroll/100" for one with an argument) and gives its processor time for one item:
+/// those of SetItemsProcessed, or else one iteration. After a run that is not counted, the median of several.
 double nanosecondsPerItem(const std::string& benchmarkName);
+/// The same for the first over the second, which run in turn: the median of the ratios of each round, so that a
+/// change in the machine's speed falls on both sides of one ratio.
+double ratioOfNanosecondsPerItem(const std::string& benchmarkName, const std::string& baseName);
 /// Runs the benchmark and gives one of its counters.
 double counterOf(const std::string& benchmarkName, const std::string& counter);
 

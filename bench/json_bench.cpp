@@ -65,8 +65,7 @@ void readJsonRecords(benchmark::State& state) {
 }
 BENCHMARK(readJsonRecords);
 
-const Figure figure("json_ratio",
-                    [] { return nanosecondsPerItem("readJsonRecords") / nanosecondsPerItem("parseBareJson"); });
+const Figure figure("json_ratio", [] { return ratioOfNanosecondsPerItem("readJsonRecords", "parseBareJson"); });
 
 } // namespace
 } // namespace tidelark

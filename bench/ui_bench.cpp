@@ -73,8 +73,7 @@ void idleScreen(benchmark::State& state) {
 BENCHMARK(scrollList)->Arg(100)->Arg(100000);
 BENCHMARK(idleScreen);
 
-const Figure listRatio("list_ratio",
-                       [] { return nanosecondsPerItem("scrollList/100000") / nanosecondsPerItem("scrollList/100"); });
+const Figure listRatio("list_ratio", [] { return ratioOfNanosecondsPerItem("scrollList/100000", "scrollList/100"); });
 const Figure idleAllocations("idle_allocations", [] { return counterOf("idleScreen", "allocations"); });
 
 } // namespace

@@ -10,6 +10,8 @@
 namespace tidelark {
 namespace {
 
+constexpr std::size_t slowestShown = 12;
+
 Trial::Readings playDuel(const Trial::Arguments&) {
     Journey journey(measuredOptions());
     journey.game();
@@ -27,12 +29,19 @@ Trial::Readings playDuel(const Trial::Arguments&) {
     play(journey, "tests/journeys/steps/hook.journey");
 
     std::vector<double> logic, whole;
+    std::vector<std::pair<double, std::string>> slowest;
     const FrameMeter meter(1, [&](const FrameCost& cost) {
         if (!Probe::shows("state", "ReelState")) return;
         logic.push_back(cost.logicMs);
         whole.push_back(cost.wholeMs);
+        slowest.emplace_back(cost.logicMs, fmt::format("{:.2f} ms in frame {} of the fight ({})", cost.logicMs,
+                                                       logic.size(), phaseBreakdown(cost, 0.05)));
     });
     Step::run(journey, {"land", "fish"});
+    // The 99th percentile lies among these, and says which frames to mend.
+    const auto shown = slowest.begin() + std::ptrdiff_t(std::min(slowestShown, slowest.size()));
+    std::ranges::partial_sort(slowest, shown, std::greater{});
+    for (auto frame = slowest.begin(); frame != shown; ++frame) fmt::print(stderr, "{}\n", frame->second);
     return {{"frames", logic.size()},
             {"median_logic_ms", percentile(logic, 0.5)},
             {"logic_ms", percentile(logic, 0.99)},
