@@ -35,6 +35,10 @@ void logFailedLoad(const std::string& sceneName, const Error& failure) {
     else logError("Failed to load scene {}. {}", sceneName, failure.toString());
 }
 
+void logClosedAsItOpened(const std::string& sceneName) {
+    logInfo("Scene {} was closed while it opened", sceneName);
+}
+
 /// With its file parsed on a worker a frame ahead. A load abandoned in between leaves nothing of the parse behind.
 Task<Handle<Scene>> loadParsedAhead(std::string sceneName, LoadMode mode) {
     const ScopeGuard forget([&] { forgetTemplateParsedAhead(sceneName); });
@@ -96,19 +100,28 @@ SceneUtils::Found SceneUtils::open(std::string sceneName, Wanted wanted, Ref<ISe
     if (showTransition) co_await transition->ShowAsync();
 
     Handle<UISceneBase> screen;
+    bool shown = false;
     try {
         screen = as<UISceneBase>(co_await loadAndFind(sceneName, wanted));
         logDebug("SceneUtils: about to call SetupAsync for {}", sceneName);
         co_await screen->SetupAsync(setupData);
-        logDebug("SceneUtils: about to call ShowAsync for {}", sceneName);
-        co_await screen->ShowAsync();
-        logDebug("SceneUtils: ShowAsync complete for {}", sceneName);
-        if (showTransition) transition->HideAsync().done();
-        co_return screen;
+        if (screen) {
+            logDebug("SceneUtils: about to call ShowAsync for {}", sceneName);
+            co_await screen->ShowAsync();
+            logDebug("SceneUtils: ShowAsync complete for {}", sceneName);
+            shown = true;
+        } else {
+            logClosedAsItOpened(sceneName);
+        }
     } catch (const std::exception&) {
-        logFailedLoad(sceneName, Error::current());
+        // Whatever a screen closed by its owner, or unloaded by the game moving on, throws on its way out is no
+        // failure of its own.
+        if (screen.lifetime() && !screen) logClosedAsItOpened(sceneName);
+        else logFailedLoad(sceneName, Error::current());
     }
-    if (screen) co_await closeHalfOpened(screen);
+    if (!shown && screen) co_await closeHalfOpened(screen);
+    // Also after a failure: the overlay would cover the game for good.
+    if (showTransition) transition->HideAsync().done();
     co_return screen;
 }
 

@@ -1,5 +1,7 @@
+#include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/input/input.h"
+#include "platform/log.h"
 #include "tests/support/inline_template.h"
 #include "tests/ui_framework/screens/screen_test.h"
 
@@ -29,9 +31,25 @@ struct UnshowableScreen : UISimpleSceneController {
     Task<> ShowAsync() override { return Task<>::rejected(Exception("no picture")); }
 };
 
+/// Waits for its data in its set-up, while the test closes it.
+struct SlowScreen : UISimpleSceneController {
+    static inline std::function<void(SlowScreen&)> closeDuringSetup;
+    /// Reads a part of itself after the wait, as a screen that fills its rows does.
+    static inline bool readsItsPartsAfter = false;
+
+    Task<> SetupAsync(Ref<ISetupData> setupData) override {
+        co_await UISimpleSceneController::SetupAsync(std::move(setupData));
+        const Handle<Node> camera = node()->child(0);
+        closeDuringSetup(*this);
+        co_await delay(1);
+        if (readsItsPartsAfter) camera->setActive(true);
+    }
+};
+
 } // namespace
 
 DESCRIBE(BrokenScreen, UISimpleSceneController) {}
+DESCRIBE(SlowScreen, UISimpleSceneController) {}
 DESCRIBE(RisingPage, UISimpleSceneController) {}
 DESCRIBE(UnshowableScreen, UISimpleSceneController) {}
 
@@ -173,6 +191,30 @@ TEST_F(ScreenFrameworkTest, AScreenThatFailsToOpenIsClosedAgain) {
     EXPECT_FALSE(await(SceneUtils::LoadSceneAsyncAndShow("ui_missing")));
     EXPECT_FALSE(Scenes::find("broken") || SceneUtils::areScenesLoading());
     EXPECT_EQ(locks(), Names{});
+}
+
+// Its owner closing it, or the game moving on, is an ordinary end to an opening, which the caller learns of from the
+// empty result. A screen that fails by itself is still reported.
+TEST_F(ScreenFrameworkTest, AScreenClosedWhileItIsSetUpEndsItsOpeningQuietly) {
+    std::vector<std::string> errors;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    const std::pair<std::function<void(SlowScreen&)>, bool> closes[] = {
+        {[](SlowScreen& screen) { screen.Dismiss(); }, false},
+        {[](SlowScreen& screen) { screen.Dismiss(); }, true},
+        {[](SlowScreen& screen) { Scenes::unloadAsync(screen.node()->scene()).done(); }, false},
+    };
+    for (const auto& [close, readsItsParts] : closes) {
+        SlowScreen::closeDuringSetup = close;
+        SlowScreen::readsItsPartsAfter = readsItsParts;
+        EXPECT_FALSE(open("slow", 10, "", "SlowScreen"));
+        EXPECT_EQ(errors, Names{});
+        EXPECT_FALSE(Scenes::find("slow") || SceneUtils::areScenesLoading());
+        EXPECT_EQ(locks(), Names{});
+    }
+    EXPECT_FALSE(open("broken", 10, "", "BrokenScreen"));
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 // The next of a row of pop-ups is set up while the one before it is up and may still be touched.
