@@ -48,9 +48,8 @@ Task<DialogResult> GenericPopup::show(GenericModalData modalData) {
     return modalData.donePromise;
 }
 
-Task<DialogResult> GenericPopup::showFatal(GenericModalData modalData) {
-    open(modalData).done();
-    return modalData.donePromise;
+Task<> GenericPopup::showFatal(GenericModalData modalData) {
+    return open(std::move(modalData));
 }
 
 Task<DialogResult> GenericPopup::show(std::string title, std::string message, bool showCloseButton) {

@@ -10,8 +10,9 @@ struct GenericPopup {
     static Task<DialogResult> show(GenericModalData modalData);
     /// Without buttons.
     static Task<DialogResult> show(std::string title, std::string message, bool showCloseButton = true);
-    /// The fatal error's own dialog, whose button is the only way on.
-    static Task<DialogResult> showFatal(GenericModalData modalData);
+    /// The fatal error's own dialog, whose button is the only way on. Completes once it is up; the answer comes
+    /// through the data's promise.
+    static Task<> showFatal(GenericModalData modalData);
 };
 
 } // namespace tidelark

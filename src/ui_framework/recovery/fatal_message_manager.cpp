@@ -13,6 +13,7 @@
 #include "core/startup/startup_initializer_manager.h"
 #include "core/time/time_util.h"
 #include "engine/async/combinators.h"
+#include "engine/async/error_reporting.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "platform/log.h"
@@ -52,8 +53,13 @@ TextKeys textsFor(RequestErrorCode errorCode) {
     }
 }
 
-/// The game goes on behind the dialog. A lock that it takes for a command would never end, and cover the button.
-Task<> keepInputFreeUntil(Promise<DialogResult> answer) {
+/// Until the dialog is up, the screen beneath takes no touch. From then on the game goes on behind the dialog: a lock
+/// that it takes for a command would never end, and cover the button. A dialog that fails to come up holds nothing.
+Task<> keepInputFreeUntil(Task<> shown, Promise<DialogResult> answer) {
+    InputLock loading("FATAL_MESSAGE_LOCK");
+    const Error failure = co_await outcomeOf(shown);
+    loading.release();
+    if (failure) reportError(failure, ErrorSource::Task);
     while (answer.isPending() && InputLockManager::instanceValid()) {
         InputLockManager::instance()->removeAllLocks();
         co_await nextFrame();
@@ -73,9 +79,7 @@ void FatalMessageManager::startupInitializer() {
 }
 
 bool FatalMessageManager::claim() {
-    if (std::exchange(busy, true)) return false;
-    if (const auto locks = InputLockManager::instance()) locks->removeAllLocks();
-    return true;
+    return !std::exchange(busy, true);
 }
 
 void FatalMessageManager::handleException(const Error& error) {
@@ -174,8 +178,8 @@ Task<DialogResult> FatalMessageManager::showFatalModal(std::string_view titleKey
     if (const auto connection = safeGetService<ConnectionServiceApi>()) connection->stop();
     GenericModalData dialog{.title = translate(titleKey), .message = std::move(message), .showCloseButton = false};
     if (!buttonKey.empty()) dialog.addButton(translate(buttonKey));
-    const auto answer = GenericPopup::showFatal(dialog);
-    keepInputFreeUntil(answer).done();
+    const auto answer = dialog.donePromise;
+    keepInputFreeUntil(GenericPopup::showFatal(dialog), answer).done();
     return answer;
 }
 

@@ -65,6 +65,32 @@ TEST_F(FatalMessages, NoLaterLockDialogOrScreenCoversTheButton) {
     expectRestart();
 }
 
+// Until the dialog is up, a touch would land on the screen beneath it.
+TEST_F(FatalMessages, TheInputStaysLockedUntilTheDialogIsUpAndADialogThatFailsHoldsNoLock) {
+    boot();
+    const auto locked = [] { return InputLockManager::instance()->isLocked(); };
+    InputLockManager::instance()->addLock("CAST_LOCK");
+    fatal()->handleException(RequestException(RequestErrorCode::SERVICE_ERROR));
+    int loadingFrames = 0;
+    for (; !(dialog() && dialog()->IsShowing) && loadingFrames < 600; ++loadingFrames) {
+        ASSERT_TRUE(locked()) << "after " << loadingFrames << " frames";
+        runFrames();
+    }
+    EXPECT_GT(loadingFrames, 0);
+    ASSERT_TRUE(runUntil([&] { return !locked(); }, 2));
+    dialog()->HandleOnButtonClicked(button());
+    expectRestart();
+
+    Scenes::define("ui_modal_generic", {noOwner, [] { return std::vector<Ref<Node>>(); }});
+    fatal()->handleException(RequestException(RequestErrorCode::SERVICE_ERROR));
+    EXPECT_TRUE(locked());
+    runSeconds(1);
+    EXPECT_FALSE(locked());
+    const auto errors = takeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].message(), "Could not load ui_modal_generic scene");
+}
+
 TEST_F(FatalMessages, AForcedUpdateBeforeTheGameDataOpensNothingAndStillRestarts) {
     launch();
     ASSERT_TRUE(runUntil([] { return Scenes::active()->name == "GameScene"; }));
