@@ -46,6 +46,12 @@ Task<> UILocationSelectController::ShowAsync() {
     }
 }
 
+// A download that ends while the screen closes must not travel from it.
+Task<> UILocationSelectController::DismissAsync() {
+    if (downloadAssetsController) downloadAssetsController->cancelExistingDownload();
+    return UISimpleSceneController::DismissAsync();
+}
+
 void UILocationSelectController::handleLocationSelected(const std::string& locationId) {
     const auto user = loggedInUser();
     if (locationId == user->inventory->selectedUserLocation->locationId) return Dismiss();

@@ -23,6 +23,7 @@ public:
 
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
     Task<> ShowAsync() override;
+    Task<> DismissAsync() override;
 
     /// Completes just before the screen closes itself. Ends as Cancelled when it is closed without a swap.
     Task<> onLocationSelectedTask() const { return locationSelectedTCS; }
