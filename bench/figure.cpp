@@ -40,8 +40,9 @@ double nanosecondsOf(const Run& run) {
     return 1e9 * (rate != run.counters.end() ? 1 / rate->second : run.cpu_accumulated_time / double(run.iterations));
 }
 
-/// A stall of the shared machine can take a whole run: the first run, which warms caches and the heap, is dropped,
-/// and the middle of several rounds is neither the run that the stall took nor one that was lucky.
+/// The first run warms caches and the heap and is dropped. Other work on the machine only ever adds time, so the best
+/// of the rounds after it is the truest time; a ratio's two sides run in turn, so that a change in the machine's speed
+/// falls on both, and the middle ratio is neither a stall on one side nor on the other.
 constexpr int roundCount = 5;
 
 double median(std::vector<double> values) {
@@ -61,9 +62,9 @@ void Figure::printAll() {
 
 double nanosecondsPerItem(const std::string& benchmarkName) {
     runOnce(benchmarkName);
-    std::vector<double> rounds;
-    for (int round = 0; round < roundCount; ++round) rounds.push_back(nanosecondsOf(runOnce(benchmarkName)));
-    return median(std::move(rounds));
+    double best = INFINITY;
+    for (int round = 0; round < roundCount; ++round) best = std::min(best, nanosecondsOf(runOnce(benchmarkName)));
+    return best;
 }
 
 double ratioOfNanosecondsPerItem(const std::string& benchmarkName, const std::string& baseName) {
