@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/events/event_bus.h"
+#include "core/localization/translate.h"
 #include "engine/scene/component.h"
 #include "services/progression/adventures/adventure_service_api.h"
 
@@ -13,7 +14,7 @@ class Image;
 class Label;
 class WebImage;
 
-class AdventureMenuButtonWidgetController : public Component {
+class AdventureMenuButtonWidgetController : public Component, public ILocalization {
 public:
     void OpenAdventuresScene();
     void OnFeatureLockedButton();
@@ -21,6 +22,8 @@ public:
     void SetDisplayedAdventure(const std::string& adventureID);
 
     const Ref<UserAdventure>& shownAdventure() const { return _userAdventure; }
+    /// The time left waits for no tick to change its words.
+    void localizeText() override { updateTime(); }
 
     void onCreate() override;
     void onDestroy() override;

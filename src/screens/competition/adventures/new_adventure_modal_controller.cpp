@@ -46,12 +46,20 @@ void NewAdventureModalController::loadNextAdventure() {
 }
 
 void NewAdventureModalController::present(const AdventureConfig& config) {
-    showUnlessEmpty(adventureTitle, config.localizedName());
-    showUnlessEmpty(adventureInfo, config.localizedDescription());
+    showTexts(config);
     bannerArt->setToDefaultImage();
     bannerArt->setImageUrl(config.metadata.AdventureBackgroundImage).catch_(noOwner, [] {}).done();
     timer->setText("");
     onShow();
+}
+
+void NewAdventureModalController::showTexts(const AdventureConfig& config) {
+    showUnlessEmpty(adventureTitle, config.localizedName());
+    showUnlessEmpty(adventureInfo, config.localizedDescription());
+}
+
+void NewAdventureModalController::localizeText() {
+    if (displayedAdventure && displayedAdventure->config) showTexts(*displayedAdventure->config);
 }
 
 void NewAdventureModalController::onContinuePressed() {

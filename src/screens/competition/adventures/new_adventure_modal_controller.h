@@ -1,6 +1,7 @@
 // Announces the adventures that the player has not seen, one at a time, and closes after the last.
 #pragma once
 
+#include "core/localization/translate.h"
 #include "screens/common/adventure_seen_marks.h"
 #include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
 
@@ -10,13 +11,14 @@ namespace tidelark {
 
 class WebImage;
 
-class NewAdventureModalController : public UISceneGenericModalController {
+class NewAdventureModalController : public UISceneGenericModalController, public ILocalization {
 public:
     /// Takes a GenericModalSetupData.
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
     Task<> ShowAsync() override;
     void loadNextAdventure();
     void onContinuePressed();
+    void localizeText() override;
 
     void onUpdate() override { refreshTimers(); }
 
@@ -24,6 +26,7 @@ private:
     DESCRIBED;
 
     void present(const AdventureConfig& config);
+    void showTexts(const AdventureConfig& config);
     void refreshTimers();
 
     Handle<WebImage> bannerArt;
