@@ -32,6 +32,33 @@ TEST(StreamedAssetIndex, ADamagedIndexStartsOverAndKeepsWhatIsUsedOnceClosed) {
     }
 }
 
+// Marks after a load change the instants that the file holds where they stand, and new names join them.
+TEST(StreamedAssetIndex, MarksAfterALoadReachTheFileForOldAndNewNames) {
+    TestPlatform platform;
+    const Path folder = platform.folder.path() / "cache";
+    const Path index = folder / "index.dat";
+    std::string stored("\x02\0\0\0", 4);
+    for (const std::string_view name : {"old.png", "stale.png"}) {
+        stored.append(1, char(name.size())).append(name);
+        stored.append(8, '\0'); // used at the start of 1970
+    }
+    stored.append(8, '\0');
+    writeFileAtomically(index, stored);
+    for (const char* name : {"old.png", "stale.png", "new.png"}) writeFileAtomically(folder / name, "picture");
+    {
+        StreamedAssetDB db(index);
+        db.update(folder / "old.png");
+        db.update(folder / "new.png");
+        db.update(folder / "new.png");
+    }
+    StreamedAssetDB reread(index);
+    reread.prune(Duration::fromDays(14));
+    EXPECT_TRUE(std::filesystem::exists(folder / "old.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "new.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "stale.png"));
+    EXPECT_FALSE(reread.exists(folder / "stale.png"));
+}
+
 struct StreamedAssetIndexTest : TestPlatform, EngineTest {};
 
 // A list flung through many pictures marks a few a frame; the index is written for all of them together, soon after.

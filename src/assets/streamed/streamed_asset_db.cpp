@@ -21,10 +21,22 @@ constexpr unsigned moreFollows = 1 << lengthBits;
 constexpr float saveAfterSeconds = 2;
 
 template <class Number>
-void writeNumber(std::string& bytes, Number number) {
+std::array<char, sizeof(Number)> littleEndian(Number number) {
     std::array<char, sizeof number> little{};
     for (size_t index = 0; index < sizeof number; ++index) little[index] = char(std::uint64_t(number) >> 8 * index);
+    return little;
+}
+
+template <class Number>
+void writeNumber(std::string& bytes, Number number) {
+    const auto little = littleEndian(number);
     bytes.append(little.data(), little.size());
+}
+
+template <class Number>
+void overwriteNumber(std::string& bytes, size_t at, Number number) {
+    const auto little = littleEndian(number);
+    bytes.replace(at, little.size(), little.data(), little.size());
 }
 
 void writeText(std::string& bytes, std::string_view text) {
@@ -67,6 +79,7 @@ StreamedAssetDB::StreamedAssetDB(Path file)
     } catch (const IoError& error) {
         logError("StreamedAssetDB: failed to load StreamedAssetCache from {} ex:{}", dbFilename.string(), error.what());
     }
+    encodeAll();
 }
 
 void StreamedAssetDB::loadDB() {
@@ -75,21 +88,28 @@ void StreamedAssetDB::loadDB() {
     std::string_view bytes = *file;
     for (auto count = readNumber<std::int32_t>(bytes); count > 0; --count) {
         const auto name = readText(bytes);
-        db.insert_or_assign(name, Instant{readNumber<std::int64_t>(bytes)});
+        db.insert_or_assign(name, Entry{.lastUse = Instant{readNumber<std::int64_t>(bytes)}});
     }
     lastPruned = {readNumber<std::int64_t>(bytes)};
+}
+
+void StreamedAssetDB::encodeAll() {
+    encoded.clear();
+    // A name is a GUID of 36 characters.
+    encoded.reserve(db.size() * (1 + 36 + sizeof(Instant::ticks)) + 2 * sizeof(std::int64_t));
+    writeNumber(encoded, std::int32_t(db.size()));
+    for (auto& [name, entry] : db) {
+        writeText(encoded, name);
+        entry.at = encoded.size();
+        writeNumber(encoded, entry.lastUse.ticks);
+    }
 }
 
 void StreamedAssetDB::takeNewest() {
     saveAsked = false;
     std::string bytes;
-    // A name is a GUID of 36 characters.
-    bytes.reserve(db.size() * (1 + 36 + sizeof(Instant::ticks)) + 2 * sizeof(std::int64_t));
-    writeNumber(bytes, std::int32_t(db.size()));
-    for (const auto& [name, lastUse] : db) {
-        writeText(bytes, name);
-        writeNumber(bytes, lastUse.ticks);
-    }
+    bytes.reserve(encoded.size() + sizeof(lastPruned.ticks));
+    bytes = encoded;
     writeNumber(bytes, lastPruned.ticks);
     saving->newest = std::move(bytes);
     ++saving->asked;
@@ -132,7 +152,18 @@ StreamedAssetDB::~StreamedAssetDB() {
 }
 
 void StreamedAssetDB::update(const Path& assetFilePath) {
-    db[assetFilePath.filename()] = TimeUtil::now();
+    const Instant now = TimeUtil::now();
+    const auto [entry, added] = db.try_emplace(assetFilePath.filename(), Entry{.lastUse = now});
+    if (added) {
+        // A new name goes at the end; the file is read in any order.
+        writeText(encoded, entry->first);
+        entry->second.at = encoded.size();
+        writeNumber(encoded, now.ticks);
+        overwriteNumber(encoded, 0, std::int32_t(db.size()));
+    } else {
+        entry->second.lastUse = now;
+        overwriteNumber(encoded, entry->second.at, now.ticks);
+    }
     saveSoon();
 }
 
@@ -153,13 +184,15 @@ void StreamedAssetDB::prune(Duration lifetime) {
     for (const Path& file : AssetPaths::filesIn(dbFilename.parent_path())) {
         if (file == dbFilename) continue;
         const auto entry = db.find(file.filename());
-        const bool isFresh = entry != db.end() && lifetime > Duration::zero() && entry->second >= lastPruned - lifetime;
+        const bool isFresh =
+            entry != db.end() && lifetime > Duration::zero() && entry->second.lastUse >= lastPruned - lifetime;
         if (isFresh) kept.insert(*entry);
         else if (removeFile(file)) deletedAny = true;
         else logError("StreamedAssetDB: failed to delete {}", file.string());
     }
     const bool changed = deletedAny || kept.size() != db.size();
     db = std::move(kept);
+    encodeAll();
     if (changed) saveDB();
 }
 

@@ -44,7 +44,9 @@ private:
     static void writeIfNewer(Saving& saving, const std::string& bytes, std::uint64_t number);
 
     void loadDB();
-    /// The index as it stands, for the next write.
+    /// Encodes the whole index again, after a load or a pruning.
+    void encodeAll();
+    /// The index as it stands, for the next write: a copy of the encoding, so the frame never walks the index.
     void takeNewest();
     void saveDB();
     void saveSoon();
@@ -54,7 +56,14 @@ private:
     /// Cleared when the index goes, so that a save asked for earlier finds it gone.
     std::shared_ptr<StreamedAssetDB*> self;
     bool saveAsked = false;
-    std::map<std::string, Instant> db;
+    struct Entry {
+        Instant lastUse;
+        /// Where its instant stands in `encoded`.
+        size_t at = 0;
+    };
+    std::map<std::string, Entry> db;
+    /// The file's contents without the last pruning, kept up to date with every mark.
+    std::string encoded;
     Instant lastPruned;
 };
 
