@@ -233,6 +233,12 @@ void UIDuelMatchup::showCountdown() {
         timer->setText(TimeUtilFormatter::timeRemainingFormatSS(lureSelectionExpireTime - TimeUtil::gameTimeNow()));
 }
 
+void UIDuelMatchup::localizeText() {
+    if (shownLocationId.empty() || !locationName || !fishService) return;
+    if (const auto location = fishService->getFishingLocationConfig(shownLocationId))
+        locationName->setText(location->localizedName());
+}
+
 Task<> UIDuelMatchup::initLocation() {
     const auto location = fishService->getFishingLocationConfig(matchInfo->locationId);
     if (!location) {
@@ -242,6 +248,7 @@ Task<> UIDuelMatchup::initLocation() {
     if (locationImage)
         locationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(*location)).done();
     if (locationName) locationName->setText(location->localizedName());
+    shownLocationId = location->id;
 
     const auto selected = user->inventory->selectedUserLocation;
     if (!selected || selected->locationId != location->id) {

@@ -2,6 +2,7 @@
 // the match's location and tells the server that the client is ready. Then it ends the matchup state.
 #pragma once
 
+#include "core/localization/translate.h"
 #include "engine/time/instant.h"
 #include "engine/tween/tween.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
@@ -41,7 +42,7 @@ private:
     DESCRIBED;
 };
 
-class UIDuelMatchup : public UISimpleSceneController {
+class UIDuelMatchup : public UISimpleSceneController, public ILocalization {
 public:
     struct StateEvents {
         Event<> onSearching, onFound, onLocationSelected, onWaitingForOpponent, onReadyToPlay, onReloadJoining,
@@ -60,6 +61,7 @@ public:
     void onCancel();
     void onContinue();
     void cleanup();
+    void localizeText() override;
 
 private:
     DESCRIBED;
@@ -101,6 +103,8 @@ private:
     Ref<User> user;
     Handle<DuelMatchupState> duelMatchState;
     Ref<MatchInfo> matchInfo;
+    /// The location whose name the screen shows, named again in a new language.
+    std::string shownLocationId;
     Ref<H2HMatchSession> matchSession;
     Instant lureSelectionExpireTime;
     Handle<DuelLureSelector> currentDuelLureSelector;
