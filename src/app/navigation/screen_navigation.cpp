@@ -67,7 +67,8 @@ const char* tackleBoxInfoScene(const std::vector<UIRewardUtils::RewardTypes>& ty
 void GameNavigation::loadMainMenu() {
     // The menu is the lake's above the water: lures left open beneath the screen that asks for it would lie under it.
     if (const auto lures = UIChangeLureController::Instance(); lures && lures->isOpen()) lures->Dismiss();
-    if (const auto driver = fishingDriver()) driver->GotoReadyState();
+    // A lake still being set up goes to its rest by itself, and has no state to go to yet.
+    if (const auto driver = fishingDriver(); driver && driver->HasSetup()) driver->GotoReadyState();
 }
 
 void GameNavigation::preloadMainMenuIfNecessary(const std::vector<std::type_index>& pendingUnloads) {

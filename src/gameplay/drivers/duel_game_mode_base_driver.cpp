@@ -252,6 +252,13 @@ void DuelGameModeBaseDriver::exitMode() {
 }
 
 Task<> DuelGameModeBaseDriver::exitModeAsync() {
+    // A second end, as the lures ask for while the claim ends the duel, would quit the duel as it goes and wait with it
+    // for good.
+    if (!_exiting) _exiting = backToTheLake();
+    return *_exiting;
+}
+
+Task<> DuelGameModeBaseDriver::backToTheLake() {
     const auto game = FishingGameManager::instance();
     co_await game->endCurrentGameMode();
     co_await SceneUtils::LoadSceneAsyncAndShow<UIFishingSceneController>("ui_fishing_default");

@@ -39,7 +39,7 @@ public:
         Ref<JoinH2HMatchRequest::H2HMatchOptions> matchOptions;
     };
 
-    /// Ends the duel and goes back to the lake.
+    /// Ends the duel and goes back to the lake. Asked again while that is under way, it is the same way back.
     Task<> exitModeAsync();
 
     /// The fish whose lure the player is using.
@@ -82,6 +82,7 @@ private:
     DESCRIBED;
 
     void exitMode();
+    Task<> backToTheLake();
     void GotoMatchupState();
     void gotoFishing();
     void GotoMatchupResultsState();
@@ -112,6 +113,7 @@ private:
     bool _hasMatchExpired = false;
     bool forfeitStarted = false;
     Ref<H2HSetupData> joinMatchSetupData;
+    std::optional<Task<>> _exiting;
 };
 
 } // namespace tidelark
