@@ -31,8 +31,14 @@ SharedState::SharedState(Database& database, Scheduler& scheduler) : _database(d
 }
 
 Json SharedState::load(std::string_view kind, std::string_view id) {
-    const auto text = _database.run("SELECT document FROM shared WHERE kind = ? AND id = ?", {kind, id});
-    return text ? Json::parse(*text) : Json();
+    auto text = _database.run("SELECT document FROM shared WHERE kind = ? AND id = ?", {kind, id});
+    if (!text) return Json();
+    if (_lastRead.kind != kind || _lastRead.id != id || _lastRead.text != *text) {
+        auto document = Json::parse(*text);
+        _lastRead = {std::string(kind), std::string(id), std::move(*text), document};
+        return document;
+    }
+    return _lastRead.document;
 }
 
 bool SharedState::has(std::string_view kind, std::string_view id) {

@@ -11,6 +11,7 @@
 
 #include "server/support/json.h"
 
+#include <string>
 #include <vector>
 
 namespace tidelark::server {
@@ -45,8 +46,16 @@ public:
     std::string newId(std::string_view kind);
 
 private:
+    /// The last record read, as text and parsed: a command reads its match several times, and parsing it is most of
+    /// the cost. The text is compared with the stored one at every read, so a write or undo elsewhere cannot go stale.
+    struct Parsed {
+        std::string kind, id, text;
+        Json document;
+    };
+
     Database& _database;
     Scheduler& _scheduler;
+    Parsed _lastRead;
 };
 
 } // namespace tidelark::server
