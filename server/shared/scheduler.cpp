@@ -6,6 +6,7 @@
 #include "server/support/refusal.h"
 #include "server/world.h"
 
+#include <algorithm>
 #include <map>
 
 namespace tidelark::server {
@@ -47,12 +48,14 @@ const Task* Task::find(std::string_view kind) {
 
 Scheduler::Scheduler(Database& database) : _database(database) {
     for (const char* statement : SET_UP) _database.run(statement);
+    _database.whenRolledBack([earliest = _earliest] { earliest->reset(); });
 }
 
 std::int64_t Scheduler::schedule(TimePoint due, std::string_view kind, std::string_view subject, const Json& data) {
     if (!Task::find(kind)) throw InvalidOperation(fmt::format("No task {}", kind));
     _database.run("INSERT INTO tasks (due, kind, subject, data) VALUES (?, ?, ?, ?)",
                   {std::int64_t(due.time_since_epoch().count()), kind, subject, data.dump()});
+    if (auto& earliest = *_earliest) earliest = std::min(*earliest, due);
     return _database.lastRowId();
 }
 
@@ -87,8 +90,13 @@ std::optional<ScheduledTask> Scheduler::takeDue(TimePoint now) {
 }
 
 bool Scheduler::anyDue(TimePoint now) const {
-    return _database.run("SELECT 1 FROM tasks WHERE due <= ? LIMIT 1", {std::int64_t(now.time_since_epoch().count())})
-        .has_value();
+    auto& earliest = *_earliest;
+    // Taking or cancelling a task only makes the earliest later, so the one kept is checked only once it is due.
+    if (!earliest || *earliest <= now) {
+        const auto due = _database.run("SELECT MIN(due) FROM tasks");
+        earliest = due && !due->empty() ? TimePoint(Ticks(std::stoll(*due))) : TimePoint::max();
+    }
+    return *earliest <= now;
 }
 
 int runDueTasks(World& world) {

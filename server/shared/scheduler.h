@@ -16,6 +16,7 @@
 #include "server/commands/effects.h"
 #include "server/support/time.h"
 
+#include <memory>
 #include <optional>
 
 namespace tidelark::server {
@@ -74,6 +75,9 @@ public:
 
 private:
     Database& _database;
+    /// No task is due before this; unknown when empty. Asked between every two messages, so the usual answer is
+    /// kept rather than queried. Shared with the database's undo, which brings back tasks that were taken.
+    std::shared_ptr<std::optional<TimePoint>> _earliest = std::make_shared<std::optional<TimePoint>>();
 };
 
 /// Runs every task that has fallen due by the world's clock, and what they schedule for no later than that.

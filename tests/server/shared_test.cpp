@@ -362,6 +362,40 @@ TEST_F(SharedTest, ARefusedCommandLeavesNoSharedTrace) {
     EXPECT_FALSE(world().leaderboards.of(LeaderboardKind::Global).entry("all", me));
 }
 
+TEST_F(SharedTest, AnUndoneTransactionLeavesNoStaleReadOfRecordsOrTasks) {
+    auto& scheduler = world().scheduler;
+    transact([&](Effects&) {
+        world().shared.save("reminder", "r1", {{"note", 1}}, {me});
+        scheduler.schedule(world().now() + 5s, "test.remind", "early", {{"userId", me}});
+        scheduler.schedule(world().now() + 50s, "test.remind", "late", {{"userId", me}});
+    });
+    EXPECT_FALSE(scheduler.anyDue(world().now()));
+    EXPECT_TRUE(scheduler.anyDue(world().now() + 5s));
+    EXPECT_EQ(world().shared.load("reminder", "r1")["note"], 1);
+
+    // Read again inside a transaction that is undone: what it took or wrote comes back as it was.
+    EXPECT_THROW(transact([&](Effects&) {
+                     ASSERT_TRUE(scheduler.takeDue(world().now() + 5s));
+                     EXPECT_FALSE(scheduler.anyDue(world().now() + 5s));
+                     world().shared.save("reminder", "r1", {{"note", 2}});
+                     EXPECT_EQ(world().shared.load("reminder", "r1")["note"], 2);
+                     throw Refusal("REQUIREMENTS_NOT_MET", "No");
+                 }),
+                 Refusal);
+    EXPECT_TRUE(scheduler.anyDue(world().now() + 5s));
+    EXPECT_EQ(world().shared.load("reminder", "r1")["note"], 1);
+
+    // A task added earlier than the one known is seen at its own time.
+    transact([&](Effects&) { scheduler.schedule(world().now() + 1s, "test.remind", "first", {{"userId", me}}); });
+    EXPECT_TRUE(scheduler.anyDue(world().now() + 1s));
+    pass(1);
+    ASSERT_EQ(messagesOf(*client, "Reminder").size(), 1);
+    EXPECT_EQ(messagesOf(*client, "Reminder")[0]["subject"], "first");
+    EXPECT_FALSE(scheduler.anyDue(world().now()));
+    pass(4);
+    EXPECT_EQ(messagesOf(*client, "Reminder").size(), 2);
+}
+
 TEST_F(SharedTest, SharedStateSurvivesARestart) {
     transact([&](Effects&) {
         world().shared.save("friendship", "f1", {{"since", "2025-06-02"}}, {me, rivalId});
