@@ -1,5 +1,6 @@
 #include "ui_framework/dialogs/generic_popup.h"
 
+#include "engine/async/combinators.h"
 #include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
 #include "ui_framework/recovery/fatal_message_manager.h"
 #include "ui_framework/screens/scene_utils.h"
@@ -17,16 +18,10 @@ struct CountedDialog {
     ~CountedDialog() { --_numGenPops; }
 };
 
-Task<> open(GenericModalData modalData) {
+Task<> bringUp(GenericModalData modalData) {
     if (const auto earlier = findComponent<UISceneGenericModalController>()) co_await earlier->DismissAsync();
     const auto counted = makeRef<CountedDialog>();
     const auto dialog = co_await SceneUtils::LoadSceneAsync<UISceneGenericModalController>("ui_modal_generic");
-    if (!dialog) {
-        modalData.donePromise.tryReject(
-            Exception("Could not find UISceneGenericModalController component in new scene"));
-        co_return;
-    }
-
     const auto setup = makeRef<GenericModalSetupData>();
     setup->DepthOffset = _numGenPops;
     setup->Title = std::move(modalData.title);
@@ -40,11 +35,21 @@ Task<> open(GenericModalData modalData) {
     co_await dialog->ShowAsync();
 }
 
+/// A dialog that fails to come up has its failure for an answer: no button is left to give one.
+Task<> open(GenericModalData modalData) {
+    const auto answer = modalData.donePromise;
+    const Error failure = co_await outcomeOf(bringUp(std::move(modalData)));
+    if (!failure) co_return;
+    answer.tryReject(failure);
+    failure.rethrow();
+}
+
 } // namespace
 
 Task<DialogResult> GenericPopup::show(GenericModalData modalData) {
     const auto fatal = FatalMessageManager::instance();
-    if (!fatal || !fatal->busy) open(modalData).done();
+    // The answer carries a failure to come up, to be reported once, by whoever waits for it.
+    if (!fatal || !fatal->busy) open(modalData).catch_(noOwner, [] {}).done();
     return modalData.donePromise;
 }
 

@@ -142,6 +142,7 @@ void FatalMessageManager::showDefaultFatalPopup() {
     if (!claim()) return;
     CrashManager::leaveBreadcrumb("showDefaultFatalPopup:");
     showFatalModal(cannotConnect.title, translate(cannotConnect.message), "common.ok")
+        .catch_(noOwner, [] { return DialogResult("the dialog failed to come up"); })
         .then(noOwner, [](const DialogResult& result) { ReloadManager::reloadNextFrame(result.value_or("")); })
         .done();
 }

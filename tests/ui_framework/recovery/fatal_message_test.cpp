@@ -66,7 +66,7 @@ TEST_F(FatalMessages, NoLaterLockDialogOrScreenCoversTheButton) {
 }
 
 // Until the dialog is up, a touch would land on the screen beneath it.
-TEST_F(FatalMessages, TheInputStaysLockedUntilTheDialogIsUpAndADialogThatFailsHoldsNoLock) {
+TEST_F(FatalMessages, TheInputStaysLockedUntilTheDialogIsUp) {
     boot();
     const auto locked = [] { return InputLockManager::instance()->isLocked(); };
     InputLockManager::instance()->addLock("CAST_LOCK");
@@ -80,15 +80,31 @@ TEST_F(FatalMessages, TheInputStaysLockedUntilTheDialogIsUpAndADialogThatFailsHo
     ASSERT_TRUE(runUntil([&] { return !locked(); }, 2));
     dialog()->HandleOnButtonClicked(button());
     expectRestart();
+}
 
+// Without a dialog there is no button to wait for, and nothing may stay locked.
+TEST_F(FatalMessages, ADialogThatFailsToComeUpRestartsTheGameAndIsReportedOnce) {
+    boot();
     Scenes::define("ui_modal_generic", {noOwner, [] { return std::vector<Ref<Node>>(); }});
-    fatal()->handleException(RequestException(RequestErrorCode::SERVICE_ERROR));
-    EXPECT_TRUE(locked());
-    runSeconds(1);
-    EXPECT_FALSE(locked());
-    const auto errors = takeErrors();
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].message(), "Could not load ui_modal_generic scene");
+    const auto reportedOnce = [&] {
+        const auto errors = takeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].message(), "Could not load ui_modal_generic scene");
+    };
+    for (const Error& error : {Error(RequestException(RequestErrorCode::SERVICE_ERROR)),
+                               Error(RequestException(RequestErrorCode::USER_SUSPENDED)), Error(Exception("Broken"))}) {
+        fatal()->handleException(error);
+        EXPECT_TRUE(InputLockManager::instance()->hasLock("FATAL_MESSAGE_LOCK"));
+        expectRestart();
+        EXPECT_FALSE(InputLockManager::instance()->isLocked());
+        reportedOnce();
+    }
+
+    const auto answer = GenericPopup::show("Later", "Something else went wrong");
+    ASSERT_TRUE(runUntil([&] { return !answer.isPending(); }));
+    EXPECT_TRUE(answer.isRejected());
+    answer.done();
+    reportedOnce();
 }
 
 TEST_F(FatalMessages, AForcedUpdateBeforeTheGameDataOpensNothingAndStillRestarts) {
