@@ -3,6 +3,9 @@
 #include "engine/runtime/frame_system.h"
 #include "engine/text/distance_field.h"
 
+#include <future>
+#include <set>
+
 namespace tidelark {
 namespace {
 
@@ -19,12 +22,23 @@ std::pair<Vector2Int, Vector2Int> cellOf(const GlyphBounds& ink) {
     return {low, Vector2Int(glm::ceil(ink.max * float(pixelsPerEm))) + spread - low};
 }
 
-Bitmap drawField(const Font& font, std::uint32_t glyph, Vector2Int size, Vector2Int origin) {
-    const auto coverage = font.rasterize(glyph, pixelsPerEm * oversampling, size * oversampling, origin * oversampling);
+std::vector<std::uint8_t> coverageOf(const Font& font, std::uint32_t glyph, Vector2Int size, Vector2Int origin) {
+    return font.rasterize(glyph, pixelsPerEm * oversampling, size * oversampling, origin * oversampling);
+}
+
+Bitmap fieldOf(std::span<const std::uint8_t> coverage, Vector2Int size) {
     Bitmap field(size.x, size.y, PixelFormat::Gray);
     std::ranges::copy(distanceField(coverage, size * oversampling, oversampling, spread), field.bytes().begin());
     return field;
 }
+
+Bitmap drawField(const Font& font, std::uint32_t glyph, Vector2Int size, Vector2Int origin) {
+    return fieldOf(coverageOf(font, glyph, size, origin), size);
+}
+
+/// Fewer, and starting a thread costs more than it saves.
+constexpr std::size_t glyphsPerThread = 2;
+constexpr std::size_t mostThreads = 4;
 
 } // namespace
 
@@ -39,13 +53,54 @@ const AtlasGlyph& GlyphAtlas::find(const Font& font, std::uint32_t glyph) {
     return entry->second;
 }
 
+void GlyphAtlas::prepare(std::span<const std::pair<const Font*, std::uint32_t>> glyphs) {
+    struct New {
+        std::pair<const Font*, std::uint32_t> key;
+        GlyphBounds ink;
+        std::vector<std::uint8_t> coverage;
+        Bitmap field;
+    };
+    std::vector<New> fresh;
+    std::set<std::pair<const Font*, std::uint32_t>> seen;
+    for (const auto& key : glyphs) {
+        if (_glyphs.contains(key) || !seen.insert(key).second) continue;
+        const GlyphBounds ink = key.first->bounds(key.second);
+        if (!ink.empty()) fresh.push_back({key, ink});
+    }
+    if (fresh.size() < 2 * glyphsPerThread) return;
+
+    // The faces are not to be shared between threads; only the fields are made on others.
+    for (New& glyph : fresh) {
+        const auto [low, size] = cellOf(glyph.ink);
+        glyph.coverage = coverageOf(*glyph.key.first, glyph.key.second, size, -low);
+    }
+    const std::size_t threads = std::min(mostThreads, fresh.size() / glyphsPerThread);
+    const auto makeFields = [&fresh, threads](std::size_t first) {
+        for (std::size_t index = first; index < fresh.size(); index += threads) {
+            New& glyph = fresh[index];
+            glyph.field = fieldOf(glyph.coverage, cellOf(glyph.ink).second);
+        }
+    };
+    std::vector<std::future<void>> others;
+    for (std::size_t thread = 1; thread < threads; ++thread)
+        others.push_back(std::async(std::launch::async, makeFields, thread));
+    makeFields(0);
+    for (auto& other : others) other.get();
+
+    for (const New& glyph : fresh) _glyphs.emplace(glyph.key, place(glyph.ink, glyph.field));
+}
+
 AtlasGlyph GlyphAtlas::add(const Font& font, std::uint32_t glyph) {
     const GlyphBounds ink = font.bounds(glyph);
     if (ink.empty()) return {};
+    const auto [low, size] = cellOf(ink);
+    return place(ink, drawField(font, glyph, size, -low));
+}
 
+AtlasGlyph GlyphAtlas::place(const GlyphBounds& ink, const Bitmap& field) {
     const auto [low, size] = cellOf(ink);
     const Vector2Int topLeft = allocate(size);
-    _page->paste(drawField(font, glyph, size, -low), topLeft);
+    _page->paste(field, topLeft);
 
     const Vector2 bottomLeft(topLeft.x, pageSide - topLeft.y - size.y);
     return {_page, Rect::fromMinSize(Vector2(low) / float(pixelsPerEm), Vector2(size) / float(pixelsPerEm)),

@@ -7,6 +7,7 @@
 #include "engine/text/font.h"
 
 #include <map>
+#include <span>
 
 namespace tidelark {
 
@@ -26,9 +27,13 @@ public:
     static GlyphAtlas& shared();
 
     const AtlasGlyph& find(const Font& font, std::uint32_t glyph);
+    /// Makes the fields of those glyphs that are new side by side on several threads, since a screen's first frame
+    /// asks for dozens at once. They take their places in the order given, as `find` would.
+    void prepare(std::span<const std::pair<const Font*, std::uint32_t>> glyphs);
 
 private:
     AtlasGlyph add(const Font& font, std::uint32_t glyph);
+    AtlasGlyph place(const GlyphBounds& ink, const Bitmap& field);
     Vector2Int allocate(Vector2Int size);
     /// The fields of a page's glyphs, for a card that needs the page anew.
     Bitmap drawPage(const Texture& page) const;

@@ -90,6 +90,12 @@ private:
 
 void buildTextMesh(UiMesh& mesh, const RichText& text, const TextLayout& layout, Color color,
                    const TextEffects& effects, std::span<const CharacterPose> poses) {
+    std::vector<std::pair<const Font*, std::uint32_t>> glyphs;
+    glyphs.reserve(layout.glyphs.size());
+    for (const PlacedGlyph& glyph : layout.glyphs)
+        if (glyph.font) glyphs.emplace_back(glyph.font, glyph.id);
+    GlyphAtlas::shared().prepare(glyphs);
+
     MeshBuilder builder{mesh, text, layout, color, poses};
     const float outlined = effects.dilate + effects.outline;
     if (effects.shadow != Vector2(0) || effects.shadowDilate > 0 || effects.shadowSoftness > 0)
