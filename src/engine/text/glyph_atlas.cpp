@@ -36,8 +36,7 @@ Bitmap drawField(const Font& font, std::uint32_t glyph, Vector2Int size, Vector2
     return fieldOf(coverageOf(font, glyph, size, origin), size);
 }
 
-/// Fewer, and starting a thread costs more than it saves.
-constexpr std::size_t glyphsPerThread = 2;
+constexpr std::size_t glyphsPerThread = GlyphAtlas::fewestPrepared / 2;
 constexpr std::size_t mostThreads = 4;
 
 } // namespace
@@ -67,7 +66,7 @@ void GlyphAtlas::prepare(std::span<const std::pair<const Font*, std::uint32_t>> 
         const GlyphBounds ink = key.first->bounds(key.second);
         if (!ink.empty()) fresh.push_back({key, ink});
     }
-    if (fresh.size() < 2 * glyphsPerThread) return;
+    if (fresh.size() < fewestPrepared) return;
 
     // The faces are not to be shared between threads; only the fields are made on others.
     for (New& glyph : fresh) {

@@ -27,9 +27,12 @@ public:
     static GlyphAtlas& shared();
 
     const AtlasGlyph& find(const Font& font, std::uint32_t glyph);
+    bool has(const Font& font, std::uint32_t glyph) const { return _glyphs.contains({&font, glyph}); }
     /// Makes the fields of those glyphs that are new side by side on several threads, since a screen's first frame
     /// asks for dozens at once. They take their places in the order given, as `find` would.
     void prepare(std::span<const std::pair<const Font*, std::uint32_t>> glyphs);
+    /// Fewer new glyphs than this are made where they are found: a thread costs more than it saves.
+    static constexpr std::size_t fewestPrepared = 4;
 
 private:
     AtlasGlyph add(const Font& font, std::uint32_t glyph);

@@ -90,11 +90,15 @@ private:
 
 void buildTextMesh(UiMesh& mesh, const RichText& text, const TextLayout& layout, Color color,
                    const TextEffects& effects, std::span<const CharacterPose> poses) {
-    std::vector<std::pair<const Font*, std::uint32_t>> glyphs;
-    glyphs.reserve(layout.glyphs.size());
-    for (const PlacedGlyph& glyph : layout.glyphs)
-        if (glyph.font) glyphs.emplace_back(glyph.font, glyph.id);
-    GlyphAtlas::shared().prepare(glyphs);
+    // Counted first, so that text of glyphs already made, nearly all text, allocates nothing here.
+    GlyphAtlas& atlas = GlyphAtlas::shared();
+    const auto isNew = [&](const PlacedGlyph& glyph) { return glyph.font && !atlas.has(*glyph.font, glyph.id); };
+    if (std::size_t(std::ranges::count_if(layout.glyphs, isNew)) >= GlyphAtlas::fewestPrepared) {
+        std::vector<std::pair<const Font*, std::uint32_t>> glyphs;
+        for (const PlacedGlyph& glyph : layout.glyphs)
+            if (isNew(glyph)) glyphs.emplace_back(glyph.font, glyph.id);
+        atlas.prepare(glyphs);
+    }
 
     MeshBuilder builder{mesh, text, layout, color, poses};
     const float outlined = effects.dilate + effects.outline;
