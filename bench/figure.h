@@ -20,7 +20,7 @@ public:
 };
 
 /// Runs the benchmark of that name ("scroll/100" for one with an argument) and gives its processor time for one item:
-/// those of SetItemsProcessed, or else one iteration. After a run that is not counted, the median of several.
+/// those of SetItemsProcessed, or else one iteration. After a run that is not counted, the best of several.
 double nanosecondsPerItem(const std::string& benchmarkName);
 /// The same for the first over the second, which run in turn: the median of the ratios of each round, so that a
 /// change in the machine's speed falls on both sides of one ratio.
