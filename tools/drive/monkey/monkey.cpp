@@ -268,9 +268,19 @@ bool Monkey::fishInEarnest() {
 }
 
 bool Monkey::headHome() {
+    // Where the back key has just led nowhere, as on a duel's results, a player touches the way on instead, and
+    // tries the key again after.
+    const bool backLedNowhere = !_backLedNowhereFrom.empty() && _place == std::exchange(_backLedNowhereFrom, {});
+    const auto way = backLedNowhere ? pointOnAControl(Aim::Homeward) : std::nullopt;
     if (const auto close = pointOn("Close")) touch(*close);
     else if (const auto drawer = pointOn("CloseSettings")) touch(*drawer);
-    else Input::report(KeyInput{Key::Back});
+    else if (way) touch(*way);
+    else {
+        Input::report(KeyInput{Key::Back});
+        wait(0.3);
+        if (!lookAround()) _backLedNowhereFrom = _place;
+        return true;
+    }
     wait(0.3);
     return true;
 }

@@ -74,6 +74,8 @@ private:
     std::map<std::string, Probe::Values> _shown;
     std::uint64_t _shownAt = 0;
     Probe::Values _place;
+    /// The place where the back key changed nothing, until the monkey has touched its way on from there.
+    Probe::Values _backLedNowhereFrom;
     double _arrivedAt = 0;
     std::set<std::string> _screensSeen;
 };
