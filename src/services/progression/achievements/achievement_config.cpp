@@ -28,10 +28,12 @@ std::string AchievementConfig::Item::localizedDescription() const {
 
 const Replacements& AchievementConfig::Item::getReplacements() const {
     if (replacementMap && replacementStamp == localizationStamp()) return *replacementMap;
-    replacementStamp = localizationStamp();
     const GoalReplacements replacements(
         gameActionConfigItem, {.subjects = {{"bag_type", "bagType."}}, .location = "location.name.location_"});
-    return replacementMap.emplace(replacements.values());
+    // Marked current only once built: words that fail to build are built again on the next ask.
+    replacementMap.emplace(replacements.values());
+    replacementStamp = localizationStamp();
+    return *replacementMap;
 }
 
 std::optional<Instant> AchievementConfig::expirationTime() const {

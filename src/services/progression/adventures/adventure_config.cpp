@@ -93,7 +93,6 @@ std::string AdventureConfig::Item::localizedDescription() const {
 
 const Replacements& AdventureConfig::Item::getReplacements() const {
     if (replacementMap && replacementStamp == localizationStamp()) return *replacementMap;
-    replacementStamp = localizationStamp();
     GoalReplacements replacements(
         gameActionConfigItem,
         {.subjects = {{"bag_type", "packType."}, {"boost_type", "boost."}, {"tournament_type", "category."}},
@@ -103,7 +102,10 @@ const Replacements& AdventureConfig::Item::getReplacements() const {
         if (const auto chosen = userParametersOf(*this)) addUserParameters(replacements, *chosen);
     }
     if (const auto times = timesPerInstance()) replacements.setNumber("timesPerInstance", *times);
-    return replacementMap.emplace(replacements.values());
+    // Marked current only once built: words that fail to build are built again on the next ask.
+    replacementMap.emplace(replacements.values());
+    replacementStamp = localizationStamp();
+    return *replacementMap;
 }
 
 std::optional<Instant> AdventureConfig::expirationTime() const {
@@ -126,10 +128,11 @@ std::string AdventureConfig::localizedDescription() const {
 
 const Replacements& AdventureConfig::getReplacements() const {
     if (replacementMap && replacementStamp == localizationStamp()) return *replacementMap;
-    replacementStamp = localizationStamp();
-    replacementMap.emplace();
+    Replacements replacements;
     if (const int location = eventTypeMetadata.locationId; location > 0)
-        replacementMap->push_back({"location", translate(fmt::format("location.name.location_{}", location))});
+        replacements.push_back({"location", translate(fmt::format("location.name.location_{}", location))});
+    replacementMap = std::move(replacements);
+    replacementStamp = localizationStamp();
     return *replacementMap;
 }
 
