@@ -168,7 +168,12 @@ Task<> UINavbarController::OnGoFishingButtonPress() {
     // The lures dismiss the menu behind the bar's back and it stays loaded: it is the bar's page only while it is open.
     if (!is<UIMainMenuController>(_currentScene) || _currentScene != mainMenuInHistory()) {
         const auto previous = _currentScene;
-        if (!mainMenuInHistory()) navigation().loadMainMenu();
+        if (!mainMenuInHistory()) {
+            // A page over the lake switches its camera off, and the menu comes only once the view has surfaced from
+            // the lures that it may lie over: the pages go first.
+            closePages();
+            navigation().loadMainMenu();
+        }
         co_await waitUntil(this, [] { return bool(mainMenuInHistory()); });
         replace(press, previous, mainMenuInHistory());
         if (press != presses || !is<UIMainMenuController>(_currentScene)) co_return;
