@@ -311,22 +311,36 @@ void Monkey::watchForDeadEnds() {
     if (_journey.seconds() - _arrivedAt > Watchdog::patience) findAWayOut();
 }
 
-// Chance may simply have missed the way out, so everything is tried in turn. It may take more than one touch.
+// Chance may simply have missed the way out, so everything is tried in turn. It may take more than one touch. A touch
+// may cover the other controls or bring new ones, as a drop-down does, so they are read again after each; and none is
+// touched twice in a round, or a drop-down's opener, touched first, would cover the others again in every round.
 void Monkey::findAWayOut() {
     troubleMends();
+    lookAround();
     const auto hasLeft = [this] {
         wait(0.5);
         return lookAround();
+    };
+    std::vector<Handle<Node>> touched;
+    const auto nextToTouch = [&]() -> std::optional<Vector2> {
+        for (const Handle<Node>& control : liveControls()) {
+            if (std::ranges::count(touched, control) > 0) continue;
+            touched.push_back(control);
+            if (const auto point = pointToTouch(control)) return point;
+        }
+        return std::nullopt;
     };
     for (const double end = _journey.seconds() + Watchdog::patience; _journey.seconds() < end;) {
         fishInEarnest();
         Input::report(KeyInput{Key::Back});
         if (hasLeft()) return;
-        for (const Handle<Node>& control : liveControls()) {
-            const auto point = control ? pointToTouch(control) : std::nullopt;
-            if (point) _finger.tap(*point);
-            if (point && hasLeft()) return;
+        const std::size_t touchedBefore = touched.size();
+        for (auto point = nextToTouch(); point && _journey.seconds() < end; point = nextToTouch()) {
+            _finger.tap(*point);
+            if (hasLeft()) return;
         }
+        // Every control has had its touch: the next round touches them all again.
+        if (touched.size() == touchedBefore) touched.clear();
     }
     fail("neither the back key nor any control leads away from here");
 }

@@ -25,6 +25,9 @@ public:
     /// Ends the trouble and waits until the game holds the player that the server holds.
     void finish();
     const std::set<std::string>& screensSeen() const { return _screensSeen; }
+    /// As where the game has kept it too long: tries the back key and every control in turn until the screens or the
+    /// state change, and fails where nothing leads away.
+    void findAWayOut();
 
 private:
     void act();
@@ -59,7 +62,6 @@ private:
     /// Notes the open screens and the state. True if they have changed.
     bool lookAround();
     void watchForDeadEnds();
-    void findAWayOut();
 
     Journey& _journey;
     Finger _finger;
