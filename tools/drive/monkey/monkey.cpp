@@ -295,7 +295,7 @@ bool Monkey::lookAround() {
     std::ranges::copy(shown("state"), std::back_inserter(place));
     if (place == _place) return false;
     _place = std::move(place);
-    _arrivedAt = _journey.seconds();
+    _arrivedAt = _journey.playedSeconds();
     return true;
 }
 
@@ -308,7 +308,8 @@ void Monkey::watchForDeadEnds() {
     if (isIn("CastState") || isIn("BiteState") || isIn("DuelReadyState")) _touchesSinceCast = 0;
     else if (!isWaiting && ++_touchesSinceCast > touchesUntilLost)
         fail("{} touches did not lead to a cast", touchesUntilLost);
-    if (_journey.seconds() - _arrivedAt > Watchdog::patience) findAWayOut();
+    // Time away in the background, in which no game ran, is no time spent here.
+    if (_journey.playedSeconds() - _arrivedAt > Watchdog::patience) findAWayOut();
 }
 
 // Chance may simply have missed the way out, so everything is tried in turn. It may take more than one touch. A touch

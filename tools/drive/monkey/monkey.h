@@ -78,6 +78,7 @@ private:
     Probe::Values _place;
     /// The place where the back key changed nothing, until the monkey has touched its way on from there.
     Probe::Values _backLedNowhereFrom;
+    /// In played seconds.
     double _arrivedAt = 0;
     std::set<std::string> _screensSeen;
 };
