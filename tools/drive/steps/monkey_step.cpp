@@ -48,9 +48,7 @@ const Step monkey("monkey COUNT", "Touches at random, then prints the screens it
 const Step troubled("monkey COUNT with faults", "The same, while the link, the server and the phone misbehave.",
                     runMonkey<Monkey::Faults::Some>);
 
-const Step wayOut("find a way out",
-                  "Tries the back key and every control in turn, as random play does where it has been kept too long, "
-                  "until the screens or the state change.",
+const Step wayOut("find a way out", "Tries the back key and each control in turn, as a monkey kept too long does.",
                   [](Journey& journey, const Arguments&) { Monkey(journey, Monkey::Faults::None).findAWayOut(); });
 
 const Step samePlayer("expect same player", "Waits until the client's player equals the server's.",
