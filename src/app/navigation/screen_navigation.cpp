@@ -4,6 +4,8 @@
 #include "gameplay/drivers/duel_game_mode_base_driver.h"
 #include "gameplay/drivers/fishing_game_mode_base_driver.h"
 #include "gameplay/fishing_game_manager.h"
+#include "gameplay/states/empty_state.h"
+#include "gameplay/states/game_state_manager.h"
 #include "platform/log.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/competition/adventures/events_list_view_controller.h"
@@ -49,6 +51,21 @@ Task<> dismissFullScreens() {
             screen && screen->isFullScreen() && screen->IsShowing)
             dismissals.push_back(screen->DismissAsync());
     return whenAll(dismissals);
+}
+
+/// Whether `page` is the one way back to fishing: the lures leave the lake without its menu, and the pages that the bar
+/// opens over it then have no close. Those opened over them have their own, which lead back to them.
+bool isLastPageOverTheLake(const UISceneBase& page) {
+    if (!is<EmptyState>(GameStateManager::currentGameState())) return false;
+    if (const auto lures = UIChangeLureController::Instance(); lures && lures->isOpen()) return false;
+    for (const auto& open : UISceneManager::instance()->sceneHistory()) {
+        if (open.get() == &page) return true;
+        if (is<UIMainMenuController>(open)) return false;
+        if (const auto beneath = as<UISimpleSceneController>(open);
+            beneath && beneath->isFullScreen() && beneath->IsShowing)
+            return false;
+    }
+    return false;
 }
 
 /// Null for a reward that is no case.
@@ -129,7 +146,12 @@ Task<Handle<UIStoreSceneController>> GameNavigation::gotoStore(std::optional<Sto
     // One still opening has not the focus yet either; dismissed, it would be gone under its opener, which goes on to
     // show it. It comes up as it is.
     if (store && !store->IsShowing) co_return store;
-    if (store && !store->GetHasFocus()) co_await store->DismissAsync();
+    if (store && !store->GetHasFocus()) {
+        // The bar's store beneath a page, over a lake with no menu: the new one and that page close to the menu.
+        const bool lastPage = isLastPageOverTheLake(*store);
+        co_await store->DismissAsync();
+        if (lastPage) loadMainMenu();
+    }
     if (!store) store = co_await SceneUtils::LoadSceneAsyncAndShow<UIStoreSceneController>(scene);
     if (store && section) store->gotoSection(*section);
     co_return store;
