@@ -275,6 +275,9 @@ Task<> DuelMatchResultsState::OnEnterStateAsync() {
     co_await GameState::OnEnterStateAsync();
     dismissIfShowing<UIUpgradeLureController>().done();
     dismissIfShowing<UIStoreSceneController>().done();
+    // A duel given up or ended during a cast or a bite comes here with the cast screen still up, and it would outlive
+    // the duel: over the lake it stands in for a page, so nothing brings the menu back when the last page closes.
+    dismissIfShowing<UICastController>().done();
     const auto hud = findComponent<UIDuelMainMenu>(Include::Inactive);
     untilSetUp(*this, hud)
         .then(this,
