@@ -5,6 +5,7 @@
 #include "engine/describe/describe.h"
 #include "platform/log.h"
 #include "ui_framework/cameras/stacked_camera_data.h"
+#include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
 #include "ui_framework/input_lock/input_lock_manager.h"
 #include "ui_framework/recovery/fatal_message_manager.h"
 #include "ui_framework/screens/screen_hooks.h"
@@ -200,7 +201,10 @@ void UISimpleSceneController::setHighestStackDepth() {
     if (const auto fatal = FatalMessageManager::instance(); fatal && fatal->busy) return;
     int top = 0;
     if (const auto manager = UISceneManager::instance())
-        for (const auto& screen : manager->sceneHistory()) top = std::max(top, highestStackDepthOf(screen));
+        for (const auto& screen : manager->sceneHistory())
+            // The generic dialog stands at its own depth over every screen; one that rose over it would hide it, and
+            // the fatal dialog that comes after it at the same depth.
+            if (!as<UISceneGenericModalController>(screen)) top = std::max(top, highestStackDepthOf(screen));
     riseAbove(top);
 }
 
