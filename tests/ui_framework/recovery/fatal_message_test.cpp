@@ -65,6 +65,24 @@ TEST_F(FatalMessages, NoLaterLockDialogOrScreenCoversTheButton) {
     expectRestart();
 }
 
+TEST_F(FatalMessages, AScreenOpenedUnderADialogRisesOverNeitherItNorTheFatalDialogAfterIt) {
+    boot();
+    GenericPopup::show("Unavailable", "Reach level 5 to fish here.").done();
+    runSeconds(1);
+    const auto first = dialog();
+    const auto travel = await(SceneUtils::LoadSceneAsync<UISimpleSceneController>("ui_locationSelect"));
+    ASSERT_TRUE(travel->risesOnTop());
+    EXPECT_LT(travel->getHighestStackDepth(), first->getLowestStackDepth());
+
+    fatal()->handleException(RequestException(RequestErrorCode::RESPONSE_NOT_RECEIVED));
+    runSeconds(1);
+    ASSERT_NE(dialog(), first);
+    EXPECT_EQ(message(), translate("system.cantConnectToServer-body"));
+    EXPECT_LT(travel->getHighestStackDepth(), dialog()->getLowestStackDepth());
+    dialog()->HandleOnButtonClicked(button());
+    expectRestart();
+}
+
 // Until the dialog is up, a touch would land on the screen beneath it.
 TEST_F(FatalMessages, TheInputStaysLockedUntilTheDialogIsUp) {
     boot();
