@@ -130,8 +130,10 @@ void UINavbarController::replace(int press, const Handle<UISceneBase>& previous,
         screen && screen->getLowestStackDepth() > getHighestStackDepth())
         return;
     setCurrentScene(opened);
-    // The menu brought back is the one the bar last had, kept loaded while away.
-    if (previous && previous != opened) previous->Dismiss();
+    // The menu brought back is the one the bar last had, kept loaded while away. A page already closed, as the Fish
+    // button closes them before the menu comes, is not closed twice.
+    if (previous && previous != opened && contains(UISceneManager::instance()->sceneHistory(), previous))
+        previous->Dismiss();
 }
 
 template <class Screen>
