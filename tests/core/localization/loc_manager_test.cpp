@@ -1,5 +1,6 @@
 #include "core/events/event_bus.h"
 #include "core/events/event_hub.h"
+#include "core/localization/current_words.h"
 #include "core/localization/loc_manager.h"
 #include "core/startup/startup_initializer_manager.h"
 #include "engine/content/resources.h"
@@ -69,6 +70,31 @@ TEST_F(LocalizationTest, AServerTableIsKeptRedrawsHiddenLabelsAndFillsPlaceholde
     EXPECT_EQ(translate("shop.offer").find("Münzen"), 16u);
     EXPECT_EQ(translate("no.such-key"), "no.such-key");
     loc->setLanguage("en");
+}
+
+TEST_F(LocalizationTest, WordsBuiltInOneLanguageAreBuiltAgainInTheNext) {
+    const auto loc = LocManager::instance();
+    loc->setLanguage("en");
+    std::optional<Replacements> words;
+    std::string stamp;
+    int builds = 0;
+    const auto build = [&] {
+        ++builds;
+        return Replacements{{"language", loc->currentLanguage()}};
+    };
+    EXPECT_EQ(currentWords(words, stamp, build)[0].value, "en");
+    currentWords(words, stamp, build);
+    EXPECT_EQ(builds, 1);
+
+    loc->setLanguage("de");
+    EXPECT_EQ(currentWords(words, stamp, build)[0].value, "de");
+    EXPECT_EQ(builds, 2);
+
+    // Words that fail to build are not kept as the new language's.
+    loc->setLanguage("en");
+    EXPECT_ANY_THROW(currentWords(words, stamp, [&]() -> Replacements { throw std::runtime_error("no words"); }));
+    EXPECT_EQ(currentWords(words, stamp, build)[0].value, "en");
+    EXPECT_EQ(builds, 3);
 }
 
 TEST_F(LocalizationTest, ADamagedPersistedTableGivesWayToTheBuiltInOne) {

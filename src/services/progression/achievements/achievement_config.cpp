@@ -1,5 +1,6 @@
 #include "services/progression/achievements/achievement_config.h"
 
+#include "core/localization/current_words.h"
 #include "core/localization/loc_manager.h"
 #include "core/time/time_util.h"
 #include "engine/describe/describe.h"
@@ -27,13 +28,11 @@ std::string AchievementConfig::Item::localizedDescription() const {
 }
 
 const Replacements& AchievementConfig::Item::getReplacements() const {
-    if (replacementMap && replacementStamp == localizationStamp()) return *replacementMap;
-    const GoalReplacements replacements(
-        gameActionConfigItem, {.subjects = {{"bag_type", "bagType."}}, .location = "location.name.location_"});
-    // Marked current only once built: words that fail to build are built again on the next ask.
-    replacementMap.emplace(replacements.values());
-    replacementStamp = localizationStamp();
-    return *replacementMap;
+    return currentWords(replacementMap, replacementStamp, [&] {
+        return GoalReplacements(gameActionConfigItem,
+                                {.subjects = {{"bag_type", "bagType."}}, .location = "location.name.location_"})
+            .values();
+    });
 }
 
 std::optional<Instant> AchievementConfig::expirationTime() const {

@@ -1,5 +1,6 @@
 #include "services/progression/adventures/adventure_config.h"
 
+#include "core/localization/current_words.h"
 #include "core/localization/loc_manager.h"
 #include "core/time/time_util.h"
 #include "engine/strings/format.h"
@@ -92,20 +93,18 @@ std::string AdventureConfig::Item::localizedDescription() const {
 }
 
 const Replacements& AdventureConfig::Item::getReplacements() const {
-    if (replacementMap && replacementStamp == localizationStamp()) return *replacementMap;
-    GoalReplacements replacements(
-        gameActionConfigItem,
-        {.subjects = {{"bag_type", "packType."}, {"boost_type", "boost."}, {"tournament_type", "category."}},
-         .location = "location.name."});
-    if (gameActionConfigItem && gameActionConfigItem->actionParams) {
-        replacements.set("weight", getLocalizedWeightMeasurement(gameActionConfigItem->actionParams->weight));
-        if (const auto chosen = userParametersOf(*this)) addUserParameters(replacements, *chosen);
-    }
-    if (const auto times = timesPerInstance()) replacements.setNumber("timesPerInstance", *times);
-    // Marked current only once built: words that fail to build are built again on the next ask.
-    replacementMap.emplace(replacements.values());
-    replacementStamp = localizationStamp();
-    return *replacementMap;
+    return currentWords(replacementMap, replacementStamp, [&] {
+        GoalReplacements replacements(
+            gameActionConfigItem,
+            {.subjects = {{"bag_type", "packType."}, {"boost_type", "boost."}, {"tournament_type", "category."}},
+             .location = "location.name."});
+        if (gameActionConfigItem && gameActionConfigItem->actionParams) {
+            replacements.set("weight", getLocalizedWeightMeasurement(gameActionConfigItem->actionParams->weight));
+            if (const auto chosen = userParametersOf(*this)) addUserParameters(replacements, *chosen);
+        }
+        if (const auto times = timesPerInstance()) replacements.setNumber("timesPerInstance", *times);
+        return replacements.values();
+    });
 }
 
 std::optional<Instant> AdventureConfig::expirationTime() const {
@@ -127,13 +126,12 @@ std::string AdventureConfig::localizedDescription() const {
 }
 
 const Replacements& AdventureConfig::getReplacements() const {
-    if (replacementMap && replacementStamp == localizationStamp()) return *replacementMap;
-    Replacements replacements;
-    if (const int location = eventTypeMetadata.locationId; location > 0)
-        replacements.push_back({"location", translate(fmt::format("location.name.location_{}", location))});
-    replacementMap = std::move(replacements);
-    replacementStamp = localizationStamp();
-    return *replacementMap;
+    return currentWords(replacementMap, replacementStamp, [&] {
+        Replacements replacements;
+        if (const int location = eventTypeMetadata.locationId; location > 0)
+            replacements.push_back({"location", translate(fmt::format("location.name.location_{}", location))});
+        return replacements;
+    });
 }
 
 void AdventureConfig::deriveValues() {
