@@ -130,19 +130,27 @@ SceneUtils::Found SceneUtils::prepareBehind(std::string sceneName, Wanted wanted
     try {
         screen = as<UISceneBase>(co_await loadAndFind(sceneName, wanted));
         co_await screen->SetupAsync(setupData);
-        co_return screen;
+        if (screen) co_return screen;
+        logClosedAsItOpened(sceneName);
     } catch (const std::exception&) {
-        logFailedLoad(sceneName, Error::current());
+        if (screen.lifetime() && !screen) logClosedAsItOpened(sceneName);
+        else logFailedLoad(sceneName, Error::current());
     }
     if (screen) co_await outcomeOf(screen->DestructAsync());
     co_return Handle<Component>();
 }
 
 Task<bool> SceneUtils::ShowPreparedAsync(Handle<UISceneBase> screen) {
+    // Closed while it waited behind the screen before it.
+    if (!screen) co_return false;
     const auto sceneName = screen->sceneName();
     const InputLock lock(sceneName + "_LOAD_LOCK");
     const Error failure = co_await outcomeOf(screen->ShowAsync());
     if (!failure) co_return true;
+    if (!screen) {
+        logClosedAsItOpened(sceneName);
+        co_return false;
+    }
     logFailedLoad(sceneName, failure);
     if (screen) co_await closeHalfOpened(screen);
     co_return false;

@@ -46,10 +46,24 @@ struct SlowScreen : UISimpleSceneController {
     }
 };
 
+/// Closed by the test while it comes in.
+struct SlowShowingScreen : UISimpleSceneController {
+    static inline std::function<void(SlowShowingScreen&)> closeDuringShow;
+
+    Task<> ShowAsync() override {
+        const Handle<Node> camera = node()->child(0);
+        closeDuringShow(*this);
+        co_await delay(1);
+        camera->setActive(true);
+        co_await UISimpleSceneController::ShowAsync();
+    }
+};
+
 } // namespace
 
 DESCRIBE(BrokenScreen, UISimpleSceneController) {}
 DESCRIBE(SlowScreen, UISimpleSceneController) {}
+DESCRIBE(SlowShowingScreen, UISimpleSceneController) {}
 DESCRIBE(RisingPage, UISimpleSceneController) {}
 DESCRIBE(UnshowableScreen, UISimpleSceneController) {}
 
@@ -243,6 +257,40 @@ TEST_F(ScreenFrameworkTest, AScreenSetUpBehindTakesNeitherInputNorFocusUntilShow
     EXPECT_FALSE(unshowable || Scenes::find("unshowable"));
     EXPECT_EQ(history(), (Names{"first", "next*"}));
     EXPECT_EQ(locks(), Names{});
+}
+
+// A pop-up waiting its turn may be closed by whatever comes over it, or by a restart, as it is set up or comes in.
+TEST_F(ScreenFrameworkTest, AScreenClosedWhileItIsSetUpBehindOrShownEndsQuietly) {
+    std::vector<std::string> errors;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    open("first", 10, "_setHighestStackDepth: true");
+    define("slow", 10, "", "SlowScreen");
+    define("slowShowing", 10, "", "SlowShowingScreen");
+    const std::function<void(UISimpleSceneController&)> closes[] = {
+        [](UISimpleSceneController& screen) { screen.Dismiss(); },
+        [](UISimpleSceneController& screen) { Scenes::unloadAsync(screen.node()->scene()).done(); },
+    };
+    for (const auto& close : closes) {
+        SlowScreen::closeDuringSetup = close;
+        SlowScreen::readsItsPartsAfter = true;
+        EXPECT_FALSE(await(SceneUtils::LoadSceneAndSetupBehindAsync("slow")));
+
+        SlowShowingScreen::closeDuringShow = close;
+        const auto showing = await(SceneUtils::LoadSceneAndSetupBehindAsync("slowShowing"));
+        ASSERT_TRUE(showing);
+        EXPECT_FALSE(await(SceneUtils::ShowPreparedAsync(showing)));
+        runFrames(3);
+        EXPECT_EQ(errors, Names{});
+        EXPECT_FALSE(Scenes::find("slow") || Scenes::find("slowShowing") || SceneUtils::areScenesLoading());
+        EXPECT_EQ(history(), Names{"first*"});
+        EXPECT_EQ(locks(), Names{});
+    }
+    EXPECT_FALSE(await(SceneUtils::ShowPreparedAsync(nullptr)));
+    define("broken", 10, "", "BrokenScreen");
+    EXPECT_FALSE(await(SceneUtils::LoadSceneAndSetupBehindAsync("broken")));
+    EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(ScreenFrameworkTest, TheIndicatorNeedsALongLockedPeriodAndALockThatAllowsIt) {
