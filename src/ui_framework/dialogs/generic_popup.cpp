@@ -4,6 +4,7 @@
 #include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
 #include "ui_framework/recovery/fatal_message_manager.h"
 #include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/ui_scene_manager.h"
 
 namespace tidelark {
 namespace {
@@ -21,7 +22,6 @@ struct CountedDialog {
 Task<> bringUp(GenericModalData modalData) {
     if (const auto earlier = findComponent<UISceneGenericModalController>()) co_await earlier->DismissAsync();
     const auto counted = makeRef<CountedDialog>();
-    const auto dialog = co_await SceneUtils::LoadSceneAsync<UISceneGenericModalController>("ui_modal_generic");
     const auto setup = makeRef<GenericModalSetupData>();
     setup->DepthOffset = _numGenPops;
     setup->Title = std::move(modalData.title);
@@ -30,9 +30,22 @@ Task<> bringUp(GenericModalData modalData) {
     setup->DonePromise = modalData.donePromise;
     setup->ShowCloseButton = modalData.showCloseButton;
     setup->blurBackground = modalData.blurBackground;
-    co_await dialog->SetupAsync(setup);
-    dialog->OnDismissed.connectOnce(noOwner, [counted = Ref(counted)]() mutable { counted.reset(); });
-    co_await dialog->ShowAsync();
+
+    // Taken as the dialog begins to show, so that a dismissal during its show still ends the count.
+    const auto cameUp = makeRef<bool>(false);
+    ScopedConnection showing;
+    if (const auto screens = UISceneManager::instance())
+        showing = screens->OnSceneShowing.connect(noOwner, [setup, counted, cameUp](const Handle<UISceneBase>& screen) {
+            if (*cameUp || screen->SceneSetupData() != setup) return;
+            *cameUp = true;
+            screen->OnDismissed.connectOnce(noOwner, [counted = Ref(counted)]() mutable { counted.reset(); });
+        });
+    const auto dialog =
+        co_await SceneUtils::LoadSceneAsyncAndShow<UISceneGenericModalController>("ui_modal_generic", setup);
+    if (dialog && dialog->IsShowing) co_return;
+    if (!*cameUp) throw InvalidOperation("The generic dialog did not come up");
+    // Closed as it came up, by the next dialog or the game moving on: a dismissal has answered, an unload has not.
+    modalData.donePromise.tryResolve(std::nullopt);
 }
 
 /// A dialog that fails to come up has its failure for an answer: no button is left to give one.

@@ -107,7 +107,7 @@ TEST_F(FatalMessages, ADialogThatFailsToComeUpRestartsTheGameAndIsReportedOnce) 
     const auto reportedOnce = [&] {
         const auto errors = takeErrors();
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].message(), "Could not load ui_modal_generic scene");
+        EXPECT_EQ(errors[0].message(), "The generic dialog did not come up");
     };
     for (const Error& error : {Error(RequestException(RequestErrorCode::SERVICE_ERROR)),
                                Error(RequestException(RequestErrorCode::USER_SUSPENDED)), Error(Exception("Broken"))}) {
@@ -123,6 +123,31 @@ TEST_F(FatalMessages, ADialogThatFailsToComeUpRestartsTheGameAndIsReportedOnce) 
     EXPECT_TRUE(answer.isRejected());
     answer.done();
     reportedOnce();
+}
+
+// The next dialog, or the game moving on, may close one before it is fully up: its answer is then none.
+TEST_F(FatalMessages, ADialogClosedAsItComesUpAnswersNothingAndReportsNothing) {
+    boot();
+    for (const bool fatalOne : {false, true}) {
+        GenericModalData data{.title = "Closed", .message = "Closed as it comes up"};
+        data.addButton("ok", "OK");
+        const auto answer = data.donePromise;
+        const auto shown =
+            fatalOne ? GenericPopup::showFatal(data) : GenericPopup::show(data).then(noOwner, [](auto) {});
+        ASSERT_TRUE(runUntil([] { return bool(dialog()); }));
+        ASSERT_TRUE(dialog()->onShowCompleteTask().isPending());
+        dialog()->Dismiss();
+        ASSERT_TRUE(runUntil([&] { return !shown.isPending() && !dialog(); }));
+        EXPECT_TRUE(shown.isResolved());
+        EXPECT_EQ(await(answer), std::nullopt);
+        EXPECT_EQ(takeErrors().size(), 0u);
+        EXPECT_FALSE(InputLockManager::instance()->isLocked());
+    }
+    const auto later = GenericPopup::show("Later", "Comes up as ever");
+    ASSERT_TRUE(runUntil([] { return dialog() && dialog()->IsShowing; }));
+    EXPECT_EQ(message(), "Comes up as ever");
+    dialog()->HandleCloseClicked();
+    EXPECT_EQ(await(later), std::nullopt);
 }
 
 TEST_F(FatalMessages, AForcedUpdateBeforeTheGameDataOpensNothingAndStillRestarts) {
