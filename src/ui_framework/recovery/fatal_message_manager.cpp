@@ -96,9 +96,23 @@ void FatalMessageManager::handleServiceExceptionEvent(const ServiceExceptionEven
                            "INVALID SESSION");
     case USER_SUSPENDED: return showSuspension(event.error).done();
     case UPGRADE_REQUIRED: return showForcedUpdate().done();
-    case VERSION_NOT_SUPPORTED:
-        return reloadAfter(showFatalModal("common.alert", translate("system.versionNoLongerSupported"), {}),
-                           "Unsupported Version");
+    case VERSION_NOT_SUPPORTED: {
+        // A restart would only meet the same answer from the server, and this dialog again: it stays, and comes back
+        // when the back key closes it. Only a dialog that cannot come up restarts the game.
+        struct Unsupported {
+            static Task<> keepShowing(Handle<FatalMessageManager> manager) {
+                const auto restarting = [] {
+                    const auto reload = ReloadManager::instance();
+                    return reload && reload->willReloadNextFrame();
+                };
+                while (manager && !restarting())
+                    if (co_await outcomeOf(
+                            showFatalModal("common.alert", translate("system.versionNoLongerSupported"), {})))
+                        co_return reloadDueTo("Unsupported Version - ex");
+            }
+        };
+        return Unsupported::keepShowing(this).done();
+    }
     case SESSION_EXPIRED: return reloadDueTo("Session expired");
     default: return showRequestError(errorCode);
     }

@@ -173,6 +173,18 @@ TEST_F(FatalMessages, AnExpiredSessionRestartsUnaskedAndAnUnsupportedVersionNeve
     runSeconds(1);
     EXPECT_EQ(message(), translate("system.versionNoLongerSupported"));
     EXPECT_FALSE(button());
+
+    // A restart would only meet the same answer from the server: closed by the back key, the dialog comes back.
+    const auto first = fatal();
+    for (int closing = 0; closing < 2; ++closing) {
+        const auto shown = dialog();
+        ASSERT_TRUE(shown);
+        shown->Dismiss();
+        ASSERT_TRUE(runUntil([&] { return dialog() && dialog() != shown && dialog()->IsShowing; }));
+        runSeconds(1);
+        EXPECT_TRUE(first && StartupManager::gameReady());
+        EXPECT_EQ(message(), translate("system.versionNoLongerSupported"));
+    }
 }
 
 TEST_F(FatalMessages, AFullDiskIsFatalAndAnAbortedDownloadIsNot) {
