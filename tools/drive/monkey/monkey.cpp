@@ -16,6 +16,8 @@ constexpr int touchesBetweenComparisons = 20;
 /// Screens that only lead to each other are a dead end too, so after a while the monkey wants to fish.
 constexpr int touchesUntilHomesick = 100;
 constexpr int touchesUntilLost = 400;
+/// Longer than any screen takes to close or open after the back key.
+constexpr double backKeyPatience = 2;
 
 std::optional<Vector2> pointOn(const std::string& query) {
     for (const Handle<Node>& node : findNodes(query))
@@ -120,15 +122,17 @@ void Monkey::act() {
     const bool homesick = _touchesSinceCast > touchesUntilHomesick;
 
     if ((_earnest || (homesick && _random.chance(0.7f))) && (fishInEarnest() || (homesick && headHome()))) return;
-    // Wanting to fish, it leaves alone what leads further away, and goes back where nothing else is left.
-    const auto target = homesick ? pointOnAControl(Aim::Homeward) : std::optional(control);
     if (TextInput::focused()) type();
     else if (_random.chance(isFighting() ? 0.05f : 0.01f)) wait(6);
-    else if (!target || _random.chance(homesick ? 0.25f : 0.04f)) Input::report(KeyInput{Key::Back});
-    else if (_random.chance(0.08f))
-        tapBoth(*target, pointOnAControl(homesick ? Aim::Homeward : Aim::Anywhere).value_or(*target));
-    else if (homesick) touch(*target);
-    else touch(_random.chance(0.85f) ? control : anyPoint());
+    else {
+        // Wanting to fish, it leaves alone what leads further away, and goes back where nothing else is left.
+        const auto target = homesick ? pointOnAControl(Aim::Homeward) : std::optional(control);
+        if (!target || _random.chance(homesick ? 0.25f : 0.04f)) Input::report(KeyInput{Key::Back});
+        else if (_random.chance(0.08f))
+            tapBoth(*target, pointOnAControl(homesick ? Aim::Homeward : Aim::Anywhere).value_or(*target));
+        else if (homesick) touch(*target);
+        else touch(_random.chance(0.85f) ? control : anyPoint());
+    }
     // Mostly impatient, so that touches land in the middle of transitions.
     wait(_random.chance(0.7f) ? _random.range(0.02f, 0.2f) : _random.range(0.3f, 1.5f));
 }
@@ -271,18 +275,26 @@ bool Monkey::headHome() {
     // Where the back key has just led nowhere, as on a duel's results, a player touches the way on instead, and
     // tries the key again after.
     const bool backLedNowhere = !_backLedNowhereFrom.empty() && _place == std::exchange(_backLedNowhereFrom, {});
-    const auto way = backLedNowhere ? pointOnAControl(Aim::Homeward) : std::nullopt;
     if (const auto close = pointOn("Close")) touch(*close);
     else if (const auto drawer = pointOn("CloseSettings")) touch(*drawer);
-    else if (way) touch(*way);
+    // Drawn only here, where it is the choice, so that a Close touched anyway leaves the seed's draws alone.
+    else if (const auto way = backLedNowhere ? pointOnAControl(Aim::Homeward) : std::nullopt) touch(*way);
     else {
         Input::report(KeyInput{Key::Back});
-        wait(0.3);
-        if (!lookAround()) _backLedNowhereFrom = _place;
+        if (!waitForAChangeOfPlace()) _backLedNowhereFrom = _place;
         return true;
     }
     wait(0.3);
     return true;
+}
+
+bool Monkey::waitForAChangeOfPlace() {
+    // A screen may take its time to close, or the next to open: the key led nowhere only if nothing changed meanwhile.
+    for (const double end = _journey.seconds() + backKeyPatience; _journey.seconds() < end;) {
+        wait(0.1);
+        if (lookAround()) return true;
+    }
+    return false;
 }
 
 bool Monkey::isSearchingForADuel() {

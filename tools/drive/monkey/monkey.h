@@ -61,6 +61,8 @@ private:
     void noteScreens();
     /// Notes the open screens and the state. True if they have changed.
     bool lookAround();
+    /// True once the screens or the state change, within `backKeyPatience` seconds.
+    bool waitForAChangeOfPlace();
     void watchForDeadEnds();
 
     Journey& _journey;
