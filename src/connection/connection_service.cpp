@@ -88,7 +88,9 @@ void ConnectionService::publishServiceException(const Error& error) {
 
 void ConnectionService::handleCredentials(const AuthCredentialsUpdatedEvent& event) {
     _authCredentials = event.authCredentials;
+    // Logged out, as when switching account: a reconnect meanwhile would have no one to sign as.
     if (_authCredentials) _serverProxy->start();
+    else _serverProxy->stop();
 }
 
 void ConnectionService::handleMaintenance(const MaintenanceStatusUpdatedEvent& event) {

@@ -48,6 +48,12 @@ protected:
         runFrames();
     }
 
+    /// Logs out, as switching account does.
+    void withdrawCredentials() {
+        _credentials.publishEvent(AuthCredentialsUpdatedEvent(nullptr)).done();
+        runFrames();
+    }
+
     bool connected() const { return connection->serverProxy()->connected(); }
 
     std::vector<RequestErrorCode> failureCodes() const {

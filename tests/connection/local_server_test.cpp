@@ -252,6 +252,18 @@ TEST_P(LocalServer, AForgottenSessionIsNotFound) {
     EXPECT_EQ(sockets.opened, 2);
 }
 
+// A logout, as switching account does, ends the link: a reconnect after it would have no one to sign as.
+TEST_P(LocalServer, ALogoutEndsTheLinkAndNothingReconnects) {
+    roundTrip();
+    withdrawCredentials();
+    EXPECT_FALSE(connected());
+    withServer([](Server& server) { server.cutSockets(); });
+    pass(5);
+    EXPECT_FALSE(connected());
+    EXPECT_EQ(sockets.opened, 1);
+    EXPECT_THAT(failures, IsEmpty());
+}
+
 TEST_P(LocalServer, ADeadServerIsUnavailable) {
     withServer([](Server& server) {
         server.faults().refuseConnections = true;
