@@ -69,6 +69,12 @@ Task<> UISceneGenericModalController::ShowAsync() {
     (_setupData->blurBackground ? backgroundBlurred : backgroundUnblurred)();
 }
 
+// The template shows its close button again whenever the dialog has the focus.
+Task<> UISceneGenericModalController::GainFocusAsync() {
+    co_await UISimpleSceneController::GainFocusAsync();
+    if (!isInvalid() && _setupData && !_setupData->ShowCloseButton && _closeButton) _closeButton->hide();
+}
+
 void UISceneGenericModalController::HandleOnButtonClicked(Handle<GenericButtonController> button) {
     const auto result = button->data.id.value_or(std::to_string(indexOf(_buttons, button) + 1));
     button->data.action();

@@ -29,6 +29,7 @@ class UISceneGenericModalController : public UISimpleSceneController {
 public:
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
     Task<> ShowAsync() override;
+    Task<> GainFocusAsync() override;
     /// A dialog that closes without an answer, as one that a newer dialog replaces does, answers nothing.
     Task<> DismissAsync() override;
 

@@ -97,8 +97,9 @@ void FatalMessageManager::handleServiceExceptionEvent(const ServiceExceptionEven
     case USER_SUSPENDED: return showSuspension(event.error).done();
     case UPGRADE_REQUIRED: return showForcedUpdate().done();
     case VERSION_NOT_SUPPORTED: {
-        // A restart would only meet the same answer from the server, and this dialog again: it stays, and comes back
-        // when the back key closes it. Only a dialog that cannot come up restarts the game.
+        // A restart would only meet the same answer from the server, and this dialog again: it stays, with neither a
+        // button nor a close, so the back key does nothing on it. Dismissed by code, it comes back. Only a dialog that
+        // cannot come up restarts the game, and a restart asked for by anything else ends the loop.
         struct Unsupported {
             static Task<> keepShowing(Handle<FatalMessageManager> manager) {
                 const auto restarting = [] {

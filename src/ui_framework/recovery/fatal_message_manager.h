@@ -1,5 +1,5 @@
-// Turns an error that the game cannot recover from into one dialog and a soft restart. Only the first error of a boot
-// is handled.
+// Turns an error that the game cannot recover from into one dialog and a soft restart, or, for a version that the
+// server no longer supports, into a dialog that stays. Only the first error of a boot is handled.
 #pragma once
 
 #include "connection/request_exception.h"
@@ -12,7 +12,8 @@ struct ServiceExceptionEvent;
 
 class FatalMessageManager : public SceneObjectSingleton<FatalMessageManager> {
 public:
-    /// A fatal error is on screen, and a restart will follow: show no error of your own.
+    /// A fatal error is on screen until the next restart, which an unsupported version never asks for: show no error
+    /// of your own.
     bool busy = false;
     bool isCurrentlyHandlingError() const { return busy; }
 

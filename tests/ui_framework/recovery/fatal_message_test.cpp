@@ -1,5 +1,6 @@
 #include "assets/bundles/large_file_download_status.h"
 #include "core/localization/translate.h"
+#include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "platform/phone/phone.h"
 #include "screens/common/game_ui_utils.h"
@@ -22,6 +23,7 @@ protected:
     static Handle<UISceneGenericModalController> dialog() { return findComponent<UISceneGenericModalController>(); }
     static Handle<GenericButtonController> button() { return findComponent<GenericButtonController>(); }
     static std::string message() { return dialog()->node()->findDescendant("Message")->getComponent<Label>()->text(); }
+    static bool closeShown() { return dialog()->node()->findDescendant("Close")->activeInHierarchy(); }
 
     void expectRestart() {
         ASSERT_TRUE(runUntil([] { return !StartupManager::gameReady(); }));
@@ -174,16 +176,42 @@ TEST_F(FatalMessages, AnExpiredSessionRestartsUnaskedAndAnUnsupportedVersionNeve
     EXPECT_EQ(message(), translate("system.versionNoLongerSupported"));
     EXPECT_FALSE(button());
 
-    // A restart would only meet the same answer from the server: closed by the back key, the dialog comes back.
+    // A restart would only meet the same answer from the server: nothing on the dialog closes it.
     const auto first = fatal();
-    for (int closing = 0; closing < 2; ++closing) {
-        const auto shown = dialog();
-        ASSERT_TRUE(shown);
-        shown->Dismiss();
-        ASSERT_TRUE(runUntil([&] { return dialog() && dialog() != shown && dialog()->IsShowing; }));
+    const auto shown = dialog();
+    EXPECT_FALSE(closeShown());
+    Input::report(KeyInput{Key::Back});
+    runSeconds(1);
+    EXPECT_EQ(dialog(), shown);
+    EXPECT_TRUE(shown->IsShowing && !closeShown());
+
+    // Dismissed by code, it comes back.
+    shown->Dismiss();
+    ASSERT_TRUE(runUntil([&] { return dialog() && dialog() != shown && dialog()->IsShowing; }));
+    runSeconds(1);
+    EXPECT_TRUE(first && StartupManager::gameReady());
+    EXPECT_EQ(message(), translate("system.versionNoLongerSupported"));
+    EXPECT_FALSE(closeShown());
+
+    // A restart asked for by anything else ends it.
+    ReloadManager::reloadNextFrame("test");
+    expectRestart();
+    runSeconds(2);
+    EXPECT_FALSE(dialog());
+}
+
+TEST_F(FatalMessages, OnlyADialogSetUpWithACloseShowsOneWhenItHasTheFocus) {
+    boot();
+    for (const bool withClose : {true, false}) {
+        const auto answer = GenericPopup::show("Unavailable", "Reach level 5 to fish here.", withClose);
+        ASSERT_TRUE(runUntil([] { return dialog() && dialog()->IsShowing && dialog()->GetHasFocus(); }));
+        runSeconds(0.5);
+        EXPECT_EQ(closeShown(), withClose);
+        Input::report(KeyInput{Key::Back});
         runSeconds(1);
-        EXPECT_TRUE(first && StartupManager::gameReady());
-        EXPECT_EQ(message(), translate("system.versionNoLongerSupported"));
+        EXPECT_EQ(!answer.isPending(), withClose);
+        if (!withClose) dialog()->Dismiss();
+        EXPECT_EQ(await(answer), std::nullopt);
     }
 }
 

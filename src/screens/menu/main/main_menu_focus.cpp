@@ -123,7 +123,11 @@ Task<> UIMainMenuController::processFocus(bool withPopUps) {
     }
 
     if (FTUEManager::instance()->isFTUEComplete()) {
-        if (hasUnseenAdventure()) co_await announce("ui_modal_newAdventure", makeRef<GenericModalSetupData>());
+        if (hasUnseenAdventure()) {
+            const auto setup = makeRef<GenericModalSetupData>();
+            setup->ShowCloseButton = true;
+            co_await announce("ui_modal_newAdventure", setup);
+        }
         if (!alive()) co_return;
         if (showChanceFtue) co_return co_await showChanceFtueStep();
     }
