@@ -2,9 +2,9 @@
 
 #include "engine/async/combinators.h"
 #include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
+#include "ui_framework/input_lock/input_lock.h"
 #include "ui_framework/recovery/fatal_message_manager.h"
 #include "ui_framework/screens/scene_utils.h"
-#include "ui_framework/screens/ui_scene_manager.h"
 
 namespace tidelark {
 namespace {
@@ -30,22 +30,32 @@ Task<> bringUp(GenericModalData modalData) {
     setup->DonePromise = modalData.donePromise;
     setup->ShowCloseButton = modalData.showCloseButton;
     setup->blurBackground = modalData.blurBackground;
+    const auto answer = modalData.donePromise;
 
-    // Taken as the dialog begins to show, so that a dismissal during its show still ends the count.
-    const auto cameUp = makeRef<bool>(false);
-    ScopedConnection showing;
-    if (const auto screens = UISceneManager::instance())
-        showing = screens->OnSceneShowing.connect(noOwner, [setup, counted, cameUp](const Handle<UISceneBase>& screen) {
-            if (*cameUp || screen->SceneSetupData() != setup) return;
-            *cameUp = true;
-            screen->OnDismissed.connectOnce(noOwner, [counted = Ref(counted)]() mutable { counted.reset(); });
-        });
-    const auto dialog =
-        co_await SceneUtils::LoadSceneAsyncAndShow<UISceneGenericModalController>("ui_modal_generic", setup);
-    if (dialog && dialog->IsShowing) co_return;
-    if (!*cameUp) throw InvalidOperation("The generic dialog did not come up");
-    // Closed as it came up, by the next dialog or the game moving on: a dismissal has answered, an unload has not.
-    modalData.donePromise.tryResolve(std::nullopt);
+    const std::string sceneName = "ui_modal_generic";
+    const InputLock lock(sceneName + "_LOAD_LOCK");
+    Handle<UISceneGenericModalController> dialog;
+    // By the next dialog or the game moving on, as early as the frame its scene loads in.
+    const auto closedByOthers = [&] { return dialog.lifetime() && (!dialog || dialog->dismissed()); };
+    try {
+        dialog = co_await SceneUtils::LoadSceneAsync<UISceneGenericModalController>(sceneName);
+        if (!closedByOthers()) co_await dialog->SetupAsync(setup);
+        if (!closedByOthers()) {
+            dialog->OnDismissed.connectOnce(noOwner, [counted = Ref(counted)]() mutable { counted.reset(); });
+            co_await dialog->ShowAsync();
+        }
+    } catch (const std::exception&) {
+        // What a dialog closed as it comes up throws on its way out is no failure of its own.
+        if (!closedByOthers()) {
+            // Rejected before the dismissal below could answer that it was closed.
+            const Error failure = Error::current();
+            answer.tryReject(failure);
+            if (dialog) dialog->Dismiss();
+            failure.rethrow();
+        }
+    }
+    // A dismissal has answered, an unload or a dismissal before the set-up has not.
+    if (closedByOthers()) answer.tryResolve(std::nullopt);
 }
 
 /// A dialog that fails to come up has its failure for an answer: no button is left to give one.

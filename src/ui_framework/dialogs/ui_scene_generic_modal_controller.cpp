@@ -86,6 +86,7 @@ void UISceneGenericModalController::HandleCloseClicked() {
 }
 
 Task<> UISceneGenericModalController::DismissAsync() {
+    _dismissed = true;
     const auto done = _setupData ? _setupData->DonePromise : Promise<DialogResult>();
     const DialogResult answer = _answer;
     // Answered once the hide has begun, at the moment a button's answer would come.

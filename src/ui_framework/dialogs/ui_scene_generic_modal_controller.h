@@ -36,6 +36,8 @@ public:
     void HandleOnButtonClicked(Handle<GenericButtonController> button);
     void HandleCloseClicked();
     void SetBoldBodyCopy(const std::optional<std::string>& text);
+    /// From the start of its dismissal on, also when that came before its set-up.
+    bool dismissed() const { return _dismissed; }
 
 private:
     DESCRIBED;
@@ -58,6 +60,7 @@ private:
 
     Ref<GenericModalSetupData> _setupData;
     DialogResult _answer;
+    bool _dismissed = false;
     std::vector<Handle<GenericButtonController>> _buttons;
 };
 

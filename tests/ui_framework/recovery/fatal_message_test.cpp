@@ -1,11 +1,13 @@
 #include "assets/bundles/large_file_download_status.h"
 #include "core/localization/translate.h"
+#include "engine/describe/describe.h"
 #include "engine/input/input.h"
 #include "engine/text/label.h"
 #include "platform/phone/phone.h"
 #include "screens/common/game_ui_utils.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "tests/app/booted_game.h"
+#include "tests/support/inline_template.h"
 #include "ui_framework/dialogs/generic_button_controller.h"
 #include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
@@ -17,6 +19,34 @@
 namespace tidelark {
 namespace {
 
+/// The generic dialog, failing in its own set-up or show, once the base has taken its data.
+struct FailingDialog : UISceneGenericModalController {
+    enum Stage { Setup, Show };
+    static inline Stage failIn = Setup;
+
+    Task<> SetupAsync(Ref<ISetupData> setupData) override {
+        co_await UISceneGenericModalController::SetupAsync(std::move(setupData));
+        if (failIn == Setup) throw Exception("no words");
+    }
+    Task<> ShowAsync() override {
+        co_await UISceneGenericModalController::ShowAsync();
+        if (failIn == Show) throw Exception("no picture");
+    }
+
+    static void replaceTheGenericDialog(Stage stage) {
+        failIn = stage;
+        const auto source = compileYaml("use: ui_modal_generic\nFailingDialog: {}");
+        Scenes::define("ui_modal_generic",
+                       {noOwner, [source] { return std::vector{cloneDormant(*source->prototype)}; }});
+    }
+};
+
+} // namespace
+
+DESCRIBE(FailingDialog, UISceneGenericModalController) {}
+
+namespace {
+
 class FatalMessages : public BootedGame {
 protected:
     static Handle<FatalMessageManager> fatal() { return FatalMessageManager::instance(); }
@@ -24,6 +54,12 @@ protected:
     static Handle<GenericButtonController> button() { return findComponent<GenericButtonController>(); }
     static std::string message() { return dialog()->node()->findDescendant("Message")->getComponent<Label>()->text(); }
     static bool closeShown() { return dialog()->node()->findDescendant("Close")->activeInHierarchy(); }
+
+    void expectReportedOnce(const std::string& failure) {
+        const auto errors = takeErrors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].message(), failure);
+    }
 
     void expectRestart() {
         ASSERT_TRUE(runUntil([] { return !StartupManager::gameReady(); }));
@@ -106,25 +142,43 @@ TEST_F(FatalMessages, TheInputStaysLockedUntilTheDialogIsUp) {
 TEST_F(FatalMessages, ADialogThatFailsToComeUpRestartsTheGameAndIsReportedOnce) {
     boot();
     Scenes::define("ui_modal_generic", {noOwner, [] { return std::vector<Ref<Node>>(); }});
-    const auto reportedOnce = [&] {
-        const auto errors = takeErrors();
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].message(), "The generic dialog did not come up");
-    };
-    for (const Error& error : {Error(RequestException(RequestErrorCode::SERVICE_ERROR)),
-                               Error(RequestException(RequestErrorCode::USER_SUSPENDED)), Error(Exception("Broken"))}) {
+    const std::string cause = "Could not load ui_modal_generic scene";
+    using enum RequestErrorCode;
+    for (const Error& error : {Error(RequestException(SERVICE_ERROR)), Error(RequestException(USER_SUSPENDED)),
+                               Error(RequestException(VERSION_NOT_SUPPORTED)), Error(Exception("Broken"))}) {
         fatal()->handleException(error);
         EXPECT_TRUE(InputLockManager::instance()->hasLock("FATAL_MESSAGE_LOCK"));
         expectRestart();
         EXPECT_FALSE(InputLockManager::instance()->isLocked());
-        reportedOnce();
+        expectReportedOnce(cause);
     }
 
     const auto answer = GenericPopup::show("Later", "Something else went wrong");
     ASSERT_TRUE(runUntil([&] { return !answer.isPending(); }));
     EXPECT_TRUE(answer.isRejected());
     answer.done();
-    reportedOnce();
+    expectReportedOnce(cause);
+}
+
+// Its own failure, not the dismissal that clears the half-open dialog away, is its answer.
+TEST_F(FatalMessages, ADialogThatFailsInItsSetUpOrShowRejectsItsAnswerAndIsReportedOnce) {
+    boot();
+    for (const auto& [stage, cause] :
+         {std::pair(FailingDialog::Setup, "no words"), {FailingDialog::Show, "no picture"}}) {
+        SCOPED_TRACE(cause);
+        FailingDialog::replaceTheGenericDialog(stage);
+        const auto answer = GenericPopup::show("Broken", "Fails as it comes up");
+        ASSERT_TRUE(runUntil([&] { return !answer.isPending(); }));
+        EXPECT_TRUE(answer.isRejected());
+        answer.done();
+        expectReportedOnce(cause);
+        ASSERT_TRUE(runUntil([] { return !dialog(); }));
+        EXPECT_FALSE(InputLockManager::instance()->isLocked());
+
+        fatal()->handleException(RequestException(RequestErrorCode::VERSION_NOT_SUPPORTED));
+        expectRestart();
+        expectReportedOnce(cause);
+    }
 }
 
 // The next dialog, or the game moving on, may close one before it is fully up: its answer is then none.
@@ -144,6 +198,27 @@ TEST_F(FatalMessages, ADialogClosedAsItComesUpAnswersNothingAndReportsNothing) {
         EXPECT_EQ(await(answer), std::nullopt);
         EXPECT_EQ(takeErrors().size(), 0u);
         EXPECT_FALSE(InputLockManager::instance()->isLocked());
+    }
+    // Closed as soon as its scene is in, before its set-up.
+    for (const bool fatalOne : {false, true}) {
+        Handle<UISceneGenericModalController> loading;
+        ScopedConnection closing = Scenes::onLoaded().connect(noOwner, [&](const Handle<Scene>& scene, LoadMode) {
+            if (loading.lifetime() || scene->name != "ui_modal_generic") return;
+            loading = dialog();
+            if (fatalOne) fatal()->handleException(RequestException(RequestErrorCode::SERVICE_ERROR));
+            else GenericPopup::show("Second", "Comes up over it").done();
+        });
+        const auto first = GenericPopup::show("First", "Closed before its set-up");
+        ASSERT_TRUE(runUntil([&] { return loading.lifetime() && !loading && dialog() && dialog()->IsShowing; }));
+        EXPECT_EQ(await(first), std::nullopt);
+        EXPECT_EQ(message(), fatalOne ? translate("system.error") : "Comes up over it");
+        EXPECT_EQ(takeErrors().size(), 0u);
+        if (fatalOne) {
+            dialog()->HandleOnButtonClicked(button());
+            expectRestart();
+        } else {
+            dialog()->HandleCloseClicked();
+        }
     }
     const auto later = GenericPopup::show("Later", "Comes up as ever");
     ASSERT_TRUE(runUntil([] { return dialog() && dialog()->IsShowing; }));
