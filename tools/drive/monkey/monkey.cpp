@@ -347,13 +347,12 @@ void Monkey::findAWayOut() {
         fishInEarnest();
         Input::report(KeyInput{Key::Back});
         if (hasLeft()) return;
-        const std::size_t touchedBefore = touched.size();
         for (auto point = nextToTouch(); point && _journey.seconds() < end; point = nextToTouch()) {
             _finger.tap(*point);
             if (hasLeft()) return;
         }
         // Every control has had its touch: the next round touches them all again.
-        if (touched.size() == touchedBefore) touched.clear();
+        touched.clear();
     }
     fail("neither the back key nor any control leads away from here");
 }
