@@ -75,8 +75,6 @@ bool leadsAway(const Node& control) {
 
 Monkey::Monkey(Journey& journey, Faults faults)
     : _journey(journey), _finger(journey), _random(journey.options.seed + journey.playingNumber()), _watchdog(journey) {
-    // Giving up a download is reported, by design.
-    journey.allowError("Download Ignored");
     if (faults == Faults::Some) _saboteur = std::make_shared<Saboteur>(journey, _watchdog);
 }
 

@@ -35,6 +35,8 @@ std::set<std::string> playTogether(Journey& journey, Monkey::Faults faults, int 
 
 template <Monkey::Faults faults>
 void runMonkey(Journey& journey, const Arguments& arguments) {
+    // Random play gives up downloads, which is reported by design, from now on.
+    journey.allowError("Download Ignored");
     if (!journey.playsAlone()) {
         fmt::print("screens: {}\n", fmt::join(playTogether(journey, faults, arguments.integer(0)), " "));
         return;
@@ -48,8 +50,10 @@ const Step monkey("monkey COUNT", "Touches at random, then prints the screens it
 const Step troubled("monkey COUNT with faults", "The same, while the link, the server and the phone misbehave.",
                     runMonkey<Monkey::Faults::Some>);
 
-const Step wayOut("find a way out", "Tries the back key and each control in turn, as a monkey kept too long does.",
-                  [](Journey& journey, const Arguments&) { Monkey(journey, Monkey::Faults::None).findAWayOut(); });
+const Step
+    wayOut("find a way out",
+           "Tries the back key and each control in turn, fishing between rounds, as a monkey kept too long does.",
+           [](Journey& journey, const Arguments&) { Monkey(journey, Monkey::Faults::None).findAWayOut(); });
 
 const Step samePlayer("expect same player", "Waits until the client's player equals the server's.",
                       [](Journey& journey, const Arguments&) { Watchdog(journey).expectSamePlayer(); });
