@@ -12,8 +12,8 @@ struct ServiceExceptionEvent;
 
 class FatalMessageManager : public SceneObjectSingleton<FatalMessageManager> {
 public:
-    /// A fatal error is on screen until the next restart, which an unsupported version never asks for: show no error
-    /// of your own.
+    /// A fatal error is on screen until the next restart, which an unsupported version asks for only when its dialog
+    /// cannot come up: show no error of your own.
     bool busy = false;
     bool isCurrentlyHandlingError() const { return busy; }
 
