@@ -34,10 +34,6 @@ std::string Error::toString() const {
     return text;
 }
 
-void notBuilt(std::string_view what) {
-    throw NonFatalException(fmt::format("Not built: {}", what));
-}
-
 std::string readableTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);

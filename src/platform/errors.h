@@ -5,7 +5,6 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace tidelark {
 
@@ -75,9 +74,6 @@ struct KeyNotFound : Exception {
 struct IoError : Exception {
     using Exception::Exception;
 };
-
-/// The one marker for unfinished work.
-[[noreturn]] void notBuilt(std::string_view what);
 
 /// The name of a class as it is written in the source, without the project's namespace.
 std::string readableTypeName(const std::type_info& type);
