@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# check_layers.sh FOLDER=NAME,NAME... ...
+# check_layers.sh [--root DIR] FOLDER=NAME,NAME... [FOLDER/*=SHARED,...] ...
 # Fails when a file includes from a folder that its layer does not stand on. The build passes each layer's folders
-# with what they may include, from the layers declared in CMakeLists.txt.
-cd "$(dirname "$0")/.."
+# with what they may include, from the layers declared in CMakeLists.txt. An argument FOLDER/*=SHARED says that the
+# subfolders of FOLDER are features: a file of one includes from another only a header of its interface, which says
+# so in a line of its own, "// Interface: ...", while the subfolders named SHARED are open to all.
+root=$(dirname "$0")/..
+[[ $1 == --root ]] && { root=$2; shift 2; }
+cd "$root" || exit 2
 (($#)) || { echo "$0: the build names the layers" >&2; exit 2; }
 
-declare -A reach
-for layer in "$@"; do reach[${layer%%=*}]=" ${layer#*=} " reach[${layer%%=*}]=${reach[${layer%%=*}]//,/ }; done
+declare -A reach features
+for layer in "$@"; do
+    folder=${layer%%=*} uses=${layer#*=}
+    if [[ $folder == */\* ]]; then features[${folder%/\*}]=" ${uses//,/ } "; continue; fi
+    reach[$folder]=" ${uses//,/ } "
+done
 # What may be included at all: every layer's folder, and the tools, tests and benchmarks that no layer may include.
 names=(tools tests bench)
 for folder in "${!reach[@]}"; do names+=("${folder##*/}"); done
@@ -18,6 +26,21 @@ for folder in "${!reach[@]}"; do
     pattern=$(IFS='|' && echo "${forbidden[*]}")
     grep -rnE "^\s*#\s*include\s*[<\"](${pattern})/" "$folder" | sed 's/$/  <- error: breaks the layering/' | grep . && status=1
 done
+
+# A feature includes another only through that one's interface.
+for parent in "${!features[@]}"; do
+    name=${parent##*/}
+    while IFS=: read -r file line text; do
+        from=${file#"$parent"/} from=${from%%/*}
+        header=$(sed -E 's/^\s*#\s*include\s*"([^"]+)".*/\1/' <<<"$text")
+        to=${header#"$name"/} to=${to%%/*}
+        [[ $from == "$to" || ${features[$parent]} == *" $to "* ]] && continue
+        grep -q '^// Interface: ' "${parent%/*}/$header" 2>/dev/null && continue
+        echo "$file:$line:$text  <- error: $from reaches into $to, whose interface this is not"
+        status=1
+    done < <(grep -rnE "^\s*#\s*include\s*\"$name/[^/\"]+/" "$parent"/*/)
+done
+
 # A folder that no layer names would escape the check, and the build, unnoticed.
 for folder in src/*/; do
     folder=${folder%/}

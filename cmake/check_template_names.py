@@ -4,9 +4,7 @@
 Fails when the game's code names a template that the content does not have: each string literal "ui_..." in src/, and
 the first literal given to a call that loads a template by name. A name is known when it is a template's file name, its
 path below a resources/ or bundled/ folder, an entry of a .templates.yaml list, or a row of a list (`rows:` or
-`scrollItems:`).
-Screens that the code may open before they are built are listed in content/screens/unbuilt.txt. Errors name the file
-and line, as the content build's do."""
+`scrollItems:`). Errors name the file and line, as the content build's do."""
 import os
 import re
 import sys
@@ -38,12 +36,7 @@ def known_names():
                         names.add(relative.split(area, 1)[1])
             for rows in ROWS.findall(text):
                 names.update(row.strip() for row in rows.split(","))
-    unbuilt = {}
-    with open("content/screens/unbuilt.txt", encoding="utf-8") as file:
-        for number, line in enumerate(file, 1):
-            if line.split("#")[0].strip():
-                unbuilt[line.split("#")[0].strip()] = number
-    return names, unbuilt
+    return names
 
 
 # "ui_..." anywhere, and the first literal of a call that takes a template's name.
@@ -56,12 +49,8 @@ COMMENT = re.compile(r"^\s*(//|\*|/\*)")
 
 
 def main():
-    names, unbuilt = known_names()
+    names = known_names()
     errors = 0
-    # A name left on the list after its template came in would hide a later misspelling of it.
-    for template in sorted(unbuilt.keys() & names):
-        print(f"content/screens/unbuilt.txt:{unbuilt[template]}: error: '{template}' has a template now; take it off")
-        errors += 1
     for folder, _, files in os.walk("src"):
         for name in sorted(files):
             if not name.endswith((".cpp", ".h")):
@@ -72,9 +61,8 @@ def main():
                     if COMMENT.match(line):
                         continue
                     found = set(SCREEN.findall(line)) | set(LOADER.findall(line))
-                    for template in sorted(found - names - unbuilt.keys()):
-                        print(f"{path}:{number}: error: no template is named '{template}' (content/screens/unbuilt.txt "
-                              "lists the screens that are not built yet)")
+                    for template in sorted(found - names):
+                        print(f"{path}:{number}: error: no template is named '{template}'")
                         errors += 1
     return 1 if errors else 0
 

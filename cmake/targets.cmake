@@ -15,14 +15,21 @@ function(apply_common_options target hot)
     endif()
 endfunction()
 
-# tidelark_library(name [HOT] [LAYER] FOLDERS folder... [USES library...] [WRAPS third-party library...])
+# tidelark_library(name [HOT] [LAYER] FOLDERS folder... [FEATURES folder [SHARED subfolder...]] [USES library...]
+#                  [WRAPS third-party library...])
 # Its objects are linked whole, so that types which register themselves are never dropped. HOT code is optimised in
 # the test build too. The headers of what it WRAPS are not visible to its users. The files of a LAYER may include only
-# from its own folders and those of the layers it USES, however deep; layer-check fails the build otherwise.
+# from its own folders and those of the layers it USES, however deep; layer-check fails the build otherwise. The
+# subfolders of a FEATURES folder include one another only through a header that says it is their interface, but
+# any of them the SHARED ones.
 function(tidelark_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "HOT;LAYER" "" "FOLDERS;USES;WRAPS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "HOT;LAYER" "FEATURES" "FOLDERS;USES;WRAPS;SHARED")
     if(arg_LAYER)
         declare_layer(${name} "${arg_FOLDERS}" "${arg_USES}")
+    endif()
+    if(arg_FEATURES)
+        list(JOIN arg_SHARED "," shared)
+        set_property(TARGET layer-check APPEND PROPERTY LAYERS "${arg_FEATURES}/*=${shared}")
     endif()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${arg_USES})
@@ -61,7 +68,7 @@ function(tidelark_program name)
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     apply_common_options(${name} FALSE)
     target_link_libraries(${name} PRIVATE ${arg_USES})
-    add_dependencies(${name} layer-check template-check)
+    add_dependencies(${name} layer-check template-check statics-check)
 endfunction()
 
 # tidelark_tests(name FOLDERS folder... USES library...) makes the program test-<name>.

@@ -2,6 +2,7 @@
 #include "platform/launch_settings.h"
 #include "platform/log.h"
 #include "server/fronts/socket_server.h"
+#include "server/game/account/network_links.h"
 #include "server/game/prepared_player.h"
 
 #include <CLI/CLI.hpp>
@@ -22,8 +23,10 @@ void serveUntilStopped(ServerOptions options, const ListenAddress& address) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, signal);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    const auto keyFile = options.dataFolder / STAND_IN_KEY_FILE;
     const SocketServer server(std::move(options), address);
-    fmt::print("url {}\ncertificate {}\n", server.plainUrl(), server.certificateFile().string());
+    fmt::print("url {}\ncertificate {}\nfacebook-key {}\n", server.plainUrl(), server.certificateFile().string(),
+               keyFile.string());
     std::fflush(stdout);
 
     int received = 0;
@@ -37,7 +40,8 @@ int main(int argc, char** argv) {
     ListenAddress address{.port = LaunchSettings::LOCAL_SERVER_PORT};
     Path playerFile;
 
-    CLI::App app("Tidelark's local game server. Prints its address and its certificate's path once it listens.");
+    CLI::App app("Tidelark's local game server. Prints its address, its certificate's path and its stand-in Facebook "
+                 "key's once it listens.");
     app.add_option("--port", address.port, "Port for plain and TLS connections; 0 takes a free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
@@ -50,8 +54,18 @@ int main(int argc, char** argv) {
     app.add_flag("--debug-commands", options.debugCommands, "Let clients set their own wallet, level and the like");
     app.add_flag("--duel-tutorial", options.duelTutorial, "New players play the duel tutorial");
     app.add_option("--facebook-key", options.facebookStandInKey,
-                   "The key of the desktop games' stand-in Facebook logins");
+                   "The key of the desktop games' stand-in Facebook logins (default: the data folder's, made on the "
+                   "first start)")
+        ->check(CLI::Validator([](std::string& key) { return key.empty() ? "the key is empty" : ""; }, "KEY"));
+    std::vector<std::string> limitSettings;
+    app.add_option("--limit", limitSettings, "Sets one of the limits of docs/server.md, as NAME=VALUE");
     CLI11_PARSE(app, argc, argv);
+    for (const auto& setting : limitSettings) {
+        if (const auto wrong = setLimit(options.limits, setting); !wrong.empty()) {
+            logError("{}", wrong);
+            return 2;
+        }
+    }
 
     try {
         if (!playerFile.empty()) options.preparedPlayer = loadPreparedPlayer(playerFile);

@@ -13,8 +13,17 @@
 
 namespace tidelark::server {
 
+namespace {
+
+ServerOptions withStandInKey(ServerOptions options) {
+    options.facebookStandInKey = keptStandInKey(options.dataFolder, std::move(options.facebookStandInKey));
+    return options;
+}
+
+} // namespace
+
 Server::Server(ServerOptions options, const Clock& clock)
-    : _world(new World{std::move(options), clock}), _sessions(std::make_unique<Sessions>(*_world)) {
+    : _world(new World{withStandInKey(std::move(options)), clock}), _sessions(std::make_unique<Sessions>(*_world)) {
     _world->sessions = _sessions.get();
     scheduleMidnight(*_world);
 }

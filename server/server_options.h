@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/files.h"
-#include "platform/phone/facebook_stand_in.h"
+#include "server/limits.h"
 #include "server/support/json.h"
 
 namespace tidelark::server {
@@ -19,8 +19,10 @@ struct ServerOptions {
     bool duelTutorial = false;
     /// What new accounts start as, from loadPreparedPlayer(). Null gives a beginner.
     Json preparedPlayer;
-    /// Checks the stand-in Facebook logins of the desktop game, which must be started with the same.
-    std::string facebookStandInKey{facebook_stand_in::DEFAULT_KEY};
+    /// Checks the stand-in Facebook logins of the desktop game, which must be started with the same. Empty takes the
+    /// one kept in the data folder, made on the first start.
+    std::string facebookStandInKey;
+    Limits limits;
 };
 
 } // namespace tidelark::server

@@ -1,6 +1,7 @@
 // What every request works with.
 #pragma once
 
+#include "server/accounts/accounts_per_address.h"
 #include "server/faults.h"
 #include "server/game/tables.h"
 #include "server/server_options.h"
@@ -13,6 +14,7 @@
 #include "server/support/time.h"
 
 #include <optional>
+#include <set>
 
 namespace tidelark::server {
 
@@ -29,11 +31,14 @@ struct World {
     Leaderboards leaderboards{accounts.database()};
     Dice dice{options.seed};
     Faults faults;
+    AccountsPerAddress newAccounts;
     /// Set by the server that holds them; pushes to other players go there.
     Sessions* sessions = nullptr;
     /// A new bot's record, made on first use; bots that nobody has met yet are described from it.
     std::optional<Json> newBotRecord;
     BotPictures botPictures;
+    /// The game's quick-chat phrases, read from its texts on first use.
+    std::optional<std::set<std::string>> chatPhrases;
 
     TimePoint now() const { return timeOf(clock); }
 };

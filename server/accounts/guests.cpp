@@ -1,5 +1,6 @@
 #include "server/accounts/guests.h"
 
+#include "platform/log.h"
 #include "server/accounts/profile.h"
 #include "server/game/player.h"
 #include "server/game/prepared_player.h"
@@ -18,7 +19,15 @@ std::string unusedUserId(World& world) {
     }
 }
 
-std::string createAccount(World& world, std::string_view token) {
+/// The game makes 128 random bits, written in hex; a recovered account's token has more.
+constexpr std::size_t SHORTEST_TOKEN = 32;
+
+bool isStrongToken(std::string_view token) {
+    return token.size() >= SHORTEST_TOKEN && token.find_first_not_of("0123456789abcdefABCDEF") == token.npos;
+}
+
+std::optional<std::string> createAccount(World& world, std::string_view token, const HttpCall& upgrade) {
+    if (!mayCreateAccount(world, upgrade)) return std::nullopt;
     const auto userId = createPlayerAccount(world);
     world.accounts.addToken(token, userId);
     return userId;
@@ -28,11 +37,11 @@ bool isDueForDeletion(const Player& player) {
     return player.notes.has("deletionTime") && player.hasPassed(player.notes["deletionTime"]);
 }
 
-std::string findOrCreateAccount(World& world, std::string_view token) {
+std::optional<std::string> findOrCreateAccount(World& world, std::string_view token, const HttpCall& upgrade) {
     const auto userId = world.accounts.findUserByToken(token);
     if (userId && !isDueForDeletion(Player(world, *userId))) return *userId;
     if (userId) world.accounts.deletePlayer(*userId);
-    return createAccount(world, token);
+    return createAccount(world, token, upgrade);
 }
 
 } // namespace
@@ -46,13 +55,23 @@ std::string createPlayerAccount(World& world) {
     return userId;
 }
 
+bool mayCreateAccount(World& world, const HttpCall& upgrade) {
+    if (world.newAccounts.admit(upgrade.source, world.now(), world.options.limits.newAccountsPerAddressPerMinute))
+        return true;
+    logInfo("Server: {} has made as many accounts as it may this minute", upgrade.source);
+    return false;
+}
+
 std::optional<Caller> admitGuest(World& world, const HttpCall& upgrade) {
     const auto token = upgrade.headers.get("authorization").value_or("");
-    if (upgrade.headers.get("network-id") != GUEST_NETWORK || token.empty()) return std::nullopt;
+    // A weak token would be an account that others can guess their way into.
+    if (upgrade.headers.get("network-id") != GUEST_NETWORK || !isStrongToken(token)) return std::nullopt;
     if (upgrade.headers.get("network-user-id").value_or(token) != token) return std::nullopt;
 
     auto transaction = world.accounts.transaction();
-    Caller caller{.userId = findOrCreateAccount(world, token), .token = token, .origin = upgrade.origin};
+    const auto userId = findOrCreateAccount(world, token, upgrade);
+    if (!userId) return std::nullopt;
+    Caller caller{.userId = *userId, .token = token, .origin = upgrade.origin};
     transaction.commit();
     return caller;
 }

@@ -10,8 +10,11 @@ struct World;
 
 /// A new player, with no way in yet.
 std::string createPlayerAccount(World& world);
+/// Whether the upgrade's address may make one more account this minute; counts it if so.
+bool mayCreateAccount(World& world, const HttpCall& upgrade);
 
-/// Nothing unless the request carries a guest's credentials. Other networks' tokens cannot be checked here.
+/// Nothing unless the request carries a guest's credentials, with a token as strong as the game's. Other networks'
+/// tokens cannot be checked here.
 std::optional<Caller> admitGuest(World& world, const HttpCall& upgrade);
 
 } // namespace tidelark::server

@@ -12,8 +12,10 @@ namespace {
 
 constexpr std::chrono::minutes CODE_LIFETIME(10);
 constexpr int CODE_LENGTH = 6;
-constexpr int MAX_MESSAGES = 3;
-constexpr int MAX_ATTEMPTS = 5;
+constexpr std::chrono::hours CODES_WINDOW(1);
+constexpr std::chrono::hours WRONG_CODES_WINDOW(24);
+/// What has been asked of each phone number by all accounts together, filed under the number's digest.
+constexpr std::string_view NUMBER_GUARD = "phoneNumberGuard";
 
 // A challenge's purpose is the status that the player has while it is open.
 constexpr std::string_view VERIFICATION = "IN_PROGRESS";
@@ -39,9 +41,49 @@ Json openChallenge(const Player& player) {
 }
 
 /// Only a new code opens it again.
-bool isEnded(const Json& challenge) {
-    return challenge["attempts"].integerOr(0) >= MAX_ATTEMPTS;
+bool isEnded(const Player& player, const Json& challenge) {
+    return challenge["attempts"].integerOr(0) >= player.world.options.limits.wrongTriesPerPhoneCode;
 }
+
+/// What all accounts together have asked of one phone number: the codes sent to it in the hour and the wrong codes
+/// tried in the day, each window from the first that it counts.
+class NumberGuard {
+public:
+    NumberGuard(World& world, std::string_view number)
+        : _world(world),
+          _id(toHex(sha256(number.substr(number.starts_with('+') ? 1 : 0)))),
+          _record(world.shared.load(NUMBER_GUARD, _id)) {}
+
+    bool codesAllowed() const {
+        const auto& limits = _world.options.limits;
+        return count("codes", CODES_WINDOW) < limits.phoneCodesPerNumberPerHour && wrongCodesAllowed();
+    }
+    bool wrongCodesAllowed() const {
+        return count("wrongCodes", WRONG_CODES_WINDOW) < _world.options.limits.wrongPhoneCodesPerNumberPerDay;
+    }
+
+    void countCode() { add("codes", CODES_WINDOW); }
+    void countWrongCode() { add("wrongCodes", WRONG_CODES_WINDOW); }
+
+private:
+    World& _world;
+    std::string _id;
+    Json _record;
+
+    bool isOpen(const Json& window, Ticks length) const {
+        return !window.isNull() && _world.now() < parseTime(window["since"].text()) + length;
+    }
+    std::int64_t count(std::string_view kind, Ticks length) const {
+        const auto& window = _record[kind];
+        return isOpen(window, length) ? window["count"].integer() : 0;
+    }
+    void add(std::string_view kind, Ticks length) {
+        auto& window = _record[kind];
+        if (!isOpen(window, length)) window = {{"since", formatTime(_world.now())}, {"count", 0}};
+        window["count"].add(1);
+        _world.shared.save(NUMBER_GUARD, _id, _record, {});
+    }
+};
 
 std::string newCode() {
     std::string code;
@@ -53,7 +95,13 @@ std::string newCode() {
 Json sendCode(Call& call, std::string_view purpose, const std::string& number) {
     auto& player = call.player;
     const auto earlier = openChallenge(player);
-    if (earlier["messages"].integerOr(0) >= MAX_MESSAGES) return decline("MAX_SMS_SEND_ATTEMPTS");
+    if (earlier["messages"].integerOr(0) >= call.world.options.limits.phoneCodesPerAccount)
+        return decline("MAX_SMS_SEND_ATTEMPTS");
+    // Many accounts cost nothing, so the number itself is guarded too. One whose wrong codes are used up for the day
+    // gets no new code either, since no code could be tried.
+    NumberGuard guard(call.world, number);
+    if (!guard.codesAllowed()) return decline("MAX_SMS_SEND_ATTEMPTS");
+    guard.countCode();
 
     const auto code = newCode();
     const auto expireTime = formatTime(player.now + CODE_LIFETIME);
@@ -72,12 +120,19 @@ template <class OnConfirmed>
 Json checkCode(Call& call, std::string_view purpose, OnConfirmed onConfirmed) {
     const auto challenge = openChallenge(call.player);
     if (challenge["purpose"] != purpose) return decline("VERIFICATION_NOT_STARTED_OR_EXPIRED");
-    if (isEnded(challenge)) return decline("MAX_CODE_ATTEMPTS");
+    if (isEnded(call.player, challenge)) return decline("MAX_CODE_ATTEMPTS");
+    auto& attempts = call.player.notes["challenge"]["attempts"];
+    NumberGuard guard(call.world, challenge["number"].text());
+    // Judged before the code, so that a guess past the number's limit cannot be right either.
+    if (!guard.wrongCodesAllowed()) {
+        attempts = call.world.options.limits.wrongTriesPerPhoneCode;
+        return decline("MAX_CODE_ATTEMPTS");
+    }
     if (challenge["codeDigest"] != toHex(sha256(call.params["code"].text()))) {
-        auto& attempts = call.player.notes["challenge"]["attempts"];
         attempts.add(1);
+        guard.countWrongCode();
         // The last wrong code ends the challenge, so that nobody can take over an account by trying codes.
-        return decline(attempts.integer() >= MAX_ATTEMPTS ? "MAX_CODE_ATTEMPTS" : "INCORRECT_CODE");
+        return decline(isEnded(call.player, call.player.notes["challenge"]) ? "MAX_CODE_ATTEMPTS" : "INCORRECT_CODE");
     }
     call.player.notes.erase("challenge");
     return onConfirmed(challenge["number"].text());
@@ -138,7 +193,7 @@ const Command commands[] = {
 std::string_view verificationStatusOf(const Player& player) {
     if (isVerified(player)) return "VERIFIED";
     const auto challenge = openChallenge(player);
-    if (challenge.isNull() || isEnded(challenge)) return "NOT_VERIFIED";
+    if (challenge.isNull() || isEnded(player, challenge)) return "NOT_VERIFIED";
     return challenge["purpose"] == RECOVERY ? RECOVERY : VERIFICATION;
 }
 

@@ -82,14 +82,26 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
-/// Control characters, of both ranges, and the line and paragraph separators.
+/// Besides the controls: the line and paragraph separators, which break a label's line; the bidirectional controls,
+/// which turn the text after them around; and the characters of no width. With either of the last two, a name could
+/// pass for another's.
+constexpr std::string_view UNSEEN_CHARACTERS[] = {
+    "\u2028", "\u2029",                                                             // separators
+    "\u061c", "\u200e", "\u200f", "\u202a", "\u202b", "\u202c", "\u202d", "\u202e", // bidirectional
+    "\u2066", "\u2067", "\u2068", "\u2069",                                         //
+    "\u200b", "\u200c", "\u200d", "\u2060", "\ufeff",                               // of no width
+};
+
+/// Control characters, of both ranges, and the unseen ones above.
 bool holdsControls(std::string_view name) {
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto byte = static_cast<unsigned char>(name[i]);
         const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
         if (byte < ' ' || byte == 0x7f || (byte == 0xc2 && next >= 0x80 && next < 0xa0)) return true;
     }
-    return name.find("\u2028") != name.npos || name.find("\u2029") != name.npos;
+    // UTF-8 never holds one character's bytes inside another's, so a search finds only the character itself.
+    return std::ranges::any_of(UNSEEN_CHARACTERS,
+                               [&](std::string_view unseen) { return name.find(unseen) != name.npos; });
 }
 
 /// The error code for a name that cannot be used, else nothing.

@@ -86,6 +86,7 @@ private:
         auto call = callFor(transfer.request.url, transfer.request.headers);
         call.method = transfer.request.method;
         call.body = transfer.request.body;
+        call.source = _host.sourceAddress;
 
         const auto& reply = transfer.reply.emplace(server->handleHttp(call));
         if (reply.stalled) return;

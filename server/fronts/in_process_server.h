@@ -43,6 +43,9 @@ public:
 
     /// How long a message is under way, in each direction.
     double latencySeconds = 0;
+    /// Where the server sees every request come from: one machine's, as for games on one computer or behind one
+    /// address.
+    std::string sourceAddress = "127.0.0.1";
 
 private:
     std::optional<TemporaryFolder> _temporaryFolder;

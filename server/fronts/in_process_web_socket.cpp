@@ -94,7 +94,9 @@ private:
     void connect() {
         auto* server = _host.reachableServer();
         if (!server || server->faults().refuseSockets) return post(_toClient, Kind::Error, "Connection refused");
-        _connection = server->openSocket(callFor(_request.url, _request.headers), *this);
+        auto upgrade = callFor(_request.url, _request.headers);
+        upgrade.source = _host.sourceAddress;
+        _connection = server->openSocket(upgrade, *this);
         if (_connection) post(_toClient, Kind::Open);
         else post(_toClient, Kind::Error, "The upgrade was declined");
     }

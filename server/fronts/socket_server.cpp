@@ -3,6 +3,7 @@
 
 #include "platform/log.h"
 #include "server/fronts/certificate.h"
+#include "server/storage/database.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/stream.hpp>
@@ -13,9 +14,13 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/websocket/stream.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <condition_variable>
 #include <deque>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <tuple>
 
@@ -30,13 +35,49 @@ using ErrorCode = boost::system::error_code;
 using Request = http::request<http::string_body>;
 
 constexpr auto REQUEST_TIMEOUT = std::chrono::seconds(120);
+constexpr auto SYNC_INTERVAL = std::chrono::milliseconds(10);
+/// Of SYNC_INTERVAL.
+constexpr int CHECKPOINT_ROUNDS = 25;
+
+using Steady = std::chrono::steady_clock;
+
+/// Told whenever a connection's descriptor is closed, so that a server out of them can accept again at once.
+class DescriptorWatch {
+public:
+    virtual void descriptorFreed() = 0;
+
+protected:
+    ~DescriptorWatch() = default;
+};
+
+/// What the limits per address count: IPv4 as it is, also when mapped into IPv6, and IPv6 by its first 64 bits.
+std::string sourceOf(const tcp::socket& socket) {
+    ErrorCode error;
+    const auto address = socket.remote_endpoint(error).address();
+    if (error) return {};
+    if (address.is_v4()) return address.to_string();
+    const auto v6 = address.to_v6();
+    if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+    auto bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
 
 /// A TCP stream with or without TLS. One type for both halves what the compiler must instantiate.
 class Stream {
 public:
     using executor_type = tcp::socket::executor_type;
 
-    explicit Stream(tcp::socket socket) : _socket(std::make_unique<tcp::socket>(std::move(socket))) {}
+    Stream(tcp::socket socket, DescriptorWatch& watch)
+        : _socket(std::make_unique<tcp::socket>(std::move(socket))), _watch(&watch) {}
+    Stream(Stream&&) = default;
+    Stream& operator=(Stream&&) = delete;
+    ~Stream() {
+        if (!_socket) return;
+        _tls.reset();
+        _socket.reset();
+        _watch->descriptorFreed();
+    }
 
     executor_type get_executor() { return _socket->get_executor(); }
     tcp::socket& socket() { return *_socket; }
@@ -76,6 +117,7 @@ public:
 private:
     std::unique_ptr<tcp::socket> _socket;
     std::unique_ptr<asio::ssl::stream<tcp::socket&>> _tls;
+    DescriptorWatch* _watch;
 
     template <class Buffer, class Buffers>
     static Buffer firstOf(const Buffers& buffers) {
@@ -91,8 +133,37 @@ private:
     }
 };
 
+/// The frames of sessions under way, handled one for each turn of the loop, so that what a new connection asks (its
+/// request, its upgrade, its session's first message) waits for one of them, not for all that have come in.
+class FrameQueue {
+public:
+    explicit FrameQueue(asio::io_context& context) : _context(context) {}
+
+    void add(std::function<void()> handle) {
+        _waiting.push_back(std::move(handle));
+        if (!std::exchange(_posted, true)) postNext();
+    }
+
+private:
+    asio::io_context& _context;
+    std::deque<std::function<void()>> _waiting;
+    bool _posted = false;
+
+    void postNext() {
+        asio::post(_context, [this] {
+            auto next = std::move(_waiting.front());
+            _waiting.pop_front();
+            if (_waiting.empty()) _posted = false;
+            else postNext();
+            next();
+        });
+    }
+};
+
 class WebSocketLink final : public SocketPeer, public std::enable_shared_from_this<WebSocketLink> {
 public:
+    WebSocketLink(const Limits& limits, FrameQueue& frames) : _limits(limits), _frames(frames) {}
+
     bool admit(Server& server, const HttpCall& upgrade) {
         return bool(_connection = server.openSocket(upgrade, *this));
     }
@@ -101,12 +172,29 @@ public:
         auto& socket = _socket.emplace(std::move(stream));
         socket.set_option(beast::websocket::stream_base::timeout::suggested(beast::role_type::server));
         socket.read_message_max(Connection::MAX_MESSAGE_SIZE);
+        _opened = _heard = Steady::now();
+        // The game's socket pings on a thread of its own, so its pings are heard even while the game is busy.
+        socket.control_callback([this](beast::websocket::frame_type, beast::string_view) { _heard = Steady::now(); });
+        _quiet.emplace(socket.get_executor());
+        watchForQuiet();
         socket.async_accept(upgrade, [self = shared_from_this()](ErrorCode error) {
             if (!error) self->read();
         });
     }
 
     void send(std::string text) override {
+        if (_overflowed) return;
+        // A client that reads less than it is sent would hold the server's memory for it. It is let go as a silent
+        // one is, and resumes if it is still there.
+        if (_outboxBytes + text.size() > std::size_t(_limits.socketOutboxBytes)) {
+            _overflowed = true;
+            logWarning("Server: a socket read too little of what it was sent and is closed");
+            asio::post(_socket->get_executor(), [weak = weak_from_this()] {
+                if (const auto self = weak.lock()) self->_connection->cut();
+            });
+            return;
+        }
+        _outboxBytes += text.size();
         _outbox.push_back(std::move(text));
         if (_outbox.size() == 1) writeNext();
     }
@@ -119,19 +207,50 @@ public:
     void cut() override { _socket->next_layer().close(); }
 
 private:
+    const Limits& _limits;
+    FrameQueue& _frames;
     std::optional<beast::websocket::stream<Stream, false>> _socket;
     beast::flat_buffer _frame;
     std::deque<std::string> _outbox;
+    std::size_t _outboxBytes = 0;
+    bool _overflowed = false;
     bool _closing = false;
     std::unique_ptr<Connection> _connection;
+    Steady::time_point _opened;
+    Steady::time_point _heard;
+    std::optional<asio::steady_timer> _quiet;
 
+    /// A socket holds a descriptor, of which a server has only so many: one that has not begun its session in time,
+    /// or whose client has stopped talking, even to ping, is let go. A client that is still there resumes.
+    Steady::time_point quietUntil() const {
+        if (!_connection->hasSession()) return _opened + std::chrono::seconds(_limits.handshakeSeconds);
+        return _heard + std::chrono::seconds(_limits.silenceSeconds);
+    }
+
+    void watchForQuiet() {
+        _quiet->expires_at(quietUntil());
+        _quiet->async_wait([weak = weak_from_this()](ErrorCode error) {
+            const auto self = weak.lock();
+            if (!self || error) return;
+            if (Steady::now() < self->quietUntil()) return self->watchForQuiet();
+            self->_connection->cut();
+        });
+    }
+
+    // The next frame is read once this one is handled, so that each socket's frames keep their order.
     void read() {
         _socket->async_read(_frame, [self = shared_from_this()](ErrorCode error, std::size_t size) {
             if (error) return self->_connection->cut();
-            self->_connection->receive({static_cast<const char*>(self->_frame.data().data()), size});
-            self->_frame.clear();
-            self->read();
+            self->_heard = Steady::now();
+            if (!self->_connection->hasSession()) return self->handle(size);
+            self->_frames.add([self, size] { self->handle(size); });
         });
+    }
+
+    void handle(std::size_t size) {
+        _connection->receive({static_cast<const char*>(_frame.data().data()), size});
+        _frame.clear();
+        read();
     }
 
     void writeNext() {
@@ -141,6 +260,7 @@ private:
         }
         _socket->async_write(asio::buffer(_outbox.front()), [self = shared_from_this()](ErrorCode error, std::size_t) {
             if (error) return self->cut();
+            self->_outboxBytes -= self->_outbox.front().size();
             self->_outbox.pop_front();
             self->writeNext();
         });
@@ -150,13 +270,19 @@ private:
 /// Serves one request and closes, or hands the stream over to a WebSocket.
 class HttpLink final : public std::enable_shared_from_this<HttpLink> {
 public:
-    HttpLink(Server& server, asio::ssl::context& tls, tcp::socket socket)
-        : _server(server), _tls(tls), _stream(std::move(socket)), _deadline(_stream.get_executor(), REQUEST_TIMEOUT) {}
+    HttpLink(Server& server, const Limits& limits, FrameQueue& frames, asio::ssl::context& tls, tcp::socket socket,
+             DescriptorWatch& watch)
+        : _server(server),
+          _limits(limits),
+          _frames(frames),
+          _tls(tls),
+          _source(sourceOf(socket)),
+          _stream(std::move(socket), watch),
+          _deadline(_stream.get_executor()) {}
 
     void start() {
-        _deadline.async_wait([weak = weak_from_this()](ErrorCode error) {
-            if (const auto self = weak.lock(); self && !error) self->_stream.close();
-        });
+        // A request that has not arrived in time is not coming: its descriptor is worth more to the next client.
+        closeAfter(std::chrono::seconds(_limits.handshakeSeconds));
         beast::async_detect_ssl(_stream.socket(), _buffer, [self = shared_from_this()](ErrorCode error, bool secure) {
             if (error) return;
             if (secure) self->shakeHands();
@@ -166,7 +292,10 @@ public:
 
 private:
     Server& _server;
+    const Limits& _limits;
+    FrameQueue& _frames;
     asio::ssl::context& _tls;
+    std::string _source;
     Stream _stream;
     asio::steady_timer _deadline;
     beast::flat_buffer _buffer;
@@ -174,6 +303,13 @@ private:
     Request _request;
     std::string _response;
     std::array<char, 16 * 1024> _discarded{};
+
+    void closeAfter(Steady::duration delay) {
+        _deadline.expires_after(delay);
+        _deadline.async_wait([weak = weak_from_this()](ErrorCode error) {
+            if (const auto self = weak.lock(); self && !error) self->_stream.close();
+        });
+    }
 
     void shakeHands() {
         _stream.startTls(_tls).async_handshake(asio::ssl::stream_base::server, _buffer.data(),
@@ -189,6 +325,7 @@ private:
             if (error == http::error::body_limit) return self->write({.status = 413});
             if (error) return;
             self->_request = self->_parser->release();
+            self->closeAfter(REQUEST_TIMEOUT);
             self->answer();
         });
     }
@@ -197,6 +334,7 @@ private:
         HttpCall call{.method = _request.method() == http::verb::post ? HttpMethod::Post : HttpMethod::Get,
                       .origin =
                           (_stream.isSecure() ? "https://" : "http://") + std::string(_request[http::field::host]),
+                      .source = _source,
                       .target = std::string(_request.target()),
                       .body = _request.body()};
         for (const auto& field : _request)
@@ -212,7 +350,7 @@ private:
 
     void upgrade() {
         if (_server.faults().refuseSockets) return;
-        const auto link = std::make_shared<WebSocketLink>();
+        const auto link = std::make_shared<WebSocketLink>(_limits, _frames);
         if (!link->admit(_server, toCall())) return write({.status = 401});
         link->start(std::move(_stream), _request);
     }
@@ -246,6 +384,61 @@ private:
     }
 };
 
+/// The database commits to its log without a sync: a process killed after a commit keeps it, but a power cut could
+/// take it. This syncs the log every few milliseconds, on a thread of its own, so that no command waits for the disk
+/// and many commits share one sync; and it copies the log back into the database now and then, which would otherwise
+/// stop the server's thread for as long as the disk takes.
+class LogSyncer {
+public:
+    explicit LogSyncer(const Path& database)
+        : _log(database.string() + "-wal"), _database(database), _thread([this] { run(); }) {}
+    ~LogSyncer() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_one();
+        _thread.join();
+        if (_descriptor >= 0) ::close(_descriptor);
+    }
+    LogSyncer(const LogSyncer&) = delete;
+    LogSyncer& operator=(const LogSyncer&) = delete;
+
+private:
+    Path _log;
+    Database _database;
+    int _descriptor = -1;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _stopping = false;
+    std::thread _thread;
+
+    void run() {
+        std::unique_lock lock(_mutex);
+        for (int round = 1; !_wake.wait_for(lock, SYNC_INTERVAL, [this] { return _stopping; }); ++round) {
+            sync();
+            if (round % CHECKPOINT_ROUNDS == 0) checkpoint();
+        }
+        sync();
+    }
+
+    // The log lives as long as the database is open; a sync of what has not changed costs next to nothing.
+    void sync() {
+        if (_descriptor < 0) _descriptor = ::open(_log.c_str(), O_RDONLY | O_CLOEXEC);
+        if (_descriptor >= 0) ::fdatasync(_descriptor);
+    }
+
+    // Beside the server's own writes, which it never waits for. What the server's connection still copies itself
+    // once its log is long is then little or nothing.
+    void checkpoint() {
+        try {
+            _database.run("PRAGMA wal_checkpoint(PASSIVE)");
+        } catch (const IoError& error) {
+            logWarning("Server: the database's log was not copied back: {}", error.what());
+        }
+    }
+};
+
 } // namespace
 
 // This front runs on a thread of its own, where reading a file whole keeps no frame waiting.
@@ -271,17 +464,25 @@ SocketAnswer httpAnswer(HttpReply reply) {
     return {.text = std::move(text), .stalls = stalls};
 }
 
-struct SocketServer::State {
+struct SocketServer::State final : DescriptorWatch {
     std::optional<TemporaryFolder> temporaryFolder;
+    Limits limits;
+    /// Set once the thread has stopped: what is destroyed after it accepts nothing.
+    bool stopped = false;
+    bool acceptPaused = false;
+    bool shortageReported = false;
     RealClock clock;
     CertificateFiles files;
     std::optional<Server> server;
+    std::optional<LogSyncer> syncer;
     asio::ssl::context tls{asio::ssl::context::tls_server};
     // Destroyed before the server, along with every link that its handlers keep alive.
     asio::io_context context{1};
+    FrameQueue frames{context};
     tcp::acceptor acceptor{context};
     tcp::endpoint endpoint;
     asio::steady_timer ticker{context};
+    asio::steady_timer acceptAgain{context};
     std::thread thread;
 
     void listen(const ListenAddress& address) {
@@ -308,11 +509,39 @@ struct SocketServer::State {
 
     void accept() {
         acceptor.async_accept([this](ErrorCode error, tcp::socket socket) {
+            if (isShortOfDescriptors(error)) return pauseAccepting();
             accept();
             if (error || server->faults().refuseConnections) return;
+            shortageReported = false;
             std::ignore = socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<HttpLink>(*server, tls, std::move(socket))->start();
+            std::make_shared<HttpLink>(*server, limits, frames, tls, std::move(socket), *this)->start();
         });
+    }
+
+    static bool isShortOfDescriptors(ErrorCode error) {
+        return error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+               error == asio::error::no_memory || error == boost::system::errc::too_many_files_open_in_system;
+    }
+
+    // Trying again at once would find the same shortage, as fast as the processor allows. The connections wait in
+    // the listening queue meanwhile, and the first descriptor freed lets them in.
+    void pauseAccepting() {
+        if (!std::exchange(shortageReported, true)) logWarning("Server: out of descriptors; new connections wait");
+        acceptPaused = true;
+        acceptAgain.expires_after(std::chrono::milliseconds(limits.acceptPauseMilliseconds));
+        acceptAgain.async_wait([this](ErrorCode error) {
+            if (!error) resumeAccepting();
+        });
+    }
+
+    void resumeAccepting() {
+        if (!std::exchange(acceptPaused, false)) return;
+        acceptAgain.cancel();
+        accept();
+    }
+
+    void descriptorFreed() override {
+        if (!stopped) resumeAccepting();
     }
 
     void run() {
@@ -335,10 +564,13 @@ struct SocketServer::State {
 SocketServer::SocketServer(ServerOptions options, const ListenAddress& address) : _state(std::make_unique<State>()) {
     auto& state = *_state;
     if (options.dataFolder.empty()) options.dataFolder = state.temporaryFolder.emplace().path();
+    state.limits = options.limits;
     state.files = ensureCertificate(options.dataFolder);
     state.tls.use_certificate_chain_file(state.files.certificate);
     state.tls.use_private_key_file(state.files.key, asio::ssl::context::pem);
+    const auto database = options.dataFolder / "players.sqlite";
     state.server.emplace(std::move(options), state.clock);
+    state.syncer.emplace(database);
     state.listen(address);
     state.thread = std::thread([&state] { state.run(); });
 }
@@ -346,6 +578,7 @@ SocketServer::SocketServer(ServerOptions options, const ListenAddress& address) 
 SocketServer::~SocketServer() {
     _state->context.stop();
     _state->thread.join();
+    _state->stopped = true;
 }
 
 int SocketServer::port() const {

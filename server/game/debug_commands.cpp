@@ -4,6 +4,9 @@
 #include "server/game/fishing/bite.h"
 #include "server/game/prepared_player.h"
 #include "server/game/progress/levels.h"
+#include "server/game/records/fishing.h"
+#include "server/game/records/inventory.h"
+#include "server/game/records/wallet.h"
 #include "server/game/rewards/rewards.h"
 #include "server/world.h"
 
@@ -25,12 +28,13 @@ Json setUserValue(Call& call) {
     const auto amount = call.params["amount"].integerOr(0);
     require(amount >= 0, "The amount is negative");
 
-    if (kind == "virtual" || kind == "premium") player.user["wallet"][kind] = amount;
+    if (kind == "virtual") walletOf(player).coins() = amount;
+    else if (kind == "premium") walletOf(player).premium() = amount;
     else if (kind == "level") setLevel(player, amount);
-    else if (kind == "boost" && player.user["Inventory"]["boosts"].has(subject))
-        player.user["Inventory"]["boosts"][subject] = amount;
-    else if (kind == "lureCopies") ownedLure(player, subject)["instances"] = amount;
-    else if (kind == "instantCatch") player.user["fish"]["instantCatch"]["amount"] = amount;
+    else if (kind == "boost" && inventoryOf(player).boosts().has(subject))
+        inventoryOf(player).boosts()[subject] = amount;
+    else if (kind == "lureCopies") LureRecord(ownedLure(player, subject)).instances() = amount;
+    else if (kind == "instantCatch") fishingOf(player).instantCatches() = amount;
     else if (kind == "nextFish")
         arrangeNextBite(player, subject, amount > 0 ? std::optional(int(amount)) : std::nullopt);
     else throw Refusal("INVALID_DATA", "Unknown kind of value");

@@ -1,5 +1,10 @@
 #include "server/game/player.h"
 
+#include "server/game/records/inventory.h"
+#include "server/game/records/player_notes.h"
+#include "server/game/records/progress.h"
+#include "server/game/records/stored_player.h"
+#include "server/game/records/wallet.h"
 #include "server/game/sideband.h"
 #include "server/support/refusal.h"
 #include "server/world.h"
@@ -7,9 +12,8 @@
 namespace tidelark::server {
 namespace {
 
-std::string_view walletMember(std::string_view currency) {
+void requireCurrency(std::string_view currency) {
     require(currency == "Virtual" || currency == "Premium", "Unknown currency");
-    return currency == "Virtual" ? "virtual" : "premium";
 }
 
 } // namespace
@@ -23,26 +27,38 @@ Player::Player(World& world, std::string userId)
       _accounts(world.accounts),
       _stored(world.accounts.findPlayer(id)) {
     if (!_stored) throw Refusal("INVALID_SESSION_ID", "The account no longer exists");
-    user = (*_stored)["user"];
-    notes = (*_stored)["notes"];
+    user = storedUserOf(*_stored);
+    notes = storedNotesOf(*_stored);
+}
+
+std::int64_t Player::level() const {
+    return levelRecordOf(*this).level().integer();
+}
+
+const std::string& Player::selectedLocationId() const {
+    return inventoryOf(*this).selectedLocationId().text();
 }
 
 bool Player::hasFinishedTutorial() const {
-    return user["ftueStages"].contains("upgradeAndEquipLureTutorialComplete");
+    return ftueStagesOf(*this).contains("upgradeAndEquipLureTutorialComplete");
 }
 
 std::int64_t Player::nextSerial() {
-    notes["lastSerial"].add(1);
-    return notes["lastSerial"].integer();
+    auto& last = lastSerialOf(*this);
+    last.add(1);
+    return last.integer();
 }
 
 bool Player::canPay(const Json& price) const {
-    return user["wallet"][walletMember(price["currency"].text())].integer() >= price["price"].integer();
+    const Price asked(price);
+    const auto& currency = asked.currency().text();
+    requireCurrency(currency);
+    return walletOf(*this).inCurrency(currency).integer() >= asked.amount().integer();
 }
 
 void Player::pay(const Json& price) {
     require(canPay(price), "The wallet does not cover the price");
-    earn(price["currency"].text(), -price["price"].integer());
+    earn(Price(price).currency().text(), -Price(price).amount().integer());
 }
 
 void Player::pay(std::string_view currency, std::int64_t amount) {
@@ -50,17 +66,18 @@ void Player::pay(std::string_view currency, std::int64_t amount) {
 }
 
 void Player::earn(std::string_view currency, std::int64_t amount) {
-    user["wallet"][walletMember(currency)].add(amount);
+    requireCurrency(currency);
+    walletOf(*this).inCurrency(currency).add(amount);
 }
 
 Json Player::sideband() const {
-    auto sideband = describeChanges((*_stored)["user"], user);
+    auto sideband = describeChanges(storedUserOf(*_stored), user);
     for (const auto& [member, value] : announcements.members()) sideband[member] = value;
     return sideband.size() > 0 ? sideband : Json();
 }
 
 void Player::save() {
-    if (user != (*_stored)["user"] || notes != (*_stored)["notes"])
+    if (user != storedUserOf(*_stored) || notes != storedNotesOf(*_stored))
         _accounts.savePlayer(id, {{"user", user}, {"notes", notes}});
 }
 

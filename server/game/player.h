@@ -35,8 +35,8 @@ public:
     /// Sideband members that go out whether or not `user` has changed.
     Json announcements;
 
-    std::int64_t level() const { return user["level"]["level"].integer(); }
-    const std::string& selectedLocationId() const { return user["Inventory"]["selectedLocationId"].text(); }
+    std::int64_t level() const;
+    const std::string& selectedLocationId() const;
     bool hasFinishedTutorial() const;
     /// True for a time that has come, and for none at all.
     bool hasPassed(const Json& time) const { return time.isNull() || parseTime(time.text()) <= now; }

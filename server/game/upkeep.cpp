@@ -2,6 +2,8 @@
 
 #include "server/game/player.h"
 #include "server/game/progress/lure_school.h"
+#include "server/game/records/fishing.h"
+#include "server/game/records/wheel.h"
 #include "server/session/sessions.h"
 #include "server/world.h"
 
@@ -19,11 +21,12 @@ std::map<std::string_view, Upkeep::Handler>& registered() {
 }
 
 void startNewDay(Player& player) {
-    player.user["fish"]["dailyCatchLimit"] = {{"totalCaught", 0}, {"expireTime", formatTime(nextMidnight(player.now))}};
+    fishingOf(player).dailyCatchLimit().json() = {{"totalCaught", 0},
+                                                  {"expireTime", formatTime(nextMidnight(player.now))}};
 
     const auto& wheelRules = player.rules["wheel"];
-    auto& wheel = player.user["prizeWheel"];
-    wheel["freeSpins"] = std::max(wheel["freeSpins"].integer(), wheelRules["freeSpinsPerDay"].integer());
+    auto& freeSpins = prizeWheelOf(player).freeSpins();
+    freeSpins = std::max(freeSpins.integer(), wheelRules["freeSpinsPerDay"].integer());
 }
 
 std::vector<MidnightMessage::Content>& midnightMessages() {
@@ -45,14 +48,14 @@ const Task midnight{MIDNIGHT, catchUpAtMidnight};
 } // namespace
 
 void openWheelIfClosed(Player& player) {
-    auto& wheel = player.user["prizeWheel"];
-    if (!player.hasPassed(wheel["endTime"]) || isLockedByLureSchool(player, "PrizeWheel")) return;
+    auto& endTime = prizeWheelOf(player).endTime();
+    if (!player.hasPassed(endTime) || isLockedByLureSchool(player, "PrizeWheel")) return;
     const std::chrono::days run(player.rules["wheel"]["days"].integer() - 1);
-    wheel["endTime"] = formatTime(nextMidnight(player.now) + run);
+    endTime = formatTime(nextMidnight(player.now) + run);
 }
 
 void runUpkeep(Player& player) {
-    if (player.hasPassed(player.user["fish"]["dailyCatchLimit"]["expireTime"])) startNewDay(player);
+    if (player.hasPassed(fishingOf(player).dailyCatchLimit().expireTime())) startNewDay(player);
     openWheelIfClosed(player);
     for (const auto& [name, handler] : registered()) handler(player);
 }

@@ -4,8 +4,8 @@
 //
 // Rules add their own, run after the daily reset in the order of their names:
 //
-//     void endSeason(Player& player) { if (player.hasPassed(player.user["rewardSeason"]["endTime"])) ...; }
-//     const Upkeep seasonUpkeep{"rewardSeason", endSeason};
+//     void newDay(Player& player) { if (storeNotesOf(player).day() != dayNumber(player.now)) ...; }
+//     const Upkeep storeUpkeep{"store", newDay};
 #pragma once
 
 #include "server/support/json.h"

@@ -15,6 +15,9 @@ struct HttpCall {
     HttpMethod method = HttpMethod::Get;
     /// Scheme and host as the client addressed them: "https://localhost:8471".
     std::string origin;
+    /// The address that the request came from, as limits per address count it: an IPv4 address, or an IPv6 one's
+    /// first 64 bits, which one subscriber usually holds whole.
+    std::string source;
     /// Path and query, still percent-encoded.
     std::string target;
     HttpHeaders headers;

@@ -37,6 +37,8 @@ public:
     void sendText(std::string_view text);
     void close();
     void cut();
+    /// Whether the client's first message has opened or resumed a session.
+    bool hasSession() const { return _session != nullptr; }
     /// Open, yet silent both ways since a stall caught it: only the client's giving up on it ends that.
     bool stalled() const { return _open && _stalled; }
 

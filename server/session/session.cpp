@@ -9,7 +9,6 @@
 namespace tidelark::server {
 namespace {
 
-constexpr double RESUME_WINDOW_SECONDS = 15 * 60;
 constexpr std::size_t MAX_UNACKNOWLEDGED = 1024;
 constexpr std::size_t MAX_RECENT_RESPONSES = 64;
 
@@ -25,8 +24,9 @@ Session::~Session() {
 }
 
 bool Session::hasExpired() const {
-    if (_unacknowledged.size() > MAX_UNACKNOWLEDGED) return true;
-    return !_connection && _world.clock.monotonicSeconds() - _detachedAt > RESUME_WINDOW_SECONDS;
+    if (isOverflowing()) return true;
+    return !_connection &&
+           _world.clock.monotonicSeconds() - _detachedAt > double(_world.options.limits.sessionResumeSeconds);
 }
 
 void Session::attach(Connection& connection) {
@@ -45,11 +45,22 @@ void Session::detach() {
     _connection = nullptr;
     _started = false;
     _detachedAt = _world.clock.monotonicSeconds();
-    if (_caller.loggedIn && !_ending) _sessions.notePresence(_caller.userId);
+    if (_ending) return;
+    _sessions.noteDetached(*this);
+    if (_caller.loggedIn) _sessions.notePresence(_caller.userId);
+}
+
+bool Session::isOverflowing() const {
+    return _unacknowledged.size() > MAX_UNACKNOWLEDGED ||
+           _unacknowledgedBytes > std::size_t(_world.options.limits.sessionBacklogBytes);
 }
 
 void Session::acknowledge(std::int64_t sequenceNumber) {
-    std::erase_if(_unacknowledged, [=](const Envelope& envelope) { return envelope.sequenceNumber <= sequenceNumber; });
+    while (!_unacknowledged.empty() && _unacknowledged.front().sequenceNumber <= sequenceNumber) {
+        _unacknowledgedBytes -= _unacknowledged.front().text.size();
+        _unacknowledged.pop_front();
+    }
+    std::erase_if(_recentResponses, [=](const Answer& answer) { return answer.sequenceNumber <= sequenceNumber; });
 }
 
 // Any number may come first: a client does not start again from 0 in a new session.
@@ -67,9 +78,9 @@ void Session::handle(const Json& message) {
 
 void Session::answerCommand(const Json& request) {
     const auto& id = request["id"].text();
-    for (const auto& [answered, response] : _recentResponses) {
-        if (answered != id) continue;
-        sendText(response);
+    for (const auto& answer : _recentResponses) {
+        if (answer.commandId != id) continue;
+        sendText(answer.text);
         return;
     }
 
@@ -79,8 +90,8 @@ void Session::answerCommand(const Json& request) {
     outcome.response.merge({{"commandMessageId", id}, {"type", "ClientCommandResponse"}});
     outcome.response.erase("id");
     if (_recentResponses.size() == MAX_RECENT_RESPONSES) _recentResponses.pop_front();
-    const auto& [answered, response] = _recentResponses.emplace_back(id, outcome.response.dump());
-    sendText(response);
+    auto& answer = _recentResponses.emplace_back(id, _nextSequenceNumber, outcome.response.dump());
+    sendText(answer.text);
     for (auto& message : outcome.pushes) send(std::move(message));
     if (outcome.effects) outcome.effects->deliver();
 }
@@ -115,7 +126,10 @@ void Session::sendText(std::string_view message) {
     text += message.substr(0, message.size() - 1);
     if (message.size() > 2) text += ',';
     text += R"("id":"server-)" + number + R"("},"format":"DEFAULT","type":"EncapsulatedMessage"})";
+    const bool wasOverflowing = isOverflowing();
+    _unacknowledgedBytes += text.size();
     _unacknowledged.push_back({_nextSequenceNumber++, std::move(text)});
+    if (!wasOverflowing && isOverflowing()) _sessions.noteOverflowing(*this);
     if (_started) _connection->sendText(_unacknowledged.back().text);
 }
 

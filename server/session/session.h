@@ -24,7 +24,9 @@ public:
     const Caller& caller() const { return _caller; }
     std::optional<std::int64_t> lastReceived() const { return _lastReceived; }
     bool isConnected() const { return _connection != nullptr; }
-    /// Without a socket for too long, or with a client that never acknowledges.
+    /// On the clock's monotonic seconds.
+    double detachedAt() const { return _detachedAt; }
+    /// Without a socket for too long, or with a client that acknowledges too little of what it is sent.
     bool hasExpired() const;
 
     /// Takes the session over from any earlier socket. Nothing is sent until start().
@@ -56,9 +58,17 @@ private:
         std::string text;
     };
     std::deque<Envelope> _unacknowledged;
-    /// The text of each recent answer without its message id, by the id of the command it answers.
-    std::deque<std::pair<std::string, std::string>> _recentResponses;
+    std::size_t _unacknowledgedBytes = 0;
+    /// The text of each answer that the client has not acknowledged yet, without its message id, by the id of the
+    /// command it answers: a request sent again gets the same. Once it has the answer, the client never asks again.
+    struct Answer {
+        std::string commandId;
+        std::int64_t sequenceNumber;
+        std::string text;
+    };
+    std::deque<Answer> _recentResponses;
 
+    bool isOverflowing() const;
     void answerCommand(const Json& request);
     void answerDuelRequest(const Json& request);
     /// `message` is the text of an object without an "id", which each sending gives it anew.

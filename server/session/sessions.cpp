@@ -17,38 +17,47 @@ Sessions::~Sessions() {
 
 Session& Sessions::create(Caller caller) {
     caller.sessionId = newGuid();
-    return _sessions.emplace_back(_world, *this, std::move(caller));
+    auto& session = _sessions.emplace_back(_world, *this, std::move(caller));
+    _byId.emplace(session.caller().sessionId, std::prev(_sessions.end()));
+    _byUser.emplace(session.caller().userId, &session);
+    // A session that never gets a socket expires as one that lost it.
+    noteDetached(session);
+    return session;
 }
 
 Session* Sessions::find(std::string_view sessionId, std::string_view token) {
-    for (auto& session : _sessions)
-        if (session.caller().sessionId == sessionId && session.caller().token == token) return &session;
-    return nullptr;
+    const auto found = _byId.find(sessionId);
+    if (found == _byId.end() || found->second->caller().token != token) return nullptr;
+    return &*found->second;
 }
 
 void Sessions::supersedeOthers(const Session& session) {
-    for (auto& other : _sessions)
-        if (&other != &session && other.caller().loggedIn && other.caller().userId == session.caller().userId)
-            other.sendError(Refusal("INVALID_SESSION_ID", "The player has logged in elsewhere").toJson());
+    const auto [first, last] = _byUser.equal_range(session.caller().userId);
+    for (auto it = first; it != last; ++it)
+        if (it->second != &session && it->second->caller().loggedIn)
+            it->second->sendError(Refusal("INVALID_SESSION_ID", "The player has logged in elsewhere").toJson());
 }
 
 void Sessions::push(std::string_view userId, const Json& message) {
-    for (auto& session : _sessions)
-        if (session.caller().loggedIn && session.caller().userId == userId) session.send(message);
+    // Those of one player are in the order they began.
+    const auto [first, last] = _byUser.equal_range(userId);
+    for (auto it = first; it != last; ++it)
+        if (it->second->caller().loggedIn) it->second->send(message);
 }
 
 std::vector<std::string> Sessions::loggedInUserIds() const {
     std::vector<std::string> ids;
+    std::set<std::string_view> seen;
     for (const auto& session : _sessions)
-        if (session.caller().loggedIn && std::ranges::find(ids, session.caller().userId) == ids.end())
+        if (session.caller().loggedIn && seen.insert(session.caller().userId).second)
             ids.push_back(session.caller().userId);
     return ids;
 }
 
 bool Sessions::isOnline(std::string_view userId) const {
-    return std::ranges::any_of(_sessions, [&](const Session& session) {
-        return session.caller().loggedIn && session.caller().userId == userId && session.isConnected();
-    });
+    const auto [first, last] = _byUser.equal_range(userId);
+    return std::any_of(
+        first, last, [](const auto& entry) { return entry.second->caller().loggedIn && entry.second->isConnected(); });
 }
 
 Presence Sessions::presenceOf(std::string_view userId) const {
@@ -68,16 +77,44 @@ void Sessions::notePresence(std::string_view userId) {
 
 void Sessions::forgetAll() {
     const auto players = loggedInUserIds();
+    _byUser.clear();
+    _byId.clear();
+    _detached.clear();
+    _overflowing.clear();
     _sessions.clear();
     for (const auto& userId : players) notePresence(userId);
 }
 
+void Sessions::noteDetached(const Session& session) {
+    if (!_closing) _detached.push_back({session.detachedAt(), session.caller().sessionId});
+}
+
+void Sessions::noteOverflowing(const Session& session) {
+    if (!_closing) _overflowing.push_back(session.caller().sessionId);
+}
+
 void Sessions::forgetExpired() {
-    std::vector<std::string> players;
-    for (const auto& session : _sessions)
-        if (session.hasExpired() && session.caller().loggedIn) players.push_back(session.caller().userId);
-    _sessions.remove_if([](const Session& session) { return session.hasExpired(); });
-    for (const auto& userId : players) notePresence(userId);
+    for (auto overflowing = std::exchange(_overflowing, {}); const auto& sessionId : overflowing)
+        forgetIfExpired(sessionId);
+    const auto expired = _world.clock.monotonicSeconds() - double(_world.options.limits.sessionResumeSeconds);
+    while (!_detached.empty() && _detached.front().at < expired) {
+        const auto sessionId = std::move(_detached.front().sessionId);
+        _detached.pop_front();
+        forgetIfExpired(sessionId);
+    }
+}
+
+void Sessions::forgetIfExpired(std::string_view sessionId) {
+    const auto found = _byId.find(sessionId);
+    if (found == _byId.end() || !found->second->hasExpired()) return;
+    const auto session = found->second;
+    const bool loggedIn = session->caller().loggedIn;
+    const auto userId = session->caller().userId;
+    const auto [first, last] = _byUser.equal_range(userId);
+    _byUser.erase(std::find_if(first, last, [&](const auto& entry) { return entry.second == &*session; }));
+    _byId.erase(found);
+    _sessions.erase(session);
+    if (loggedIn) notePresence(userId);
 }
 
 bool Sessions::anyStalled() const {

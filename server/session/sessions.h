@@ -4,6 +4,7 @@
 #include "server/session/presence.h"
 #include "server/session/session.h"
 
+#include <deque>
 #include <list>
 #include <map>
 #include <set>
@@ -29,7 +30,12 @@ public:
     /// Called by a session whose player may have come online or gone offline.
     void notePresence(std::string_view userId);
     void forgetAll();
+    /// Ends the sessions whose time is up. It costs what they are, not what is kept, so every frame can ask.
     void forgetExpired();
+
+    /// Called by a session that has just lost its socket, or has just sent more than its client acknowledges.
+    void noteDetached(const Session& session);
+    void noteOverflowing(const Session& session);
 
     void add(Connection& connection) { _connections.insert(&connection); }
     void remove(Connection& connection) { _connections.erase(&connection); }
@@ -39,12 +45,24 @@ public:
 private:
     World& _world;
     std::set<Connection*> _connections;
+    /// In the order they began.
     std::list<Session> _sessions;
+    std::map<std::string, std::list<Session>::iterator, std::less<>> _byId;
+    std::multimap<std::string, Session*, std::less<>> _byUser;
+    /// Sessions as they lost their sockets, so by time: one that has found a socket again since is passed over.
+    struct Detached {
+        double at;
+        std::string sessionId;
+    };
+    std::deque<Detached> _detached;
+    std::vector<std::string> _overflowing;
     /// As last told, for the players seen since the start.
     std::map<std::string, Presence, std::less<>> _presence;
     bool _closing = false;
 
     bool isOnline(std::string_view userId) const;
+    /// Ends the session by that id if it has expired.
+    void forgetIfExpired(std::string_view sessionId);
 };
 
 } // namespace tidelark::server

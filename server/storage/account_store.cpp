@@ -11,12 +11,31 @@ constexpr std::size_t REMEMBERED_PLAYERS = 16;
 
 constexpr const char* SET_UP[] = {
     "PRAGMA journal_mode = WAL",
-    "PRAGMA synchronous = FULL",
+    // A commit is written without a sync, so a process killed after it keeps it; the socket server syncs the log a
+    // few milliseconds later (LogSyncer), which is all that a power cut can take.
+    "PRAGMA synchronous = NORMAL",
+    // Pages that many commands change are copied into the database once for all of them.
+    "PRAGMA wal_autocheckpoint = 4000",
     "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, document TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, player TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS phones (player TEXT PRIMARY KEY, digest TEXT NOT NULL UNIQUE)",
     "CREATE TABLE IF NOT EXISTS pictures (player TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE, base64 TEXT NOT NULL)",
 };
+
+std::string upperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& letter : upper)
+        if (letter >= 'a' && letter <= 'z') letter = char(letter - 'a' + 'A');
+    return upper;
+}
+
+/// A packed document cannot be searched, so what players are found by has a column of its own.
+void addReferralCodes(Database& database) {
+    if (database.number("SELECT count(*) FROM pragma_table_info('players') WHERE name = 'referralCode'") > 0) return;
+    database.run("ALTER TABLE players ADD COLUMN referralCode TEXT");
+    database.run("UPDATE players SET referralCode = upper(json_extract(document, '$.user.referrals.code'))");
+    database.run("CREATE INDEX players_by_referral_code ON players (referralCode)");
+}
 
 std::string digestOf(std::string_view secret) {
     return toHex(sha256(secret));
@@ -32,6 +51,7 @@ Path privateDatabaseFile(const Path& dataFolder) {
 
 AccountStore::AccountStore(const Path& dataFolder) : _database(privateDatabaseFile(dataFolder)) {
     for (const char* statement : SET_UP) _database.run(statement);
+    addReferralCodes(_database);
     _database.whenRolledBack([this] { _players.clear(); });
 }
 
@@ -44,7 +64,13 @@ std::shared_ptr<const Json> AccountStore::remember(std::string_view userId, Json
 std::shared_ptr<const Json> AccountStore::findPlayer(std::string_view userId) {
     if (const auto found = _players.find(userId); found != _players.end()) return found->second;
     const auto text = _database.run("SELECT document FROM players WHERE id = ?", {userId});
-    return text ? remember(userId, Json::parse(*text)) : nullptr;
+    return text ? remember(userId, unpacked(*text)) : nullptr;
+}
+
+// Deflated, a player's document is a fraction of the bytes that each command writes. Folders of older servers hold it
+// as text, which is read as ever.
+Json AccountStore::unpacked(std::string_view stored) {
+    return stored.starts_with('{') ? Json::parse(stored) : Json::parse(_packer.unpack(stored));
 }
 
 Json AccountStore::loadPlayer(std::string_view userId) {
@@ -53,9 +79,21 @@ Json AccountStore::loadPlayer(std::string_view userId) {
 }
 
 void AccountStore::savePlayer(std::string_view userId, Json player) {
-    _database.run("INSERT INTO players VALUES (?1, ?2) ON CONFLICT (id) DO UPDATE SET document = ?2",
-                  {userId, player.dump()});
+    const auto document = _packer.pack(player.dump());
+    const auto code = upperCase(player["user"]["referrals"]["code"].textOr());
+    // The code hardly ever changes, and its index is written only when it does.
+    _database.run("UPDATE players SET document = ?2 WHERE id = ?1 AND referralCode IS ?3",
+                  {userId, Database::Blob{document}, code});
+    if (_database.changes() == 0)
+        _database.run("INSERT INTO players (id, document, referralCode) VALUES (?1, ?2, ?3) "
+                      "ON CONFLICT (id) DO UPDATE SET document = ?2, referralCode = ?3",
+                      {userId, Database::Blob{document}, code});
     remember(userId, std::move(player));
+}
+
+std::optional<std::string> AccountStore::findUserByReferralCode(std::string_view code) {
+    if (code.empty()) return std::nullopt;
+    return _database.run("SELECT id FROM players WHERE referralCode = ?1 LIMIT 1", {upperCase(code)});
 }
 
 std::optional<std::string> AccountStore::newestUserId() {

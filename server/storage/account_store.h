@@ -2,6 +2,7 @@
 #pragma once
 
 #include "server/storage/database.h"
+#include "server/storage/packer.h"
 #include "server/support/json.h"
 
 #include <map>
@@ -22,6 +23,8 @@ public:
     /// The same without a copy: the store never changes a document that it has handed out. Null for an unknown id.
     std::shared_ptr<const Json> findPlayer(std::string_view userId);
     void savePlayer(std::string_view userId, Json player);
+    /// The player whose referral code it is, whatever the case of its letters.
+    std::optional<std::string> findUserByReferralCode(std::string_view code);
     /// Of the accounts that clients play, not bots.
     std::optional<std::string> newestUserId();
     void deletePlayer(std::string_view userId);
@@ -45,7 +48,10 @@ private:
     /// undone empties it.
     std::map<std::string, std::shared_ptr<const Json>, std::less<>> _players;
 
+    Packer _packer;
+
     std::shared_ptr<const Json> remember(std::string_view userId, Json player);
+    Json unpacked(std::string_view stored);
 };
 
 } // namespace tidelark::server

@@ -51,6 +51,9 @@ sqlite3_stmt* Database::bound(const char* sql, Arguments arguments) {
         if (const auto* text = std::get_if<std::string_view>(&argument.value))
             outcome = sqlite3_bind_text(statement, position, text->empty() ? "" : text->data(), int(text->size()),
                                         SQLITE_STATIC);
+        else if (const auto* blob = std::get_if<Blob>(&argument.value))
+            outcome = sqlite3_bind_blob(statement, position, blob->bytes.empty() ? "" : blob->bytes.data(),
+                                        int(blob->bytes.size()), SQLITE_STATIC);
         else outcome = sqlite3_bind_int64(statement, position, std::get<std::int64_t>(argument.value));
         if (outcome != SQLITE_OK) {
             Reset()(statement);
@@ -97,6 +100,10 @@ std::int64_t Database::number(const char* sql, Arguments arguments) {
 
 std::int64_t Database::lastRowId() const {
     return sqlite3_last_insert_rowid(_connection);
+}
+
+std::int64_t Database::changes() const {
+    return sqlite3_changes64(_connection);
 }
 
 void Database::fail() const {

@@ -20,14 +20,19 @@ namespace tidelark::server {
 
 class Database {
 public:
-    /// A text or a whole number, bound as such, so that a number compares as one in an index.
+    /// Bytes that are not text.
+    struct Blob {
+        std::string_view bytes;
+    };
+    /// A text, bytes or a whole number, bound as such, so that a number compares as one in an index.
     struct Argument {
+        Argument(Blob blob) : value(blob) {}
         Argument(std::string_view text) : value(text) {}
         Argument(const std::string& text) : value(std::string_view(text)) {}
         Argument(const char* text) : value(std::string_view(text)) {}
         template <std::integral Number>
         Argument(Number number) : value(std::int64_t(number)) {}
-        std::variant<std::string_view, std::int64_t> value;
+        std::variant<std::string_view, std::int64_t, Blob> value;
     };
     using Arguments = std::initializer_list<Argument>;
     /// Every column as text; a null one is empty.
@@ -46,6 +51,8 @@ public:
     std::int64_t number(const char* sql, Arguments arguments = {});
     /// The rowid of the last row inserted.
     std::int64_t lastRowId() const;
+    /// How many rows the last statement changed.
+    std::int64_t changes() const;
 
     /// Undoes what ran during its life unless it is committed. Transactions may nest.
     class Transaction {

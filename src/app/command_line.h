@@ -25,7 +25,10 @@ inline void addLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     commandLine.add_option("--content-url", settings.contentUrl, "The base address of the downloadable content")
         ->transform(withoutTrailingSlash);
     commandLine.add_option("--ca-file", settings.caFile, "Certificates to trust besides the system's");
-    commandLine.add_option("--facebook-key", settings.facebookStandInKey, "The key of the stand-in Facebook logins");
+    // Also from the environment, where other users of the machine cannot read it, as they can a command line.
+    commandLine
+        .add_option("--facebook-key", settings.facebookStandInKey, "The server's key of the stand-in Facebook logins")
+        ->envname("TIDELARK_FACEBOOK_KEY");
     commandLine.add_option_function<std::string>("--size", readSize, "The screen's size in pixels")->type_name("WxH");
     commandLine.add_option("link", settings.launchLink, "The link that opened the game");
 }

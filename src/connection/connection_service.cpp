@@ -88,9 +88,10 @@ void ConnectionService::publishServiceException(const Error& error) {
 
 void ConnectionService::handleCredentials(const AuthCredentialsUpdatedEvent& event) {
     _authCredentials = event.authCredentials;
-    // Logged out, as when switching account: a reconnect meanwhile would have no one to sign as.
+    // Logged out, as when switching account: a reconnect meanwhile would have no one to sign as, and whoever logs in
+    // next has a session of their own.
     if (_authCredentials) _serverProxy->start();
-    else _serverProxy->stop();
+    else _serverProxy->endSession();
 }
 
 void ConnectionService::handleMaintenance(const MaintenanceStatusUpdatedEvent& event) {

@@ -7,6 +7,7 @@ namespace tidelark {
 GameServerTopic::GameServerTopic(GameServerProxy& serverProxy, std::string id) : Topic(&serverProxy, std::move(id)) {}
 
 std::vector<GameServerTopic::Factory>& GameServerTopic::factories() {
+    // Process-wide: filled as the program loads, the same for every game.
     static std::vector<Factory> registered;
     return registered;
 }

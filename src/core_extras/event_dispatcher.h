@@ -111,6 +111,7 @@ class EventDispatcher : public std::conditional_t<sizeof...(Args) == 0, Multiple
                                                   BaseEventDispatcher<E, Args...>> {
 public:
     static EventDispatcher& GlobalInstance() {
+        // Process-wide: vendor SDKs publish on it from threads of their own.
         static EventDispatcher instance;
         return instance;
     }

@@ -3,7 +3,7 @@
 #include "core/diagnostics/crash_manager.h"
 #include "core/events/event_hub.h"
 #include "gameplay/drivers/duel_game_mode_base_driver.h"
-#include "screens/common/navigation.h"
+#include "gameplay/game_screens.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/user_events.h"
 #include "ui_framework/cameras/camera_manager.h"
@@ -150,7 +150,7 @@ void FishingGameManager::refreshScreenVisibility() {
 void FishingGameManager::handleSceneDismissed(const Handle<UISimpleSceneController>& screen) const {
     if (const auto screens = UISceneManager::instance()) screens->RemoveFromHistory(screen);
     const UISimpleSceneController& leaving = *screen;
-    navigation().preloadMainMenuIfNecessary({typeid(leaving)});
+    gameScreens().preloadMainMenuIfNecessary({typeid(leaving)});
     screen->DismissAsync().done();
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/files.h"
-#include "platform/phone/facebook_stand_in.h"
 
 namespace tidelark {
 
@@ -23,8 +22,9 @@ struct LaunchSettings {
     std::string launchLink;
     /// The device's language, such as "de". Empty takes it from the locale.
     std::string language;
-    /// Signs the desktop's stand-in Facebook logins; the server must be started with the same.
-    std::string facebookStandInKey{facebook_stand_in::DEFAULT_KEY};
+    /// Signs the desktop's stand-in Facebook logins with the server's key, which ./play hands over. Without it no
+    /// server admits them.
+    std::string facebookStandInKey;
 };
 
 } // namespace tidelark

@@ -19,6 +19,7 @@ struct LogState {
 
 // Never destroyed, so that destructors of other statics can still log.
 LogState& state() {
+    // Process-wide: the one log of the process.
     static auto& state = *new LogState;
     return state;
 }

@@ -16,7 +16,8 @@ class BootedGame : public EngineTest {
 protected:
     // Each login would otherwise bring the messages of the day, which wait for a player to close them.
     BootedGame() : BootedGame(server::ServerOptions()) {}
-    explicit BootedGame(server::ServerOptions options) : host(std::move(options), testPlatform.clock) {
+    explicit BootedGame(server::ServerOptions options)
+        : host(keepsWithoutAFight(std::move(options)), testPlatform.clock) {
         server::holdMessagesOfTheDay(true);
     }
     ~BootedGame() override { runtime.reset(); }
@@ -34,6 +35,12 @@ protected:
     }
 
     TestPlatform testPlatform;
+    /// The tests keep a fish as soon as it bites, with no fight to wait out; the server's refusal of such a keep
+    /// is the server tests' to play.
+    static server::ServerOptions keepsWithoutAFight(server::ServerOptions options) {
+        options.limits.fightPercentBeforeKeep = 0;
+        return options;
+    }
     server::InProcessServer host{{}, testPlatform.clock};
 
 private:

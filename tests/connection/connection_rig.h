@@ -41,7 +41,7 @@ protected:
     }
 
     /// Starts the session, as the authentication service would.
-    void presentCredentials(const std::string& guestToken = "guest-token-0123456789") {
+    void presentCredentials(const std::string& guestToken = "0123456789abcdef0123456789abcdef") {
         const auto credentials =
             makeRef<AuthCredentials>(AuthCredentials{SNID::ANONYMOUS_DEVICE, guestToken, guestToken});
         _credentials.publishEvent(AuthCredentialsUpdatedEvent(credentials)).done();

@@ -38,7 +38,8 @@ using server::Server;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr const char* GUEST_TOKEN = "a-guest-token-that-no-log-may-show";
+// As strong as a game's, and one that no log may show.
+constexpr const char* GUEST_TOKEN = "5ec2e7c0de0f7e57a0c5e7ed70feedbe";
 
 enum class Route { InProcess, Plain, Tls };
 
@@ -262,6 +263,15 @@ TEST_P(LocalServer, ALogoutEndsTheLinkAndNothingReconnects) {
     EXPECT_FALSE(connected());
     EXPECT_EQ(sockets.opened, 1);
     EXPECT_THAT(failures, IsEmpty());
+}
+
+TEST_P(LocalServer, WhoeverLogsInAfterALogoutHasASessionOfTheirOwn) {
+    logIn();
+    withdrawCredentials();
+    presentCredentials("a0e4e2dec1ce0f0a0e4e2dec1ce0f0a0"); // Another guest on the same game.
+    ASSERT_TRUE(pumpUntil([&] { return connected() || !failures.empty(); }));
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_TRUE(logIn());
 }
 
 TEST_P(LocalServer, ADeadServerIsUnavailable) {

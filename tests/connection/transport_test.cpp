@@ -74,6 +74,22 @@ TEST_F(Transport, ResumesWithItsIdentityAndResendsWhatIsUnacknowledged) {
     EXPECT_THAT(failures, IsEmpty());
 }
 
+TEST_F(Transport, ALogoutForgetsTheSessionAndWhatWasNotAcknowledged) {
+    establishSession();
+    sendLine();
+    sendLine();
+    withdrawCredentials();
+    sendLine("after the logout");
+
+    // Whoever logs in next starts a session of their own, and hears nothing of the last one's.
+    presentCredentials("another-token");
+    shakeHands("CREATED");
+    EXPECT_THAT(outline(), ElementsAre("ClientInitMessage", "StartMessage", "PingMessage", "0"));
+    EXPECT_EQ(frames().front().size(), 2u);
+    EXPECT_EQ(frames("EncapsulatedMessage").at(0)["payload"]["command"]["params"]["message"], "after the logout");
+    EXPECT_THAT(failures, IsEmpty());
+}
+
 TEST_F(Transport, CompressesFromOneUnitOverTheLimit) {
     establishSession();
     // With the clock stopped, the envelopes differ in length only by their lines.
@@ -175,6 +191,23 @@ TEST_F(Transport, StaysQuietWhenPausedBetweenTwoAttempts) {
     shakeHands("CREATED");
     EXPECT_TRUE(resumed.isResolved());
     EXPECT_THAT(failures, IsEmpty());
+}
+
+TEST_F(Transport, AStopEndsTheWaitOfAResume) {
+    presentCredentials();
+    connection->pause();
+    const auto resumed = connection->resume();
+    settle();
+    ASSERT_TRUE(resumed.isPending());
+    connection->stop();
+    EXPECT_TRUE(resumed.isCancelled());
+
+    // The window's own failure still reaches the caller as itself.
+    connection->serverProxy()->start();
+    const auto again = connection->resume();
+    runSeconds(31);
+    EXPECT_THAT(failureCodes(), ElementsAre(BACKEND_UNAVAILABLE));
+    EXPECT_EQ(again.error(), failures[0]);
 }
 
 TEST_F(Transport, MeasuresTheServersClock) {

@@ -61,9 +61,9 @@ struct Fixture {
 
     // The account is made and logged in here, and that is committed.
     Fixture() {
-        const auto upgrade =
-            callFor("ws://server/ws-api/",
-                    {{"network-id", "ANONYMOUS_DEVICE"}, {"network-user-id", "token"}, {"authorization", "token"}});
+        const auto upgrade = callFor("ws://server/ws-api/", {{"network-id", "ANONYMOUS_DEVICE"},
+                                                             {"network-user-id", "0123456789abcdef0123456789abcdef"},
+                                                             {"authorization", "0123456789abcdef0123456789abcdef"}});
         caller = admitGuest(world, upgrade).value();
         SilentPeer peer;
         Connection connection(world, sessions, peer, caller);

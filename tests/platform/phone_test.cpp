@@ -13,9 +13,12 @@ namespace {
 
 using testing::ElementsAre;
 
+constexpr std::string_view STAND_IN_KEY = "the server's key in this test";
+
 struct PhoneTest : testing::Test {
     TemporaryFolder folder;
-    std::optional<DesktopPlatform> desktop{LaunchSettings{.dataFolder = folder.path()}};
+    std::optional<DesktopPlatform> desktop{
+        LaunchSettings{.dataFolder = folder.path(), .facebookStandInKey = std::string(STAND_IN_KEY)}};
 };
 
 TEST_F(PhoneTest, OpensOnlyLinks) {
@@ -69,12 +72,11 @@ TEST_F(PhoneTest, TheDesktopsFacebookLogsInWhoeverItsPageNamesUntilLoggedOut) {
     EXPECT_TRUE(logIn(chosen).error.empty());
     // Another run on this device is still logged in, with a token that the server can check.
     desktop.reset();
-    desktop.emplace(LaunchSettings{.dataFolder = folder.path()});
+    desktop.emplace(LaunchSettings{.dataFolder = folder.path(), .facebookStandInKey = std::string(STAND_IN_KEY)});
     const auto token = phone<FacebookSdk>().currentAccessToken();
     ASSERT_TRUE(token);
     EXPECT_EQ(token->userId, facebook_stand_in::userIdOf("ann \"THE angler\" o'neil"));
-    EXPECT_EQ(facebook_stand_in::expiryOf(facebook_stand_in::DEFAULT_KEY, token->userId, token->text),
-              token->expiresAtUnixSeconds);
+    EXPECT_EQ(facebook_stand_in::expiryOf(STAND_IN_KEY, token->userId, token->text), token->expiresAtUnixSeconds);
     EXPECT_EQ(graph("/" + token->userId).json,
               R"({"id": ")" + token->userId + R"(", "name": "Ann \"the Angler\" O'Neil"})");
     EXPECT_FALSE(graph("/" + token->userId + "/picture").json.empty());

@@ -1,8 +1,11 @@
 #include "platform/codec/base64.h"
+#include "platform/codec/digest.h"
 #include "server/accounts/phone_verification.h"
 #include "server/game/prepared_player.h"
 #include "server/world.h"
 #include "tests/server/test_client.h"
+
+#include <deque>
 
 namespace tidelark::server {
 namespace {
@@ -25,6 +28,17 @@ TEST_F(AccountTest, ARefusedNameSaysWhy) {
     for (const auto& [name, errorCode] : cases) {
         EXPECT_EQ(value("username"), "Angler");
         EXPECT_EQ(succeed("UpdateUserNameCommand", {{"name", name}}).atPath("exception.errorCode"), errorCode) << name;
+    }
+    EXPECT_EQ(value("username"), "Рибалка з Дніпра");
+
+    // The bidirectional controls, which turn the text after them around, and the characters of no width: with
+    // either, a name could pass for another's.
+    for (const char* unseen : {"\u202a", "\u202b", "\u202c", "\u202d", "\u202e", "\u2066", "\u2067", "\u2068", "\u2069",
+                               "\u061c", "\u200e", "\u200f", "\u200b", "\u200c", "\u200d", "\u2060", "\ufeff"}) {
+        for (const auto& name : {std::string("Ang") + unseen + "ler", unseen + std::string("Angler")})
+            EXPECT_EQ(succeed("UpdateUserNameCommand", {{"name", name}}).atPath("exception.errorCode"),
+                      "INVALID_CHARACTERS")
+                << name;
     }
     EXPECT_EQ(value("username"), "Рибалка з Дніпра");
 }
@@ -54,7 +68,7 @@ TEST_F(AccountTest, AVerifiedAccountIsRecoveredOnAnotherDevice) {
     succeed("StartAccountVerificationCommand", phone);
     EXPECT_EQ(succeed("CompleteAccountVerificationCommand", sentCode()), Json::object());
 
-    auto device = newClient("new-device");
+    auto device = newGuest("new-device");
     device.connect();
     device.run("StartAccountRecoveryCommand", phone);
     for (int attempt = 0; attempt < 5; ++attempt) device.run("CompleteAccountRecoveryCommand", {{"code", "wrong"}});
@@ -94,6 +108,85 @@ TEST_F(AccountTest, FiveWrongCodesEndAVerificationUntilANewCodeIsSent) {
     succeed("StartAccountVerificationCommand", phone);
     EXPECT_EQ(succeed("CompleteAccountVerificationCommand", sentCode()), Json::object());
     EXPECT_EQ(succeed("UserLoginCommand")["accountVerificationStatus"], "VERIFIED");
+}
+
+TEST_F(AccountTest, APhoneNumberTakesOnlySoManyCodesAndWrongTriesFromAllAccounts) {
+    const TemporaryFolder folder;
+    const auto sentCode = [&] { return Json{{"code", readFile(folder.path() / TEXT_MESSAGE_FILE).substr(0, 6)}}; };
+    const Json victim{{"phoneNumber", "+15550100123"}};
+    start({.dataFolder = folder.path()});
+    client->connect();
+    succeed("UserLoginCommand");
+    succeed("StartAccountVerificationCommand", victim);
+    succeed("CompleteAccountVerificationCommand", sentCode());
+    const auto& limits = (*host)->world().options.limits;
+
+    // Each new guest account asks for a code of its own to recover the victim's account, and guesses it.
+    std::deque<TestClient> devices;
+    const auto attacker = [&]() -> TestClient& {
+        auto& device = devices.emplace_back(newGuest(fmt::format("attacker {}", devices.size())));
+        device.connect();
+        return device;
+    };
+    const auto startRecovery = [&](TestClient& device) {
+        return device.run("StartAccountRecoveryCommand", victim).atPath("result.exception.errorCode");
+    };
+    const auto guess = [&](TestClient& device, const Json& code) {
+        return device.run("CompleteAccountRecoveryCommand", code).atPath("result.exception.errorCode");
+    };
+    // One code was sent to verify the number.
+    for (int code = 1; code < limits.phoneCodesPerNumberPerHour; ++code) {
+        auto& device = attacker();
+        EXPECT_EQ(startRecovery(device), Json()) << code;
+        EXPECT_EQ(guess(device, {{"code", "wrong"}}), "INCORRECT_CODE");
+    }
+    auto& late = attacker();
+    EXPECT_EQ(startRecovery(late), "MAX_SMS_SEND_ATTEMPTS");
+    clock.advance(3600);
+    EXPECT_EQ(startRecovery(late), Json());
+
+    // Wrong tries count across accounts too, and past their limit even the right code is refused, and no new code
+    // is sent. Each code still ends at its own last wrong try, and an account asks for one code an hour.
+    auto* device = &late;
+    for (auto wrongTries = limits.phoneCodesPerNumberPerHour - 1; wrongTries < limits.wrongPhoneCodesPerNumberPerDay;
+         ++wrongTries) {
+        if (guess(*device, {{"code", "wrong"}}) != "MAX_CODE_ATTEMPTS") continue;
+        clock.advance(3600);
+        device = &attacker();
+        ASSERT_EQ(startRecovery(*device), Json()) << wrongTries;
+    }
+    EXPECT_EQ(guess(*device, sentCode()), "MAX_CODE_ATTEMPTS");
+    auto& patient = attacker();
+    EXPECT_EQ(startRecovery(patient), "MAX_SMS_SEND_ATTEMPTS");
+    clock.advance(24 * 3600);
+    EXPECT_EQ(startRecovery(patient), Json());
+    EXPECT_TRUE(patient.run("CompleteAccountRecoveryCommand", sentCode()).atPath("result").has("recoveredGuestToken"));
+
+    // Another number was never guarded.
+    succeed("UnverifyAccountCommand");
+    succeed("StartAccountVerificationCommand", {{"phoneNumber", "+15550100999"}});
+    EXPECT_EQ(succeed("CompleteAccountVerificationCommand", sentCode()), Json::object());
+}
+
+TEST_F(AccountTest, OnlyATokenAsStrongAsTheGamesMakesAGuestAccount) {
+    start();
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},
+        {"1", false},
+        {"secret-token", false},
+        {std::string(31, 'a'), false},
+        {"a guest token that is long enough, but no hex", false},
+        {guestToken("device") + "-", false},
+        {guestToken("device"), true},
+        {"0123456789ABCDEF0123456789ABCDEF", true},
+        // A recovered account's.
+        {guestToken("one") + guestToken("two"), true},
+    };
+    for (const auto& [token, admitted] : cases) {
+        auto device = newClient(token);
+        EXPECT_EQ(device.connect() == "CREATED", admitted) << token;
+        EXPECT_EQ(bool((*host)->world().accounts.findUserByToken(token)), admitted) << token;
+    }
 }
 
 TEST_F(AccountTest, AnAccountIsDeletedWhenTheDaysOfGraceAreOverUnlessTheRequestIsWithdrawn) {
@@ -142,7 +235,8 @@ TEST_F(AccountTest, EveryPreparedPlayerCanConnect) {
     for (const auto& file : std::filesystem::directory_iterator(preparedPlayersFolder())) {
         InProcessServer server({.preparedPlayer = loadPreparedPlayer(file.path())}, clock);
         const auto itsSockets = server.makeWebSocketClient();
-        EXPECT_EQ(TestClient(*itsSockets, "ws://server/ws-api/", "token").connect(), "CREATED") << file.path();
+        EXPECT_EQ(TestClient(*itsSockets, "ws://server/ws-api/", guestToken("token")).connect(), "CREATED")
+            << file.path();
     }
 }
 

@@ -17,6 +17,7 @@ protected:
     void catchFish() {
         (*host)->forceNextFish("fish_1_2", 0);
         succeed("CastCommand", {{"locationId", value("Inventory.selectedLocationId")}, {"boosts", Json::array()}});
+        waitOutTheFight();
         succeed("KeepFishCommand", {{"reelBonus", 50}});
     }
 

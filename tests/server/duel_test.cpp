@@ -1,4 +1,5 @@
 // Duels on the server: pairing, the phases of a match against a bot, what each side is told, and the reward.
+#include "server/game/prepared_player.h"
 #include "server/world.h"
 #include "tests/server/test_client.h"
 
@@ -15,6 +16,8 @@ protected:
         clock.advance(seconds);
         for (int pump = 0; pump < 4; ++pump) sockets->pump();
     }
+    /// A little longer than a player waits for another before a bot comes.
+    double botWait() { return double((*host)->world().tables.rules()["duel"]["humanWaitSeconds"].integer()) + 1; }
     std::vector<Json> messagesOf(std::string_view type) const {
         std::vector<Json> found;
         for (const auto& message : client->messages)
@@ -46,10 +49,27 @@ protected:
                    {"allowBot", true},
                    {"eligibleLocations", Json::array({Json(std::int64_t(1))})}});
         EXPECT_EQ(messagesOf("JoinH2HMatchResponse").size(), before);
-        pass(4);
+        pass(botWait());
         const auto answers = messagesOf("JoinH2HMatchResponse");
         EXPECT_EQ(answers.size(), before + 1);
         return answers.size() == before + 1 ? answers.back()["matchInfo"] : Json();
+    }
+    /// Chooses the first fish offered and is ready, so that the fishing begins.
+    void startFishing(TestClient& someone, const Json& matchId, const std::string& playerId) {
+        const auto match = (*host)->world().shared.load("match", matchId.text());
+        const auto& fishId = match["options"][playerId].items().at(0);
+        someone.run("ProcessUserMatchActionCommand",
+                    {{"action", {{"type", "SelectFishAction"}, {"matchId", matchId}, {"fishId", fishId}}}});
+        someone.run("ProcessUserMatchActionCommand",
+                    {{"action", {{"type", "ClientReadyAction"}, {"matchId", matchId}}}});
+        for (int pump = 0; pump < 4; ++pump) sockets->pump();
+    }
+    /// A match against a bot, played long enough that giving it up still pays.
+    Json playedBotMatch() {
+        const auto info = joinBot();
+        startFishing(*client, info["id"], info["players"].items()[0]["userId"].text());
+        pass(90.0 * double((*host)->world().tables.rules()["duel"]["forfeitPaysAfterPercent"].integer()) / 100);
+        return info;
     }
     std::string userId;
     int requests = 0;
@@ -91,6 +111,7 @@ TEST_F(DuelTest, ABotDuelRunsFromTheJoinToItsReward) {
             {{"locationId", "location_1"},
              {"boosts", Json::array()},
              {"context", {{"type", "H2HCastContext"}, {"lureId", options.items()[0]}, {"matchId", matchId}}}});
+    waitOutTheFight();
     succeed("KeepFishCommand", {{"useInstantCatch", false}, {"reelBonus", 100}});
     for (int second = 0; second < 30; ++second) pass(1);
     std::set<std::string> casters;
@@ -148,7 +169,7 @@ TEST_F(DuelTest, ACancelledJoinIsAnsweredAndAForfeitEndsTheMatch) {
     auto answers = messagesOf("JoinH2HMatchResponse");
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0]["exception"]["errorCode"], "CANCELLED_MATCH_REQUEST");
-    pass(5);
+    pass(botWait());
     EXPECT_EQ(messagesOf("JoinH2HMatchResponse").size(), 1u);
 
     const auto info = joinBot();
@@ -165,7 +186,7 @@ TEST_F(DuelTest, ACancelledJoinIsAnsweredAndAForfeitEndsTheMatch) {
 }
 
 TEST_F(DuelTest, TwoPlayersAtOneLakeArePairedAndHearEachOther) {
-    auto rival = newClient("rival-token");
+    auto rival = newGuest("rival-token");
     ASSERT_EQ(rival.connect(), "CREATED");
     const auto rivalId = rival.run("UserLoginCommand").atPath("result.user.id").text();
     const Json join = {{"type", "JoinH2HMatchRequest"}, {"allowBot", true}, {"topic", "h2h"}};
@@ -201,7 +222,7 @@ TEST_F(DuelTest, TwoPlayersAtOneLakeArePairedAndHearEachOther) {
              {"metadata", 7}});
     succeed("SendChatMessageCommand",
             {{"channelId", channelId},
-             {"payload", itemPayload({{"type", "EmojiChatItem"}, {"id", 2}, {"imageUrl", "Images/Emoji/sad"}})}});
+             {"payload", itemPayload({{"type", "EmojiChatItem"}, {"id", 3}, {"imageUrl", "Images/Emoji/sad"}})}});
     // Whatever else a game may send would reach the rival's game as it came, which would fail on what it cannot read.
     for (const Json& payload :
          {Json{{"type", "TextPayload"}, {"text", "Hi"}}, Json(), Json("Hi"),
@@ -218,7 +239,7 @@ TEST_F(DuelTest, TwoPlayersAtOneLakeArePairedAndHearEachOther) {
             if (message["type"] == "ChatChannelUpdatedMessage") heard.push_back(message["messages"].items().at(0));
         ASSERT_EQ(heard.size(), 2);
         EXPECT_EQ(heard[0]["payload"], itemPayload({{"type", "PreCannedTextChatItem"}, {"id", "chat-text-1"}}));
-        EXPECT_TRUE(heard[0]["metadata"].isNull());
+        EXPECT_EQ(heard[0]["metadata"]["analyticsContext"]["chatId"], "chat-text-1");
         EXPECT_EQ(heard[1]["payload"]["messageData"]["imageUrl"], "Images/Emoji/sad");
     }
     EXPECT_NE(rivalId, "");
@@ -230,7 +251,7 @@ protected:
     void SetUp() override {
         DuelTest::SetUp();
         me = (*host)->newestUserId();
-        rival.emplace(newClient("rival-token"));
+        rival.emplace(newGuest("rival-token"));
         ASSERT_EQ(rival->connect(), "CREATED");
         rivalId = rival->run("UserLoginCommand").atPath("result.user.id").text();
     }
@@ -354,6 +375,8 @@ TEST_F(DuelTest, ABotNeverPlaysAgain) {
 TEST_F(TwoPlayerDuelTest, ALostLinkHasItsTimeToComeBackAndThenTheMatchIsTheOthers) {
     const auto info = pairUp();
     const auto& matchId = info["id"];
+    startFishing(*client, matchId, me);
+    startFishing(*rival, matchId, rivalId);
     client->run("StartMatchSubscriptionCommand", {{"matchId", matchId}});
     const auto statusEvents = [&] {
         std::vector<Json> found;
@@ -404,10 +427,181 @@ TEST_F(TwoPlayerDuelTest, ALostLinkHasItsTimeToComeBackAndThenTheMatchIsTheOther
     EXPECT_EQ(mine("wallet.virtual").integer(), coins + grant["h2HRewardsDefn"]["coinsWon"].integer());
 }
 
+// Two accounts of one person could pair and give the duel up at once, many times a second, each match paying both.
+// A duel pays its coins, medal and bag only once it was played; its trophies and record follow the outcome anyway.
+TEST_F(TwoPlayerDuelTest, ADuelPaysItsCoinsMedalAndBagOnlyOnceItWasPlayed) {
+    const auto claim = [&](TestClient& someone, const std::string& id, const Json& matchId) {
+        const auto before = (*host)->playerValueOf(id, "wallet.virtual").integer();
+        const auto grants = (*host)->playerValueOf(id, "rewards.rewardsToClaim");
+        for (const auto& grant : grants.items())
+            if (grant["h2HRewardsDefn"]["matchId"] == matchId)
+                someone.run("ClaimRewardGrantsCommand",
+                            {{"grantIds", Json::array({grant["grantId"]})}, {"grantReason", "h2hMatch"}});
+        return (*host)->playerValueOf(id, "wallet.virtual").integer() - before;
+    };
+    for (int match = 0; match < 10; ++match) {
+        const auto info = pairUp();
+        forfeit(*client, info["id"]);
+        EXPECT_EQ(claim(*client, me, info["id"]), 0);
+        EXPECT_EQ(claim(*rival, rivalId, info["id"]), 0);
+    }
+    EXPECT_EQ(theirs("h2h.wins"), 10);
+    EXPECT_EQ(theirs("mysteryBox.medals").integerOr(0), 0);
+
+    enum class End { IGiveUp, TheirLinkIsLost, TimeRunsOut };
+    const struct {
+        const char* what;
+        bool fishing;
+        double seconds;
+        bool theyKeepAFish;
+        End end;
+        bool paid;
+    } cases[] = {
+        {"given up while choosing", false, 0, false, End::IGiveUp, false},
+        {"given up as the fishing begins", true, 0, false, End::IGiveUp, false},
+        {"given up a fifth of the way", true, 18, false, End::IGiveUp, false},
+        {"given up a quarter of the way", true, 23, false, End::IGiveUp, true},
+        {"given up after a fish was kept", true, 0, true, End::IGiveUp, true},
+        {"a link lost while choosing", false, 0, false, End::TheirLinkIsLost, false},
+        {"a link lost once a fish was kept", true, 0, true, End::TheirLinkIsLost, true},
+        {"the time runs out", true, 0, false, End::TimeRunsOut, true},
+    };
+    for (const auto& duel : cases) {
+        for (const auto& id : {me, rivalId}) (*host)->setPlayerValueOf(id, "h2h.trophies", Json(std::int64_t(100)));
+        const auto medals = mine("mysteryBox.medals").integerOr(0) + theirs("mysteryBox.medals").integerOr(0);
+        const auto info = pairUp();
+        const auto& matchId = info["id"];
+        if (duel.fishing) {
+            startFishing(*client, matchId, me);
+            startFishing(*rival, matchId, rivalId);
+        }
+        pass(duel.seconds);
+        if (duel.theyKeepAFish) {
+            const auto match = (*host)->world().shared.load("match", matchId.text());
+            const auto context =
+                Json{{"type", "H2HCastContext"}, {"lureId", match["selections"][rivalId]}, {"matchId", matchId}};
+            rival->run("CastCommand",
+                       {{"locationId", match["locationId"]}, {"boosts", Json::array()}, {"context", context}});
+            clock.advance(theirs("fish.castResults.0.reelTime").number());
+            EXPECT_TRUE(rival->run("KeepFishCommand", {{"reelBonus", 100}}).has("result"));
+        }
+        if (duel.end == End::IGiveUp) forfeit(*client, matchId);
+        if (duel.end == End::TheirLinkIsLost) {
+            rival->disconnect();
+            pump();
+            pass(31);
+            ASSERT_EQ(rival->connect(), "RESUMED");
+            pump();
+        }
+        if (duel.end == End::TimeRunsOut) pass(99);
+
+        const auto myCoins = claim(*client, me, matchId), theirCoins = claim(*rival, rivalId, matchId);
+        const auto won = duel.end == End::IGiveUp ? theirCoins : myCoins;
+        const auto lost = duel.end == End::IGiveUp ? myCoins : theirCoins;
+        const bool tie = duel.end == End::TimeRunsOut;
+        EXPECT_EQ(won, !duel.paid ? 0 : tie ? 80 : 150) << duel.what;
+        EXPECT_EQ(lost, !duel.paid ? 0 : tie ? 80 : 40) << duel.what;
+        EXPECT_EQ(mine("mysteryBox.medals").integerOr(0) + theirs("mysteryBox.medals").integerOr(0),
+                  medals + (duel.paid && !tie ? 1 : 0))
+            << duel.what;
+        const auto& winner = duel.end == End::IGiveUp ? rivalId : me;
+        const auto& loser = duel.end == End::IGiveUp ? me : rivalId;
+        EXPECT_EQ((*host)->playerValueOf(winner, "h2h.trophies"), tie ? 100 : 112) << duel.what;
+        EXPECT_EQ((*host)->playerValueOf(loser, "h2h.trophies"), tie ? 100 : 92) << duel.what;
+    }
+}
+
+// Two players who ask a few seconds apart meet each other; one who waits alone gets a bot, but only after a while.
+TEST_F(TwoPlayerDuelTest, APlayerWaitsAWhileForAnotherBeforeABotComes) {
+    const Json join = {{"type", "JoinH2HMatchRequest"}, {"allowBot", true}};
+    send(*client, join);
+    pass(6);
+    EXPECT_TRUE(last(*client, "JoinH2HMatchResponse").isNull());
+    send(*rival, join);
+    const auto info = last(*client, "JoinH2HMatchResponse")["matchInfo"];
+    ASSERT_FALSE(info.isNull());
+    EXPECT_EQ(last(*rival, "JoinH2HMatchResponse")["matchInfo"]["id"], info["id"]);
+    for (const auto& player : info["players"].items()) EXPECT_TRUE(player["botConfig"].isNull());
+    forfeit(*client, info["id"]);
+
+    send(*client, join);
+    pass(botWait() - 2);
+    EXPECT_EQ(received(*client, "JoinH2HMatchResponse").size(), 1u);
+    pass(2);
+    const auto withBot = last(*client, "JoinH2HMatchResponse")["matchInfo"];
+    ASSERT_FALSE(withBot.isNull());
+    EXPECT_TRUE(withBot["players"].items().at(1)["botConfig"].isObject());
+}
+
+// The game keeps the fish on its line when the duel's clock runs out, however far its fight has gone: a match allows
+// that one keep before the fight could have ended, and no other.
+TEST_F(DuelTest, TheDuelsClockEndsOneFightAMatch) {
+    const auto info = joinBot();
+    ASSERT_FALSE(info.isNull());
+    const auto& matchId = info["id"];
+    userId = info["players"].items()[0]["userId"].text();
+    succeed("StartMatchSubscriptionCommand", {{"matchId", matchId}});
+    startFishing(*client, matchId, userId);
+    const auto lure = (*host)->world().shared.load("match", matchId.text())["selections"][userId];
+    const auto cast = [&] {
+        succeed("CastCommand", {{"locationId", "location_1"},
+                                {"boosts", Json::array()},
+                                {"context", {{"type", "H2HCastContext"}, {"lureId", lure}, {"matchId", matchId}}}});
+    };
+    const auto keptByMe = [&] {
+        return std::ranges::count_if(events(), [&](const Json& event) {
+            return event["type"] == "H2HPlayerKeptFishEvent" && event["userId"] == Json(userId);
+        });
+    };
+    pass(60);
+    cast();
+    expectRefused("KeepFishCommand", {{"reelBonus", 100}});
+    pass(30.5);
+    cast();
+    succeed("KeepFishCommand", {{"reelBonus", 100}});
+    EXPECT_EQ(keptByMe(), 1);
+    cast();
+    expectRefused("KeepFishCommand", {{"reelBonus", 100}});
+    waitOutTheFight();
+    succeed("KeepFishCommand", {{"reelBonus", 100}});
+}
+
+/// A server that pays two duels a day, against a bot that only waits.
+class DuelRewardsBoundTest : public DuelTest {
+protected:
+    void SetUp() override {
+        ServerOptions options{.debugCommands = true,
+                              .preparedPlayer = loadPreparedPlayer(preparedPlayersFolder() / "angler.json")};
+        options.limits.duelRewardsPerDay = 2;
+        start(std::move(options));
+        ASSERT_EQ(client->connect(), "CREATED");
+        succeed("UserLoginCommand");
+        (*host)->setPlayerValue("debugDuelBot.idle", Json(true));
+    }
+};
+
+TEST_F(DuelRewardsBoundTest, DuelsPayUpToTheirDailyBound) {
+    const auto duelToTheEnd = [&] {
+        const auto info = joinBot();
+        startFishing(*client, info["id"], info["players"].items()[0]["userId"].text());
+        pass(99);
+        const auto grants = value("rewards.rewardsToClaim");
+        for (const auto& grant : grants.items())
+            if (grant["h2HRewardsDefn"]["matchId"] == info["id"]) return grant["h2HRewardsDefn"]["coinsWon"];
+        return Json();
+    };
+    EXPECT_EQ(duelToTheEnd(), 80);
+    EXPECT_EQ(duelToTheEnd(), 80);
+    EXPECT_EQ(duelToTheEnd(), 0);
+    EXPECT_EQ(number("h2h.wins") + number("h2h.losses"), 0);
+    clock.advance(12 * 3600);
+    EXPECT_EQ(duelToTheEnd(), 80);
+}
+
 // The results claim the reward as they open, so a game started again at the results finds it claimed: it is handed
 // out once more for the results to show, paying nothing, and the start after that goes to the lake.
 TEST_F(DuelTest, AStartAtTheResultsFindsThemAgainOnce) {
-    const auto info = joinBot();
+    const auto info = playedBotMatch();
     ASSERT_FALSE(info.isNull());
     succeed("ProcessUserMatchActionCommand",
             {{"action", {{"type", "UserForfeitMatchAction"}, {"matchId", info["id"]}}}});
@@ -418,7 +612,7 @@ TEST_F(DuelTest, AStartAtTheResultsFindsThemAgainOnce) {
     };
     const auto startAgain = [&] {
         client->disconnect();
-        client.emplace(newClient("secret-token"));
+        client.emplace(newGuest("secret-token"));
         EXPECT_EQ(client->connect(), "CREATED");
         return succeed("UserLoginCommand")["user"];
     };
@@ -442,7 +636,7 @@ TEST_F(DuelTest, AStartAtTheResultsFindsThemAgainOnce) {
 // Results whose claim was refused are left with the reward still waiting: the duel is over for the player, and the
 // reward is claimed with the other waiting grants, once.
 TEST_F(DuelTest, ResultsLeftUnclaimedLeaveTheRewardWaiting) {
-    const auto info = joinBot();
+    const auto info = playedBotMatch();
     ASSERT_FALSE(info.isNull());
     succeed("ProcessUserMatchActionCommand",
             {{"action", {{"type", "UserForfeitMatchAction"}, {"matchId", info["id"]}}}});
@@ -457,7 +651,7 @@ TEST_F(DuelTest, ResultsLeftUnclaimedLeaveTheRewardWaiting) {
     expectRefused("ClaimRewardGrantsCommand", claim);
     EXPECT_EQ(number("wallet.virtual"), coins + 40);
     client->disconnect();
-    client.emplace(newClient("secret-token"));
+    client.emplace(newGuest("secret-token"));
     EXPECT_EQ(client->connect(), "CREATED");
     const auto user = succeed("UserLoginCommand")["user"];
     EXPECT_TRUE(user["h2h"]["activeMatch"].isNull());
@@ -521,7 +715,7 @@ TEST_F(TwoPlayerDuelTest, AFriendAwayWhenChallengedHearsOfTheOpenChallengesOnCom
         client->run("InitiateFriendMatchCommand", {{"friendUserId", rivalId}}).atPath("result.userLobbyId");
     pump();
 
-    rival.emplace(newClient("rival-token"));
+    rival.emplace(newGuest("rival-token"));
     ASSERT_EQ(rival->connect(), "CREATED");
     rival->run("UserLoginCommand");
     pump();
@@ -535,10 +729,10 @@ TEST_F(TwoPlayerDuelTest, AFriendAwayWhenChallengedHearsOfTheOpenChallengesOnCom
     client->disconnect();
     rival->disconnect();
     pump();
-    rival.emplace(newClient("rival-token"));
+    rival.emplace(newGuest("rival-token"));
     ASSERT_EQ(rival->connect(), "CREATED");
     rival->run("UserLoginCommand");
-    client.emplace(newClient("secret-token"));
+    client.emplace(newGuest("secret-token"));
     ASSERT_EQ(client->connect(), "CREATED");
     client->run("UserLoginCommand");
     pump();
@@ -561,7 +755,7 @@ TEST_F(DuelTest, AMissionsWishPutsItsFishAmongTheChoices) {
                    {"allowBot", true},
                    {"eligibleLocations", Json::array({Json(std::int64_t(1))})},
                    {"h2hMatchOptions", wish.wishes}});
-        pass(4);
+        pass(botWait());
         const auto info = messagesOf("JoinH2HMatchResponse").back()["matchInfo"];
         ASSERT_FALSE(info.isNull());
         userId = info["players"].items()[0]["userId"].text();
@@ -624,6 +818,7 @@ TEST_F(DuelTest, LateAndStrayActionsAreIgnored) {
     succeed("CastCommand", {{"locationId", "location_1"},
                             {"boosts", Json::array()},
                             {"context", {{"type", "H2HCastContext"}, {"lureId", "fish_1_2"}, {"matchId", matchId}}}});
+    waitOutTheFight();
     succeed("KeepFishCommand", {{"useInstantCatch", false}, {"reelBonus", 100}});
     EXPECT_EQ(eventTypes().back(), "H2HMatchCompleteEvent");
     EXPECT_EQ(number("h2h.losses"), losses);

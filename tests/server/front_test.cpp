@@ -196,7 +196,7 @@ TEST_P(FrontTest, ADownloadThatStopsMidwayTimesOutOnceNothingHasComeForItsStands
 
 TEST_P(FrontTest, HoldsASessionAcrossACutAndATakeover) {
     EXPECT_EQ(TestClient(*sockets, socketUrl(), "").connect(), "");
-    TestClient client(*sockets, socketUrl(), "token");
+    TestClient client(*sockets, socketUrl(), guestToken("token"));
     ASSERT_EQ(client.connect(), "CREATED");
     EXPECT_TRUE(client.run("UserLoginCommand").has("result"));
 
@@ -205,7 +205,7 @@ TEST_P(FrontTest, HoldsASessionAcrossACutAndATakeover) {
     ASSERT_EQ(client.connect(), "RESUMED");
     EXPECT_TRUE(client.run("LogCommand", {{"message", std::string(300'000, 'x')}}).has("result"));
 
-    TestClient successor(*sockets, socketUrl(), "token");
+    TestClient successor(*sockets, socketUrl(), guestToken("token"));
     successor.sessionId = client.sessionId;
     EXPECT_EQ(successor.connect(), "RESUMED");
     EXPECT_TRUE(client.waitUntil([&] { return !client.isConnected(); }));

@@ -17,6 +17,7 @@ protected:
 
     Json catchFish(double reelBonus = 100) {
         const auto results = cast();
+        waitOutTheFight();
         succeed("KeepFishCommand", {{"reelBonus", reelBonus}});
         return results.atPath("0");
     }
@@ -82,6 +83,41 @@ TEST_F(GameTest, AFishIsKeptOnceAndALostOneOnlyAfterPaying) {
     EXPECT_LT(stats["maxPoints"].integer(), hooked.atPath("0.points").integer() * 2);
     expectRefused("KeepFishCommand");
     expectRefused("ReHookCommand");
+}
+
+// A script could keep each fish as soon as it is hooked, landing dozens a second. The game's reel fights a fish for at
+// least its cast's reel time, so no keep of the game's comes sooner, and none of a script's is paid.
+TEST_F(GameTest, AFishIsKeptNoSoonerThanItsFightCouldHaveEnded) {
+    logInAs("angler");
+    const auto coins = number("wallet.virtual");
+    for (int attempt = 0; attempt < 70; ++attempt) {
+        cast();
+        clock.advance(1.0 / 70);
+        expectRefused("KeepFishCommand", {{"reelBonus", 100}});
+    }
+    EXPECT_EQ(number("wallet.virtual"), coins);
+
+    const struct {
+        double shareOfFight;
+        bool instantCatch;
+        bool kept;
+    } cases[] = {{0.5, false, false}, {0.99, false, false}, {1, false, true}, {3, false, true}, {0, true, true}};
+    for (const auto& keep : cases) {
+        (*host)->setPlayerValue("fish.instantCatch.amount", Json(std::int64_t(1)));
+        clock.advance(cast().atPath("0.reelTime").number() * keep.shareOfFight);
+        const Json params = {{"useInstantCatch", keep.instantCatch}, {"reelBonus", 100}};
+        if (keep.kept) succeed("KeepFishCommand", params);
+        else expectRefused("KeepFishCommand", params);
+    }
+
+    // A fish hooked again after it got away is fought again.
+    cast();
+    waitOutTheFight();
+    succeed("LostFishCommand", {{"lineBroke", true}});
+    succeed("ReHookCommand");
+    expectRefused("KeepFishCommand", {{"reelBonus", 100}});
+    waitOutTheFight();
+    succeed("KeepFishCommand", {{"reelBonus", 100}});
 }
 
 TEST_F(GameTest, BoostsAreSpentPerHookAndSwitchOffWhenTheyRunOut) {

@@ -1,4 +1,5 @@
 #include "server/game/offers/messages_of_the_day.h"
+#include "server/game/progress/levels.h"
 #include "server/support/time.h"
 #include "tests/server/test_client.h"
 
@@ -87,6 +88,38 @@ TEST_F(MessagesOfTheDayTest, AnOfferEndsWhenBoughtOrWhenItsTimeRunsOut) {
                                               {"currency", "virtual"},
                                               {"price", starter.atPath("costs.0.price")}})["errorCode"],
               "INVALID_ITEM");
+}
+
+// A player who has not reached the river yet is offered nothing for it, and its starter pack's time waits.
+TEST_F(MessagesOfTheDayTest, AnOfferForALocationWaitsUntilThePlayerHasIt) {
+    constexpr auto STARTER = "store.locationStarterPack.location_2";
+    logInAs("graduate");
+    EXPECT_TRUE(value("store.offers")[STARTER].isNull());
+    EXPECT_EQ(value("store.offers")["store.offer.tackle"]["eligibilityState"], "ACTIVE");
+    const auto starter = storeItem(STARTER);
+    ASSERT_FALSE(starter.isNull());
+    EXPECT_TRUE(starter.atPath("metadata.hidden").flagOr(false));
+    EXPECT_TRUE(starter["expirationDT"].isNull());
+    EXPECT_TRUE(starter["waitsForLocation"].isNull());
+    (*host)->changePlayer([](Player& player) { player.user["wallet"]["virtual"] = 5000; });
+    EXPECT_EQ(succeed("PurchaseItemCommand", {{"itemId", starter["id"]},
+                                              {"currency", "virtual"},
+                                              {"price", starter.atPath("costs.0.price")}})["errorCode"],
+              "INVALID_ITEM");
+    EXPECT_EQ(number("wallet.virtual"), 5000);
+
+    clock.advance(5 * 24 * 3600);
+    (*host)->changePlayer([](Player& player) { setLevel(player, 5); });
+    succeed("UpdateMessagingStateCommand", {{"messageIds", Json::array()}});
+    const auto offer = value("store.offers")[STARTER];
+    EXPECT_EQ(offer["eligibilityState"], "ACTIVE");
+    EXPECT_EQ(parseTime(offer["storeStartTime"].text()), timeOf(clock));
+    EXPECT_EQ(offer["durationInStore"], "PT4320M");
+    EXPECT_FALSE(
+        succeed("PurchaseItemCommand",
+                {{"itemId", starter["id"]}, {"currency", "virtual"}, {"price", starter.atPath("costs.0.price")}})
+            .has("errorCode"));
+    EXPECT_EQ(number("wallet.virtual"), 2000);
 }
 
 TEST_F(MessagesOfTheDayTest, AHeldServerSendsNone) {

@@ -1,5 +1,9 @@
 #include "platform/phone/facebook_stand_in.h"
+#include "server/game/account/network_links.h"
+#include "server/world.h"
 #include "tests/server/test_client.h"
+
+#include <deque>
 
 namespace tidelark::server {
 namespace {
@@ -12,8 +16,10 @@ protected:
 
     std::int64_t inADay() const { return clock.utcTicks() / Clock::TICKS_PER_SECOND + 86'400; }
 
-    Json credentialsOf(std::string_view name, std::string key = std::string(stand_in::DEFAULT_KEY)) const {
+    /// Signed with the server's own key.
+    Json credentialsOf(std::string_view name) {
         const auto id = stand_in::userIdOf(name);
+        const auto& key = (*host)->world().options.facebookStandInKey;
         return {{"networkId", "FACEBOOK"}, {"networkUserId", id}, {"token", stand_in::tokenFor(key, id, inADay())}};
     }
 
@@ -94,6 +100,53 @@ TEST_F(NetworkAccountTest, OnlyCredentialsThatProveTheIdentityAreUpgradedOrAdmit
     clock.advance(2 * 86'400);
     auto late = facebookClient(maren);
     EXPECT_NE(late.connect(), "CREATED");
+}
+
+TEST_F(NetworkAccountTest, AnAddressMakesOnlySoManyAccountsAMinute) {
+    Limits limits;
+    limits.newAccountsPerAddressPerMinute = 3;
+    start({.limits = limits});
+    std::deque<TestClient> devices;
+    const auto connects = [&](TestClient device) { return devices.emplace_back(std::move(device)).connect(); };
+    for (int account = 0; account < 3; ++account)
+        EXPECT_EQ(connects(newGuest(fmt::format("guest {}", account))), "CREATED");
+
+    // Neither a guest nor a new identity gets one more, but those who have an account still get in.
+    EXPECT_NE(connects(newGuest("one guest too many")), "CREATED");
+    EXPECT_NE(connects(facebookClient(credentialsOf("Maren Holt"))), "CREATED");
+    EXPECT_FALSE((*host)->world().accounts.findUserByToken(guestToken("one guest too many")));
+    EXPECT_EQ(connects(newGuest("guest 0")), "CREATED");
+    (*host).sourceAddress = "127.0.0.2";
+    EXPECT_EQ(connects(newGuest("from elsewhere")), "CREATED");
+
+    (*host).sourceAddress = "127.0.0.1";
+    clock.advance(60);
+    EXPECT_EQ(connects(newGuest("one guest too many")), "CREATED");
+    EXPECT_EQ(connects(facebookClient(credentialsOf("Maren Holt"))), "CREATED");
+}
+
+TEST_F(NetworkAccountTest, TheKeyIsTheDataFoldersOwnAndOnlyTheServersTokensAreTaken) {
+    const TemporaryFolder first, second;
+    const auto keyOf = [&](const TemporaryFolder& folder, std::string given = {}) {
+        start({.dataFolder = folder.path(), .facebookStandInKey = std::move(given)});
+        return (*host)->world().options.facebookStandInKey;
+    };
+    const auto key = keyOf(first);
+    EXPECT_EQ(key.size(), 64);
+    EXPECT_NE(keyOf(second), key);
+    EXPECT_EQ(readFile(first.path() / STAND_IN_KEY_FILE), key + "\n");
+    EXPECT_EQ(std::filesystem::status(first.path() / STAND_IN_KEY_FILE).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // The key lasts from one start to the next, so that the tokens that the games hold stay good.
+    EXPECT_EQ(keyOf(first), key);
+    const auto maren = credentialsOf("Maren Holt");
+    ASSERT_EQ(facebookClient(maren).connect(), "CREATED");
+    keyOf(second);
+    EXPECT_NE(facebookClient(maren).connect(), "CREATED");
+
+    // One that an operator gives is used, and kept.
+    EXPECT_EQ(keyOf(second, "an operator's key"), "an operator's key");
+    EXPECT_EQ(keyOf(second), "an operator's key");
 }
 
 } // namespace

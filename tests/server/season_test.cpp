@@ -29,6 +29,7 @@ protected:
     void catchFish(std::string_view fishId = "fish_1_2") {
         (*host)->forceNextFish(std::string(fishId), 0);
         succeed("CastCommand", {{"locationId", value("Inventory.selectedLocationId")}, {"boosts", Json::array()}});
+        waitOutTheFight();
         succeed("KeepFishCommand", {{"reelBonus", 50}});
     }
 

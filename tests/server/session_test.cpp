@@ -87,7 +87,7 @@ TEST_F(SessionTest, ASocketThatAStallCaughtStaysSilentUntilTheClientGivesItUp) {
 
 TEST_F(SessionTest, OnlyItsOwnerResumesASessionAndOnlyForAWhile) {
     logInAs();
-    auto thief = newClient("another-token");
+    auto thief = newGuest("another-token");
     thief.sessionId = client->sessionId;
     EXPECT_EQ(thief.connect(), "NOT_FOUND");
 

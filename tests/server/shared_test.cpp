@@ -50,7 +50,9 @@ void fishAgainst(BotTurn& turn) {
     if (match.isNull()) return;
     runAs(turn.effects, turn.bot.id, "CastCommand",
           {{"locationId", turn.bot.selectedLocationId()}, {"boosts", Json::array()}});
-    runAs(turn.effects, turn.bot.id, "KeepFishCommand", {{"reelBonus", 100 * turn.skill()}});
+    // Landed at once, as only an instant catch may be.
+    turn.bot.user["fish"]["instantCatch"]["amount"] = std::int64_t(1);
+    runAs(turn.effects, turn.bot.id, "KeepFishCommand", {{"useInstantCatch", true}, {"reelBonus", 100 * turn.skill()}});
     turn.effects.push(match["opponent"].text(), {{"topic", "debug"}, {"type", "BotCaught"}, {"bot", turn.bot.id}});
     turn.next(std::chrono::duration_cast<Ticks>(10s));
 }
@@ -62,7 +64,7 @@ protected:
         start({.debugCommands = true});
         ASSERT_EQ(client->connect(), "CREATED");
         me = succeed("UserLoginCommand").atPath("user.id").text();
-        rival.emplace(newClient("rival-token"));
+        rival.emplace(newGuest("rival-token"));
         ASSERT_EQ(rival->connect(), "CREATED");
         rivalId = rival->run("UserLoginCommand").atPath("result.user.id").text();
     }

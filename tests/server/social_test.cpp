@@ -1,4 +1,6 @@
 // Two players become friends by a code, hear of each other, exchange coin gifts, and claim what the inbox holds.
+#include "server/game/player.h"
+#include "server/game/social/friends.h"
 #include "server/world.h"
 #include "tests/server/test_client.h"
 
@@ -13,7 +15,7 @@ protected:
         const auto login = succeed("UserLoginCommand");
         me = login.atPath("user.id").text();
         myCode = login.atPath("user.referrals.code").text();
-        rival.emplace(newClient("rival-token"));
+        rival.emplace(newGuest("rival-token"));
         ASSERT_EQ(rival->connect(), "CREATED");
         const auto rivalLogin = rival->run("UserLoginCommand");
         rivalId = rivalLogin.atPath("result.user.id").text();
@@ -188,6 +190,95 @@ TEST_F(SocialTest, AReportIsKeptUnderBothPlayersAndItsMistakesAreRefused) {
     expectRefused("AddFlaggedContentCommand",
                   {{"flaggedContentParams", {{"flaggedUserId", rivalId}, {"notes", Json::array()}}}});
     EXPECT_EQ(shared.idsFor("flaggedContent", rivalId).size(), 2u);
+}
+
+// One player's reports cannot fill the storage: 20 reports of 3 MB each once grew it by 63 MB.
+TEST_F(SocialTest, AReportsWordsAreCutShortAndAPlayersReportsAreBoundedByDay) {
+    const auto report = [&](const std::string& flaggedUserId, Json notes = {}, Json context = {}) {
+        return errorOf(succeed("AddFlaggedContentCommand", {{"flaggedContentParams",
+                                                             {{"flaggedUserId", flaggedUserId},
+                                                              {"reasons", Json::array({"CHAT"})},
+                                                              {"notes", std::move(notes)},
+                                                              {"context", std::move(context)}}}}));
+    };
+    auto& shared = (*host)->world().shared;
+    std::string accented;
+    for (int i = 0; i < 1'400'000; ++i) accented += "\xc3\xa9";
+    EXPECT_EQ(report(rivalId, accented, std::string(500'000, 'x')), "");
+    const auto kept = shared.load("flaggedContent", shared.idsFor("flaggedContent", rivalId).at(0));
+    EXPECT_EQ(kept["notes"].text(), accented.substr(0, 2'000));
+    EXPECT_EQ(kept["context"].text(), std::string(1'000, 'x'));
+
+    // Three of one player in a day, as a player might report a name, a picture and the chat.
+    EXPECT_EQ(report(rivalId, "Rude"), "");
+    EXPECT_EQ(report(rivalId), "");
+    EXPECT_EQ(report(rivalId), "DAILY_LIMIT_REACHED");
+    EXPECT_EQ(shared.idsFor("flaggedContent", rivalId).size(), 3u);
+    // Twenty in all; a board's bots stand in for other players.
+    for (int seat = 0; seat < 17; ++seat)
+        EXPECT_EQ(report("bot:tournament:location_1.hourly.0.1." + std::to_string(seat)), "") << seat;
+    EXPECT_EQ(report("bot:tournament:location_1.hourly.0.1.17"), "DAILY_LIMIT_REACHED");
+    EXPECT_TRUE(shared.idsFor("flaggedContent", "bot:tournament:location_1.hourly.0.1.17").empty());
+
+    clock.advance(24 * 3600);
+    EXPECT_EQ(report(rivalId), "");
+    EXPECT_EQ(report("bot:tournament:location_1.hourly.0.1.17"), "");
+}
+
+// Requests waiting for one player could each be accepted, so no more wait than the friends list has room for: else any
+// number of accounts could grow the player's friend data, and every push of it, without end.
+TEST_F(SocialTest, APlayerReceivesNoMoreRequestsThanTheFriendsListHasRoomFor) {
+    (*host)->changePlayerOf(rivalId, [](Player& player) {
+        for (int i = 0; i < 98; ++i)
+            friendDataOf(player)["friends"]["someone-" + std::to_string(i)] = {
+                {"source", "Invited"}, {"networkUserIds", Json::object()}, {"createTime", "2025-06-01T00:00:00Z"}};
+    });
+    const auto received = [&] {
+        return std::ranges::count_if(
+            (*(*host)->world().accounts.findPlayer(rivalId))["notes"]["friends"]["messages"].items(),
+            [](const Json& message) { return message["type"] == "ReceivedFriendRequestMessage"; });
+    };
+    const auto before = rival->messages.size();
+    EXPECT_EQ(errorOf(succeed("SendFriendRequestCommand", {{"friendId", rivalId}})), "");
+    // A request changes no friends, so their presence is not sent again; a request made twice changes nothing.
+    rival->waitUntil([&] { return rival->messages.size() > before; });
+    EXPECT_EQ(errorOf(succeed("SendFriendRequestCommand", {{"friendId", rivalId}})), "");
+    sockets->pump();
+    ASSERT_EQ(rival->messages.size(), before + 1);
+    EXPECT_EQ(rival->messages.back()["type"], "FriendDataUpdatedMessage");
+
+    auto second = loggedInClient("second-token");
+    EXPECT_EQ(errorOf(second.run("SendFriendRequestCommand", {{"friendId", rivalId}})["result"]), "");
+    auto third = loggedInClient("third-token");
+    EXPECT_EQ(errorOf(third.run("SendFriendRequestCommand", {{"friendId", rivalId}})["result"]),
+              "FRIEND_MAX_FRIENDS_REACHED");
+    EXPECT_EQ(received(), 2);
+    // Room again once one is answered.
+    EXPECT_EQ(errorOf(rival->run("DeclineFriendRequestCommand", {{"friendId", me}, {"block", false}})["result"]), "");
+    EXPECT_EQ(errorOf(third.run("SendFriendRequestCommand", {{"friendId", rivalId}})["result"]), "");
+    EXPECT_EQ(received(), 2);
+}
+
+// The game keeps the time of every request it is told of among its settings, which the server stores up to a bound: a
+// request withdrawn and made again over and over must not bring a new time each round.
+TEST_F(SocialTest, ARequestMadeAgainWithinADayKeepsItsTime) {
+    const auto timeOfRequest = [&] {
+        rival->waitUntil(
+            [&] { return last(*rival, "FriendDataUpdatedMessage")["updatedFriendData"]["messages"].size(); });
+        return last(*rival, "FriendDataUpdatedMessage")["updatedFriendData"]["messages"].items().at(0)["timestamp"];
+    };
+    succeed("SendFriendRequestCommand", {{"friendId", rivalId}});
+    const auto first = timeOfRequest();
+    for (int round = 0; round < 3; ++round) {
+        clock.advance(3600);
+        succeed("CancelFriendRequestCommand", {{"friendId", rivalId}});
+        succeed("SendFriendRequestCommand", {{"friendId", rivalId}});
+        EXPECT_EQ(timeOfRequest(), first) << round;
+    }
+    clock.advance(24 * 3600);
+    succeed("CancelFriendRequestCommand", {{"friendId", rivalId}});
+    succeed("SendFriendRequestCommand", {{"friendId", rivalId}});
+    EXPECT_NE(timeOfRequest(), first);
 }
 
 // A board's bot is stored once turned to, but an id that no board of the server seats names nobody: otherwise a

@@ -49,5 +49,24 @@ TEST(StorageTest, AStatementRunsAgainWithOtherTexts) {
     EXPECT_EQ(store.findUserByToken("token-c"), "c");
 }
 
+// A folder of an older server holds its players as text, with nothing beside them to find them by.
+TEST(StorageTest, AFolderOfAnOlderServerReadsAsItWasWritten) {
+    const TemporaryFolder folder;
+    {
+        Database old(folder.path() / "players.sqlite");
+        old.run("CREATE TABLE players (id TEXT PRIMARY KEY, document TEXT NOT NULL)");
+        old.run("INSERT INTO players VALUES ('a', ?)", {R"({"user":{"referrals":{"code":"ab12cd34"},"coins":5}})"});
+    }
+    AccountStore store(folder.path());
+    EXPECT_EQ(store.loadPlayer("a").atPath("user.coins"), 5);
+    EXPECT_EQ(store.findUserByReferralCode("AB12cd34"), "a");
+
+    store.savePlayer("b", {{"user", {{"referrals", {{"code", "ee99ff00"}}}}}});
+    EXPECT_EQ(AccountStore(folder.path()).findUserByReferralCode("EE99FF00"), "b");
+    EXPECT_EQ(store.findUserByReferralCode(""), std::nullopt);
+    EXPECT_EQ(store.database().run("SELECT typeof(document) FROM players WHERE id = 'b'"), "blob")
+        << "a document is stored packed";
+}
+
 } // namespace
 } // namespace tidelark::server

@@ -1,5 +1,6 @@
 #include "tests/server/test_client.h"
 
+#include "platform/codec/digest.h"
 #include "server/game/prepared_player.h"
 
 #include <thread>
@@ -35,7 +36,8 @@ std::string TestClient::connect() {
     _socket = _sockets.open({.url = _url,
                              .headers = {{"network-id", networkId},
                                          {"network-user-id", networkUserId.empty() ? token : networkUserId},
-                                         {"authorization", token}}},
+                                         {"authorization", token}},
+                             .pingIntervalSeconds = pingIntervalSeconds},
                             {.onOpen = sendInit,
                              .onMessage =
                                  [this](std::string text) {
@@ -63,7 +65,7 @@ void TestClient::receive(const Json& frame) {
         forgetUpTo(frame["ackSequenceNumber"]);
     } else if (type == "EncapsulatedMessage") {
         _lastReceived = frame["sequenceNumber"];
-        sendFrame(Json{{"ackSequenceNumber", _lastReceived}, {"type", "AckMessage"}}.dump());
+        if (acknowledges) sendFrame(Json{{"ackSequenceNumber", _lastReceived}, {"type", "AckMessage"}}.dump());
         messages.push_back(frame["payload"]);
     } else if (type == "PongMessage") {
         pongs.push_back(frame);
@@ -113,6 +115,10 @@ HttpResponse fetch(HttpClient& http, HttpRequest request, HttpCallbacks callback
     return response.value();
 }
 
+std::string guestToken(std::string_view name) {
+    return toHex(sha256(name)).substr(0, 32);
+}
+
 Path preparedPlayersFolder() {
     return executableFolder() / "../../../tests/players";
 }
@@ -121,7 +127,7 @@ void ServerTest::start(ServerOptions options) {
     host.emplace(std::move(options), clock);
     http = host->makeHttpClient();
     sockets = host->makeWebSocketClient();
-    client.emplace(*sockets, "ws://server/ws-api/", "secret-token");
+    client.emplace(*sockets, "ws://server/ws-api/", guestToken("secret-token"));
 }
 
 void ServerTest::logInAs(std::string_view preparedPlayer) {

@@ -34,6 +34,10 @@ public:
     /// A guest's, unless a test logs in with a network.
     std::string networkId = "ANONYMOUS_DEVICE";
     std::string networkUserId;
+    /// Of the socket's own ping frames, beside the messages that a test sends.
+    double pingIntervalSeconds = 2.5;
+    /// Whether it tells the server of each envelope received.
+    bool acknowledges = true;
     Json sessionId;
     /// Every application message that has arrived, and every pong.
     std::vector<Json> messages;
@@ -55,6 +59,9 @@ private:
 
 HttpResponse fetch(HttpClient& http, HttpRequest request, HttpCallbacks callbacks = {});
 
+/// A guest's token as strong as the game's, the same for the same name.
+std::string guestToken(std::string_view name);
+
 /// A server in this process, and a client for it.
 class ServerTest : public testing::Test {
 protected:
@@ -62,9 +69,11 @@ protected:
     void logInAs(std::string_view preparedPlayer = {});
     void start(ServerOptions options = {});
     TestClient newClient(std::string token) { return {*sockets, "ws://server/ws-api/", std::move(token)}; }
+    /// A new guest's client, whose token is made from the name.
+    TestClient newGuest(std::string_view name) { return newClient(guestToken(name)); }
     /// Another device's client, connected and logged in.
-    TestClient loggedInClient(std::string token) {
-        auto other = newClient(std::move(token));
+    TestClient loggedInClient(std::string_view name) {
+        auto other = newGuest(name);
         other.connect();
         other.run("UserLoginCommand");
         return other;
@@ -75,6 +84,8 @@ protected:
     /// Expects a refusal that leaves the player as it was.
     void expectRefused(std::string_view type, Json params = {});
     Json value(std::string_view path) { return (*host)->playerValue(path); }
+    /// Lets the clock run for as long as the game's reel fights the fish on the newest player's line.
+    void waitOutTheFight() { clock.advance(value("fish.castResults.0.reelTime").numberOr(0)); }
     std::int64_t number(std::string_view path) { return value(path).integerOr(0); }
 
     ManualClock clock;

@@ -14,6 +14,7 @@ protected:
     void catchFish(std::string_view fishId) {
         (*host)->forceNextFish(fishId, 6);
         succeed("CastCommand", {{"locationId", "location_1"}, {"boosts", Json::array()}});
+        waitOutTheFight();
         succeed("KeepFishCommand", {{"reelBonus", 100}});
     }
 
@@ -135,7 +136,7 @@ TEST_F(TournamentsTest, TwoPlayersShareARoundAndTheOneWhoIsIdleIsRankedAndToldWh
     const auto hourly = value("tournament.preAutoJoined.hourly.0").text();
     const auto firstId = value("id");
 
-    auto rival = newClient("rival-token");
+    auto rival = newGuest("rival-token");
     ASSERT_EQ(rival.connect(), "CREATED");
     rival.run("UserLoginCommand");
     const auto board = rival.run("GetTournamentLeaderboardCommand", {{"tournamentInstanceId", hourly + ".1"}});
@@ -162,11 +163,12 @@ TEST_F(TournamentsTest, EachPlayersLatestEntryIsTheirRowOnTheBoard) {
     clock.advance(30 * 60);
     catchFish("fish_1_2");
     const auto instance = value("tournament.preAutoJoined.hourly.0").text() + ".1";
-    auto rival = newClient("rival-token");
+    auto rival = newGuest("rival-token");
     ASSERT_EQ(rival.connect(), "CREATED");
     rival.run("UserLoginCommand");
     (*host)->forceNextFish("fish_1_2", 6);
-    rival.run("CastCommand", {{"locationId", "location_1"}, {"boosts", Json::array()}});
+    const auto hooked = rival.run("CastCommand", {{"locationId", "location_1"}, {"boosts", Json::array()}});
+    clock.advance(hooked.atPath("result.castResult.reelTime").number());
     rival.run("KeepFishCommand", {{"reelBonus", 100}});
 
     std::set<std::int64_t> ranks, scores;

@@ -51,7 +51,15 @@ protected:
     /// By dotted path into the player's record.
     Json serverValue(std::string_view path) { return Json::parse(host->playerValue(path).dump()); }
 
-    server::InProcessServer host{{}, testPlatform.clock};
+    /// The tests keep a fish as soon as it bites, with no fight to wait out; the server's refusal of such a keep
+    /// is the server tests' to play.
+    static server::ServerOptions keepsWithoutAFight() {
+        server::ServerOptions options;
+        options.limits.fightPercentBeforeKeep = 0;
+        return options;
+    }
+
+    server::InProcessServer host{keepsWithoutAFight(), testPlatform.clock};
 
 private:
     std::unique_ptr<HttpClient> _http = host.makeHttpClient();

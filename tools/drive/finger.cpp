@@ -52,11 +52,15 @@ void Finger::press(Vector2 point) {
     report(Phase::Down, point);
 }
 
-void Finger::moveBy(Vector2 pixels, double seconds) {
+void Finger::moveBy(Vector2 pixels, double seconds, bool letGo) {
     if (!isDown()) fail("the finger is not down");
     const Vector2 start = Input::pointerPosition();
     const int frames = std::max(1, int(seconds / Journey::frameSeconds));
-    for (int frame = 1; frame <= frames; ++frame) report(Phase::Move, start + pixels * (float(frame) / float(frames)));
+    for (int frame = 1; frame <= frames; ++frame) {
+        const Vector2 point = start + pixels * (float(frame) / float(frames));
+        if (letGo && frame == frames) Input::report(PointerInput{.phase = Phase::Move, .position = point});
+        report(letGo && frame == frames ? Phase::Up : Phase::Move, point);
+    }
 }
 
 void Finger::release() {

@@ -15,7 +15,8 @@ public:
     Vector2 waitToReachText(const std::string& text);
 
     void press(Vector2 point);
-    void moveBy(Vector2 pixels, double seconds);
+    /// With `letGo`, the release comes in the frame of the last move, as a hand that flicks lets go while it moves.
+    void moveBy(Vector2 pixels, double seconds, bool letGo = false);
     void release();
     void tap(Vector2 point);
     bool isDown() const;

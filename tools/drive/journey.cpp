@@ -3,6 +3,8 @@
 #include "engine/content/resources.h"
 #include "engine/math/random.h"
 #include "engine/scene/scenes.h"
+#include "platform/codec/digest.h"
+#include "platform/codec/secure_random.h"
 #include "platform/log_tag.h"
 #include "platform/net/system_network.h"
 #include "platform/platform.h"
@@ -66,6 +68,9 @@ Path wireLogOf(const Path& first, const std::string& name) {
 Journey::Journey(JourneyOptions givenOptions) : options(std::move(givenOptions)) {
     Path& dataFolder = options.launch.settings.dataFolder;
     if (dataFolder.empty()) dataFolder = _scratch.path();
+    // The games and the server in process share a key of this run's own; none is built in.
+    std::string& standInKey = options.launch.settings.facebookStandInKey;
+    if (standInKey.empty() && !options.remoteServer) standInKey = toHex(secureRandomBytes(32));
     auto& first =
         *_seats.emplace_back(new Seat{.name = std::string(firstGameName), .number = 0, .lane = Lane::current()});
     first.observer.emplace([this](const Error& error, ErrorSource) { noteError(error.toString()); });
@@ -197,8 +202,11 @@ server::InProcessServer& Journey::server() {
     if (options.remoteServer) fail("this step needs the in-process server: run without --config-url");
     if (!_server) {
         const JourneyOptions& first = _current == 0 ? options : _seats[0]->options;
-        server::ServerOptions serverOptions{
-            .dataFolder = first.launch.settings.dataFolder / "server", .seed = first.seed, .debugCommands = true};
+        server::ServerOptions serverOptions{.dataFolder = first.launch.settings.dataFolder / "server",
+                                            .seed = first.seed,
+                                            .debugCommands = true,
+                                            .facebookStandInKey = first.launch.settings.facebookStandInKey,
+                                            .limits = first.serverLimits};
         if (!first.player.empty())
             serverOptions.preparedPlayer =
                 server::loadPreparedPlayer(TIDELARK_TESTS_FOLDER "/players/" + first.player + ".json");

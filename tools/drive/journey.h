@@ -9,6 +9,7 @@
 #include "engine/async/error_reporting.h"
 #include "engine/render/bitmap.h"
 #include "platform/clock.h"
+#include "server/limits.h"
 #include "tools/drive/script.h"
 #include "ui_framework/launch_options.h"
 
@@ -34,6 +35,8 @@ struct JourneyOptions {
     bool window = false;
     std::uint64_t seed = 1;
     std::string player;
+    /// The in-process server's, as its `--limit` would set them.
+    server::Limits serverLimits;
     std::string firstScene{bootSceneName};
     Path wireLog;
     Path shotFolder;

@@ -1,5 +1,7 @@
 #include "server/game/account/network_links.h"
 
+#include "platform/codec/digest.h"
+#include "platform/codec/secure_random.h"
 #include "platform/phone/facebook_stand_in.h"
 #include "server/accounts/guests.h"
 #include "server/world.h"
@@ -21,8 +23,20 @@ std::string headerOr(const HttpCall& call, std::string_view name) {
 
 } // namespace
 
+std::string keptStandInKey(const Path& dataFolder, std::string given) {
+    const auto newKey = [] { return toHex(secureRandomBytes(32)); };
+    if (dataFolder.empty()) return given.empty() ? newKey() : given;
+    const auto file = dataFolder / STAND_IN_KEY_FILE;
+    const auto kept = readFileIfExists(file).value_or("");
+    const auto keptKey = kept.substr(0, kept.find_first_of("\r\n"));
+    if (given.empty()) given = keptKey.empty() ? newKey() : keptKey;
+    if (given != keptKey) writeFileAtomically(file, given + '\n', FileAccess::OwnerOnly);
+    return given;
+}
+
 bool provesIdentity(World& world, const Json& credentials) {
     if (!credentials.isObject() || credentials["networkId"] != FACEBOOK_NETWORK) return false;
+    if (world.options.facebookStandInKey.empty()) return false;
     const auto expiry = facebook_stand_in::expiryOf(
         world.options.facebookStandInKey, credentials["networkUserId"].textOr(), credentials["token"].textOr());
     return expiry && std::chrono::sys_seconds(std::chrono::seconds(*expiry)) > world.now();
@@ -62,6 +76,7 @@ std::optional<Caller> admitNetworkUser(World& world, const HttpCall& upgrade) {
     auto transaction = world.accounts.transaction();
     auto userId = linkedAccountOf(world, network, networkUserId);
     if (!userId) {
+        if (!mayCreateAccount(world, upgrade)) return std::nullopt;
         userId = createPlayerAccount(world);
         linkNetwork(world, network, networkUserId, *userId);
     }

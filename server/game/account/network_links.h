@@ -1,6 +1,7 @@
 // Which game account each social network identity belongs to, and the check of a network's credentials.
 #pragma once
 
+#include "platform/files.h"
 #include "server/commands/caller.h"
 #include "server/http/http_exchange.h"
 #include "server/support/json.h"
@@ -12,6 +13,12 @@ namespace tidelark::server {
 struct World;
 
 inline constexpr std::string_view FACEBOOK_NETWORK = "FACEBOOK";
+/// In the data folder: the key with which the desktop games sign their stand-in Facebook logins.
+inline constexpr std::string_view STAND_IN_KEY_FILE = "facebook_key.txt";
+
+/// The stand-in's key of the server with this data folder: the one given, which is kept there for the next start, or
+/// the one kept there, or a new random one. No key is built in, since whoever knows it can log in as anyone.
+std::string keptStandInKey(const Path& dataFolder, std::string given);
 
 /// Whether the credentials ({networkId, networkUserId, token}) prove that identity. Only the stand-in Facebook's
 /// can be checked here.

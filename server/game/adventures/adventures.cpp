@@ -1,6 +1,9 @@
 #include "server/game/adventures/adventures.h"
 
 #include "server/commands/command.h"
+#include "server/game/records/adventures.h"
+#include "server/game/records/grants.h"
+#include "server/game/records/player_notes.h"
 #include "server/game/rewards/grants.h"
 #include "server/game/rewards/rewards.h"
 #include "server/game/upkeep.h"
@@ -31,7 +34,7 @@ const Json& definitions(const Player& player) {
 }
 
 Json& records(Player& player) {
-    return player.user["adventures"]["activeAdventures"];
+    return adventureDataOf(player).activeAdventures();
 }
 
 Json goalReward(const Json& goal) {
@@ -43,7 +46,7 @@ Json goalReward(const Json& goal) {
 
 /// A picture that the content serves, at the address the player's game reached the server by.
 Json pictureUrl(const Player& player, const Json& name) {
-    return fmt::format("{}/content/{}", player.notes["origin"].textOr(), name.textOr());
+    return fmt::format("{}/content/{}", originOf(player).textOr(), name.textOr());
 }
 
 Json configOf(const Player& player, const std::string& id, const Json& rules) {
@@ -127,7 +130,7 @@ Json adventureTopic(const Player& player) {
     auto configs = Json::array();
     auto tables = Json::object();
     for (const auto& [id, rules] : definitions(player).members()) {
-        if (!player.user["adventures"]["activeAdventures"].has(id)) continue;
+        if (!adventureDataOf(player).activeAdventures().has(id)) continue;
         configs.append(configOf(player, id, rules));
         if (rules.has("group")) tables[rules["group"].text()] = placeTable(id, rules);
     }
@@ -147,18 +150,19 @@ Json newRecord(const Player& player, const std::string& id, const Json& rules) {
                 {"claimedRewardIndexes", Json::array()},
                 {"instanceId", id + "_" + std::to_string(player.now.time_since_epoch().count())}};
     if (rules.has("group"))
-        record["adventureGroupEntry"] = {{"adventureGroupId", rules["group"]}, {"highestLeaderboardRankReached", 0}};
+        AdventureEntry(record).groupEntry().json() = {{"adventureGroupId", rules["group"]},
+                                                      {"highestLeaderboardRankReached", 0}};
     return record;
 }
 
 /// Starts each adventure that the player has not had yet.
 void startAdventures(Player& player) {
-    auto& data = player.user["adventures"];
-    if (data["completedAdventures"].isNull()) data["completedAdventures"] = Json::object();
-    if (data["activeAdventures"].isNull()) data["activeAdventures"] = Json::object();
+    const auto data = adventureDataOf(player);
+    if (data.completedAdventures().isNull()) data.completedAdventures() = Json::object();
+    if (data.activeAdventures().isNull()) data.activeAdventures() = Json::object();
     for (const auto& [id, rules] : definitions(player).members())
-        if (!data["activeAdventures"].has(id) && !data["completedAdventures"].has(id))
-            data["activeAdventures"][id] = newRecord(player, id, rules);
+        if (!data.activeAdventures().has(id) && !data.completedAdventures().has(id))
+            data.activeAdventures()[id] = newRecord(player, id, rules);
 }
 
 bool counts(const Deed& deed, const Json& goal) {
@@ -167,7 +171,7 @@ bool counts(const Deed& deed, const Json& goal) {
 }
 
 bool hasEnded(const Player& player, const Json& record) {
-    return player.hasPassed(record["expirationTime"]);
+    return player.hasPassed(AdventureEntry(record).expirationTime());
 }
 
 struct Adventure {
@@ -183,12 +187,14 @@ Adventure runningAdventure(Call& call) {
 }
 
 bool goalOpen(const Json& progress) {
-    return progress["state"] == "Achieved" && !progress["rewardClaimed"].flag();
+    const GoalProgress goal(progress);
+    return goal.isAchieved() && !goal.rewardClaimed().flag();
 }
 
 bool tierOpen(const Json& record, const Json& tiers, std::size_t index) {
-    return record["points"].integer() >= tiers.items()[index]["points"].integer() &&
-           !record["claimedRewardIndexes"].contains(Json(std::int64_t(index)));
+    const AdventureEntry entry(record);
+    return entry.points().integer() >= tiers.items()[index]["points"].integer() &&
+           !entry.claimedRewardIndexes().contains(Json(std::int64_t(index)));
 }
 
 void pay(Player& player, const Json& reward, Json& given) {
@@ -200,7 +206,8 @@ Json claimReward(Call& call) {
     const auto adventure = runningAdventure(call);
     const auto index = call.params["itemIndex"].integerOr(0);
     const bool tier = call.params["isTierReward"].flagOr(false);
-    auto& goals = adventure.record["items"].items();
+    const AdventureEntry entry(adventure.record);
+    auto& goals = entry.items().items();
     const auto& tiers = adventure.rules["tiers"].items();
     Json given = Json::array();
     // What an ended adventure still holds is handed over all at once, with its results.
@@ -209,27 +216,27 @@ Json claimReward(Call& call) {
     if (index == ALL_REWARDS) {
         for (std::size_t n = 0; n < goals.size(); ++n)
             if (goalOpen(goals[n])) {
-                goals[n]["rewardClaimed"] = true;
+                GoalProgress(goals[n]).rewardClaimed() = true;
                 pay(player, goalReward(adventure.rules["goals"].items()[n]), given);
             }
         for (std::size_t n = 0; n < tiers.size(); ++n)
             if (tierOpen(adventure.record, adventure.rules["tiers"], n)) {
-                adventure.record["claimedRewardIndexes"].append(std::int64_t(n));
+                entry.claimedRewardIndexes().append(std::int64_t(n));
                 pay(player, player.tables.reward(tiers[n]["reward"].text()), given);
             }
     } else if (tier) {
         require(index >= 0 && index < std::int64_t(tiers.size()), "The adventure has no such tier");
         const auto n = std::size_t(index);
-        require(!adventure.record["claimedRewardIndexes"].contains(Json(index)), "The tier is already claimed");
-        require(adventure.record["points"].integer() >= tiers[n]["points"].integer(), "The tier is not reached yet");
-        adventure.record["claimedRewardIndexes"].append(index);
+        require(!entry.claimedRewardIndexes().contains(Json(index)), "The tier is already claimed");
+        require(entry.points().integer() >= tiers[n]["points"].integer(), "The tier is not reached yet");
+        entry.claimedRewardIndexes().append(index);
         pay(player, player.tables.reward(tiers[n]["reward"].text()), given);
     } else {
         require(index >= 0 && index < std::int64_t(goals.size()), "The adventure has no such goal");
-        auto& progress = goals[std::size_t(index)];
-        require(progress["state"] == "Achieved", "The goal is not reached yet");
-        require(!progress["rewardClaimed"].flag(), "The reward is already claimed");
-        progress["rewardClaimed"] = true;
+        const GoalProgress progress(goals[std::size_t(index)]);
+        require(progress.isAchieved(), "The goal is not reached yet");
+        require(!progress.rewardClaimed().flag(), "The reward is already claimed");
+        progress.rewardClaimed() = true;
         pay(player, goalReward(adventure.rules["goals"].items()[std::size_t(index)]), given);
     }
     return {{"adventureReward", {{"rewardedItems", given}}}};
@@ -282,16 +289,17 @@ void moveBots(World& world, const Json& rules, const std::string& groupId, TimeP
         const auto headStart = std::chrono::hours(rules["bots"]["headStartHours"].integerOr(0));
         group = {{"start", formatTime(now - std::chrono::duration_cast<Ticks>(headStart))}, {"scores", Json::object()}};
     }
-    const auto start = parseTime(group["start"].text());
+    const AdventureGroup kept(group);
+    const auto start = parseTime(kept.start().text());
     auto& board = world.leaderboards.of(LeaderboardKind::AdventureGroup);
     bool changed = !world.shared.has(GROUP, groupId);
     for (std::int64_t bot = 0; bot < count; ++bot) {
         const auto id = botId(groupId, bot);
         const auto score = botScore(rules, groupId, start, bot, now);
-        auto& kept = group["scores"][id];
-        if (!kept.isNull() && score <= kept.integer()) continue;
+        auto& written = kept.scores()[id];
+        if (!written.isNull() && score <= written.integer()) continue;
         board.set(groupId, id, score);
-        kept = score;
+        written = score;
         changed = true;
     }
     if (changed) world.shared.save(GROUP, groupId, group, {});
@@ -332,28 +340,30 @@ const Json* placeReward(const Json& places, std::int64_t rank) {
 
 void grantPlace(Call& call, const std::string& id, const Json& rules, Json& record) {
     auto& player = call.player;
-    const auto& groupId = record["adventureGroupEntry"]["adventureGroupId"].text();
+    const AdventureEntry entered(record);
+    const auto& groupId = entered.groupEntry().adventureGroupId().text();
     // The bots stand as they were when the adventure ended for the player.
-    moveBots(call.world, rules, groupId, parseTime(record["expirationTime"].text()));
+    moveBots(call.world, rules, groupId, parseTime(entered.expirationTime().text()));
     const auto entry = call.world.leaderboards.of(LeaderboardKind::AdventureGroup).entry(groupId, player.id);
     if (!entry) return;
     const auto* place = placeReward(rules["places"], entry->rank);
     if (!place) return;
     Json reward{{"virtual", (*place)["coins"].integerOr(0)}, {"premium", (*place)["cash"].integerOr(0)}};
-    auto& grant = addGrant(player, "AdventureGroupRewardGrant", "adventureGroupComplete", reward);
-    grant["adventureGroupRewardDefn"] = {{"id", grant["grantId"]},
-                                         {"adventureId", id},
-                                         {"adventureGroupId", groupId},
-                                         {"place", entry->rank},
-                                         {"coins", (*place)["coins"].integerOr(0)},
-                                         {"cash", (*place)["cash"].integerOr(0)}};
+    const Grant grant(addGrant(player, "AdventureGroupRewardGrant", "adventureGroupComplete", reward));
+    grant.adventureGroupRewardDefn() = {{"id", grant.grantId()},
+                                        {"adventureId", id},
+                                        {"adventureGroupId", groupId},
+                                        {"place", entry->rank},
+                                        {"coins", (*place)["coins"].integerOr(0)},
+                                        {"cash", (*place)["cash"].integerOr(0)}};
 }
 
 /// A bot that its group has entered on the board.
 bool seatsBot(World& world, std::string_view id) {
     const auto seatAt = id.rfind('.');
     if (seatAt == id.npos) return false;
-    return world.shared.load(GROUP, id.substr(BOT_PREFIX.size(), seatAt - BOT_PREFIX.size()))["scores"].has(id);
+    const auto group = world.shared.load(GROUP, id.substr(BOT_PREFIX.size(), seatAt - BOT_PREFIX.size()));
+    return AdventureGroup(group).scores().has(id);
 }
 const BotBoard board{BOT_PREFIX, seatsBot};
 
@@ -371,22 +381,23 @@ const Command commands[] = {
 } // namespace
 
 void recordAdventureDeeds(Player& player, std::initializer_list<Deed> deeds) {
-    if (player.user["adventures"]["activeAdventures"].isNull()) return;
+    if (adventureDataOf(player).activeAdventures().isNull()) return;
     for (const auto& [id, rules] : definitions(player).members()) {
         if (!records(player).has(id)) continue;
         auto& record = records(player)[id];
         if (hasEnded(player, record)) continue;
-        auto& items = record["items"].items();
+        const AdventureEntry entry(record);
+        auto& items = entry.items().items();
         const auto& goals = rules["goals"].items();
         for (std::size_t n = 0; n < goals.size() && n < items.size(); ++n) {
-            auto& progress = items[n];
-            if (!progress["state"].isNull()) continue;
+            const GoalProgress progress(items[n]);
+            if (!progress.state().isNull()) continue;
             for (const auto& deed : deeds)
-                if (counts(deed, goals[n])) progress["progressAmount"].add(deed.amount);
+                if (counts(deed, goals[n])) progress.progressAmount().add(deed.amount);
             const auto required = goals[n]["amount"].integer();
-            if (required > 0 && progress["progressAmount"].integer() >= required) {
-                progress.merge({{"state", "Achieved"}, {"progressAmount", required}});
-                record["points"].add(goals[n]["points"].integer());
+            if (required > 0 && progress.progressAmount().integer() >= required) {
+                progress.achieve(required);
+                entry.points().add(goals[n]["points"].integer());
             }
         }
     }
@@ -394,24 +405,25 @@ void recordAdventureDeeds(Player& player, std::initializer_list<Deed> deeds) {
 
 void settleAdventures(Call& call) {
     auto& player = call.player;
-    if (player.user["adventures"]["activeAdventures"].isNull()) return;
+    if (adventureDataOf(player).activeAdventures().isNull()) return;
     auto& board = call.world.leaderboards.of(LeaderboardKind::AdventureGroup);
     for (const auto& [id, rules] : definitions(player).members()) {
         if (!records(player).has(id) || !rules.has("group")) continue;
         auto& record = records(player)[id];
-        auto& notes = player.notes["adventures"][id];
-        const auto& groupId = record["adventureGroupEntry"]["adventureGroupId"].text();
-        const auto points = record["points"].integer();
-        if (points > 0 && notes["points"].integerOr(0) != points && !hasEnded(player, record)) {
+        const AdventureEntry entry(record);
+        const AdventureNotes notes(adventureNotesOf(player)[id]);
+        const auto& groupId = entry.groupEntry().adventureGroupId().text();
+        const auto points = entry.points().integer();
+        if (points > 0 && notes.points().integerOr(0) != points && !hasEnded(player, record)) {
             moveBots(call.world, rules, groupId, player.now);
             board.set(groupId, player.id, points);
-            notes["points"] = points;
+            notes.points() = points;
             const auto rank = board.entry(groupId, player.id)->rank;
-            auto& highest = record["adventureGroupEntry"]["highestLeaderboardRankReached"];
+            auto& highest = entry.groupEntry().highestLeaderboardRankReached();
             if (highest.integer() == 0 || rank < highest.integer()) highest = rank;
         }
-        if (hasEnded(player, record) && !notes["placed"].flagOr(false)) {
-            notes["placed"] = true;
+        if (hasEnded(player, record) && !notes.placed().flagOr(false)) {
+            notes.placed() = true;
             grantPlace(call, id, rules, record);
         }
     }
@@ -429,15 +441,15 @@ Json adventureMessage(const Player& player) {
 
 void endAdventure(Player& player, std::string_view id) {
     require(records(player).has(id), "The player has no such adventure");
-    records(player)[id]["expirationTime"] = formatTime(player.now);
+    AdventureEntry(records(player)[id]).expirationTime() = formatTime(player.now);
 }
 
 void restartAdventure(Player& player, Leaderboard& board, std::string_view id) {
     require(definitions(player).has(id), "There is no such adventure");
     const auto& rules = definitions(player)[id];
     records(player).erase(id);
-    player.user["adventures"]["completedAdventures"].erase(id);
-    player.notes["adventures"].erase(id);
+    adventureDataOf(player).completedAdventures().erase(id);
+    adventureNotesOf(player).erase(id);
     if (rules.has("group")) board.remove(rules["group"].text(), player.id);
     startAdventures(player);
 }

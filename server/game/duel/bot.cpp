@@ -35,13 +35,15 @@ void fishInDuel(BotTurn& turn) {
         return;
     }
     const auto& target = match["selections"][turn.bot.id];
-    runAs(turn.effects, turn.bot.id, "CastCommand",
-          {{"locationId", match["locationId"]},
-           {"boosts", Json::array()},
-           {"context", {{"type", "H2HCastContext"}, {"lureId", target}, {"matchId", match["id"]}}}});
+    const auto hooked =
+        runAs(turn.effects, turn.bot.id, "CastCommand",
+              {{"locationId", match["locationId"]},
+               {"boosts", Json::array()},
+               {"context", {{"type", "H2HCastContext"}, {"lureId", target}, {"matchId", match["id"]}}}});
     fishing["onLine"] = true;
-    // A sharper bot lands its fish sooner.
-    turn.next(std::chrono::duration_cast<Ticks>(std::chrono::duration<double>(10 - 6 * skill)));
+    // A sharper bot lands its fish sooner, but no fish sooner than its fight allows.
+    const double fight = hooked["castResult"]["reelTime"].numberOr(0);
+    turn.next(std::chrono::ceil<Ticks>(std::chrono::duration<double>(std::max(10 - 6 * skill, fight))));
 }
 
 const BotRole duelBot{"duel", fishInDuel};

@@ -4,6 +4,9 @@
 
 #include "platform/log.h"
 #include "server/game/duel/match.h"
+#include "server/game/records/duel.h"
+#include "server/game/records/grants.h"
+#include "server/game/records/player_notes.h"
 #include "server/game/upkeep.h"
 #include "server/support/time.h"
 #include "server/world.h"
@@ -90,44 +93,8 @@ void leaveFinishedDuel(Player& player);
 /// The client leaves the duel's chat as it leaves the duel's results.
 Json stopChat(Call& call) {
     const auto& channel = call.params["channelId"].textOr();
-    if (channel == "duel-" + call.player.notes["duel"]["matchId"].textOr()) leaveFinishedDuel(call.player);
+    if (channel == "duel-" + duelNotesOf(call.player).matchId().textOr()) leaveFinishedDuel(call.player);
     return Json::object();
-}
-
-/// A game says one of its phrases or shows one of its emoji, and the message is made anew from just that: the rival's
-/// game reads it, and one that it cannot read fails its connection.
-std::optional<Json> chatPayloadOf(const Json& sent) {
-    if (!sent.isObject() || sent["type"] != "JsonNodePayload" || !sent["messageData"].isObject()) return std::nullopt;
-    const auto& item = sent["messageData"];
-    Json said;
-    if (item["type"] == "PreCannedTextChatItem" && item["id"].isText())
-        said = {{"type", "PreCannedTextChatItem"}, {"id", item["id"]}};
-    else if (item["type"] == "EmojiChatItem" && item["id"].isNumber() && item["imageUrl"].isText())
-        said = {{"type", "EmojiChatItem"}, {"id", item["id"].integer()}, {"imageUrl", item["imageUrl"]}};
-    else return std::nullopt;
-    return Json{{"type", "JsonNodePayload"}, {"messageData", said}};
-}
-
-/// Both players get it, the sender too: a client shows only what the channel echoes.
-Json sendChat(Call& call) {
-    auto match = matchOfChannel(call);
-    const auto payload = chatPayloadOf(call.params["payload"]);
-    if (!payload) return Refusal("INVALID_PAYLOAD", "A chat message holds a phrase or an emoji").asResult();
-    const auto& metadata = call.params["metadata"];
-    const auto id = match["nextChatId"].integerOr(1);
-    match["nextChatId"] = id + 1;
-    Json message = {{"id", id},
-                    {"sender", {{"id", call.player.id}, {"name", call.player.user["username"]}, {"imageUrl", ""}}},
-                    {"payload", *payload},
-                    {"timestamp", formatTime(call.player.now)},
-                    {"metadata", metadata.isObject() ? metadata : Json()}};
-    for (const auto& userId : humansOf(match))
-        call.pushTo(userId.text(), {{"topic", "chat"},
-                                    {"type", "ChatChannelUpdatedMessage"},
-                                    {"channelId", match["chatChannelId"]},
-                                    {"messages", Json::array({message})}});
-    saveMatch(call.world, match);
-    return {{"sentMessageId", id}, {"sentMessageTimestamp", formatTime(call.player.now)}};
 }
 
 const Command commands[] = {
@@ -137,7 +104,6 @@ const Command commands[] = {
     {"ProcessUserMatchActionCommand", matchAction},
     {"StartChatChannelSubscriptionCommand", startChat},
     {"StopChatChannelSubscriptionCommand", stopChat},
-    {"SendChatMessageCommand", sendChat},
 };
 
 /// A finished duel stays the player's until they have left its results, so that a restart finds the results again.
@@ -145,25 +111,26 @@ const Command commands[] = {
 /// nothing, for the results to show; after that, the next start goes to the lake. Results left with their reward
 /// refused leave it waiting with the player's other grants, which the menu claims.
 void keepDuelUntilLeft(Player& player) {
-    auto& duel = player.notes["duel"];
-    if (!duel["complete"].flagOr(false)) return;
-    auto& grants = player.user["rewards"]["rewardsToClaim"].items();
+    const auto duel = duelNotesOf(player);
+    if (!duel.complete().flagOr(false)) return;
+    auto& grants = grantsOf(player).items();
     const bool waiting =
-        std::ranges::any_of(grants, [&](const Json& grant) { return grant["grantId"] == duel["grantId"]; });
-    if (waiting && !duel["left"].flagOr(false)) return;
-    const auto& session = player.user["activeSessionId"];
-    if (!duel["left"].flagOr(false) && !duel["shownAgain"].flagOr(false) && duel.has("grant")) {
-        if (duel["claimedIn"].isNull()) return void(duel["claimedIn"] = session);
-        if (duel["claimedIn"] == session) return;
-        auto shown = duel["grant"];
-        shown["rewardItem"] = Json::object();
+        std::ranges::any_of(grants, [&](const Json& grant) { return Grant(grant).grantId() == duel.grantId(); });
+    if (waiting && !duel.left().flagOr(false)) return;
+    const auto& session = activeSessionIdOf(player);
+    if (!duel.left().flagOr(false) && !duel.shownAgain().flagOr(false) && duel.hasGrant()) {
+        if (duel.claimedIn().isNull()) return void(duel.claimedIn() = session);
+        if (duel.claimedIn() == session) return;
+        auto shown = duel.grant();
+        Grant(shown).rewardItem() = Json::object();
         grants.push_back(shown);
-        duel["shownAgain"] = true;
+        duel.shownAgain() = true;
         return;
     }
-    if (const auto& active = player.user["h2h"]["activeMatch"]; !active.isNull())
-        player.user["match"]["activeMatches"].erase(active["matchToken"].text());
-    player.user["h2h"]["activeMatch"] = Json();
+    const auto record = duelRecordOf(player);
+    if (const auto& active = record.activeMatch(); !active.isNull())
+        activeMatchesOf(player).erase(MatchTicket(active).matchToken().text());
+    record.activeMatch() = Json();
     player.notes.erase("duel");
 }
 
@@ -171,9 +138,9 @@ const Upkeep duelUpkeep{"duel", keepDuelUntilLeft};
 
 /// The player has gone on from the results of a finished duel.
 void leaveFinishedDuel(Player& player) {
-    auto& duel = player.notes["duel"];
-    if (!duel["complete"].flagOr(false)) return;
-    duel["left"] = true;
+    const auto duel = duelNotesOf(player);
+    if (!duel.complete().flagOr(false)) return;
+    duel.left() = true;
     keepDuelUntilLeft(player);
 }
 
@@ -195,12 +162,12 @@ std::optional<std::string> duelCastLure(Call& call) {
         call.player.notes.erase("duelCast");
         return std::nullopt;
     }
-    call.player.notes["duelCast"] = match["id"];
+    duelCastOf(call.player) = match["id"];
     return context["lureId"].textOr();
 }
 
 void announceDuelCast(Call& call, const Json& boosts) {
-    auto match = loadMatch(call.world, call.player.notes["duelCast"].textOr());
+    auto match = loadMatch(call.world, duelCastOf(call.player).textOr());
     if (match.isNull() || match["phase"] != "catch") return;
     emitMatchEvent(call.effects, match, "H2HPlayerCastEvent", call.player.now,
                    {{"userId", call.player.id},
@@ -211,7 +178,7 @@ void announceDuelCast(Call& call, const Json& boosts) {
 }
 
 void announceDuelCatch(Call& call, const Json& castResult, std::int64_t points) {
-    auto match = loadMatch(call.world, call.player.notes["duelCast"].textOr());
+    auto match = loadMatch(call.world, duelCastOf(call.player).textOr());
     if (match.isNull()) return;
     if (match["phase"] != "catch")
         return logInfo("Server: a fish kept by {} after match {} ended is not counted", call.player.id,
@@ -224,6 +191,21 @@ void announceDuelCatch(Call& call, const Json& castResult, std::int64_t points) 
         {{"userId", call.player.id},
          {"fishRecord", {{"castResult", castResult}, {"catchIndex", std::int64_t(index)}, {"totalPoints", points}}}});
     saveMatch(call.world, match);
+}
+
+bool duelEndedTheFight(Call& call) {
+    // The game's duel clock follows its estimate of the server's time, which can run a little ahead.
+    constexpr auto CLOCK_SLACK = std::chrono::seconds(5);
+    const auto& matchId = duelCastOf(call.player);
+    if (!matchId.isText()) return false;
+    const auto duel = duelNotesOf(call.player);
+    if (duel.matchId() != matchId || duel.fightEnded().flagOr(false)) return false;
+    const auto match = loadMatch(call.world, matchId.text());
+    if (match.isNull() || !match["expireTime"].isText()) return false;
+    const bool over =
+        match["phase"] == "complete" || parseTime(match["expireTime"].text()) - CLOCK_SLACK <= call.player.now;
+    if (over) duel.fightEnded() = true;
+    return over;
 }
 
 void addDuelLiveConfig(const Player& player, Json& configs) {

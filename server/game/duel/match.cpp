@@ -6,6 +6,9 @@
 #include "platform/log.h"
 #include "server/game/equipment/inventory.h"
 #include "server/game/progress/duel_tutorial.h"
+#include "server/game/records/bags.h"
+#include "server/game/records/duel.h"
+#include "server/game/records/grants.h"
 #include "server/game/rewards/bags.h"
 #include "server/game/rewards/grants.h"
 #include "server/game/tables.h"
@@ -123,10 +126,10 @@ bool isTutorialDuel(const Player& player) {
 namespace {
 
 Json statsOf(const Player& player) {
-    const auto& h2h = player.user["h2h"];
-    return {{"wins", h2h["wins"].integerOr(0)},
-            {"losses", h2h["losses"].integerOr(0)},
-            {"trophies", h2h["trophies"].integerOr(0)}};
+    const auto record = duelRecordOf(player);
+    return {{"wins", record.wins().integerOr(0)},
+            {"losses", record.losses().integerOr(0)},
+            {"trophies", record.trophies().integerOr(0)}};
 }
 
 /// Fish of the location whose lure the player holds come first, so that at least one is a lure of theirs. The
@@ -176,16 +179,16 @@ Json::Array fishOptions(Player& player, const std::string& locationId, const Jso
 
 void giveTicket(Player& player, const std::string& matchId, bool friendMatch) {
     // A rematch follows a duel whose reward may still wait: only the newest match is the player's.
-    if (const auto& old = player.user["h2h"]["activeMatch"]; !old.isNull())
-        player.user["match"]["activeMatches"].erase(old["matchToken"].textOr());
+    const auto record = duelRecordOf(player);
+    if (const auto& old = record.activeMatch(); !old.isNull())
+        activeMatchesOf(player).erase(MatchTicket(old).matchToken().textOr());
     const std::string token = matchId + ":" + player.id;
-    player.user["h2h"]["activeMatch"] = {{"matchToken", token}};
-    player.user["match"]["activeMatches"][token] = {
-        {"token", token},
-        {"matchId", matchId},
-        {"createTime", formatTime(player.now)},
-        {"matchParams", {{"type", friendMatch ? "FriendMatchParams" : "MatchParams"}}}};
-    player.notes["duel"] = {{"matchId", matchId}};
+    record.activeMatch() = {{"matchToken", token}};
+    activeMatchesOf(player)[token] = {{"token", token},
+                                      {"matchId", matchId},
+                                      {"createTime", formatTime(player.now)},
+                                      {"matchParams", {{"type", friendMatch ? "FriendMatchParams" : "MatchParams"}}}};
+    duelNotesOf(player).json() = {{"matchId", matchId}};
 }
 
 } // namespace
@@ -318,7 +321,9 @@ std::int64_t scoreOf(const Json& match, const std::string& userId) {
     return total;
 }
 
-Json rewardsFor(const Json& match, std::string_view placement) {
+/// What a duel brings the player: `paid` says whether its coins, medal and bag are among it. Trophies and the record
+/// of wins and losses follow the outcome either way.
+Json rewardsFor(const Json& match, std::string_view placement, bool paid) {
     const bool won = placement == "WON";
     const bool tied = placement == "TIED";
     // A friend match counts for nothing unless the rules say so; in a free period nobody loses any.
@@ -326,40 +331,66 @@ Json rewardsFor(const Json& match, std::string_view placement) {
     const std::int64_t loss = match["zeroTrophiesToLose"].flagOr(false) ? 0 : -8;
     const std::int64_t mine = !counts ? 0 : won ? 12 : tied ? 0 : loss;
     const std::int64_t theirs = !counts ? 0 : won ? loss : tied ? 0 : 12;
+    const std::int64_t coins = !paid ? 0 : won ? 150 : tied ? 80 : 40;
     return {{"id", std::int64_t(0)},
             {"rewardIds", Json::array()},
             {"matchId", match["id"]},
             {"placementType", placement},
             {"place", std::int64_t(won ? 1 : 2)},
-            {"coinsWon", std::int64_t(won    ? 150
-                                      : tied ? 80
-                                             : 40)},
-            {"mysteryBagAwardType", won ? "AWARDED" : "NONE_MAXED_OUT"},
+            {"coinsWon", coins},
+            {"mysteryBagAwardType", won && paid ? "AWARDED" : "NONE_MAXED_OUT"},
             {"mysteryBagType", "silver"},
             {"mysteryBagAssetType", "lures"},
-            {"medals", std::int64_t(won ? 1 : 0)},
-            {"medalAwardType", won ? "AWARDED" : "NONE"},
+            {"medals", std::int64_t(won && paid ? 1 : 0)},
+            {"medalAwardType", won && paid ? "AWARDED" : "NONE"},
             {"possibleTrophiesEarned", mine},
             {"opponentsTrophiesEarned", theirs}};
 }
 
-void payOut(Player& player, const Json& match, std::string_view placement) {
-    const auto defn = rewardsFor(match, placement);
-    auto& h2h = player.user["h2h"];
+/// A duel was played when its fishing began and it ran out of time, or was given up (or lost by a link) only after
+/// a fish was kept in it or after a share of its time: one given up at once, as two accounts of one person can do
+/// many times a second, pays nothing.
+bool wasPlayed(const World& world, const Json& match, TimePoint now, const std::string& leaver) {
+    if (!match["expireTime"].isText()) return false;
+    if (leaver.empty()) return true;
+    const bool caught = std::ranges::any_of(
+        match["events"].items(), [](const Json& event) { return event["type"] == "H2HPlayerKeptFishEvent"; });
+    if (caught) return true;
+    const auto started = parseTime(match["expireTime"].text()) - CATCH_TIME;
+    const auto percent = world.tables.rules()["duel"]["forfeitPaysAfterPercent"].integerOr(0);
+    return (now - started) * 100 >= CATCH_TIME * percent;
+}
+
+/// Counts a paid duel against the player's daily bound; false when today's are used up.
+bool withinDailyDuelRewards(Player& player, std::int64_t perDay) {
+    auto& today = player.notes["duelRewardsToday"];
+    if (player.hasPassed(today["until"]))
+        today = {{"count", std::int64_t(0)}, {"until", formatTime(nextMidnight(player.now))}};
+    if (today["count"].integer() >= perDay) return false;
+    today["count"].add(1);
+    return true;
+}
+
+void payOut(World& world, Player& player, const Json& match, std::string_view placement, bool played) {
+    const bool paid = played && withinDailyDuelRewards(player, world.options.limits.duelRewardsPerDay);
+    if (played && !paid)
+        logInfo("Server: match {} pays {} nothing: the day's duel rewards are used up", match["id"].text(), player.id);
+    const auto defn = rewardsFor(match, placement, paid);
+    const auto record = duelRecordOf(player);
     if (!match["friendMatch"].flagOr(false) || match["allowTrophies"].flagOr(false)) {
-        if (placement == "WON") h2h["wins"] = h2h["wins"].integerOr(0) + 1;
-        if (placement == "LOST") h2h["losses"] = h2h["losses"].integerOr(0) + 1;
+        if (placement == "WON") record.wins() = record.wins().integerOr(0) + 1;
+        if (placement == "LOST") record.losses() = record.losses().integerOr(0) + 1;
         const auto trophies =
-            std::max<std::int64_t>(0, h2h["trophies"].integerOr(0) + defn["possibleTrophiesEarned"].integer());
-        h2h["trophies"] = trophies;
-        h2h["maxTrophies"] = std::max(trophies, h2h["maxTrophies"].integerOr(0));
+            std::max<std::int64_t>(0, record.trophies().integerOr(0) + defn["possibleTrophiesEarned"].integer());
+        record.trophies() = trophies;
+        record.maxTrophies() = std::max(trophies, record.maxTrophies().integerOr(0));
     }
 
     // A win's medal and bag go where the player keeps such things at once, as far as there is room; the grant pays
     // the coins when it is claimed.
     auto awarded = defn;
-    if (placement == "WON") {
-        auto& medals = player.user["mysteryBox"]["medals"];
+    if (placement == "WON" && paid) {
+        auto& medals = mysteryBoxOf(player).medals();
         if (medals.integerOr(0) < std::stoll(player.gameData["settings"]["medalsRequired"].text())) {
             medals.add(1);
         } else {
@@ -369,12 +400,13 @@ void payOut(Player& player, const Json& match, std::string_view placement) {
         if (!addBag(player, defn["mysteryBagType"].text(), BagContents::Lures))
             awarded["mysteryBagAwardType"] = "NONE_MAXED_OUT";
     }
-    auto& grant = addGrant(player, "H2HMatchRewardGrant", "h2hMatch", {{"virtual", defn["coinsWon"]}});
-    grant["h2HRewardsDefn"] = awarded;
-    grant["h2HRewardsDefn"]["id"] = grant["grantId"];
-    player.notes["duel"]["grantId"] = grant["grantId"];
-    player.notes["duel"]["grant"] = grant;
-    player.notes["duel"]["complete"] = true;
+    const Grant grant(addGrant(player, "H2HMatchRewardGrant", "h2hMatch", {{"virtual", defn["coinsWon"]}}));
+    grant.duelRewardsDefn() = awarded;
+    grant.duelRewardsDefn()["id"] = grant.grantId();
+    const auto duel = duelNotesOf(player);
+    duel.grantId() = grant.grantId();
+    duel.grant() = grant.json();
+    duel.complete() = true;
     if (isTutorialDuel(player)) {
         reachStage(player, "h2hComplete");
         // The upgrade that follows needs copies that the tutorial has not yet brought.
@@ -409,12 +441,14 @@ void completeMatch(Effects& effects, World& world, Json& match, TimePoint now, c
         if (*id == winner) results.items().insert(results.items().begin(), line);
         else results.append(line);
     }
+    const bool played = wasPlayed(world, match, now, leaver);
+    if (!played) logInfo("Server: match {} was not played and pays no coins, medal or bag", match["id"].text());
     match["phase"] = "complete";
     emitMatchEvent(effects, match, "H2HMatchCompleteEvent", now,
                    {{"results", results}, {"finalStatus", leaver.empty() ? "TIME_EXPIRED" : "USER_CANCELLED"}});
     for (const auto& userId : humansOf(match)) {
         auto& player = effects.player(userId.text());
-        payOut(player, match, winner.empty() ? "TIED" : winner == userId.text() ? "WON" : "LOST");
+        payOut(world, player, match, winner.empty() ? "TIED" : winner == userId.text() ? "WON" : "LOST", played);
     }
     stopBots(world, match["id"].text());
     for (const auto& kind : {"duel.selectEnds", "duel.readyTimeout", "duel.catchEnds", "duel.reconnectEnds"})
@@ -452,7 +486,7 @@ void reconnectEnds(TaskCall& task) {
 void followConnection(TaskCall& task, std::string_view userId, const Presence& presence) {
     auto* player = task.effects.findPlayer(userId);
     if (!player) return;
-    auto match = loadMatch(task.world, player->notes["duel"]["matchId"].textOr());
+    auto match = loadMatch(task.world, duelNotesOf(*player).matchId().textOr());
     if (match.isNull() || match["phase"] == "complete") return;
     const auto now = task.world.now();
     auto& away = match["away"];

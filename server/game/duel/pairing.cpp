@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "server/game/duel/duel.h"
 #include "server/game/duel/match.h"
+#include "server/game/records/duel.h"
 #include "server/game/social/friends.h"
 #include "server/game/tables.h"
 #include "server/session/presence.h"
@@ -18,7 +19,6 @@ namespace {
 
 using std::chrono::seconds;
 
-constexpr auto BOT_PAIRING_DELAY = seconds(3);
 constexpr const char* FTUE_BOT = "bot:ftue:1:1";
 constexpr const char* TUTORIAL_LOCATION = "location_1";
 
@@ -157,7 +157,7 @@ Json joinLobby(Call& call, const Json& requestId, const Json& lobbyId, const Jso
     lobby["matchId"] = match["id"];
     lobby["locked"] = true;
     for (const auto* player : {&me, &other})
-        lobby["matchTokens"][player->id] = player->user["h2h"]["activeMatch"]["matchToken"];
+        lobby["matchTokens"][player->id] = duelRecordOf(*player).activeMatchToken();
     call.world.shared.save("lobby", lobbyId.text(), lobby);
     call.pushTo(lobby["friendUserId"].text(), lobbyUpdate(lobby));
     call.pushTo(otherId, joinResponse(theirs["requestId"], match));
@@ -256,7 +256,7 @@ Json answerDuelMessage(Call& call, const Json& message) {
     if (type != "JoinH2HMatchRequest") return Json();
     const auto& requestId = message["id"];
 
-    const auto& current = loadMatch(call.world, player.notes["duel"]["matchId"].textOr());
+    const auto& current = loadMatch(call.world, duelNotesOf(player).matchId().textOr());
     if (!current.isNull() && current["phase"] != "complete") return joinResponse(requestId, current);
     if (given(message["matchIdForRematch"])) return joinRematch(call, requestId, message["matchIdForRematch"]);
     if (given(message["userLobbyId"])) return joinLobby(call, requestId, message["userLobbyId"], message);
@@ -281,10 +281,11 @@ Json answerDuelMessage(Call& call, const Json& message) {
     // The tutorial's player waits for its own bot only.
     waitFor(call, {{"requestId", requestId}, {"locationIds", locationIds}, {"wishes", wishes}},
             tutorial ? std::vector<std::string>{} : std::vector<std::string>{"waiting"});
-    // The tutorial's rival is there at once.
+    // The tutorial's rival is there at once; anyone else waits a while for another player, who is paired at once.
     if (tutorial) call.world.scheduler.schedule(player.now, "duel.pairWithBot", player.id);
     else if (message["allowBot"].flagOr(false))
-        call.world.scheduler.schedule(player.now + BOT_PAIRING_DELAY, "duel.pairWithBot", player.id);
+        call.world.scheduler.schedule(player.now + seconds(player.rules["duel"]["humanWaitSeconds"].integerOr(12)),
+                                      "duel.pairWithBot", player.id);
     return Json();
 }
 

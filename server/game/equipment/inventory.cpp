@@ -1,5 +1,6 @@
 #include "server/game/equipment/inventory.h"
 
+#include "server/game/records/inventory.h"
 #include "server/support/refusal.h"
 
 #include <algorithm>
@@ -9,8 +10,10 @@ namespace tidelark::server {
 namespace {
 
 Json newLure(const Json& location, const Json& fish) {
-    return {
-        {"fishId", fish["id"]}, {"level", 1}, {"instances", 0}, {"selectedRodId", bestRodFor(location, fish)["id"]}};
+    return {{"fishId", fish["id"]},
+            {"level", 1},
+            {"instances", 0},
+            {"selectedRodId", RodRecord(bestRodFor(location, fish)).id()}};
 }
 
 /// The first slot always holds the table's first perk, so that a new rod is good for every fish.
@@ -29,37 +32,37 @@ Json newRod(Player& player, std::string_view locationId, std::int64_t level, std
              {"perksPerSlot", drawPerkOrder(player)},
              {"weightPerkFishId", (*species[player.dice.index(species.size())])["id"]}};
     for (const auto& [perk, range] : player.rules["rodPerks"].members())
-        rod["perkValues"][perk] = drawPerkValue(player, perk);
+        RodRecord(rod).perkValues()[perk] = drawPerkValue(player, perk);
     return rod;
 }
 
 } // namespace
 
 Json& ownedLocation(Player& player, std::string_view locationId) {
-    auto& locations = player.user["Inventory"]["locations"];
+    auto& locations = inventoryOf(player).locations();
     require(locations.has(locationId), "The location is not open yet");
     return locations[locationId];
 }
 
 Json& ownedLure(Player& player, std::string_view fishId) {
-    auto& lures = ownedLocation(player, player.tables.fish(fishId)["locationId"].text())["lures"];
+    auto& lures = LocationRecord(ownedLocation(player, player.tables.fish(fishId)["locationId"].text())).lures();
     require(lures.has(fishId), "The player has no such lure");
     return lures[fishId];
 }
 
 OwnedRod ownedRod(Player& player, std::string_view rodId) {
-    for (auto& [id, location] : player.user["Inventory"]["locations"].members())
-        for (auto& rod : location["rods"].items())
-            if (rod["id"] == rodId) return {location, rod};
+    for (auto& [id, location] : inventoryOf(player).locations().members())
+        for (auto& rod : LocationRecord(location).rods().items())
+            if (RodRecord(rod).id() == rodId) return {location, rod};
     throw Refusal("REQUIREMENTS_NOT_MET", "The player has no such rod");
 }
 
 const Json& findLure(const Player& player, const Json& fish) {
-    return player.user["Inventory"]["locations"][fish["locationId"].text()]["lures"][fish["id"].text()];
+    return inventoryOf(player).location(fish["locationId"].text()).lure(fish["id"].text()).json();
 }
 
 void openLocation(Player& player, std::string_view locationId) {
-    auto& location = player.user["Inventory"]["locations"][locationId];
+    auto& location = inventoryOf(player).location(locationId).json();
     if (!location.isNull()) return;
 
     const auto& firstLures = player.rules["firstLures"][locationId].items();
@@ -74,12 +77,12 @@ void addLureCopies(Player& player, std::string_view fishId, std::int64_t count) 
     require(count > 0, "The number of lures must be positive");
     const auto& fish = player.tables.fish(fishId);
     auto& location = ownedLocation(player, fish["locationId"].text());
-    auto& lure = location["lures"][fishId];
+    auto& lure = LocationRecord(location).lure(fishId).json();
     if (lure.isNull()) {
         lure = newLure(location, fish);
         --count;
     }
-    lure["instances"].add(count);
+    LureRecord(lure).instances().add(count);
 }
 
 void addRod(Player& player, std::string_view locationId, std::int64_t level, std::string_view rarity) {
@@ -96,29 +99,33 @@ double drawPerkValue(Player& player, std::string_view perk) {
 }
 
 bool hasPerk(const Json& rod, std::string_view perk) {
-    const auto& slots = rod["perksPerSlot"].items();
+    const RodRecord record(rod);
+    const auto& slots = record.perksPerSlot().items();
     const auto slot = std::find(slots.begin(), slots.end(), perk);
-    return slot != slots.end() && slot - slots.begin() < rod["level"].integer();
+    return slot != slots.end() && slot - slots.begin() < record.level().integer();
 }
 
 const Json& bestRodFor(const Json& location, const Json& fish) {
     // The lowest rarity that is enough for the fish, else the highest there is; within it the highest level.
     const auto shortcomings = [needed = rarityRank(fish["rarity"])](const Json& rod) {
-        const int rank = rarityRank(rod["rarity"]);
-        return std::tuple(rank < needed, std::abs(rank - needed), -rod["level"].integer());
+        const RodRecord record(rod);
+        const int rank = rarityRank(record.rarity());
+        return std::tuple(rank < needed, std::abs(rank - needed), -record.level().integer());
     };
-    return *std::ranges::min_element(location["rods"].items(), {}, shortcomings);
+    return *std::ranges::min_element(LocationRecord(location).rods().items(), {}, shortcomings);
 }
 
 void changeRods(Player& player, Json& location, const std::function<void(Json::Array&)>& change) {
     const auto before = location;
-    auto& rods = location["rods"].items();
+    const LocationRecord record(location);
+    auto& rods = record.rods().items();
     change(rods);
-    for (auto& [fishId, lure] : location["lures"].members()) {
+    for (auto& [fishId, lure] : record.lures().members()) {
         const auto& fish = player.tables.fish(fishId);
-        auto& rodId = lure["selectedRodId"];
-        const bool gone = std::ranges::none_of(rods, [&](const Json& rod) { return rod["id"] == rodId; });
-        if (gone || rodId == bestRodFor(before, fish)["id"]) rodId = bestRodFor(location, fish)["id"];
+        auto& rodId = LureRecord(lure).selectedRodId();
+        const bool gone = std::ranges::none_of(rods, [&](const Json& rod) { return RodRecord(rod).id() == rodId; });
+        if (gone || rodId == RodRecord(bestRodFor(before, fish)).id())
+            rodId = RodRecord(bestRodFor(location, fish)).id();
     }
 }
 

@@ -1,6 +1,7 @@
 // Upgrading rods by trade-in, redrawing their perks, and choosing which lures use them.
 #include "server/commands/command.h"
 #include "server/game/equipment/inventory.h"
+#include "server/game/records/inventory.h"
 
 #include <algorithm>
 
@@ -10,21 +11,22 @@ namespace {
 /// A client moves an updated rod to the end of its list, and that order breaks ties between equally good rods.
 void replaceRod(Json::Array& rods, const Json& updated) {
     if (std::ranges::find(rods, updated) != rods.end()) return;
-    std::erase_if(rods, [&](const Json& rod) { return rod["id"] == updated["id"]; });
+    std::erase_if(rods, [&](const Json& rod) { return RodRecord(rod).id() == RodRecord(updated).id(); });
     rods.push_back(updated);
 }
 
 Json upgradeRod(Call& call) {
     const auto [location, rod] = ownedRod(call.player, call.params["rodId"].text());
     auto upgraded = rod;
-    upgraded["level"].add(1);
-    const auto& step = call.player.gameData["rodUpgrades"][upgraded["level"].dump()];
+    const RodRecord record(upgraded);
+    record.level().add(1);
+    const auto& step = call.player.gameData["rodUpgrades"][record.level().dump()];
     require(!step.isNull(), "The rod is at its top level");
 
     const auto& offered = call.params["rodIds"];
     const auto isTradedIn = [&](const Json& other) {
-        return offered.contains(other["id"]) && other["id"] != upgraded["id"] &&
-               other["level"] == step["requiredLevel"];
+        const RodRecord traded(other);
+        return offered.contains(traded.id()) && traded.id() != record.id() && traded.level() == step["requiredLevel"];
     };
     changeRods(call.player, location, [&](Json::Array& rods) {
         const auto tradedIn = std::erase_if(rods, isTradedIn);
@@ -46,7 +48,7 @@ Json drawNewRodPerks(Call& call) {
     player.pay(config[bulk ? "bulkCost" : "cost"]);
 
     auto updated = rod;
-    auto& best = updated["perkValues"][perk];
+    auto& best = RodRecord(updated).perkValues()[perk];
     Json results;
     for (auto left = bulk ? config["bulkDrawAmount"].integer() : 1; left > 0; --left)
         best = std::max(best.number(), results.append(drawPerkValue(player, perk)).number());
@@ -57,10 +59,12 @@ Json drawNewRodPerks(Call& call) {
 Json assignLuresToRod(Call& call) {
     const auto [location, rod] = ownedRod(call.player, call.params["rodId"].text());
     for (const auto& [fishId, selected] : call.params["selectionByLureId"].members()) {
-        require(location["lures"].has(fishId), "The rod's location has no such lure");
-        auto& rodId = location["lures"][fishId]["selectedRodId"];
-        if (selected.flag()) rodId = rod["id"];
-        else if (rodId == rod["id"]) rodId = bestRodFor(location, call.player.tables.fish(fishId))["id"];
+        const LocationRecord owned(location);
+        require(owned.lures().has(fishId), "The rod's location has no such lure");
+        auto& rodId = owned.lure(fishId).selectedRodId();
+        if (selected.flag()) rodId = RodRecord(rod).id();
+        else if (rodId == RodRecord(rod).id())
+            rodId = RodRecord(bestRodFor(location, call.player.tables.fish(fishId))).id();
     }
     return Json::object();
 }

@@ -8,6 +8,8 @@
 #include "server/game/progress/lure_school.h"
 #include "server/game/rewards/bags.h"
 #include "server/game/tournaments/tournaments.h"
+#include "server/support/time.h"
+#include "server/world.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +53,7 @@ Json drawResults(Player& player, const Json& location, const Json& wantedBoosts)
 Json hook(Player& player, const Json& results) {
     player.user["fish"]["castResults"] = results;
     player.notes["fishOnLine"] = true;
+    player.notes["hookedAt"] = formatTime(player.now);
     player.announcements["castResults"] = Json{{"value", results}};
     return {{"castResult", results.items().front()}};
 }
@@ -79,7 +82,20 @@ Json cast(Call& call) {
 Json takeFishOffLine(Player& player) {
     require(player.notes["fishOnLine"] == true, "No fish is on the line");
     player.notes.erase("fishOnLine");
+    player.notes.erase("hookedAt");
     return player.user["fish"]["castResults"];
+}
+
+/// The game fights the first fish on the line for at least its reel time, so a keep that comes sooner after the hook
+/// is a script's, which would land fish as fast as it can send. An instant catch needs no fight, and a duel's clock
+/// can end one early.
+void requireFightOver(Call& call, const Json& results, const Json& hookedAt) {
+    if (call.params["useInstantCatch"].flagOr(false) || !hookedAt.isText()) return;
+    const double percent = double(call.world.options.limits.fightPercentBeforeKeep);
+    const std::chrono::duration<double> fight(results.items().front()["reelTime"].numberOr(0) * percent / 100);
+    // To the millisecond, so that a fight timed exactly is not lost to rounding.
+    if (call.player.now - parseTime(hookedAt.text()) + std::chrono::milliseconds(1) >= fight) return;
+    require(duelEndedTheFight(call), "The fish is still fighting");
 }
 
 /// In 32-bit floats and with ties to even, because the client shows the same number before it is confirmed.
@@ -118,7 +134,9 @@ void settleInstantCatch(Player& player, bool used, const Json& rodLevel) {
 
 Json keepFish(Call& call) {
     auto& player = call.player;
+    const auto hookedAt = player.notes["hookedAt"];
     const auto results = takeFishOffLine(player);
+    requireFightOver(call, results, hookedAt);
     player.user["fish"].erase("castResults");
 
     const double reelBonus = std::clamp(call.params["reelBonus"].numberOr(0), 0.0, MAX_REEL_BONUS);

@@ -2,6 +2,7 @@
 // to the end pays the next reward on it. The client names no reward: the server pays the one the player has reached,
 // so a claim can neither skip ahead nor be paid twice, and a video begun before the reset earns nothing.
 #include "server/commands/command.h"
+#include "server/game/records/offers.h"
 #include "server/game/rewards/rewards.h"
 #include "server/game/upkeep.h"
 
@@ -17,7 +18,7 @@ std::chrono::days trackLength(const Player& player) {
 }
 
 TimePoint endOf(const Player& player, const Json& track) {
-    return parseTime(track["startTime"].text()) + trackLength(player);
+    return parseTime(RewardTrack(track).startTime().text()) + trackLength(player);
 }
 
 /// Days since the epoch, so that consecutive tracks differ.
@@ -27,19 +28,19 @@ std::int64_t dayNumber(TimePoint time) {
 
 /// Starts the day's track once the last one has reset.
 void startTrack(Player& player) {
-    auto& progressive = player.user["watchAndEarn"]["progressiveRewards"];
-    const auto current = progressive["currentRewardTrack"];
+    const auto watchAndEarn = watchAndEarnOf(player);
+    const auto current = watchAndEarn.currentRewardTrack();
     if (!current.isNull() && endOf(player, current) > player.now) return;
-    if (!current.isNull()) progressive["previousRewardTrack"] = current;
+    if (!current.isNull()) watchAndEarn.previousRewardTrack() = current;
     const auto& order = player.rules["ads"]["tracks"].items();
     if (order.empty()) {
-        progressive.erase("currentRewardTrack");
+        watchAndEarn.endTrack();
         return;
     }
     const auto start = nextMidnight(player.now) - std::chrono::days(1);
     const auto length = trackLength(player);
     const auto& id = order[std::size_t(dayNumber(start) / length.count()) % order.size()];
-    progressive["currentRewardTrack"] = {
+    watchAndEarn.currentRewardTrack() = {
         {"id", id}, {"startTime", formatTime(start)}, {"nextToClaimIndex", 0}, {"duration", formatPeriod(length)}};
 }
 
@@ -62,19 +63,21 @@ TimePoint startOfVideo(const Call& call) {
 /// The track's rewards in order; empty entries stand for nothing.
 std::vector<std::string> rewardIdsOf(const Player& player, const Json& track) {
     std::vector<std::string> ids;
-    for (const auto& id : player.gameData["progressiveRewardTracks"][track["id"].text()]["rewardIds"].items())
+    for (const auto& id :
+         player.gameData["progressiveRewardTracks"][RewardTrack(track).id().text()]["rewardIds"].items())
         if (!id.text().empty()) ids.push_back(id.text());
     return ids;
 }
 
 Json payNextReward(Player& player, TimePoint videoStarted) {
-    auto& track = player.user["watchAndEarn"]["progressiveRewards"]["currentRewardTrack"];
-    require(!track.isNull(), "No track is open");
-    require(videoStarted >= parseTime(track["startTime"].text()), "The video began before the track reset");
-    const auto rewardIds = rewardIdsOf(player, track);
-    const auto index = track["nextToClaimIndex"].integerOr(0);
+    auto& current = watchAndEarnOf(player).currentRewardTrack();
+    require(!current.isNull(), "No track is open");
+    const RewardTrack track(current);
+    require(videoStarted >= parseTime(track.startTime().text()), "The video began before the track reset");
+    const auto rewardIds = rewardIdsOf(player, current);
+    const auto index = track.nextToClaimIndex().integerOr(0);
     require(index < std::int64_t(rewardIds.size()), "Every reward of the track is claimed");
-    track["nextToClaimIndex"] = index + 1;
+    track.nextToClaimIndex() = index + 1;
     return giveReward(player, player.tables.reward(rewardIds[std::size_t(index)]));
 }
 
@@ -85,9 +88,9 @@ Json claimWatchAndEarnReward(Call& call) {
     const auto videoStarted = startOfVideo(call);
     require(videoStarted <= player.now, "The video has not begun");
 
-    auto& lastClaim = player.notes["watchAndEarn"]["lastClaimed"][placement];
+    auto& lastClaim = lastVideoClaimsOf(player)[placement];
     require(lastClaim.isNull() || parseTime(lastClaim.text()) <= videoStarted, "That video has been rewarded");
-    auto& nextTime = player.user["watchAndEarn"]["nextAvailableTimes"][placement];
+    auto& nextTime = watchAndEarnOf(player).nextAvailableTimes()[placement];
     require(player.hasPassed(nextTime), "The placement is cooling down");
 
     require(placement == TRACK_PLACEMENT, "The placement pays nothing");

@@ -5,6 +5,9 @@
 
 #include "server/commands/command.h"
 #include "server/game/player.h"
+#include "server/game/records/offers.h"
+#include "server/game/records/player_notes.h"
+#include "server/game/records/store.h"
 #include "server/game/upkeep.h"
 
 #include <fmt/format.h>
@@ -24,7 +27,7 @@ const Json& messageRules(const Player& player) {
 }
 
 const Json& endOf(const Player& player, const std::string& id) {
-    return player.notes["messagesOfTheDay"]["ends"][id];
+    return messageEndsOf(player)[id];
 }
 
 /// The message as the client reads it, or null once it has ended or before it begins.
@@ -38,19 +41,18 @@ Json messageFor(const Player& player, const std::string& id, const Json& rules) 
     message.merge({{"id", id}, {"type", "MOTDMessageItem"}});
     if (!end.isNull()) message["purgeTime"] = end;
     if (rules.has("image"))
-        message["imageURL"] =
-            fmt::format("{}{}{}", player.notes["origin"].textOr(), CONTENT_PATH, rules["image"].text());
+        message["imageURL"] = fmt::format("{}{}{}", originOf(player).textOr(), CONTENT_PATH, rules["image"].text());
     return message;
 }
 
 bool isBoughtUp(const Player& player, const std::string& itemId, const Json& item) {
     const auto limit = item["purchaseLimit"].integerOr(0);
-    return limit >= 1 && player.user["store"]["itemsPurchased"][itemId].integerOr(0) >= limit;
+    return limit >= 1 && storeCountsOf(player).itemsPurchased()[itemId].integerOr(0) >= limit;
 }
 
 Json offerState(const Player& player, const std::string& itemId, const Json& before) {
     const auto& item = player.rules["store"][itemId];
-    const auto& end = player.notes["store"]["offerEnds"][itemId];
+    const auto& end = storeNotesOf(player).offerEnds()[itemId];
     if (item.isNull() || end.isNull()) return before;
     const auto hours = std::chrono::hours(item["durationHours"].integer());
     const auto start = formatTime(parseTime(end.text()) - hours);
@@ -67,7 +69,7 @@ Json offerState(const Player& player, const std::string& itemId, const Json& bef
 
 void settle(Player& player) {
     if (held) return;
-    auto& ends = player.notes["messagesOfTheDay"]["ends"];
+    auto& ends = messageEndsOf(player);
     for (const auto& [id, rules] : messageRules(player).members())
         if (rules.has("runsHours") && ends[id].isNull() && player.hasPassed(rules["startDate"]))
             ends[id] = formatTime(player.now + std::chrono::hours(rules["runsHours"].integer()));
@@ -82,14 +84,14 @@ Json updateMessagingState(Call& call) {
     auto ids = Json::array();
     for (const auto& message : player.rules["inbox"]["messages"].items()) messages[message["id"].text()] = message;
     addMessagesOfTheDay(player, messages, ids);
-    auto& states = player.user["messagingUserStates"];
+    auto& states = messagingStatesOf(player);
     for (const auto& id : call.params["messageIds"].items()) {
         if (!id.isText() || !messages.has(id.text())) continue;
         const auto cooldown = std::chrono::minutes(messages[id.text()]["cooldownInMin"].integerOr(0));
-        auto& state = states[id.text()];
-        state["id"] = id;
-        state["timesSeen"].add(1);
-        state["nextDisplayTime"] = formatTime(player.now + cooldown);
+        const MessagingState state(states[id.text()]);
+        state.id() = id;
+        state.timesSeen().add(1);
+        state.nextDisplayTime() = formatTime(player.now + cooldown);
     }
     return Json::object();
 }
@@ -116,9 +118,9 @@ void settleContextualOffers(Player& player) {
     if (held) return;
     for (const auto& [id, rules] : messageRules(player).members())
         for (const auto& itemId : rules["contextualOffer"]["storeItemIds"].items()) {
-            const auto& before = std::as_const(player.user)["store"]["offers"][itemId.text()];
+            const auto& before = storeCountsOf(std::as_const(player)).offers()[itemId.text()];
             auto state = offerState(player, itemId.text(), before);
-            if (!state.isNull() && state != before) player.user["store"]["offers"][itemId.text()] = std::move(state);
+            if (!state.isNull() && state != before) storeCountsOf(player).offers()[itemId.text()] = std::move(state);
         }
 }
 

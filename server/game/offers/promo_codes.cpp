@@ -2,6 +2,7 @@
 // every player, the cooldown and the player's own limit are the player's. A refusal is an ordinary answer that names
 // the code's rules, so that the client can say how long to wait or how many there were.
 #include "server/commands/command.h"
+#include "server/game/records/offers.h"
 #include "server/game/rewards/rewards.h"
 #include "server/world.h"
 
@@ -70,12 +71,12 @@ Json redeemPromoCode(Call& call) {
         return promoError("CODE_NOT_ACTIVE_FOR_DATE", rules);
 
     // Read without writing: a refused code leaves no empty entry in the player's history.
-    const auto& entry = std::as_const(player.user)["promoCodes"]["claimHistory"][id];
-    const auto claimsByPlayer = entry["totalClaims"].integerOr(0);
+    const PromoCodeClaims entry(promoCodeHistoryOf(std::as_const(player))[id]);
+    const auto claimsByPlayer = entry.totalClaims().integerOr(0);
     if (rules.has("maxUses") && claimsByPlayer >= rules["maxUses"].integer())
         return promoError("MAX_USER_CLAIMS_REACHED", rules);
-    if (rules.has("cooldownHours") && entry.has("lastClaimed") &&
-        parseTime(entry["lastClaimed"].text()) + std::chrono::hours(rules["cooldownHours"].integer()) > player.now)
+    if (rules.has("cooldownHours") && !entry.lastClaimed().isNull() &&
+        parseTime(entry.lastClaimed().text()) + std::chrono::hours(rules["cooldownHours"].integer()) > player.now)
         return promoError("COOLDOWN_TIMER_NOT_EXPIRED", rules);
 
     auto& shared = call.world.shared;
@@ -87,7 +88,7 @@ Json redeemPromoCode(Call& call) {
     shared.save("promoCode", id, claims);
 
     const Json claimed{{"codeId", id}, {"lastClaimed", formatTime(player.now)}, {"totalClaims", claimsByPlayer + 1}};
-    player.user["promoCodes"]["claimHistory"][id] = claimed;
+    promoCodeHistoryOf(player)[id] = claimed;
     player.announcements["updatedPromoCodeEntries"] = Json::array({claimed});
     auto rewarded = Json::array();
     const auto& tierRules = rules["rewardTiers"].items()[static_cast<std::size_t>(tier)];

@@ -1,6 +1,7 @@
 #include "server/game/progress/catch_book.h"
 
 #include "server/commands/command.h"
+#include "server/game/records/progress.h"
 #include "server/game/rewards/rewards.h"
 
 #include <algorithm>
@@ -15,13 +16,13 @@ std::string pageOf(const Json& location) {
 }
 
 Json& statsOf(Player& player, const Json& fish) {
-    return player.user["fishCollection"]["fishStats"][pageOf(player.tables.locationOf(fish))][fish["id"].text()];
+    return catchBookOf(player).page(pageOf(player.tables.locationOf(fish)))[fish["id"].text()];
 }
 
 std::int64_t starsAt(const Player& player, const Json& location) {
     std::int64_t stars = 0;
-    for (const auto& [fishId, stats] : player.user["fishCollection"]["fishStats"][pageOf(location)].members())
-        stars += stats["maxStars"].integer();
+    for (const auto& [fishId, stats] : catchBookOf(player).page(pageOf(location)).members())
+        stars += FishStats(stats).maxStars().integer();
     return stars;
 }
 
@@ -35,9 +36,9 @@ Json claimFishStarReward(Call& call) {
     const auto& fish = player.tables.fish(call.params["fishId"].text());
     const auto stars = call.params["starLevel"].integer();
     const auto& item = player.gameData["fishStarRewards"][fish["rarity"].text()][std::to_string(stars)];
-    auto& stats = statsOf(player, fish);
-    require(!item.isNull() && stats["maxStars"].integerOr(0) >= stars, "The star has not been earned");
-    markClaimed(stats["starRewardsClaimed"], stars);
+    const FishStats stats(statsOf(player, fish));
+    require(!item.isNull() && stats.maxStars().integerOr(0) >= stars, "The star has not been earned");
+    markClaimed(stats.starRewardsClaimed(), stars);
 
     if (item.has("currencyType")) player.earn(item["currencyType"].text(), item["amount"].integer());
     else giveReward(player, {{"boosts", {{item["boostType"].text(), item["amount"]}}}});
@@ -51,7 +52,7 @@ Json claimLocationStarReward(Call& call) {
     const auto& road = player.gameData["locationStarRewards"][pageOf(location)].items();
     const auto milestone = std::ranges::find_if(road, [&](const Json& step) { return step["starPoints"] == stars; });
     require(milestone != road.end() && starsAt(player, location) >= stars, "The milestone has not been reached");
-    markClaimed(player.user["fishCollection"]["locationStarRewardsClaimed"][pageOf(location)], stars);
+    markClaimed(catchBookOf(player).locationStarRewardsClaimed(pageOf(location)), stars);
 
     const auto& reward = player.tables.reward((*milestone)["rewardId"].text());
     return {{"rewardedItem", giveReward(player, reward, location["id"].text())}};
@@ -65,14 +66,14 @@ const Command commands[] = {
 } // namespace
 
 void enterInCatchBook(Player& player, const Json& castResult, std::int64_t points) {
-    auto& stats = statsOf(player, player.tables.fish(castResult["fishId"].text()));
+    const FishStats stats(statsOf(player, player.tables.fish(castResult["fishId"].text())));
     const double weight = castResult["weight"].number();
-    stats = {{"maxWeight", std::max(stats["maxWeight"].numberOr(0), weight)},
-             {"maxStars", std::max(stats["maxStars"].integerOr(0), castResult["starRating"].integer())},
-             {"maxPoints", std::max(stats["maxPoints"].integerOr(0), points)},
-             {"totalWeight", std::round((stats["totalWeight"].numberOr(0) + weight) * 100) / 100},
-             {"totalCaught", stats["totalCaught"].integerOr(0) + 1},
-             {"starRewardsClaimed", stats["starRewardsClaimed"].items()}};
+    stats.json() = {{"maxWeight", std::max(stats.maxWeight().numberOr(0), weight)},
+                    {"maxStars", std::max(stats.maxStars().integerOr(0), castResult["starRating"].integer())},
+                    {"maxPoints", std::max(stats.maxPoints().integerOr(0), points)},
+                    {"totalWeight", std::round((stats.totalWeight().numberOr(0) + weight) * 100) / 100},
+                    {"totalCaught", stats.totalCaught().integerOr(0) + 1},
+                    {"starRewardsClaimed", stats.starRewardsClaimed().items()}};
 }
 
 } // namespace tidelark::server

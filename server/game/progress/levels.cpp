@@ -1,6 +1,7 @@
 #include "server/game/progress/levels.h"
 
 #include "server/game/equipment/inventory.h"
+#include "server/game/records/progress.h"
 #include "server/game/rewards/rewards.h"
 #include "server/support/refusal.h"
 
@@ -16,20 +17,20 @@ const Json& rowFor(const Player& player, std::int64_t level) {
 } // namespace
 
 void gainExperience(Player& player, std::int64_t experience) {
-    auto& progress = player.user["level"];
-    experience += progress["xp"].integer();
-    while (experience >= progress["xpRequired"].integer()) {
-        experience -= progress["xpRequired"].integer();
+    const auto progress = levelRecordOf(player);
+    experience += progress.xp().integer();
+    while (experience >= progress.xpRequired().integer()) {
+        experience -= progress.xpRequired().integer();
         setLevel(player, player.level() + 1);
         const auto rewarded = giveReward(player, rowFor(player, player.level())["reward"]);
         player.announcements["levelUpRewards"].append({{"newLevel", player.level()}, {"rewardedItem", rewarded}});
     }
-    progress["xp"] = experience;
+    progress.xp() = experience;
 }
 
 void setLevel(Player& player, std::int64_t level) {
     require(level >= 1, "Levels start at 1");
-    player.user["level"] = {{"level", level}, {"xp", 0}, {"xpRequired", rowFor(player, level)["xpRequired"]}};
+    levelRecordOf(player).json() = {{"level", level}, {"xp", 0}, {"xpRequired", rowFor(player, level)["xpRequired"]}};
     for (const auto& [id, location] : player.gameData["fishingLocations"].members())
         if (location["unlockLevel"].integer() <= level) openLocation(player, id);
 }

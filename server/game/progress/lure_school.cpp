@@ -2,6 +2,8 @@
 
 #include "server/commands/command.h"
 #include "server/game/adventures/adventures.h"
+#include "server/game/records/grants.h"
+#include "server/game/records/progress.h"
 #include "server/game/rewards/grants.h"
 #include "server/game/season/missions.h"
 #include "server/game/upkeep.h"
@@ -13,27 +15,30 @@ namespace {
 
 /// The tiers that are neither completed nor skipped. The first is the active one.
 std::vector<const Json*> openTiers(const Player& player) {
-    const auto& school = player.user["lureSchool"];
+    const auto school = lureSchoolOf(player);
     std::vector<const Json*> open;
-    for (const auto& tier : player.gameData["lureSchoolGroups"][school["group"].textOr()].items())
-        if (!school["completedItemIds"].contains(tier["id"]) && !school["skippedItemIds"].contains(tier["id"]))
+    for (const auto& tier : player.gameData["lureSchoolGroups"][school.group().textOr()].items())
+        if (!school.completedItemIds().contains(tier["id"]) && !school.skippedItemIds().contains(tier["id"]))
             open.push_back(&tier);
-    return school["enabled"].flag() ? open : std::vector<const Json*>();
+    return school.enabled().flag() ? open : std::vector<const Json*>();
 }
 
 void activateNextTier(Player& player) {
     const auto open = openTiers(player);
     const auto nextId = open.empty() ? Json() : (*open.front())["id"];
-    auto& school = player.user["lureSchool"];
-    if (school["activeItemId"] != nextId) school.merge({{"activeItemId", nextId}, {"itemProgress", 0}});
+    const auto school = lureSchoolOf(player);
+    if (school.activeItemId() != nextId) {
+        school.activeItemId() = nextId;
+        school.itemProgress() = 0;
+    }
     openWheelIfClosed(player);
 }
 
 void complete(Player& player, const Json& tier) {
     const auto& reward = player.tables.reward(tier["rewardId"].text());
-    auto& grant = addGrant(player, "LureSchoolRewardGrant", "lureSchoolTierComplete", reward);
-    grant["LureSchoolRewardDefn"] = {{"id", grant["grantId"]}, {"itemId", tier["id"]}, {"virtual", reward["virtual"]}};
-    player.user["lureSchool"]["completedItemIds"].append(tier["id"]);
+    const Grant grant(addGrant(player, "LureSchoolRewardGrant", "lureSchoolTierComplete", reward));
+    grant.lureSchoolRewardDefn() = {{"id", grant.grantId()}, {"itemId", tier["id"]}, {"virtual", reward["virtual"]}};
+    lureSchoolOf(player).completedItemIds().append(tier["id"]);
     activateNextTier(player);
 }
 
@@ -50,7 +55,7 @@ Json skipItem(Call& call) {
     if (!itemId.empty()) std::erase_if(skipped, [&](const Json* tier) { return (*tier)["id"] != itemId; });
     require(!skipped.empty() || itemId.empty(), "The tier is not open");
 
-    for (const auto* tier : skipped) call.player.user["lureSchool"]["skippedItemIds"].append((*tier)["id"]);
+    for (const auto* tier : skipped) lureSchoolOf(call.player).skippedItemIds().append((*tier)["id"]);
     activateNextTier(call.player);
     return Json::object();
 }
@@ -73,7 +78,7 @@ void recordDeeds(Player& player, std::initializer_list<Deed> deeds) {
     const auto* deed = std::ranges::find_if(deeds, [&](const Deed& each) { return counts(each, task); });
     if (deed == deeds.end()) return;
 
-    auto& progress = player.user["lureSchool"]["itemProgress"];
+    auto& progress = lureSchoolOf(player).itemProgress();
     progress.add(deed->amount);
     if (progress.integer() >= task["amountRequired"].integer()) complete(player, *open.front());
 }

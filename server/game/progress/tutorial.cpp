@@ -2,6 +2,7 @@
 #include "server/commands/command.h"
 #include "server/game/account/network_links.h"
 #include "server/game/progress/duel_tutorial.h"
+#include "server/game/records/progress.h"
 #include "server/game/rewards/bags.h"
 #include "server/game/rewards/rewards.h"
 
@@ -17,7 +18,7 @@ Json updateStage(Call& call) {
     const auto& reward = player.rules["tutorialStages"][stage];
     require(!reward.isNull(), "Unknown tutorial stage");
 
-    auto& stages = player.user["ftueStages"];
+    auto& stages = ftueStagesOf(player);
     const bool isNew = !stages.contains(stage);
     if (stage == "fbIncentiveGrant")
         require(isLinkedTo(call.world, player.id, FACEBOOK_NETWORK), "The account has no Facebook login");
@@ -34,15 +35,15 @@ const Command updateFtueStage{"UpdateFtueStageCommand", updateStage};
 } // namespace
 
 bool inDuelTutorial(const Player& player) {
-    return player.notes["h2hFtue"].flagOr(false);
+    return duelTutorialOf(player).flagOr(false);
 }
 
 bool hasStage(const Player& player, std::string_view stage) {
-    return player.user["ftueStages"].contains(Json(stage));
+    return ftueStagesOf(player).contains(Json(stage));
 }
 
 void reachStage(Player& player, std::string_view stage) {
-    if (!hasStage(player, stage)) player.user["ftueStages"].append(Json(stage));
+    if (!hasStage(player, stage)) ftueStagesOf(player).append(Json(stage));
 }
 
 void noteTutorialLureUpgrade(Player& player, std::string_view fishId) {

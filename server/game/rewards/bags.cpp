@@ -2,6 +2,7 @@
 
 #include "server/commands/command.h"
 #include "server/game/progress/duel_tutorial.h"
+#include "server/game/records/bags.h"
 #include "server/game/rewards/rewards.h"
 
 #include <fmt/format.h>
@@ -31,11 +32,11 @@ std::string longAgo(const Player& player) {
 }
 
 Json::Array& slotBags(Player& player) {
-    return player.user["mysteryBox"]["entries"].items();
+    return mysteryBoxOf(player).entries().items();
 }
 
 Json::Array::iterator findSlot(Player& player, const Json& slotIndex) {
-    return std::ranges::find_if(slotBags(player), [&](const Json& bag) { return bag["slotIndex"] == slotIndex; });
+    return std::ranges::find_if(slotBags(player), [&](const Json& bag) { return Bag(bag).slotIndex() == slotIndex; });
 }
 
 Json& bagInSlot(Player& player, const Json& slotIndex) {
@@ -44,14 +45,16 @@ Json& bagInSlot(Player& player, const Json& slotIndex) {
     return *found;
 }
 
-bool isReady(const Player& player, const Json& bag) {
-    return !bag["locked"].flag() && parseTime(bag["openTime"].text()) <= player.now + CLOCK_TOLERANCE;
+bool isReady(const Player& player, const Json& json) {
+    const Bag bag(json);
+    return !bag.locked().flag() && parseTime(bag.openTime().text()) <= player.now + CLOCK_TOLERANCE;
 }
 
 /// The duel tutorial's gift. The mark is the server's own: a client is told of a bag only what it reads, and an older
 /// store kept the mark on the bag itself.
-bool isTutorialGift(const Player& player, const Json& bag) {
-    return bag["ftueGift"].flagOr(false) || bag["id"] == player.notes["tutorialGiftBag"];
+bool isTutorialGift(const Player& player, const Json& json) {
+    const Bag bag(json);
+    return bag.ftueGift().flagOr(false) || bag.id() == tutorialGiftBagOf(player);
 }
 
 Json payOut(Player& player, std::string_view rewardId) {
@@ -65,15 +68,16 @@ Json emptySlot(Player& player, const Json& slotIndex) {
         reachStage(player, "h2hOpenGiftComplete");
         return payOut(player, "reward.slotmysterybox.h2hftue.lures.bronze");
     }
-    const auto* contents = bag["lures"].flag() ? "lures" : "rods";
-    return payOut(player, fmt::format("reward.slotmysterybox.{}.{}", contents, bag["bagType"].text()));
+    const Bag emptied(bag);
+    const auto* contents = emptied.lures().flag() ? "lures" : "rods";
+    return payOut(player, fmt::format("reward.slotmysterybox.{}.{}", contents, emptied.bagType().text()));
 }
 
 Json claimFreeBag(Player& player) {
-    auto& bag = player.user["mysteryBox"]["bronzeBag"];
+    auto& bag = mysteryBoxOf(player).bronzeBag();
     require(isReady(player, bag), "The free bag is not ready");
     const auto& rules = bagRules(player)["free"];
-    bag["openTime"] = formatTime(player.now + minutes(rules["minutes"].integer()));
+    Bag(bag).openTime() = formatTime(player.now + minutes(rules["minutes"].integer()));
     return payOut(player, rules["rewardId"].text());
 }
 
@@ -82,7 +86,7 @@ std::int64_t medalsRequired(const Player& player) {
 }
 
 Json claimMedalsBag(Player& player) {
-    auto& medals = player.user["mysteryBox"]["medals"];
+    auto& medals = mysteryBoxOf(player).medals();
     require(medals.integer() >= medalsRequired(player), "The player lacks medals");
     medals.add(-medalsRequired(player));
     return payOut(player, bagRules(player)["medals"]["rewardId"].text());
@@ -99,21 +103,23 @@ Json claim(Call& call) {
 
 Json unlock(Call& call) {
     auto& player = call.player;
-    auto& bag = bagInSlot(player, call.params["slotIndex"]);
-    require(bag["locked"].flag(), "The bag is unlocking already");
-    const auto isUnlocking = [&](const Json& other) { return !other["locked"].flag() && !isReady(player, other); };
+    const Bag bag(bagInSlot(player, call.params["slotIndex"]));
+    require(bag.locked().flag(), "The bag is unlocking already");
+    const auto isUnlocking = [&](const Json& other) { return !Bag(other).locked().flag() && !isReady(player, other); };
     require(std::ranges::none_of(slotBags(player), isUnlocking), "Only one bag can unlock at a time");
 
-    bag.merge({{"locked", false}, {"openTime", formatTime(player.now + unlockTime(player, bag["bagType"]))}});
-    return {{"updatedEntry", bag}};
+    bag.locked() = false;
+    bag.openTime() = formatTime(player.now + unlockTime(player, bag.bagType()));
+    return {{"updatedEntry", bag.json()}};
 }
 
 /// Falls from the starting cost to 1 as the bag unlocks. In 32-bit floats, like the price that the client shows.
-std::int64_t speedUpPrice(const Player& player, const Json& bag, TimePoint time) {
-    if (isTutorialGift(player, bag)) return 0;
-    const auto whole = unlockTime(player, bag["bagType"]);
-    const auto left = bag["locked"].flag() ? whole : duration_cast<minutes>(parseTime(bag["openTime"].text()) - time);
-    const auto start = float(bag["speedupStartingCost"].integer());
+std::int64_t speedUpPrice(const Player& player, const Json& json, TimePoint time) {
+    if (isTutorialGift(player, json)) return 0;
+    const Bag bag(json);
+    const auto whole = unlockTime(player, bag.bagType());
+    const auto left = bag.locked().flag() ? whole : duration_cast<minutes>(parseTime(bag.openTime().text()) - time);
+    const auto start = float(bag.speedupStartingCost().integer());
     return std::int64_t(std::max(1.0f, start - float((whole - left).count()) / float(whole.count()) * start + 0.99f));
 }
 
@@ -163,29 +169,30 @@ bool addBag(Player& player, std::string_view bagType, BagContents contents) {
 
 bool addTutorialGift(Player& player) {
     Json::Array before;
-    for (const auto& bag : slotBags(player)) before.push_back(bag["id"]);
+    for (const auto& bag : slotBags(player)) before.push_back(Bag(bag).id());
     if (!addBag(player, "bronze", BagContents::Lures)) return false;
-    for (auto& bag : slotBags(player)) {
-        if (std::ranges::find(before, bag["id"]) != before.end()) continue;
-        bag.merge({{"speedupStartingCost", 0}});
-        player.notes["tutorialGiftBag"] = bag["id"];
+    for (auto& json : slotBags(player)) {
+        const Bag bag(json);
+        if (std::ranges::find(before, bag.id()) != before.end()) continue;
+        bag.speedupStartingCost() = 0;
+        tutorialGiftBagOf(player) = bag.id();
     }
     return true;
 }
 
 void readyFreeBag(Player& player) {
     const minutes wait(bagRules(player)["free"]["minutes"].integer());
-    player.user["mysteryBox"]["bronzeBag"] = {
+    mysteryBoxOf(player).bronzeBag() = {
         {"id", "free"},      {"openTime", longAgo(player)}, {"locked", false}, {"slotIndex", -1},
         {"bagType", "free"}, {"numInstances", 1},           {"lures", true},   {"durationToOpen", formatPeriod(wait)}};
 }
 
 void awardBagsForCatch(Player& player, double reelBonus) {
     const auto& rules = bagRules(player);
-    auto& medals = player.user["mysteryBox"]["medals"];
+    auto& medals = mysteryBoxOf(player).medals();
     if (reelBonus >= rules["medals"]["reelBonus"].number() && medals.integer() < medalsRequired(player)) medals.add(1);
 
-    auto& catches = player.notes["catchesSinceBag"];
+    auto& catches = catchesSinceBagOf(player);
     catches.add(1);
     if (catches.integer() < rules["catchesPerBag"].integer()) return;
     const auto contents = player.dice.chance(rules["rodBagPercent"].number()) ? BagContents::Rods : BagContents::Lures;

@@ -1,6 +1,7 @@
 #include "server/game/rewards/grants.h"
 
 #include "server/commands/command.h"
+#include "server/game/records/grants.h"
 #include "server/game/rewards/rewards.h"
 
 #include <algorithm>
@@ -9,9 +10,11 @@ namespace tidelark::server {
 namespace {
 
 Json takeGrant(Player& player, const Json& grantId, const Json& reason) {
-    auto& grants = player.user["rewards"]["rewardsToClaim"].items();
-    const auto found = std::ranges::find_if(
-        grants, [&](const Json& grant) { return grant["grantId"] == grantId && grant["reason"] == reason; });
+    auto& grants = grantsOf(player).items();
+    const auto found = std::ranges::find_if(grants, [&](const Json& item) {
+        const Grant grant(item);
+        return grant.grantId() == grantId && grant.reason() == reason;
+    });
     require(found != grants.end(), "No such grant is waiting");
     auto grant = std::move(*found);
     grants.erase(found);
@@ -19,8 +22,9 @@ Json takeGrant(Player& player, const Json& grantId, const Json& reason) {
 }
 
 /// A wheel grant holds a reward for each of its spins.
-Json::Array rewardsOf(const Json& grant) {
-    return grant.has("rewardDefn") ? grant["rewardDefn"]["rewardItems"].items() : Json::Array(1, grant["rewardItem"]);
+Json::Array rewardsOf(const Json& json) {
+    const Grant grant(json);
+    return !grant.rewardDefn().isNull() ? grant.wheelRewardItems().items() : Json::Array(1, grant.rewardItem());
 }
 
 Json claimGrants(Call& call) {
@@ -39,11 +43,11 @@ const Command claimRewardGrants{"ClaimRewardGrantsCommand", claimGrants};
 } // namespace
 
 Json& addGrant(Player& player, std::string_view kind, std::string_view reason, const Json& reward) {
-    return player.user["rewards"]["rewardsToClaim"].append({{"grantId", player.nextSerial()},
-                                                            {"grantTime", formatTime(player.now)},
-                                                            {"reason", reason},
-                                                            {"rewardItem", reward},
-                                                            {"type", kind}});
+    return grantsOf(player).append({{"grantId", player.nextSerial()},
+                                    {"grantTime", formatTime(player.now)},
+                                    {"reason", reason},
+                                    {"rewardItem", reward},
+                                    {"type", kind}});
 }
 
 } // namespace tidelark::server

@@ -1,5 +1,7 @@
 // The prize wheel. What a spin wins waits as a grant, so that the client can turn the wheel before it claims.
 #include "server/commands/command.h"
+#include "server/game/records/grants.h"
+#include "server/game/records/wheel.h"
 #include "server/game/rewards/grants.h"
 
 #include <fmt/format.h>
@@ -9,7 +11,7 @@ namespace {
 
 /// `cost` is what the client showed the player; nothing else is ever charged.
 void payForSpins(Player& player, std::int64_t spins, const Json& cost) {
-    auto& freeSpins = player.user["prizeWheel"]["freeSpins"];
+    auto& freeSpins = prizeWheelOf(player).freeSpins();
     if (spins == 1 && cost == 0) {
         require(freeSpins.integer() > 0, "No free spin is left");
         return freeSpins.add(-1);
@@ -23,34 +25,35 @@ void payForSpins(Player& player, std::int64_t spins, const Json& cost) {
 Json grantSpins(Player& player, std::int64_t spins) {
     std::vector<double> weights;
     for (const auto& weight : player.rules["wheel"]["slotWeights"].items()) weights.push_back(weight.number());
-    const auto& prefix = player.user["prizeWheel"]["spinRewardPrefix"].text();
+    const auto& prefix = prizeWheelOf(player).spinRewardPrefix().text();
 
-    Json won;
+    auto slots = Json::array();
+    auto rewards = Json::array();
     for (; spins > 0; --spins) {
         const auto slot = player.dice.weighted(weights);
-        won["slotIndexes"].append(slot);
-        won["rewardItems"].append(player.tables.reward(fmt::format("{}.{}", prefix, slot + 1)));
+        slots.append(slot);
+        rewards.append(player.tables.reward(fmt::format("{}.{}", prefix, slot + 1)));
     }
-    auto& grant = addGrant(player, "PrizeWheelSpinRewardGrant", "prizeWheelSpin", won["rewardItems"].items().front());
-    won["id"] = grant["grantId"];
-    grant["rewardDefn"] = won;
-    return grant["grantId"];
+    const Grant grant(addGrant(player, "PrizeWheelSpinRewardGrant", "prizeWheelSpin", rewards.items().front()));
+    grant.rewardDefn() = {
+        {"slotIndexes", std::move(slots)}, {"rewardItems", std::move(rewards)}, {"id", grant.grantId()}};
+    return grant.grantId();
 }
 
 /// As many spins as a bulk spin has earn the special prize. Null until then.
 Json countTowardsSpecialPrize(Player& player, std::int64_t spins) {
-    auto& wheel = player.user["prizeWheel"];
+    const auto wheel = prizeWheelOf(player);
     const auto needed = player.gameData["prizeWheelConfig"]["bulkSpinAmount"].integer();
-    const auto counted = wheel["specialRewardSpins"].integer() + spins;
-    wheel["specialRewardSpins"] = counted % needed;
+    const auto counted = wheel.specialRewardSpins().integer() + spins;
+    wheel.specialRewardSpins() = counted % needed;
     if (counted < needed) return {};
-    const auto& prize = player.tables.reward(wheel["specialRewardId"].text());
-    return addGrant(player, "PrizeWheelSpecialRewardGrant", "prizeWheelSpecial", prize)["grantId"];
+    const auto& prize = player.tables.reward(wheel.specialRewardId().text());
+    return Grant(addGrant(player, "PrizeWheelSpecialRewardGrant", "prizeWheelSpecial", prize)).grantId();
 }
 
 Json spinWheel(Call& call) {
     auto& player = call.player;
-    require(!player.hasPassed(player.user["prizeWheel"]["endTime"]), "The wheel is closed");
+    require(!player.hasPassed(prizeWheelOf(player).endTime()), "The wheel is closed");
     const auto spins = call.params["spins"].integer();
     payForSpins(player, spins, call.params["cost"].integerOr(0));
     return {{"spinRewardGrantId", grantSpins(player, spins)},

@@ -1,6 +1,7 @@
 #include "server/game/rewards/rewards.h"
 
 #include "server/game/equipment/inventory.h"
+#include "server/game/records/inventory.h"
 #include "server/game/season/season.h"
 
 namespace tidelark::server {
@@ -49,7 +50,7 @@ private:
 
     void giveBoosts(const Json& boosts) {
         for (const auto& [boost, count] : boosts.members()) {
-            _player.user["Inventory"]["boosts"][boost].add(count.integer());
+            inventoryOf(_player).boosts()[boost].add(count.integer());
             _given["boosts"][boost].add(count.integer());
         }
     }

@@ -5,6 +5,8 @@
 #include "server/commands/command.h"
 #include "server/game/equipment/inventory.h"
 #include "server/game/offers/messages_of_the_day.h"
+#include "server/game/records/inventory.h"
+#include "server/game/records/store.h"
 #include "server/game/rewards/rewards.h"
 #include "server/game/season/season.h"
 #include "server/game/upkeep.h"
@@ -30,7 +32,7 @@ std::string dailyItemId(const std::string& rarity, TimePoint now) {
 /// The species of a rarity that the player could fish, in a fixed order.
 std::vector<const Json*> dailyCandidates(const Player& player, std::string_view rarity) {
     std::vector<const Json*> candidates;
-    for (const auto& [locationId, location] : player.user["Inventory"]["locations"].members())
+    for (const auto& [locationId, location] : inventoryOf(player).locations().members())
         for (const auto* fish : player.tables.speciesAt(locationId))
             if ((*fish)["rarity"] == rarity) candidates.push_back(fish);
     return candidates;
@@ -69,17 +71,26 @@ std::int64_t countOf(const Json& counts, std::string_view key) {
 }
 
 bool reachedLimit(const Player& player, const Json& item) {
-    const auto& store = player.user["store"];
+    const auto store = storeCountsOf(player);
     const auto limit = item["purchaseLimit"].integerOr(0);
     if (item["storeItemType"] == "dailyLure")
-        return countOf(store["dailyLuresPurchased"], item["rarity"].text()) >= limit;
-    if (limit >= 1 && countOf(store["itemsPurchased"], item["storeItemId"].text()) >= limit) return true;
+        return countOf(store.dailyLuresPurchased(), item["rarity"].text()) >= limit;
+    if (limit >= 1 && countOf(store.itemsPurchased(), item["storeItemId"].text()) >= limit) return true;
     const auto tagLimit = item["tagPurchaseLimit"].integerOr(0);
-    return item.has("tag") && tagLimit >= 1 && countOf(store["tagItemsPurchased"], item["tag"].text()) >= tagLimit;
+    return item.has("tag") && tagLimit >= 1 && countOf(store.tagItemsPurchased(), item["tag"].text()) >= tagLimit;
 }
 
 Json offerEnd(const Player& player, const std::string& id) {
-    return player.notes["store"]["offerEnds"][id];
+    return storeNotesOf(player).offerEnds()[id];
+}
+
+/// An offer for a location runs only once the player has it, and is not for sale before.
+bool waitsForItsLocation(const Player& player, const std::string& id, const Json& rules) {
+    return rules.has("waitsForLocation") && offerEnd(player, id).isNull();
+}
+
+bool hasItsLocation(const Player& player, const Json& rules) {
+    return !rules.has("waitsForLocation") || inventoryOf(player).hasLocation(rules["waitsForLocation"].text());
 }
 
 Json catalogueItems(const Player& player) {
@@ -87,10 +98,14 @@ Json catalogueItems(const Player& player) {
     for (const auto& [id, rules] : player.rules["store"].members()) {
         auto item = rules;
         item.erase("durationHours");
+        item.erase("waitsForLocation");
         item.merge({{"id", id}, {"storeItemId", id}, {"multipliers", Json::array()}});
         item["metadata"].merge({{"priority", items.size()}});
         item["type"] = rules.has("tag") ? "ResettableLimitStoreItemDefn" : "StoreItemDefn";
-        if (rules.has("durationHours")) {
+        // Known to the client before its time runs, so that its message finds it once the location opens.
+        if (waitsForItsLocation(player, id, rules)) {
+            item["metadata"]["hidden"] = true;
+        } else if (rules.has("durationHours")) {
             if (player.hasPassed(offerEnd(player, id))) continue;
             item["expirationDT"] = offerEnd(player, id);
         }
@@ -125,9 +140,9 @@ const Json& findItem(const Json& items, const std::string& itemId) {
 /// The location that the player chose for the item before buying it, if it is one of theirs.
 std::string chosenLocation(const Player& player, const Json& item) {
     if (item["contextBasedItems"].size() == 0) return {};
-    const auto& chosen = player.notes["store"]["selectedLocations"][item["storeItemId"].text()];
+    const auto& chosen = storeNotesOf(player).selectedLocations()[item["storeItemId"].text()];
     const auto& location = chosen.isNull() ? player.selectedLocationId() : chosen.text();
-    return player.user["Inventory"]["locations"].has(location) ? location : std::string();
+    return inventoryOf(player).hasLocation(location) ? location : std::string();
 }
 
 /// The rewards of a location-bound item are those of its location, one for each of its context items.
@@ -145,10 +160,10 @@ std::vector<std::string> rewardIdsOf(const Player& player, const Json& item, con
 }
 
 void count(Player& player, const Json& item) {
-    auto& store = player.user["store"];
-    if (item["storeItemType"] == "dailyLure") store["dailyLuresPurchased"][item["rarity"].text()].add(1);
-    store["itemsPurchased"][item["storeItemId"].text()].add(1);
-    if (item.has("tag")) store["tagItemsPurchased"][item["tag"].text()].add(1);
+    const auto store = storeCountsOf(player);
+    if (item["storeItemType"] == "dailyLure") store.dailyLuresPurchased()[item["rarity"].text()].add(1);
+    store.itemsPurchased()[item["storeItemId"].text()].add(1);
+    if (item.has("tag")) store.tagItemsPurchased()[item["tag"].text()].add(1);
 }
 
 /// With the catalogue as it stands, which explains the refusal to a client that showed an older one.
@@ -163,6 +178,8 @@ Json purchase(Call& call) {
     const auto price = agreedPrice(item, call.params);
     // Also an offer that has run out, or yesterday's daily lure.
     if (item.isNull() || price.isNull()) return refused(player, "INVALID_ITEM");
+    if (waitsForItsLocation(player, item["id"].text(), player.rules["store"][item["id"].text()]))
+        return refused(player, "INVALID_ITEM");
     if (reachedLimit(player, item)) return refused(player, "PURCHASE_LIMIT_REACHED");
     const auto location = chosenLocation(player, item);
     if (item["contextBasedItems"].size() > 0 && location.empty()) return refused(player, "INVALID_ITEM");
@@ -196,7 +213,7 @@ Json prePurchase(Call& call) {
     if (location.isText()) {
         require(player.rules["store"].has(itemId), "The store has no such item");
         ownedLocation(player, location.text());
-        player.notes["store"]["selectedLocations"][itemId] = location;
+        storeNotesOf(player).selectedLocations()[itemId] = location;
     }
     return Json::object();
 }
@@ -220,22 +237,22 @@ Json storeMessage(const Player& player) {
 }
 
 void runStoreUpkeep(Player& player) {
-    auto& notes = player.notes["store"];
-    auto& store = player.user["store"];
-    if (notes["day"].integerOr(0) != dayNumber(player.now)) {
-        notes["day"] = dayNumber(player.now);
-        store["dailyLuresPurchased"] = Json::object();
+    const auto notes = storeNotesOf(player);
+    const auto store = storeCountsOf(player);
+    if (notes.day().integerOr(0) != dayNumber(player.now)) {
+        notes.day() = dayNumber(player.now);
+        store.dailyLuresPurchased() = Json::object();
     }
     for (const auto& [tag, rules] : player.rules["storeTags"].members()) {
-        auto& reset = store["tagItemLimitResetTimes"][tag];
+        auto& reset = store.tagItemLimitResetTimes()[tag];
         if (!player.hasPassed(reset)) continue;
-        if (!reset.isNull()) store["tagItemsPurchased"][tag] = 0;
+        if (!reset.isNull()) store.tagItemsPurchased()[tag] = 0;
         reset = formatTime(nextMidnight(player.now) + DAY * (rules["days"].integer() - 1));
     }
-    // An offer's time runs from the day the player first saw the store.
+    // An offer's time runs from the day the player first saw the store, or first had its location.
     for (const auto& [id, rules] : player.rules["store"].members())
-        if (rules.has("durationHours") && notes["offerEnds"][id].isNull())
-            notes["offerEnds"][id] = formatTime(player.now + std::chrono::hours(rules["durationHours"].integer()));
+        if (rules.has("durationHours") && notes.offerEnds()[id].isNull() && hasItsLocation(player, rules))
+            notes.offerEnds()[id] = formatTime(player.now + std::chrono::hours(rules["durationHours"].integer()));
 }
 
 } // namespace tidelark::server

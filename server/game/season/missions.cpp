@@ -1,6 +1,7 @@
 #include "server/game/season/missions.h"
 
 #include "server/commands/command.h"
+#include "server/game/records/missions.h"
 #include "server/game/season/season.h"
 #include "server/game/upkeep.h"
 
@@ -90,7 +91,7 @@ Json newGroup(const Player& player, std::string_view kind) {
 }
 
 Json& groups(Player& player) {
-    return player.user["achievements"]["activeAchievements"];
+    return missionRecordOf(player).activeAchievements();
 }
 
 bool counts(const Deed& deed, const Json& goal) {
@@ -128,11 +129,12 @@ Json claimReward(Call& call) {
     auto& player = call.player;
     require(call.params.has("itemIndex"), "The groups have no rewards of their own");
     const auto goal = findGoal(call);
-    require(goal.progress["state"] == "Achieved", "The goal is not reached yet");
-    require(!goal.progress["rewardClaimed"].flag(), "The reward is already claimed");
+    const MissionProgress progress(goal.progress);
+    require(progress.state() == "Achieved", "The goal is not reached yet");
+    require(!progress.rewardClaimed().flag(), "The reward is already claimed");
 
-    goal.progress["rewardClaimed"] = true;
-    const auto reward = rewardOf(goal.rule, goal.group["usePremiumRewards"].flag() ? 2 : 1);
+    progress.rewardClaimed() = true;
+    const auto reward = rewardOf(goal.rule, MissionGroup(goal.group).usePremiumRewards().flag() ? 2 : 1);
     for (const auto* currency : {"virtual", "premium"})
         player.earn(currency == std::string_view("virtual") ? "Virtual" : "Premium", reward[currency].integerOr(0));
     addSeasonPoints(player, reward["rewardSeasonPoints"].integer());
@@ -146,9 +148,10 @@ Json skipItem(Call& call) {
     const auto goal = findGoal(call);
     const auto& price = player.rules["missions"][goal.kind]["skipPrice"];
     require(!price.isNull(), "These goals cannot be skipped");
-    require(goal.progress["state"].isNull(), "The goal is not open");
+    const MissionProgress progress(goal.progress);
+    require(progress.state().isNull(), "The goal is not open");
     player.pay(price);
-    goal.progress.merge({{"state", "Achieved"}, {"progressAmount", goal.rule["amount"]}});
+    progress.achieve(goal.rule["amount"]);
     return Json::object();
 }
 
@@ -159,11 +162,11 @@ Json upgradeRewards(Call& call) {
     require(!kind.empty() && groups(player).has(groupId), "The missions are over");
     const auto& price = player.rules["missions"][kind]["upgradePrice"];
     require(!price.isNull(), "These rewards cannot be upgraded");
-    auto& group = groups(player)[groupId];
-    require(!group["usePremiumRewards"].flag(), "The rewards are already upgraded");
+    const MissionGroup group(groups(player)[groupId]);
+    require(!group.usePremiumRewards().flag(), "The rewards are already upgraded");
     player.pay(price);
-    group["usePremiumRewards"] = true;
-    for (auto& item : group["items"].items()) item["usePremiumRewards"] = true;
+    group.usePremiumRewards() = true;
+    for (auto& item : group.items().items()) MissionProgress(item).usePremiumRewards() = true;
     return Json::object();
 }
 
@@ -182,8 +185,8 @@ const Command commands[] = {
 } // namespace
 
 void runMissionUpkeep(Player& player) {
-    auto& record = player.user["achievements"];
-    if (record["completedAchievements"].isNull()) record["completedAchievements"] = Json::object();
+    const auto record = missionRecordOf(player);
+    if (record.completedAchievements().isNull()) record.completedAchievements() = Json::object();
     Json current = Json::object();
     for (const auto kind : KINDS) {
         const auto id = periodOf(player, kind).id;
@@ -196,16 +199,15 @@ void recordMissionDeeds(Player& player, std::initializer_list<Deed> deeds) {
     for (const auto kind : KINDS) {
         const auto period = periodOf(player, kind);
         if (!groups(player).has(period.id)) continue;
-        auto& items = groups(player)[period.id]["items"].items();
+        auto& items = MissionGroup(groups(player)[period.id]).items().items();
         const auto goals = goalsOf(player, kind, period);
         for (std::size_t n = 0; n < goals.size() && n < items.size(); ++n) {
-            auto& progress = items[n];
-            if (!progress["state"].isNull()) continue;
+            const MissionProgress progress(items[n]);
+            if (!progress.state().isNull()) continue;
             for (const auto& deed : deeds)
-                if (counts(deed, *goals[n])) progress["progressAmount"].add(deed.amount);
+                if (counts(deed, *goals[n])) progress.progressAmount().add(deed.amount);
             const auto required = (*goals[n])["amount"].integer();
-            if (progress["progressAmount"].integer() >= required)
-                progress.merge({{"state", "Achieved"}, {"progressAmount", required}});
+            if (progress.progressAmount().integer() >= required) progress.achieve(required);
         }
     }
 }

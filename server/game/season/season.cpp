@@ -1,6 +1,8 @@
 #include "server/game/season/season.h"
 
 #include "server/commands/command.h"
+#include "server/game/records/player_notes.h"
+#include "server/game/records/season.h"
 #include "server/game/rewards/rewards.h"
 #include "server/game/season/missions.h"
 #include "server/game/upkeep.h"
@@ -76,67 +78,64 @@ Json newEntry(const Player& player, std::int64_t index) {
 }
 
 bool hasActiveEntry(const Player& player) {
-    return player.user["rewardSeason"]["activeEntry"].isObject();
-}
-
-Json& seasonRecord(Player& player) {
-    return player.user["rewardSeason"];
+    return seasonRecordOf(player).activeEntry().isObject();
 }
 
 Json& activeEntry(Player& player) {
-    return seasonRecord(player)["activeEntry"];
+    return seasonRecordOf(player).activeEntry();
 }
 
 /// The first stage that is still locked, or null.
 Json* currentStage(Json& entry) {
-    for (auto& stage : entry["stages"].items())
-        if (!stage["unlocked"].flag()) return &stage;
+    for (auto& stage : SeasonEntry(entry).stages().items())
+        if (!SeasonStage(stage).unlocked().flag()) return &stage;
     return nullptr;
 }
 
 std::int64_t pointsRequired(const Player& player, const Json& stage) {
-    return stageRules(player).items().at(std::size_t(stage["stage"].integer()))["points"].integer();
+    return stageRules(player).items().at(std::size_t(SeasonStage(stage).stage().integer()))["points"].integer();
 }
 
 /// Unlocks what the points now reach. Points that no stage is left to take are dropped.
 void settlePoints(Player& player) {
-    auto& points = seasonRecord(player)["points"];
+    auto& points = seasonRecordOf(player).points();
     auto& entry = activeEntry(player);
     for (auto* stage = currentStage(entry); stage; stage = currentStage(entry)) {
         const auto required = pointsRequired(player, *stage);
         if (points.integerOr(0) < required) return;
         points.add(-required);
-        (*stage)["unlocked"] = true;
+        SeasonStage(*stage).unlocked() = true;
     }
     points = 0;
 }
 
 /// The active entry, or the finished one that the client is still shown; null for any other.
 Json* claimableEntry(Player& player, const std::string& seasonId) {
-    auto& record = seasonRecord(player);
-    if (std::as_const(record)["activeEntry"]["seasonId"] == seasonId) return &record["activeEntry"];
+    const auto record = seasonRecordOf(player);
+    if (SeasonRecord(std::as_const(record.json())).active().seasonId() == seasonId) return &record.activeEntry();
     const auto previous = seasonIdOf(player, currentSeason(player).index - 1);
     if (seasonId != previous) return nullptr;
-    for (auto& entry : record["completedEntries"].items())
-        if (entry["seasonId"] == seasonId) return &entry;
+    for (auto& entry : record.completedEntries().items())
+        if (SeasonEntry(entry).seasonId() == seasonId) return &entry;
     return nullptr;
 }
 
 Json claimReward(Call& call) {
     auto& player = call.player;
-    auto* entry = claimableEntry(player, call.params["seasonId"].text());
-    require(entry, "The season is over");
+    auto* found = claimableEntry(player, call.params["seasonId"].text());
+    require(found, "The season is over");
+    const SeasonEntry entry(*found);
     const auto number = call.params["stage"].integer();
-    require(number >= 0 && number < std::int64_t((*entry)["stages"].size()), "The season has no such stage");
-    auto& stage = (*entry)["stages"].items()[std::size_t(number)];
-    require(stage["unlocked"].flag(), "The stage is not reached yet");
+    require(number >= 0 && number < std::int64_t(entry.stages().size()), "The season has no such stage");
+    const SeasonStage stage(entry.stages().items()[std::size_t(number)]);
+    require(stage.unlocked().flag(), "The stage is not reached yet");
 
     const bool standard = call.params["standard"].flag();
     const auto& rule = stageRules(player).items()[std::size_t(number)];
     const auto& rewardId = rule[standard ? "standard" : "premium"];
     require(!rewardId.isNull(), "The stage has no such reward");
-    require(standard || (*entry)["boughtSeasonPass"].flag(), "The premium rewards need the season pass");
-    auto& collected = stage[standard ? "collectedStandardReward" : "collectedPremiumReward"];
+    require(standard || entry.boughtSeasonPass().flag(), "The premium rewards need the season pass");
+    auto& collected = stage.collected(standard);
     require(!collected.flag(), "The reward is already claimed");
 
     collected = true;
@@ -146,13 +145,12 @@ Json claimReward(Call& call) {
 /// The price is the one the client showed, so that a change of points meanwhile cannot charge more than it said.
 Json purchaseStageUnlock(Call& call) {
     auto& player = call.player;
-    require(std::as_const(player.user)["rewardSeason"]["activeEntry"]["seasonId"] == call.params["seasonId"],
-            "The season is over");
+    require(seasonRecordOf(std::as_const(player)).active().seasonId() == call.params["seasonId"], "The season is over");
     auto& entry = activeEntry(player);
     auto* stage = currentStage(entry);
-    require(stage && (*stage)["stage"] == call.params["stage"], "That is not the stage to buy");
+    require(stage && SeasonStage(*stage).stage() == call.params["stage"], "That is not the stage to buy");
 
-    const auto missing = pointsRequired(player, *stage) - seasonRecord(player)["points"].integerOr(0);
+    const auto missing = pointsRequired(player, *stage) - seasonRecordOf(player).points().integerOr(0);
     const Json price{{"price", std::max<std::int64_t>(0, missing * seasonRules(player)["pcPerPointRate"].integer())},
                      {"currency", "Premium"}};
     const auto& expected = call.params["expectedPrice"];
@@ -160,8 +158,8 @@ Json purchaseStageUnlock(Call& call) {
                 std::llround(expected["price"].numberOr(-1)) == price["price"].integer(),
             "The price has changed");
     player.pay(price);
-    (*stage)["unlocked"] = true;
-    seasonRecord(player)["points"] = 0;
+    SeasonStage(*stage).unlocked() = true;
+    seasonRecordOf(player).points() = 0;
     return Json::object();
 }
 
@@ -178,7 +176,7 @@ Json toldKey(const Player& player, const Json& session, std::string_view origin)
 }
 
 void tell(Player& player, Effects& effects, std::string_view origin) {
-    player.notes["seasonTold"] = toldKey(player, player.user["activeSessionId"], origin);
+    seasonToldOf(player) = toldKey(player, activeSessionIdOf(player), origin);
     effects.push(player.id, seasonTopicMessage(player, origin));
     effects.push(player.id, achievementTopicMessage(player));
 }
@@ -192,9 +190,9 @@ void tellAtMidnight(TaskCall& task) {
     if (task.world.faults.holdUpkeep) return;
     auto* player = task.effects.findPlayer(task.subject);
     if (!player) return;
-    const auto& told = player->notes["seasonTold"];
-    if (told["season"] != seasonKey(*player) || told["missions"] != missionKey(*player))
-        tell(*player, task.effects, told["origin"].textOr());
+    const SeasonTold told(std::as_const(seasonToldOf(*player)));
+    if (told.season() != seasonKey(*player) || told.missions() != missionKey(*player))
+        tell(*player, task.effects, told.origin().textOr());
 }
 
 const Task tellTask{TELL, tellAtMidnight};
@@ -219,22 +217,22 @@ SeasonSpan currentSeason(const Player& player) {
 
 void runSeasonUpkeep(Player& player) {
     const auto index = currentSeason(player).index;
-    auto& record = seasonRecord(player);
-    const auto& active = std::as_const(record)["activeEntry"];
-    if (active["seasonId"] == seasonIdOf(player, index)) return;
+    const auto record = seasonRecordOf(player);
+    const auto& active = SeasonRecord(std::as_const(record.json())).activeEntry();
+    if (SeasonEntry(active).seasonId() == seasonIdOf(player, index)) return;
 
-    auto& completed = record["completedEntries"];
+    auto& completed = record.completedEntries();
     if (completed.isNull()) completed = Json::array();
     if (active.isObject()) completed.append(active);
     auto& entries = completed.items();
     if (entries.size() > KEPT_SEASONS) entries.erase(entries.begin(), entries.end() - KEPT_SEASONS);
-    record["activeEntry"] = newEntry(player, index);
-    record["points"] = 0;
+    record.activeEntry() = newEntry(player, index);
+    record.points() = 0;
 }
 
 void addSeasonPoints(Player& player, std::int64_t points) {
     if (points <= 0 || !hasActiveEntry(player)) return;
-    seasonRecord(player)["points"].add(points);
+    seasonRecordOf(player).points().add(points);
     settlePoints(player);
 }
 
@@ -242,7 +240,7 @@ void unlockSeasonStages(Player& player, std::int64_t count) {
     if (!hasActiveEntry(player)) return;
     auto& entry = activeEntry(player);
     for (; count > 0; --count)
-        if (auto* stage = currentStage(entry)) (*stage)["unlocked"] = true;
+        if (auto* stage = currentStage(entry)) SeasonStage(*stage).unlocked() = true;
     settlePoints(player);
 }
 
@@ -250,17 +248,18 @@ std::string seasonPassRefusal(const Player& player, std::string_view itemId) {
     const auto& rules = seasonRules(player);
     const bool bundle = rules["bundleItem"] == itemId;
     if (!bundle && rules["passItem"] != itemId) return "INVALID_ITEM";
-    const auto& entry = player.user["rewardSeason"]["activeEntry"];
-    if (entry.isNull() || entry["boughtSeasonPass"].flag()) return "UNABLE_TO_FULFILL";
+    const auto entry = seasonRecordOf(player).active();
+    if (entry.json().isNull() || entry.boughtSeasonPass().flag()) return "UNABLE_TO_FULFILL";
     if (!bundle) return {};
 
     // The bundle is offered only while its unlocks all fall within the season.
     std::int64_t locked = 0;
     std::int64_t lockedUpToVault = 0;
-    for (const auto& stage : entry["stages"].items()) {
-        if (stage["unlocked"].flag()) continue;
+    for (const auto& item : entry.stages().items()) {
+        const SeasonStage stage(item);
+        if (stage.unlocked().flag()) continue;
         ++locked;
-        if (stage["stage"].integer() <= rules["vaultIndex"].integer()) ++lockedUpToVault;
+        if (stage.stage().integer() <= rules["vaultIndex"].integer()) ++lockedUpToVault;
     }
     std::int64_t unlocks = 0;
     for (const auto& rewardId : player.rules["store"][itemId]["rewardIds"].items())
@@ -269,7 +268,7 @@ std::string seasonPassRefusal(const Player& player, std::string_view itemId) {
 }
 
 void grantSeasonPass(Player& player) {
-    activeEntry(player)["boughtSeasonPass"] = true;
+    seasonRecordOf(player).active().boughtSeasonPass() = true;
 }
 
 Json seasonTopicMessage(const Player& player, std::string_view origin) {
@@ -291,10 +290,11 @@ std::string seasonKey(const Player& player) {
 
 void tellSeasonChanges(Call& call) {
     auto& player = call.player;
-    const auto& session = player.user["activeSessionId"];
+    const auto& session = activeSessionIdOf(player);
     if (session.isNull() || session != call.caller.sessionId) return;
-    if (player.notes["seasonTold"] == toldKey(player, session, call.caller.origin)) return;
-    player.notes["seasonTold"] = toldKey(player, session, call.caller.origin);
+    auto& told = seasonToldOf(player);
+    if (told == toldKey(player, session, call.caller.origin)) return;
+    told = toldKey(player, session, call.caller.origin);
     call.pushes.push_back(seasonTopicMessage(player, call.caller.origin));
     call.pushes.push_back(achievementTopicMessage(player));
     call.world.scheduler.cancel(TELL, player.id);

@@ -3,6 +3,8 @@
 #include "server/game/social/friends.h"
 
 #include "server/commands/command.h"
+#include "server/game/records/friends.h"
+#include "server/game/records/stored_player.h"
 #include "server/game/upkeep.h"
 #include "server/session/presence.h"
 #include "server/session/sessions.h"
@@ -22,6 +24,10 @@ std::int64_t friendConfig(const Player& player, std::string_view key) {
 
 namespace {
 
+FriendData<Json> graphOf(Player& player) {
+    return FriendData(friendDataOf(player));
+}
+
 std::string upper(std::string_view text) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), [](unsigned char c) { return char(std::toupper(c)); });
@@ -36,7 +42,7 @@ std::string trimmed(std::string_view text) {
 
 /// Codes are compared in capitals, as the client compares them.
 void capitaliseCode(Player& player) {
-    auto& code = player.user["referrals"]["code"];
+    auto& code = referralCodeOf(player);
     if (code.isText() && code.text() != upper(code.text())) code = upper(code.text());
 }
 const Upkeep friendCode{"friendCode", capitaliseCode};
@@ -46,7 +52,7 @@ Json presenceOf(World& world, const std::string& userId) {
     // Nobody has been seen since the server started: the last login stands in.
     std::string lastSeen;
     if (presence.lastSeen) lastSeen = formatTime(*presence.lastSeen);
-    else if (const auto stored = world.accounts.findPlayer(userId)) lastSeen = (*stored)["notes"]["loginTime"].textOr();
+    else if (const auto stored = world.accounts.findPlayer(userId)) lastSeen = loginTimeOf(*stored).textOr();
     if (lastSeen.empty()) lastSeen = formatTime(world.now());
     return {{"connected", presence.connected}, {"mode", ""}, {"lastSeen", lastSeen}};
 }
@@ -58,33 +64,42 @@ Json presenceMessage(Json presence) {
 
 Json friendsPresence(World& world, Player& player) {
     auto presence = Json::object();
-    for (const auto& [friendId, _] : friendDataOf(player)["friends"].members())
+    for (const auto& [friendId, _] : graphOf(player).friends().members())
         presence[friendId] = presenceOf(world, friendId);
     return presence;
 }
 
-/// Both players hear of the change after the commit.
-void tellBoth(Call& call, Player& other) {
+enum class Friends { Changed, Unchanged };
+
+/// Both players hear of the change after the commit. The game takes each friend data as the whole graph, so it goes
+/// whole; where friends came or went, the presence of the friends follows.
+void tellBoth(Call& call, Player& other, Friends friends = Friends::Changed) {
     for (Player* player : {&call.player, &other}) {
         call.pushTo(
             player->id,
             {{"topic", "friend"}, {"type", "FriendDataUpdatedMessage"}, {"updatedFriendData", friendDataOf(*player)}});
-        call.pushTo(player->id, presenceMessage(friendsPresence(call.world, *player)));
+        if (friends == Friends::Changed) call.pushTo(player->id, presenceMessage(friendsPresence(call.world, *player)));
     }
 }
 
 bool isBlocked(Player& player, std::string_view otherId) {
-    return friendDataOf(player)["blockedIds"].contains(Json(otherId));
+    return graphOf(player).blockedIds().contains(Json(otherId));
 }
 
 void removeMessagesWith(Player& player, std::string_view otherId) {
-    auto& messages = friendDataOf(player)["messages"].items();
-    std::erase_if(messages, [&](const Json& message) { return message["userId"].text() == otherId; });
+    auto& messages = graphOf(player).messages().items();
+    std::erase_if(messages, [&](const Json& message) { return FriendMessage(message).userId().text() == otherId; });
+}
+
+std::int64_t messagesOfKind(Player& player, std::string_view kind) {
+    return std::ranges::count_if(graphOf(player).messages().items(),
+                                 [&](const Json& message) { return FriendMessage(message).type().text() == kind; });
 }
 
 bool hasMessage(Player& player, std::string_view kind, std::string_view otherId) {
-    return std::ranges::any_of(friendDataOf(player)["messages"].items(), [&](const Json& message) {
-        return message["type"].text() == kind && message["userId"].text() == otherId;
+    return std::ranges::any_of(graphOf(player).messages().items(), [&](const Json& item) {
+        const FriendMessage message(item);
+        return message.type().text() == kind && message.userId().text() == otherId;
     });
 }
 
@@ -99,18 +114,18 @@ void befriend(Call& call, Player& other, std::string_view mySource, std::string_
     const auto entry = [&](std::string_view source) {
         return Json{{"source", source}, {"networkUserIds", Json::object()}, {"createTime", now}};
     };
-    friendDataOf(call.player)["friends"][other.id] = entry(mySource);
-    friendDataOf(other)["friends"][call.player.id] = entry(theirSource);
+    graphOf(call.player).friends()[other.id] = entry(mySource);
+    graphOf(other).friends()[call.player.id] = entry(theirSource);
     forgetRequests(call.player, other);
 }
 
 void unfriend(Player& player, Player& other) {
-    friendDataOf(player)["friends"].erase(other.id);
-    friendDataOf(other)["friends"].erase(player.id);
+    graphOf(player).friends().erase(other.id);
+    graphOf(other).friends().erase(player.id);
 }
 
 void block(Player& player, std::string_view otherId) {
-    if (!isBlocked(player, otherId)) friendDataOf(player)["blockedIds"].append(Json(otherId));
+    if (!isBlocked(player, otherId)) graphOf(player).blockedIds().append(Json(otherId));
 }
 
 /// A refusal that is the command's ordinary answer, so that nothing it did is kept.
@@ -120,9 +135,9 @@ void block(Player& player, std::string_view otherId) {
 
 void requireRoom(Call& call, Player& other) {
     const auto most = friendConfig(call.player, "maxFriends");
-    if (std::int64_t(friendDataOf(call.player)["friends"].size()) >= most)
+    if (std::int64_t(graphOf(call.player).friends().size()) >= most)
         decline("MAX_FRIENDS_REACHED", "The player has as many friends as there may be");
-    if (std::int64_t(friendDataOf(other)["friends"].size()) >= most)
+    if (std::int64_t(graphOf(other).friends().size()) >= most)
         decline("FRIEND_MAX_FRIENDS_REACHED", "The other player has as many friends as there may be");
 }
 
@@ -156,10 +171,8 @@ Json answering(Call& call) {
 Json consumeCode(Call& call) {
     const auto code = upper(trimmed(call.params["referralCode"].textOr()));
     if (code.empty()) decline("INVALID_REFERRAL_CODE", "No code was given");
-    if (code == upper(call.player.user["referrals"]["code"].textOr()))
-        decline("SELF_ID", "That is the player's own code");
-    const auto ownerId = call.world.accounts.database().run(
-        "SELECT id FROM players WHERE upper(json_extract(document, '$.user.referrals.code')) = ?1 LIMIT 1", {code});
+    if (code == upper(referralCodeOf(call.player).textOr())) decline("SELF_ID", "That is the player's own code");
+    const auto ownerId = call.world.accounts.findUserByReferralCode(code);
     if (!ownerId || *ownerId == call.player.id) decline("INVALID_REFERRAL_CODE", "No player has that code");
     auto& owner = otherPlayer(call, *ownerId);
     if (areFriends(call.player, owner.id)) decline("ALREADY_FRIENDS", "The two are friends already");
@@ -171,6 +184,19 @@ Json consumeCode(Call& call) {
     return Json::object();
 }
 
+/// When the player first asked the other within a day. The game keeps each received request's time among its settings
+/// for good, so a request withdrawn and made again comes with the same time, else each round would add to them until
+/// they could no longer be stored.
+std::string requestTime(Player& player, std::string_view otherId) {
+    auto& asked = friendRequestTimesOf(player);
+    std::erase_if(asked.members(), [&](const Json::Member& entry) {
+        return player.now - parseTime(entry.value.text()) > std::chrono::hours(24);
+    });
+    auto& time = asked[otherId];
+    if (time.isNull()) time = formatTime(player.now);
+    return time.text();
+}
+
 Json sendRequest(Call& call) {
     auto& other = namedPlayer(call);
     if (areFriends(call.player, other.id)) decline("ALREADY_FRIENDS", "The two are friends already");
@@ -178,19 +204,24 @@ Json sendRequest(Call& call) {
     requireRoom(call, other);
     if (hasMessage(call.player, "ReceivedFriendRequestMessage", other.id)) {
         befriend(call, other, "Invited", "Invited");
-    } else if (!hasMessage(call.player, "SentFriendRequestMessage", other.id)) {
-        const auto sent = std::ranges::count_if(friendDataOf(call.player)["messages"].items(), [](const Json& message) {
-            return message["type"].text() == "SentFriendRequestMessage";
-        });
-        if (sent >= friendConfig(call.player, "maxFriendRequests"))
-            decline("MAX_FRIEND_REQUESTS", "The player has as many requests out as there may be");
-        const auto now = formatTime(call.player.now);
-        friendDataOf(call.player)["messages"].append(
-            {{"type", "SentFriendRequestMessage"}, {"userId", other.id}, {"timestamp", now}});
-        friendDataOf(other)["messages"].append(
-            {{"type", "ReceivedFriendRequestMessage"}, {"userId", call.player.id}, {"timestamp", now}});
+        tellBoth(call, other);
+        return Json::object();
     }
-    tellBoth(call, other);
+    // Asked again: nothing changes, and nobody is told.
+    if (hasMessage(call.player, "SentFriendRequestMessage", other.id)) return Json::object();
+    if (messagesOfKind(call.player, "SentFriendRequestMessage") >= friendConfig(call.player, "maxFriendRequests"))
+        decline("MAX_FRIEND_REQUESTS", "The player has as many requests out as there may be");
+    // Every request waiting could be accepted, so no more wait than the list has room for.
+    const auto most = friendConfig(other, "maxFriends");
+    if (std::int64_t(graphOf(other).friends().size()) + messagesOfKind(other, "ReceivedFriendRequestMessage") >= most)
+        decline("FRIEND_MAX_FRIENDS_REACHED", "The other player has as many requests waiting as there is room for");
+    const auto now = requestTime(call.player, other.id);
+    graphOf(call.player)
+        .messages()
+        .append({{"type", "SentFriendRequestMessage"}, {"userId", other.id}, {"timestamp", now}});
+    graphOf(other).messages().append(
+        {{"type", "ReceivedFriendRequestMessage"}, {"userId", call.player.id}, {"timestamp", now}});
+    tellBoth(call, other, Friends::Unchanged);
     return Json::object();
 }
 
@@ -198,7 +229,7 @@ Json cancelRequest(Call& call) {
     auto& other = namedPlayer(call);
     if (!hasMessage(call.player, "SentFriendRequestMessage", other.id)) decline("NO_REQUEST", "No request was sent");
     forgetRequests(call.player, other);
-    tellBoth(call, other);
+    tellBoth(call, other, Friends::Unchanged);
     return Json::object();
 }
 
@@ -216,7 +247,7 @@ Json declineRequest(Call& call) {
     requireReceivedRequest(call.player, other);
     forgetRequests(call.player, other);
     if (call.params["block"].flagOr(false)) block(call.player, other.id);
-    tellBoth(call, other);
+    tellBoth(call, other, Friends::Unchanged);
     return Json::object();
 }
 
@@ -237,7 +268,7 @@ Json removeFriend(Call& call) {
 
 Json unblock(Call& call) {
     auto& other = namedPlayer(call);
-    auto& blocked = friendDataOf(call.player)["blockedIds"].items();
+    auto& blocked = graphOf(call.player).blockedIds().items();
     std::erase(blocked, Json(other.id));
     tellBoth(call, other);
     return Json::object();
@@ -245,7 +276,8 @@ Json unblock(Call& call) {
 
 /// The share sheet reported that an invitation went out.
 Json recordInvite(Call& call) {
-    call.player.notes["invitesSent"] = call.player.notes["invitesSent"].integerOr(0) + 1;
+    auto& sent = invitesSentOf(call.player);
+    sent = sent.integerOr(0) + 1;
     return Json::object();
 }
 
@@ -261,7 +293,7 @@ Json noFriends() {
 }
 
 Json storedFriendData(const Player& player) {
-    const auto& data = player.notes["friends"];
+    const auto& data = friendNotesOf(player);
     return {{"updatedFriendData", data.isNull() ? noFriends() : data}};
 }
 
@@ -270,11 +302,10 @@ void tellFriends(TaskCall& task, std::string_view userId, const Presence&) {
     auto* player = task.effects.findPlayer(userId);
     if (!player) return;
     const Json own{{std::string(userId), presenceOf(task.world, std::string(userId))}};
-    for (const auto& [friendId, _] : friendDataOf(*player)["friends"].members())
-        task.pushTo(friendId, presenceMessage(own));
-    const bool hasFriends = friendDataOf(*player)["friends"].size() > 0;
-    if (hasFriends && own[userId]["connected"].flag())
-        task.pushTo(userId, presenceMessage(friendsPresence(task.world, *player)));
+    const auto friends = graphOf(*player).friends();
+    for (const auto& [friendId, _] : friends.members()) task.pushTo(friendId, presenceMessage(own));
+    const bool connected = task.world.sessions && task.world.sessions->presenceOf(userId).connected;
+    if (friends.size() > 0 && connected) task.pushTo(userId, presenceMessage(friendsPresence(task.world, *player)));
 }
 const PresenceWatch friendPresence{"friends", tellFriends};
 
@@ -295,23 +326,24 @@ const Command commands[] = {
 } // namespace
 
 Json& friendDataOf(Player& player) {
-    auto& data = player.notes["friends"];
+    auto& data = friendNotesOf(player);
     if (data.isNull()) data = noFriends();
     return data;
 }
 
 bool areFriends(Player& player, std::string_view otherId) {
-    return friendDataOf(player)["friends"].has(otherId);
+    return graphOf(player).friends().has(otherId);
 }
 
 void forgetDeletedPlayer(Effects& effects, std::string_view goneId, Json goneFriendData) {
+    const FriendData gone(goneFriendData);
     std::set<std::string> known;
-    for (const auto& [id, _] : goneFriendData["friends"].members()) known.insert(id);
-    for (const auto& message : goneFriendData["messages"].items()) known.insert(message["userId"].textOr());
+    for (const auto& [id, _] : gone.friends().members()) known.insert(id);
+    for (const auto& message : gone.messages().items()) known.insert(FriendMessage(message).userId().textOr());
     for (const auto& id : known) {
         Player* other = effects.findPlayer(id);
         if (!other) continue;
-        friendDataOf(*other)["friends"].erase(goneId);
+        graphOf(*other).friends().erase(goneId);
         removeMessagesWith(*other, goneId);
         effects.push(
             id,

@@ -1,5 +1,5 @@
 // The friend graph. Each player keeps its own side of it; a change is made to both sides in one transaction and both
-// players are pushed their new list and the presence of their friends.
+// players are pushed their new list, and the presence of their friends when friends came or went.
 #pragma once
 
 #include "server/support/json.h"

@@ -2,6 +2,7 @@
 // player's own record. A reward message pays once; a claimed one leaves that player's inbox.
 #include "server/commands/command.h"
 #include "server/game/offers/messages_of_the_day.h"
+#include "server/game/records/player_notes.h"
 #include "server/game/rewards/rewards.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace tidelark::server {
 namespace {
 
 const Json& claimedOf(const Player& player) {
-    return player.notes["inbox"]["claimed"];
+    return claimedInboxOf(player);
 }
 
 bool isShown(const Player& player, const Json& message) {
@@ -44,7 +45,7 @@ Json claimRewardMessage(Call& call) {
         throw Refusal("INVALID_MESSAGE", "There is no such reward to claim");
     const auto& reward = call.player.gameData["rewards"][(*message)["rewardId"].text()];
     require(!reward.isNull(), "The message names no reward");
-    call.player.notes["inbox"]["claimed"].append(id);
+    claimedInboxOf(call.player).append(id);
     auto rewarded = giveReward(call.player, reward);
     call.pushes.push_back(inboxMessage(call.player));
     return {{"rewardedItems", Json::array({rewarded})}};
@@ -52,7 +53,7 @@ Json claimRewardMessage(Call& call) {
 
 /// A notice on the player's own record.
 Json clearUserMessage(Call& call) {
-    auto& notices = call.player.user["messages"]["messages"].items();
+    auto& notices = noticesOf(call.player).items();
     const auto before = notices.size();
     std::erase_if(notices, [&](const Json& notice) { return notice["id"] == call.params["messageId"]; });
     return {{"success", notices.size() < before}};

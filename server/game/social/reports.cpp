@@ -1,6 +1,8 @@
 // Reports of another player's name, picture or chat. They are kept, filed under both players, for whoever moderates;
-// the reported player notices nothing.
+// the reported player notices nothing. So that one player cannot fill the storage, their words are cut short and a
+// player's reports are counted by day, in all and of each other player.
 #include "server/commands/command.h"
+#include "server/game/records/player_notes.h"
 #include "server/shared/bots.h"
 #include "server/world.h"
 
@@ -12,10 +14,23 @@ namespace {
 
 constexpr std::array reportedAreas{"PLAYER_PICTURE", "PLAYER_NAME", "GUILD_PICTURE", "GUILD_NAME", "CHAT"};
 
-/// A text or nothing; anything else is a malformed request.
-Json optionalText(const Json& value) {
-    if (!value.isNull() && !value.isText()) throw Refusal("INVALID_DATA", "A text was expected");
+/// A text or nothing, cut after `most` characters; anything else is a malformed request.
+Json optionalText(const Json& value, std::int64_t most) {
+    if (value.isNull()) return value;
+    if (!value.isText()) throw Refusal("INVALID_DATA", "A text was expected");
+    const auto& text = value.text();
+    std::int64_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xc0) != 0x80 && characters++ == most) return text.substr(0, at);
     return value;
+}
+
+/// Today's reports by the player, in all and by the player reported, started again on each new day.
+ReportDay<Json> todayOf(Player& player) {
+    const auto today = reportDayOf(player);
+    const auto day = formatTime(player.now).substr(0, 10);
+    if (today.day().textOr() != day) today.json() = {{"day", day}, {"made", 0}, {"about", Json::object()}};
+    return today;
 }
 
 /// In the order in which they were ticked, each once.
@@ -39,14 +54,21 @@ Json addFlaggedContent(Call& call) {
                                             : call.effects.findPlayer(flaggedUserId) != nullptr;
     if (!known) return Refusal("UNKNOWN_USER", "There is no such player").asResult();
 
+    const auto& limits = call.world.options.limits;
+    const auto today = todayOf(call.player);
+    if (today.made().integer() >= limits.reportsPerDay ||
+        today.about()[flaggedUserId].integerOr(0) >= limits.reportsPerPlayerPerDay)
+        return Refusal("DAILY_LIMIT_REACHED", "No more reports can be made today").asResult();
     const Json report{{"reporterId", call.player.id},
                       {"flaggedUserId", flaggedUserId},
                       {"reasons", reasonsOf(params["reasons"])},
-                      {"notes", optionalText(params["notes"])},
-                      {"context", optionalText(params["context"])},
+                      {"notes", optionalText(params["notes"], limits.reportTextCharacters)},
+                      {"context", optionalText(params["context"], limits.reportTextCharacters)},
                       {"time", formatTime(call.player.now)}};
     auto& shared = call.world.shared;
     shared.save("flaggedContent", shared.newId("flaggedContent"), report, {flaggedUserId, call.player.id});
+    today.made().add(1);
+    today.about()[flaggedUserId].add(1);
     return {{"success", true}};
 }
 

@@ -22,6 +22,10 @@ void ServerProxy::stop() {
     _transportLayer->stop();
 }
 
+void ServerProxy::endSession() {
+    _transportLayer->endSession();
+}
+
 void ServerProxy::pause() {
     _transportLayer->pause();
 }

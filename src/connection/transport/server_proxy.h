@@ -18,6 +18,8 @@ public:
 
     void start();
     void stop();
+    /// Stops and forgets the session, as a logout must.
+    void endSession();
     void pause();
     Task<> resume();
     bool closeSocket();

@@ -5,6 +5,7 @@
 #include "connection/transport/transport_ping.h"
 #include "connection/transport/web_socket_deferered_action_handler.h"
 #include "core/time/time_util.h"
+#include "engine/async/error_reporting.h"
 #include "engine/async/waits.h"
 #include "engine/json/serializer.h"
 #include "platform/net/web_socket.h"
@@ -41,7 +42,20 @@ void TransportLayer::start() {
 void TransportLayer::stop() {
     _enabled = false;
     if (_webSocket) _log.add("Stopping connection");
+    const auto window = _connectWindow;
     disconnect();
+    // Nothing reopens the link until the next start, so a caller of resume() would otherwise wait for good.
+    if (window) window->reject(Cancelled("The connection was stopped"));
+}
+
+void TransportLayer::endSession() {
+    stop();
+    _sessionId.reset();
+    _checkpoint.reset();
+    _lastReceivedSequenceNumber.reset();
+    _pendingAckQueue.clear();
+    _nextSequenceNumber = 0;
+    _resumingFlag = false;
 }
 
 void TransportLayer::pause() {
@@ -182,7 +196,7 @@ void TransportLayer::openConnectWindow() {
 
 void TransportLayer::failConnectWindow(Error error) {
     if (!_connectWindow) return;
-    const Promise<> window = *_connectWindow;
+    const Promise<> window = *std::exchange(_connectWindow, std::nullopt);
     stop();
     _requestExceptionHandler(error);
     window.reject(error);

@@ -40,8 +40,12 @@ public:
     ~TransportLayer() override;
 
     void start();
-    /// Keeps the session's identity and what is unacknowledged, for the next start.
+    /// Keeps the session's identity and what is unacknowledged, for the next start. A caller waiting on the connect
+    /// window is told that it was cancelled.
     void stop();
+    /// Stops, and forgets the session: the next start asks for a new one, with nothing of this one to resend. A logout
+    /// ends the player's session this way, since another player may log in next.
+    void endSession();
     void pause();
     Task<> resume();
     /// Follows the open connect window; resolved when there is none.

@@ -8,6 +8,7 @@ namespace tidelark {
 namespace {
 
 std::vector<const AssetLoaderBase*>& allLoaders() {
+    // Process-wide: filled as the program loads, the same for every game.
     static std::vector<const AssetLoaderBase*> loaders;
     return loaders;
 }

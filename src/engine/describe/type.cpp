@@ -21,6 +21,7 @@ struct Registry {
 };
 
 Registry& registry() {
+    // Process-wide: filled as the program loads, the same for every game.
     static auto& registry = *new Registry;
     return registry;
 }

@@ -18,6 +18,7 @@ const Type* makeScalar(TypeKind kind, const char* name) {
 } // namespace
 
 Type& newType(TypeKind kind, const std::type_info& info, size_t size, RefBase (*create)(), const Type* element) {
+    // Process-wide, under the lock, as the type tables are.
     static std::mutex mutex;
     static auto& types = *new std::deque<Type>;
     const std::scoped_lock lock(mutex);

@@ -19,6 +19,7 @@ struct JsonCodec {
 
     template <class T>
     static JsonCodec& attachedTo(Type& type) {
+        // Process-wide: one a type, beside the type's table.
         static JsonCodec codec;
         type.codec = &codec;
         return codec;

@@ -11,6 +11,7 @@ namespace tidelark {
 namespace {
 
 std::map<std::string, int, std::less<>>& layersByName() {
+    // Process-wide: filled as the program loads, the same for every game.
     static std::map<std::string, int, std::less<>> layers = {{"Default", DefaultLayer}, {"UI", InterfaceLayer}};
     return layers;
 }

@@ -7,6 +7,7 @@
 namespace tidelark {
 
 ShaderProperty::ShaderProperty(std::string_view name) {
+    // Process-wide, under the lock: a name's number is the same in every game.
     static std::mutex mutex;
     static std::set<std::string, std::less<>> names;
     const std::scoped_lock lock(mutex);

@@ -8,8 +8,9 @@
 namespace tidelark::Screen {
 
 namespace {
+// Process-wide: one size for every game of the process, chosen before they start.
 std::optional<Vector2Int> chosenSize;
-}
+} // namespace
 
 Vector2Int size() {
     return chosenSize.value_or(DefaultSize);

@@ -16,6 +16,7 @@ struct Entry {
 };
 
 std::vector<Entry>& entries() {
+    // Process-wide: filled as the program loads, the same for every game.
     static std::vector<Entry> entries;
     return entries;
 }

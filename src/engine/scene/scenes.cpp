@@ -21,6 +21,7 @@ struct SceneState {
 };
 
 thread_local SceneState state;
+// Process-wide: set once at start-up, the same for every game.
 constinit Scenes::Builder templateBuilder = nullptr;
 constinit Scenes::Reader templateReader = nullptr;
 

@@ -17,6 +17,7 @@ constexpr Culture cultures[] = {
     {"pl", "pl-PL", ",", "\u00A0", "%", "dd.MM.yyyy", "\u00A0tys.", "\u00A0mln", "\u00A0mld"},
 };
 
+// Process-wide: every game of the process speaks the one language.
 std::atomic<const Culture*> currentCulture = &cultures[0];
 
 } // namespace

@@ -45,6 +45,7 @@ struct Font::Faces {
 };
 
 const Font& Font::forCharacter(char32_t character, FontWeight weight) {
+    // Process-wide: the typefaces are the same for every game, and only one game runs at a time.
     static std::array<InstalledFont, 3> preferred{
         {{"manrope/Manrope-Medium.ttf"}, {"manrope/Manrope-SemiBold.ttf"}, {"manrope/Manrope-ExtraBold.ttf"}}};
     static InstalledFont fallback{"dejavu/DejaVuSans.ttf"};

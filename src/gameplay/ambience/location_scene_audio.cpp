@@ -4,7 +4,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/describe/describe.h"
 #include "gameplay/fishing_game_manager.h"
-#include "screens/fishing/underwater_transition_done_event.h"
+#include "gameplay/scene/underwater_transition_done_event.h"
 
 namespace tidelark {
 

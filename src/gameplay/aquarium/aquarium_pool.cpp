@@ -1,6 +1,6 @@
 #include "gameplay/aquarium/aquarium_pool.h"
 
-#include "screens/common/game_ui_utils.h"
+#include "gameplay/data/shuffle_list.h"
 
 namespace tidelark {
 

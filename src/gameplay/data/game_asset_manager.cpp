@@ -12,7 +12,6 @@
 #include "gameplay/data/fish_data_manager.h"
 #include "platform/log.h"
 #include "platform/platform.h"
-#include "screens/common/game_ui_utils.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
@@ -98,7 +97,7 @@ Task<> GameAssetManager::downloadInitialBootAssets(const std::string& selectedLo
 
     auto requested = getDLCAssetsForLocation(selectedLocationId);
     for (const auto& [id, location] : cachedGameData()->fishingLocations)
-        requested.push_back(GameUIUtils::getPathForLocationImage(*location));
+        requested.push_back(locationThumbnailPath(*location));
     if (!downloadRequiredForAssets(requested)) return Promise<>::resolved();
 
     downloadingAssets = true;
@@ -138,6 +137,11 @@ std::vector<int> GameAssetManager::getFullyDownloadedUserLocations() {
         if (!downloadRequiredForAssets(getDLCAssetsForLocation(location->locationId)))
             levels.push_back(location->locationConfig->locationLevel);
     return levels;
+}
+
+std::string locationThumbnailPath(const FishingLocation& location) {
+    return AssetManager::constructAssetPath(false, "location_thumbnails/ui_locationThumbnail_" + location.asset,
+                                            ".png");
 }
 
 } // namespace tidelark

@@ -7,6 +7,7 @@
 namespace tidelark {
 
 class FishServiceApi;
+struct FishingLocation;
 struct GlobalGameData;
 struct RuntimeConfig;
 struct User;
@@ -44,5 +45,8 @@ private:
     Ref<GlobalGameData> globalGameData;
     Ref<User> user;
 };
+
+/// The thumbnail of a location, downloaded with the location list.
+std::string locationThumbnailPath(const FishingLocation& location);
 
 } // namespace tidelark

@@ -10,10 +10,10 @@
 #include "engine/runtime/frame_time.h"
 #include "gameplay/display/fps_manager.h"
 #include "gameplay/fishing_game_manager.h"
+#include "gameplay/game_screens.h"
 #include "platform/log.h"
 #include "platform/phone/phone.h"
 #include "platform/preferences.h"
-#include "screens/menu/header/ui_header_nav_controller.h"
 #include "services/player/client_settings.h"
 #include "services/player/user.h"
 #include "services/player/user_events.h"
@@ -57,15 +57,14 @@ void DisplayManager::SetScaledResolution(float scale) {
 
 Task<> DisplayManager::CheckFrameRate() {
     if (preferences().has(CHECKED_FRAMERATE_PREF)) co_return;
-    // Through the settings, which also show the choice and save it.
-    UIHeaderNavController::getInstance()->SetPerformanceMode(true);
+    gameScreens().setPerformanceMode(true);
     const bool ok = co_await FPSManager::instance()->checkFrameRate();
 
     preferences().setInt(CHECKED_FRAMERATE_PREF, ok);
     logInfo("Frame rate was {} setting {}HD mode.  {}", ok ? "ok" : "low", ok ? "" : "non-", Time::frameCount());
     postAnalytics("change-settings", {{"SETTING", "auto_performance_mode"},
                                       {"ACTION", ok ? "performance_mode_not_auto_set" : "performance_mode_auto_set"}});
-    UIHeaderNavController::getInstance()->SetPerformanceMode(ok);
+    gameScreens().setPerformanceMode(ok);
 }
 
 } // namespace tidelark

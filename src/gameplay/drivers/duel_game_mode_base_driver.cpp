@@ -6,7 +6,9 @@
 #include "core/time/time_util.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
+#include "gameplay/collections/collections_manager.h"
 #include "gameplay/fishing_game_manager.h"
+#include "gameplay/game_screens.h"
 #include "gameplay/states/bite_state.h"
 #include "gameplay/states/cast_state.h"
 #include "gameplay/states/duel/duel_states.h"
@@ -15,9 +17,6 @@
 #include "gameplay/states/reel_state.h"
 #include "gameplay/states/set_hook_state.h"
 #include "platform/log.h"
-#include "screens/competition/duel/ui_duel_matchup.h"
-#include "screens/equipment/collections/collections_manager.h"
-#include "screens/fishing/scene/ui_fishing_scene_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/fishing/inventory.h"
 #include "services/player/gamedata/fish.h"
@@ -261,7 +260,7 @@ Task<> DuelGameModeBaseDriver::exitModeAsync() {
 Task<> DuelGameModeBaseDriver::backToTheLake() {
     const auto game = FishingGameManager::instance();
     co_await game->endCurrentGameMode();
-    co_await SceneUtils::LoadSceneAsyncAndShow<UIFishingSceneController>("ui_fishing_default");
+    co_await gameScreens().showFishingScene();
 }
 
 Task<> DuelGameModeBaseDriver::Quit() {

@@ -1,7 +1,9 @@
 #include "gameplay/drivers/fishing_game_mode_base_driver.h"
 
 #include "engine/describe/describe.h"
+#include "gameplay/collections/collections_manager.h"
 #include "gameplay/fishing_game_manager.h"
+#include "gameplay/game_screens.h"
 #include "gameplay/states/bite_state.h"
 #include "gameplay/states/cast_state.h"
 #include "gameplay/states/empty_state.h"
@@ -13,10 +15,8 @@
 #include "gameplay/states/reel_state.h"
 #include "gameplay/states/set_hook_state.h"
 #include "gameplay/states/star_road_state.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "platform/log.h"
-#include "screens/competition/tournaments/ui_tournaments_controller.h"
-#include "screens/equipment/collections/collections_manager.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/gamedata/fish.h"
 
 namespace tidelark {
@@ -28,7 +28,7 @@ constexpr float instantCatchBonusPercent = 200;
 bool isStarRoadDue() {
     const auto tutorial = FTUEManager::instance();
     return (!tutorial->isH2hFtue() || tutorial->isPlayH2hMatchComplete()) &&
-           CollectionsManager::instance()->collectionsUpdated && !findComponent<UITournamentsController>();
+           CollectionsManager::instance()->collectionsUpdated && !gameScreens().isTournamentsHubUp();
 }
 
 } // namespace

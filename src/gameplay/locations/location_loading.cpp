@@ -18,9 +18,9 @@
 #include "gameplay/data/game_asset_manager.h"
 #include "gameplay/display/display_manager.h"
 #include "gameplay/fishing_game_manager.h"
+#include "gameplay/game_screens.h"
 #include "platform/display/graphics_context.h"
 #include "platform/log.h"
-#include "screens/loading/ui_download_dlc_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "ui_framework/recovery/fatal_message_manager.h"
 #include "ui_framework/recovery/reload_manager.h"
@@ -196,7 +196,7 @@ void logLoadFailure(std::string_view step, const Error& error) {
 Task<> FishingGameManager::LoadLocation(std::string locationId, CancellationToken cancellationToken,
                                         bool behindLoadingScreen) {
     try {
-        co_await runTask(UIDownloadDLCController::downloadLocationIfNeeded(locationId), cancellationToken);
+        co_await runTask(gameScreens().downloadLocationIfNeeded(locationId), cancellationToken);
 
         const auto location = getService<FishServiceApi>()->getFishingLocationConfig(locationId);
         logInfo("FishingGameManager: currentLocation = location {} | {}", location->id, location->locTag());

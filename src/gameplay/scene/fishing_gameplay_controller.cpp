@@ -10,6 +10,7 @@
 #include "gameplay/display/fps_manager.h"
 #include "gameplay/display/performance_analytics.h"
 #include "gameplay/fishing_game_manager.h"
+#include "gameplay/game_screens.h"
 #include "gameplay/line/fishing_line.h"
 #include "gameplay/rod/rod_controller.h"
 #include "gameplay/scene/rod_animation.h"
@@ -20,11 +21,10 @@
 #include "gameplay/states/got_away_state.h"
 #include "gameplay/states/reel_state.h"
 #include "gameplay/states/set_hook_state.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "gameplay/water_plane.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
-#include "screens/common/navigation.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/user_service_api.h"
 
@@ -152,7 +152,7 @@ void FishingGameplayController::enterReadyState(const Handle<GameState>& fromSta
     CastReady();
     _readyToCastCR.stop();
     _readyToCastCR = waitUntilReadyToCast();
-    if (is<ICaughtState>(fromState)) navigation().showRateUsModalIfAllowed().done();
+    if (is<ICaughtState>(fromState)) gameScreens().showRateUsModalIfAllowed().done();
 }
 
 void FishingGameplayController::OnSetupCamera(const Handle<Node>& cameraTransform) {

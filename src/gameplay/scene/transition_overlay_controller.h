@@ -3,7 +3,7 @@
 
 #include "core/events/event_hub.h"
 #include "engine/math/color.h"
-#include "screens/fishing/underwater_transition_done_event.h"
+#include "gameplay/scene/underwater_transition_done_event.h"
 
 namespace tidelark {
 

@@ -2,8 +2,7 @@
 
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/cast_state.h"
-#include "screens/fishing/bite/ui_bite_controller.h"
-#include "screens/tutorial/ftue_manager.h"
+#include "gameplay/tutorial/ftue_manager.h"
 
 namespace tidelark {
 

@@ -9,7 +9,6 @@
 namespace tidelark {
 
 class CastState;
-class UIBiteController;
 
 class BiteState : public GameState {
 public:
@@ -42,7 +41,7 @@ private:
     void HandleCastResult();
     void startFishEscapedTimer();
 
-    StateScreen<UIBiteController> _biteStateUI{"ui_bite_state"};
+    StateScreen<StateView<BiteState>> _biteStateUI{"ui_bite_state"};
     Tween _fishGotAwayDelayedCall;
     /// Connected while the result of a re-cast is due. Until then there is no fish to strike or to lose.
     Connection _recast;

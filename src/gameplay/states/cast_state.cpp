@@ -2,8 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "gameplay/fishing_game_manager.h"
-#include "screens/fishing/cast/ui_cast_controller.h"
-#include "screens/navbar/ui_navbar_controller.h"
+#include "gameplay/game_screens.h"
 #include "services/player/fishing/cast_result.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
@@ -13,7 +12,7 @@ namespace tidelark {
 void CastState::OnEnterState() {
     GameState::OnEnterState();
     abort = castResultSet = castAnimationComplete = false;
-    if (const auto navbar = UINavbarController::Instance()) navbar->hideNavBar();
+    gameScreens().hideNavBar();
 
     const auto game = FishingGameManager::instance();
     game->lineBroke = false;
@@ -39,7 +38,7 @@ void CastState::HideBoosts() const {
 }
 
 void CastState::handleCastResult() {
-    if (const auto screen = _castUI.get(); !screen || !screen->IsShowing) ShowUI().done();
+    if (const auto screen = _castUI.screen(); !screen || !screen->IsShowing) ShowUI().done();
     acceptCastResult().done();
 }
 
@@ -61,7 +60,7 @@ void CastState::raiseDoneEventIfReady() {
 }
 
 Task<> CastState::ShowUI() {
-    const auto screen = co_await _castUI.load();
+    const auto screen = screenOf(co_await _castUI.load());
     co_await screen->SetupAsync();
     co_await screen->ShowAsync();
 }

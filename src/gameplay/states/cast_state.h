@@ -6,7 +6,14 @@
 
 namespace tidelark {
 
-class UICastController;
+/// What the cast state needs of its screen, which stays up through the bite.
+class CastView {
+public:
+    virtual void HideBoosts() const = 0;
+
+protected:
+    ~CastView() = default;
+};
 
 class CastState : public GameState {
 public:
@@ -29,7 +36,7 @@ private:
     void handleOnCastTargetHit();
     void raiseDoneEventIfReady();
 
-    StateScreen<UICastController> _castUI{"ui_cast_state"};
+    StateScreen<CastView> _castUI{"ui_cast_state"};
     bool castResultSet = false;
     bool castAnimationComplete = false;
 };

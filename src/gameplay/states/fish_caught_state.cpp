@@ -3,10 +3,8 @@
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
-#include "screens/competition/duel/h2h_ftue_controller.h"
-#include "screens/fishing/caught/ui_fish_caught_controller.h"
-#include "screens/loading/ui_poor_connect_controller.h"
-#include "screens/tutorial/ftue_manager.h"
+#include "gameplay/game_screens.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_service_api.h"
 
 namespace tidelark {
@@ -62,10 +60,10 @@ void FishCaughtState::handleFishKept() {
 Task<> FishCaughtState::showUIWhenReady() {
     if (isInvalid()) co_return;
     const CancellationToken token = _showUICancellationTokenSource.emplace().token();
-    if (!_keepFishCommandFinished) UIPoorConnectController::Show(poorConnectionDelay);
+    if (!_keepFishCommandFinished) gameScreens().showPoorConnection(poorConnectionDelay);
 
     co_await outcomeOf(waitUntil(this, [this] { return _keepFishCommandFinished; }, token));
-    UIPoorConnectController::Hide();
+    gameScreens().hidePoorConnection();
     if (!token.isCancelled() && isValid()) ShowUI().done();
 }
 

@@ -8,8 +8,23 @@
 
 namespace tidelark {
 
-class H2HFtueController;
-class UIFishCaughtController;
+/// What the catch's states need of the screen of the catch, which ends them.
+class CaughtView : public StateView<GameState> {
+public:
+    virtual Task<> dismissAfterStatsShown() = 0;
+
+protected:
+    ~CaughtView() = default;
+};
+
+/// The duel tutorial's congratulation over its first catch.
+class TutorialWinView {
+public:
+    virtual void showFTUEWin() = 0;
+
+protected:
+    ~TutorialWinView() = default;
+};
 
 class FishCaughtState : public GameState, public ICaughtState {
 public:
@@ -22,7 +37,7 @@ public:
     void SetReelBonus(float percent) override { _reelBonus = percent; }
     bool GetIsCatchFishFtueCompleteOnStart() const override { return _isCatchFishFtueCompleteOnStart; }
 
-    void setFTUEUI(const Handle<H2HFtueController>& controller) { h2HFtueController = controller; }
+    void setFTUEUI(const Handle<TutorialWinView>& controller) { h2HFtueController = controller; }
     /// The duel tutorial's congratulation, and a second to take it in.
     Task<> showFTUEWin();
 
@@ -38,7 +53,7 @@ protected:
     Task<> showUIWhenReady();
     void cancelShowUI();
 
-    StateScreen<UIFishCaughtController> _fishCaughtUI{"ui_fish_caught_state"};
+    StateScreen<CaughtView> _fishCaughtUI{"ui_fish_caught_state"};
     bool _keepFishCommandFinished = false;
     float _reelBonus = 0;
     bool _isFishAtIdle = false;
@@ -48,7 +63,7 @@ private:
     void handleFishKept();
 
     std::optional<CancellationSource> _showUICancellationTokenSource;
-    Handle<H2HFtueController> h2HFtueController;
+    Handle<TutorialWinView> h2HFtueController;
 };
 
 } // namespace tidelark

@@ -2,15 +2,14 @@
 
 #include "core/startup/service_locator.h"
 #include "gameplay/fishing_game_manager.h"
-#include "screens/fishing/cast/ui_cast_controller.h"
-#include "screens/fishing/got_away/ui_got_away_controller.h"
+#include "gameplay/states/cast_state.h"
 #include "services/player/fishing/fish_service_api.h"
 
 namespace tidelark {
 
 void GotAwayState::OnEnterState() {
     GameState::OnEnterState();
-    if (!_uiCastController) _uiCastController = findComponent<UICastController>();
+    if (!_uiCastController) _uiCastController = screenOf(findComponent<CastView>());
     if (_uiCastController) {
         _uiCastController->HideAsync().done();
         _uiCastController->DismissAsync().done();

@@ -6,9 +6,6 @@
 
 namespace tidelark {
 
-class UICastController;
-class UIGotAwayController;
-
 class GotAwayState : public GameState {
 public:
     bool tryAgain = false;
@@ -23,8 +20,8 @@ public:
     void OnExitState() override;
 
 private:
-    StateScreen<UIGotAwayController> _gotAwayUI{"ui_modal_fishGotAway"};
-    Handle<UICastController> _uiCastController;
+    StateScreen<StateView<GotAwayState>> _gotAwayUI{"ui_modal_fishGotAway"};
+    Handle<UISceneBase> _uiCastController;
 };
 
 } // namespace tidelark

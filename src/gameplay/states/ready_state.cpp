@@ -6,20 +6,19 @@
 #include "engine/async/waits.h"
 #include "gameplay/display/display_manager.h"
 #include "gameplay/fishing_game_manager.h"
-#include "screens/fishing/ready/ui_ready_controller.h"
-#include "screens/fishing/underwater_transition_done_event.h"
-#include "screens/menu/main/ui_main_menu_controller.h"
-#include "screens/tutorial/ftue_manager.h"
-#include "screens/tutorial/ui_welcome_scene_controller.h"
+#include "gameplay/game_screens.h"
+#include "gameplay/scene/underwater_transition_done_event.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "services/player/tutorial/ftue_service_api.h"
+#include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 namespace {
 
 constexpr float finishModalDelay = 0.6f;
 
-Task<Handle<UIWelcomeSceneController>> openTutorialModal(std::string sceneName) {
-    return SceneUtils::LoadSceneAsyncAndShow<UIWelcomeSceneController>(std::move(sceneName));
+Task<Handle<UISimpleSceneController>> openTutorialModal(std::string sceneName) {
+    return gameScreens().openTutorialModal(std::move(sceneName));
 }
 
 } // namespace
@@ -59,7 +58,7 @@ Task<> ReadyState::HideUI() {
     hideReadyScreen();
     // A menu set up to show when the view has surfaced would count as taken care of at the next entry.
     const bool menuAwaited = std::exchange(_menuAfterTransition, false);
-    const auto menu = UIMainMenuController::Instance();
+    const auto menu = gameScreens().mainMenu();
     if (menu && (menu->IsShowing || menuAwaited) && !_menuLeaving.isPending()) _menuLeaving = menu->DismissAsync();
     if (_dummyMainMenu) _dummyMainMenu->DismissAsync().done();
     co_return;
@@ -81,7 +80,7 @@ bool ReadyState::isCatchFishTutorialComplete() const {
 }
 
 Task<> ReadyState::showReadyStateUI() {
-    const auto screen = _readyStateUI.get();
+    const auto screen = _readyStateUI.screen();
     co_await screen->SetupAsync();
     if (isValid()) co_await screen->ShowAsync();
 }
@@ -115,13 +114,12 @@ Task<> ReadyState::showMainMenu() {
         tutorial->doH2hGiftStep().done();
 }
 
-Task<Handle<UIMainMenuController>> ReadyState::takeMainMenu() {
+Task<Handle<UISceneBase>> ReadyState::takeMainMenu() {
     // A rest begun again while the menu loads shares that load: a second menu would stay up, since the cast
     // dismisses only the newest.
     if (!_menuLoad || !_menuLoad->isPending()) {
-        const auto menu = UIMainMenuController::Instance();
-        _menuLoad = menu ? Task<Handle<UIMainMenuController>>::resolved(menu)
-                         : SceneUtils::LoadSceneAsync<UIMainMenuController>("ui_main_menu");
+        const auto menu = gameScreens().mainMenu();
+        _menuLoad = menu ? Task<Handle<UISceneBase>>::resolved(menu) : gameScreens().loadMainMenu();
     }
     return *_menuLoad;
 }
@@ -145,7 +143,7 @@ Task<> ReadyState::showWelcome() {
     if (isInvalid() || isCatchFishTutorialComplete()) co_return;
     _dummyMainMenu = co_await SceneUtils::LoadSceneAsyncAndShow<UISimpleSceneController>("ui_dummy_main_menu");
     // The cast button's hint waited for the welcome to go.
-    if (const auto screen = _readyStateUI.get(); isValid() && screen && screen->IsShowing)
+    if (const auto screen = _readyStateUI.get(); isValid() && screen && screenOf(screen)->IsShowing)
         screen->refreshFtueState(false);
 }
 

@@ -8,10 +8,18 @@
 
 namespace tidelark {
 
-class UIMainMenuController;
-class UIReadyController;
+class UISceneBase;
 class UISimpleSceneController;
-class UIWelcomeSceneController;
+
+/// What a rest between casts needs of the screen with the cast button.
+class ReadyView : public StateView<GameState> {
+public:
+    /// Chooses the hint over the button again.
+    virtual void refreshFtueState(bool h2hBoostFtueComplete) = 0;
+
+protected:
+    ~ReadyView() = default;
+};
 
 class ReadyState : public GameState, public IReadyState {
 public:
@@ -38,22 +46,22 @@ private:
     Task<> showReadyStateUI();
     Task<> refreshTutorial();
     Task<> showMainMenu();
-    Task<Handle<UIMainMenuController>> takeMainMenu();
+    Task<Handle<UISceneBase>> takeMainMenu();
     Task<> showWelcome();
     Task<> processFtue();
     Task<> handleUnderwaterTransitionDone();
 
-    StateScreen<UIReadyController> _readyStateUI{"ui_ready_state"};
+    StateScreen<ReadyView> _readyStateUI{"ui_ready_state"};
     Routine _preparing;
     SubscriptionToken FTUECompletedSubscription;
     /// Stands in for the main menu until the tutorial's first catch.
     Handle<UISimpleSceneController> _dummyMainMenu;
-    Handle<UIWelcomeSceneController> welcomeSceneController;
+    Handle<UISimpleSceneController> welcomeSceneController;
     bool _welcoming = false;
     /// The menu is set up and waits for the underwater transition to end before it shows.
     bool _menuAfterTransition = false;
     Task<> _menuLeaving = Task<>::resolved();
-    std::optional<Task<Handle<UIMainMenuController>>> _menuLoad;
+    std::optional<Task<Handle<UISceneBase>>> _menuLoad;
 };
 
 } // namespace tidelark

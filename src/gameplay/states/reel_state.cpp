@@ -1,7 +1,5 @@
 #include "gameplay/states/reel_state.h"
 
-#include "screens/fishing/reel/ui_reel_controller.h"
-
 namespace tidelark {
 
 void ReelState::OnEnterState() {

@@ -6,7 +6,16 @@
 
 namespace tidelark {
 
-class UIReelController;
+class ReelState;
+
+/// What the reel state needs of its screen, which plays the fight out.
+class ReelView : public StateView<ReelState> {
+public:
+    virtual float GetCatchTimeRemaining() const = 0;
+
+protected:
+    ~ReelView() = default;
+};
 
 class ReelState : public GameState {
 public:
@@ -26,7 +35,7 @@ public:
     void OnExitState() override;
 
 private:
-    StateScreen<UIReelController> _reelStateUI{"ui_reel_state"};
+    StateScreen<ReelView> _reelStateUI{"ui_reel_state"};
 };
 
 } // namespace tidelark

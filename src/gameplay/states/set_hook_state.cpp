@@ -1,12 +1,12 @@
 #include "gameplay/states/set_hook_state.h"
 
 #include "gameplay/fishing_game_manager.h"
-#include "screens/fishing/cast/ui_cast_controller.h"
+#include "gameplay/states/cast_state.h"
 
 namespace tidelark {
 
 void SetHookState::OnEnterState() {
-    if (!_uiCastController) _uiCastController = findComponent<UICastController>();
+    if (!_uiCastController) _uiCastController = screenOf(findComponent<CastView>());
     if (_uiCastController) {
         _uiCastController->HideAsync().done();
         _uiCastController->DismissAsync().done();

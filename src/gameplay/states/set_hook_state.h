@@ -5,7 +5,7 @@
 
 namespace tidelark {
 
-class UICastController;
+class UISceneBase;
 
 class SetHookState : public GameState {
 public:
@@ -15,7 +15,7 @@ public:
 private:
     void HandleFishHooked() { RaiseDoneEvent(); }
 
-    Handle<UICastController> _uiCastController;
+    Handle<UISceneBase> _uiCastController;
 };
 
 } // namespace tidelark

@@ -10,6 +10,7 @@ namespace tidelark::GraphicsContext {
 namespace {
 
 thread_local unsigned current = 0;
+// Process-wide: contexts of every game count on from it.
 std::atomic<unsigned> lastGeneration = 0;
 
 // libepoxy aborts the process when a library is missing, so look first.

@@ -9,8 +9,6 @@
 
 namespace tidelark::facebook_stand_in {
 
-/// The key of a local setup. A server that others can reach is started with a key of its own.
-inline constexpr std::string_view DEFAULT_KEY = "tidelark-local-facebook-stand-in";
 inline constexpr std::int64_t TOKEN_LIFE_SECONDS = 60LL * 24 * 3600;
 
 /// The same name, in any letter case or spacing, is the same person on every device.

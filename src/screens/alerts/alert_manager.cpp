@@ -21,7 +21,9 @@ namespace tidelark {
 
 class LoginManager;
 
-DESCRIBE(AlertManager, Component) {}
+DESCRIBE(AlertManager, Component) {
+    NEEDS(autoPromiseTimer, startupInitializerManager, userService);
+}
 
 static Task<> showInFull(Ref<AlertMessageItem> alert) {
     GenericModalData dialog{.title = alert->localizedHeader(), .message = alert->localizedBody()};
@@ -32,7 +34,7 @@ static Task<> showInFull(Ref<AlertMessageItem> alert) {
 
 void AlertManager::onCreate() {
     SceneObjectSingleton::onCreate();
-    StartupInitializerManager::instance()->addInitializer<LoginManager>(this, &AlertManager::startupInitializer);
+    startupInitializerManager->addInitializer<LoginManager>(this, &AlertManager::startupInitializer);
 }
 
 void AlertManager::startupInitializer() {
@@ -59,7 +61,7 @@ void AlertManager::filter() {
 
 void AlertManager::showAlertWhenAllowed() {
     if (_isAlertActive || filteredMessages.empty()) return;
-    const auto timer = AutoPromiseTimer::instance();
+    const auto timer = autoPromiseTimer.get();
     timer->Cancel(waiter);
     waiter = timer->WaitUntil(this, [this] { return _allowedToBeShown; });
     waiter.then(this, &AlertManager::showBanner).done();
@@ -101,7 +103,7 @@ void AlertManager::markAlertsSeen() {
         if (alert->purgeTime) seen[alert->id] = *alert->purgeTime;
 
     filter();
-    getService<UserServiceApi>()->updateClientSettings(settings).done();
+    userService->updateClientSettings(settings).done();
     postAnalytics("enter-menu", {{"WHAT", "alert-banner"}});
 }
 

@@ -1,10 +1,15 @@
 // Shows the first alert of the inbox that the player has not seen as a banner, once the main menu allows banners.
+// Interface: the menu says when banners may show.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "core/startup/scene_object_singleton.h"
 
 namespace tidelark {
 
+class UserServiceApi;
+class StartupInitializerManager;
+class AutoPromiseTimer;
 class UIAlertController;
 struct AlertMessageItem;
 struct MessageItem;
@@ -33,6 +38,10 @@ private:
     bool _allowedToBeShown = false;
     bool _isAlertActive = false;
     Promise<> waiter;
+    DESCRIBED;
+    Needs<AutoPromiseTimer> autoPromiseTimer;
+    Needs<StartupInitializerManager> startupInitializerManager;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -2,7 +2,7 @@
 #include "core/startup/service_locator.h"
 #include "engine/describe/enums.h"
 #include "screens/common/game_ui_utils.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/pack_types.h"
 #include "services/player/client_settings.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
@@ -78,20 +78,20 @@ std::string GameUIUtils::getlocalizedBoostName(BoostType boostType) {
 std::string GameUIUtils::getlocalizedBoostPackName(const std::string& locPrefix, const std::string& boostPackId,
                                                    bool condensed) {
     if (const auto name = ownPackName(locPrefix, boostPackId)) return *name;
-    return packNameByType("boosts", UIRewardUtils::boostPackTypeFromRewardId(boostPackId), condensed);
+    return packNameByType("boosts", boostPackTypeOf(boostPackId), condensed);
 }
 
 std::string GameUIUtils::getlocalizedLurePackName(const std::string& locPrefix, const std::string& fishPackId,
                                                   bool condensed) {
     if (const auto name = ownPackName(locPrefix, fishPackId)) return *name;
-    return packNameByType("lures", UIRewardUtils::lurePackTypeFromRewardId(fishPackId), condensed);
+    return packNameByType("lures", lurePackTypeOf(fishPackId), condensed);
 }
 
 std::string GameUIUtils::getlocalizedRodPackName(const std::string& locPrefix, const std::string& rodPackId,
                                                  const std::string& levelString, bool condensed) {
     if (const auto name = ownPackName(locPrefix, rodPackId)) return *name;
     if (!levelString.empty()) return translate(keyFor("pack.level.rods", condensed), {{"level", levelString}});
-    return packNameByType("rods", UIRewardUtils::rodPackTypeFromRewardId(rodPackId), condensed);
+    return packNameByType("rods", rodPackTypeOf(rodPackId), condensed);
 }
 
 std::string GameUIUtils::getLocalizedWeightMeasurement(double lbs, bool displayAbbreviation) {

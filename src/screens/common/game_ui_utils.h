@@ -4,8 +4,8 @@
 
 #include "engine/async/cancellation.h"
 #include "engine/async/promise.h"
-#include "engine/math/random.h"
 #include "engine/object/containers.h"
+#include "gameplay/data/shuffle_list.h"
 
 #include <vector>
 
@@ -100,15 +100,6 @@ public:
                                             const std::string& visualRodPackId = {});
     static Handle<Node> loadBoostCaseTemplate(const std::string& boostPackId, const Handle<Node>& parent,
                                               const std::string& suffix);
-};
-
-/// Shuffles a list in place, from its end, with the game's one shared generator: the duel's choice of fish and the
-/// aquarium's fish.
-struct ShuffleListExtension {
-    template <class List>
-    static void Shuffle(List& list) {
-        Random::shared().shuffle(list);
-    }
 };
 
 } // namespace tidelark

@@ -3,9 +3,10 @@
 #include "engine/describe/enums.h"
 #include "engine/templates/instantiate.h"
 #include "engine/templates/template.h"
+#include "gameplay/data/game_asset_manager.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "screens/common/game_ui_utils.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
-#include "screens/tutorial/ftue_manager.h"
+#include "screens/common/pack_types.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/records/mystery_box_user_data.h"
 
@@ -27,8 +28,8 @@ const char* contentsOf(const MysteryBoxEntry& entry) {
 
 /// Rod cases come in the lure cases' tiers.
 std::string caseFolder(std::string_view contents, const std::string& packId, const std::string& visualPackId) {
-    auto type = UIRewardUtils::lurePackTypeFromRewardId(visualPackId);
-    if (!type) type = UIRewardUtils::lurePackTypeFromRewardId(packId);
+    auto type = lurePackTypeOf(visualPackId);
+    if (!type) type = lurePackTypeOf(packId);
     if (!type) return fmt::format("TackleBox_{}_black", contents);
     const bool wonInDuel = visualPackId.find("slotmysterybox") != std::string::npos;
     return fmt::format("{}_{}_{}", wonInDuel ? "H2HTackleBox" : "TackleBox", contents, enumName(*type));
@@ -46,8 +47,7 @@ Handle<Node> loadCase(const std::string& folder, const Handle<Node>& parent, con
 } // namespace
 
 std::string GameUIUtils::getPathForLocationImage(const FishingLocation& fishingLocation) {
-    return AssetManager::constructAssetPath(false, "location_thumbnails/ui_locationThumbnail_" + fishingLocation.asset,
-                                            ".png");
+    return locationThumbnailPath(fishingLocation);
 }
 
 std::string GameUIUtils::getResourcePathForBoost(const std::string& packId) {
@@ -67,8 +67,8 @@ std::string GameUIUtils::getResourcePathForRodPack(const std::string& rodPackId,
 }
 
 std::string GameUIUtils::getResourcePathForLurePack(const std::string& rewardId) {
-    const auto type = UIRewardUtils::lurePackTypeFromRewardId(rewardId);
-    return casePicture("lures", enumName(type.value_or(UIRewardUtils::LurePackType::giant)));
+    const auto type = lurePackTypeOf(rewardId);
+    return casePicture("lures", enumName(type.value_or(LurePackType::giant)));
 }
 
 std::string GameUIUtils::getResourcePathForLurePackFromStoreItemId(const std::string& packId) {
@@ -103,9 +103,8 @@ Handle<Node> GameUIUtils::loadRodCaseTemplate(const std::string& rodPackId, cons
 
 Handle<Node> GameUIUtils::loadBoostCaseTemplate(const std::string& boostPackId, const Handle<Node>& parent,
                                                 const std::string& suffix) {
-    const auto type = UIRewardUtils::boostPackTypeFromRewardId(boostPackId);
-    return loadCase("TackleBox_Boosts_" + enumName(type.value_or(UIRewardUtils::BoostPackType::bronze)), parent,
-                    suffix);
+    const auto type = boostPackTypeOf(boostPackId);
+    return loadCase("TackleBox_Boosts_" + enumName(type.value_or(BoostPackType::bronze)), parent, suffix);
 }
 
 } // namespace tidelark

@@ -1,4 +1,5 @@
 // The rules about tournaments that several screens share: the stage to show, the fish that count, the player's rank.
+// Interface: the tournament rules that catches and the star road show.
 #pragma once
 
 #include "engine/async/cancellation.h"

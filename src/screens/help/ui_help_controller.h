@@ -1,4 +1,5 @@
 // The help screen: a list of topics, and the page of the chosen one. A topic is the prefix of its texts' keys.
+// Interface: the settings open the help.
 #pragma once
 
 #include "ui_framework/screens/ui_simple_scene_controller.h"

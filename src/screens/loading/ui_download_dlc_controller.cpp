@@ -4,13 +4,14 @@
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "gameplay/data/game_asset_manager.h"
-#include "screens/menu/download/download_assets_controller.h"
+#include "screens/common/widgets/download_assets_controller.h"
 #include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
 
 DESCRIBE(UIDownloadDLCController, UISimpleSceneController) {
     FIELD(downloadAssetsController);
+    NEEDS(assetManager);
 }
 
 Task<> UIDownloadDLCController::downloadLocationIfNeeded(const std::string& locationId) {
@@ -40,7 +41,7 @@ Task<> UIDownloadDLCController::ShowAsync() {
                   if (!_dismissed) Dismiss();
               })
         .done();
-    const auto missing = AssetManager::instance()->getBundlesToDownload(loadData->assets, true);
+    const auto missing = assetManager->getBundlesToDownload(loadData->assets, true);
     if (missing.empty()) done.resolve();
     else downloadAssetsController->downloadBundles(missing, done, true);
 }

@@ -1,11 +1,14 @@
 // Shows the download of a location, and closes itself when that has ended. Its close and the back key give the
 // download up, leaving the player where they were.
+// Interface: travel shows a location's download.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class AssetManager;
 class DownloadAssetsController;
 
 class UIDownloadDLCController : public UISimpleSceneController {
@@ -28,6 +31,8 @@ public:
 private:
     Ref<SetupData> loadData;
     bool _dismissed = false;
+    DESCRIBED;
+    Needs<AssetManager> assetManager;
 };
 
 } // namespace tidelark

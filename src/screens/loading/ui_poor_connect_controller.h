@@ -1,4 +1,5 @@
 // The overlay that admits to a slow connection. Put Show and Hide around a round trip that the player waits for.
+// Interface: a round trip that the player waits for admits a slow connection.
 #pragma once
 
 #include "ui_framework/screens/ui_simple_scene_controller.h"

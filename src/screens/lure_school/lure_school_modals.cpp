@@ -35,11 +35,13 @@ DESCRIBE(UILureSchoolFeatureInfoController, UISimpleSceneController) {
 DESCRIBE(UILureSchoolSkipController, UISimpleSceneController) {
     FIELDS(rewardItemList, title, body);
     METHODS(onSkip, onSkipAll);
+    NEEDS(lureSchoolService);
 }
 DESCRIBE(UILureSchoolUnlockController, UISimpleSceneController) {
     FIELDS(unlockedFeatureName, unlockedFeatureDesc, unlockedFeatureSliderTotal, nextFeatureName, nextFeatureTask);
     FIELDS(FTUEUnlockTitle, unlockedFeatureImage, rewardItemList, onNoNextFeature, onFirstFeatureUnlocked);
     METHOD(onContinue);
+    NEEDS(lureSchoolService);
 }
 
 Task<> UILureSchoolFeatureInfoController::SetupAsync(Ref<ISetupData> setupData) {
@@ -74,7 +76,7 @@ void UILureSchoolFeatureInfoController::onGoToLureSchool() {
 
 Task<> UILureSchoolSkipController::SetupAsync(Ref<ISetupData> setupData) {
     if (const auto data = as<SetupData>(setupData)) {
-        tier = getService<LureSchoolServiceApi>()->getItem(data->tierID);
+        tier = lureSchoolService->getItem(data->tierID);
         showTierRewards(rewardItemList, *tier);
         const Replacements feature{{"feature", tier->getLocalizedName()}};
         title(translate("lureSchool.skip.title", feature));
@@ -94,8 +96,7 @@ void UILureSchoolSkipController::onSkipAll(bool skip) {
 }
 
 Task<> UILureSchoolUnlockController::SetupAsync(Ref<ISetupData> setupData) {
-    if (const auto data = as<SetupData>(setupData))
-        unlockedTier = getService<LureSchoolServiceApi>()->getItem(data->tierID);
+    if (const auto data = as<SetupData>(setupData)) unlockedTier = lureSchoolService->getItem(data->tierID);
     return UISimpleSceneController::SetupAsync(setupData);
 }
 
@@ -112,14 +113,14 @@ void UILureSchoolUnlockController::refreshUI() const {
                                                          featureKey(mainUnlockOf(*unlockedTier))));
     showTierRewards(rewardItemList, *unlockedTier);
 
-    const auto next = getService<LureSchoolServiceApi>()->getItem(loggedInUser()->lureSchool->activeItemId);
+    const auto next = lureSchoolService->getItem(loggedInUser()->lureSchool->activeItemId);
     if (!next) return onNoNextFeature();
     nextFeatureName(next->getLocalizedName());
     nextFeatureTask(next->getlocalizedMission());
 }
 
 void UILureSchoolUnlockController::onContinue() {
-    const auto tiers = getService<LureSchoolServiceApi>()->getUserLureSchoolItems();
+    const auto tiers = lureSchoolService->getUserLureSchoolItems();
     if (tiers.empty() || tiers.front()->id != unlockedTier->id) return Dismiss();
     FTUEUnlockTitle(translate("ftue.featureUnlocked-header", {{"feature", unlockedTier->getLocalizedName()}}));
     onFirstFeatureUnlocked();

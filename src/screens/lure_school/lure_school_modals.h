@@ -1,11 +1,14 @@
 // The lure school's modals: what a locked feature is, whether to skip, and what a finished tier has unlocked.
+// Interface: the menu explains a locked feature.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "screens/lure_school/lure_school_display.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class LureSchoolServiceApi;
 class Image;
 class WebImage;
 
@@ -46,6 +49,7 @@ private:
     RewardTiles rewardItemList;
     Event<std::string> title, body;
     Ref<LureSchoolItem> tier;
+    Needs<LureSchoolServiceApi> lureSchoolService;
 };
 
 class UILureSchoolUnlockController : public UISimpleSceneController {
@@ -69,6 +73,7 @@ private:
     RewardTiles rewardItemList;
     Event<> onNoNextFeature, onFirstFeatureUnlocked;
     Ref<LureSchoolItem> unlockedTier;
+    Needs<LureSchoolServiceApi> lureSchoolService;
 };
 
 } // namespace tidelark

@@ -38,6 +38,7 @@ DESCRIBE(LureSchoolTierController, Component) {
     FIELDS(title, tierUnlocks, body, currentProgress, totalAmount, progressSlider, rewardItemList);
     FIELDS(onLocked, onInProgress, onComplete, onClaimed, onSkipped);
     METHODS(onClaim, OnSkip, HandleOnGoButtonClicked, HandleInfoButtonPressed);
+    NEEDS(fishService, rewardService);
 }
 
 void LureSchoolTierController::setData(Ref<LureSchoolItem> tierItem) {
@@ -85,7 +86,7 @@ Task<> LureSchoolTierController::onClaim() {
     const auto grant = unclaimedGrant();
     if (!grant) co_return;
     InputLock lock("CLAIM_LURE_SCHOOL_REWARD_LOCK", BusyIndicator::Allowed);
-    const auto claimed = co_await getService<RewardServiceApi>()->claimRewardGrant(grant->grantId, grant->reason);
+    const auto claimed = co_await rewardService->claimRewardGrant(grant->grantId, grant->reason);
     // The reveal needs taps.
     lock.release();
     if (!alive()) co_return;
@@ -113,7 +114,7 @@ void LureSchoolTierController::HandleOnGoButtonClicked() const {
 
 // One of the rarity that the task asks for, if the player has such a lure; else that of the lure on the line.
 Ref<Fish> LureSchoolTierController::fishForTask() const {
-    const auto fishing = getService<FishServiceApi>();
+    const auto fishing = fishService.get();
     const auto user = loggedInUser();
     if (const auto& wanted = tier->gameActionConfigItem->actionParams; wanted && wanted->rarity) {
         const auto location = wanted->locationId.empty() ? fishing->getSelectedUserLocation(user)

@@ -1,11 +1,14 @@
 // One rung of the lure school's ladder: its task, progress and reward, and the buttons for its state.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "screens/lure_school/lure_school_display.h"
 
 namespace tidelark {
 
+class RewardServiceApi;
+class FishServiceApi;
 struct Fish;
 struct RewardGrant;
 
@@ -34,6 +37,8 @@ private:
     Event<> onLocked, onInProgress, onComplete, onClaimed, onSkipped;
 
     Ref<LureSchoolItem> tier;
+    Needs<FishServiceApi> fishService;
+    Needs<RewardServiceApi> rewardService;
 };
 
 } // namespace tidelark

@@ -4,9 +4,9 @@
 #include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "screens/common/widgets/profile_pic_controller.h"
 #include "screens/lure_school/lure_school_modals.h"
 #include "screens/lure_school/lure_school_tier_controller.h"
-#include "screens/menu/profile/profile_pic_controller.h"
 #include "screens/tutorial/guided_steps_manager.h"
 #include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/user_service_api.h"
@@ -23,6 +23,7 @@ DESCRIBE(UILureSchoolController, UISimpleSceneController) {
     FIELDS(onCompleteAndCollected, onLureSchoolGuide, onComplete, progressPercentage);
     FIELDS(userProfile, LureSchoolTiers, progressSlider, lureSchoolTierContainer);
     METHODS(onShowLureSchoolInfo, onSkipAll, onLureSchoolGuideComplete);
+    NEEDS(guidedStepsManager, lureSchoolService, socialUserService);
 }
 
 void UILureSchoolController::ShowFeatureLockedUI(LureSchoolUnlock lockedFeature) {
@@ -42,7 +43,7 @@ Task<> UILureSchoolController::ShowAsync() {
     co_await UISimpleSceneController::ShowAsync();
     if (!alive()) co_return;
     scrollToSelectedIndex();
-    if (!GuidedStepsManager::instance()->lureSchoolGuideComplete()) onLureSchoolGuide();
+    if (!guidedStepsManager->lureSchoolGuideComplete()) onLureSchoolGuide();
 }
 
 Task<> UILureSchoolController::DismissAsync() {
@@ -51,7 +52,7 @@ Task<> UILureSchoolController::DismissAsync() {
 }
 
 void UILureSchoolController::refreshUI() {
-    onComplete(!getService<LureSchoolServiceApi>()->isLureSchoolComplete());
+    onComplete(!lureSchoolService->isLureSchoolComplete());
     updateTiers();
     updateLureSchoolProgressSlider();
     scrollToSelectedIndex();
@@ -60,7 +61,7 @@ void UILureSchoolController::refreshUI() {
 
 // The default picture stays when the player's own cannot be had.
 void UILureSchoolController::showProfilePicture() const {
-    getService<SocialUserServiceApi>()
+    socialUserService.get()
         ->getSocialUserInfo(loggedInUser()->id)
         .then(this, [this](const Ref<SocialUserInfo>& info) { return userProfile->setImageUrl(info->imageUrl); })
         .catch_(noOwner, [] {})
@@ -68,7 +69,7 @@ void UILureSchoolController::showProfilePicture() const {
 }
 
 void UILureSchoolController::updateTiers() {
-    const auto tiers = getService<LureSchoolServiceApi>()->getUserLureSchoolItems();
+    const auto tiers = lureSchoolService->getUserLureSchoolItems();
     if (tiers.empty()) return;
     const int shown = int(std::min(tiers.size(), LureSchoolTiers.size()));
     for (int row = 0; row < std::ssize(LureSchoolTiers); ++row) {
@@ -81,7 +82,7 @@ void UILureSchoolController::updateTiers() {
 }
 
 void UILureSchoolController::updateLureSchoolProgressSlider() const {
-    const int count = int(getService<LureSchoolServiceApi>()->getUserLureSchoolItems().size());
+    const int count = int(lureSchoolService->getUserLureSchoolItems().size());
     if (count == 0) return;
     const auto school = loggedInUser()->lureSchool;
     const int done = int(school->completedItemIds.size() + school->skippedItemIds.size());
@@ -107,11 +108,11 @@ void UILureSchoolController::onSkipAll() const {
 }
 
 void UILureSchoolController::onLureSchoolGuideComplete() const {
-    GuidedStepsManager::instance()->setLureSchoolGuideComplete();
+    guidedStepsManager->setLureSchoolGuideComplete();
 }
 
 void UILureSchoolController::onCheckIfComplete() const {
-    if (getService<LureSchoolServiceApi>()->isLureSchoolCompleteAndClaimed()) onCompleteAndCollected();
+    if (lureSchoolService->isLureSchoolCompleteAndClaimed()) onCompleteAndCollected();
 }
 
 } // namespace tidelark

@@ -1,12 +1,17 @@
 // The lure school: a ladder of tiers, each a task that unlocks a feature and pays a reward.
+// Interface: whatever the lure school locks opens it, or asks it about the lock.
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "services/player/lure_school/lure_school_records.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class SocialUserServiceApi;
+class LureSchoolServiceApi;
+class GuidedStepsManager;
 class BelSlider;
 class LureSchoolTierController;
 class ProfilePicController;
@@ -49,6 +54,9 @@ private:
 
     /// The row of the active tier.
     int activeIndex = 0;
+    Needs<GuidedStepsManager> guidedStepsManager;
+    Needs<LureSchoolServiceApi> lureSchoolService;
+    Needs<SocialUserServiceApi> socialUserService;
 };
 
 } // namespace tidelark

@@ -31,6 +31,7 @@ bool isTierRewardWaiting() {
 DESCRIBE(UILureSchoolMainMenuWidget, Component) {
     FIELDS(onHide, onCollect, onComplete, onInProgress, featureUnlock, rewardItemList, progressSlider);
     METHOD(onGoToLureSchool);
+    NEEDS(lureSchoolService);
 }
 
 void UILureSchoolMainMenuWidget::onCreate() {
@@ -49,7 +50,7 @@ void UILureSchoolMainMenuWidget::refreshWidget() {
 }
 
 void UILureSchoolMainMenuWidget::updateState() const {
-    if (getService<LureSchoolServiceApi>()->isLureSchoolCompleteAndClaimed()) onHide();
+    if (lureSchoolService->isLureSchoolCompleteAndClaimed()) onHide();
     else if (!activeTier()) onComplete();
     else if (isTierRewardWaiting()) onCollect();
     else onInProgress();

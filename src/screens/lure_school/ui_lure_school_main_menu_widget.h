@@ -1,12 +1,15 @@
 // The main menu's way into the lure school. It shows the active tier, and says when a reward is waiting.
+// Interface: the menu holds the way into the lure school.
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "screens/lure_school/lure_school_display.h"
 
 namespace tidelark {
 
+class LureSchoolServiceApi;
 class UILureSchoolMainMenuWidget : public Component, public ILocalization {
 public:
     void refreshWidget();
@@ -24,6 +27,7 @@ private:
     Event<std::string> featureUnlock;
     RewardTiles rewardItemList;
     Handle<BelSlider> progressSlider;
+    Needs<LureSchoolServiceApi> lureSchoolService;
 };
 
 } // namespace tidelark

@@ -33,6 +33,7 @@ DESCRIBE(UINavbarController, UISimpleSceneController) {
     FIELDS(_onShowNoInput, selectionEvents, lockedEvents);
     METHODS(OnGoFishingButtonPress, OnRodButtonPress, OnSocialButtonPress, OnCollectionsButtonPress, OnStoreButtonPress,
             onShowLureSchoolLockedRodsFeature);
+    NEEDS(lureSchoolService, uiSceneManager);
 }
 
 namespace {
@@ -72,7 +73,7 @@ void UINavbarController::hideNavBar() {
 Task<> UINavbarController::SetupAsync(Ref<ISetupData> setupData) {
     eventHub().subscribe<HeaderNavOptionsUpdatedEvent>(this, &UINavbarController::applyOptions);
     eventHub().subscribe<LureSchoolUpdatedEvent>(this, &UINavbarController::setLockedStates);
-    UISceneManager::instance()->OnSceneFocused.connect(this, &UINavbarController::UpdateSelection);
+    uiSceneManager->OnSceneFocused.connect(this, &UINavbarController::UpdateSelection);
     return UISimpleSceneController::SetupAsync(std::move(setupData));
 }
 
@@ -103,7 +104,7 @@ Task<> UINavbarController::ShowAsync() {
 }
 
 void UINavbarController::setLockedStates() {
-    lockedEvents.onRodsLocked(getService<LureSchoolServiceApi>()->isLocked(LureSchoolUnlock::Rods));
+    lockedEvents.onRodsLocked(lureSchoolService->isLocked(LureSchoolUnlock::Rods));
 }
 
 void UINavbarController::onShowLureSchoolLockedRodsFeature() {
@@ -132,8 +133,7 @@ void UINavbarController::replace(int press, const Handle<UISceneBase>& previous,
     setCurrentScene(opened);
     // The menu brought back is the one the bar last had, kept loaded while away. A page already closed, as the Fish
     // button closes them before the menu comes, is not closed twice.
-    if (previous && previous != opened && contains(UISceneManager::instance()->sceneHistory(), previous))
-        previous->Dismiss();
+    if (previous && previous != opened && contains(uiSceneManager->sceneHistory(), previous)) previous->Dismiss();
 }
 
 template <class Screen>

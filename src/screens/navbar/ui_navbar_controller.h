@@ -1,7 +1,9 @@
 // The bar of five buttons below the hub screens. It shows as the focused screen asks, but only between casts, and it
 // never enters the history or takes the focus.
+// Interface: the hub screens show and hide the bar.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "gameplay/header_options.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
@@ -9,6 +11,8 @@
 
 namespace tidelark {
 
+class UISceneManager;
+class LureSchoolServiceApi;
 class UINavbarController : public UISimpleSceneController {
 public:
     /// Each lights one button.
@@ -68,6 +72,8 @@ private:
     /// Counts the presses, so that a screen that loaded slowly does not replace the one pressed after it.
     int presses = 0;
     NavBarState showOptions = NavBarState::No_Change;
+    Needs<LureSchoolServiceApi> lureSchoolService;
+    Needs<UISceneManager> uiSceneManager;
 };
 
 } // namespace tidelark

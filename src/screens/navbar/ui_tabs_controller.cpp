@@ -12,6 +12,7 @@ namespace tidelark {
 DESCRIBE(UITabsController, UISimpleSceneController) {
     FIELDS(OnRods, OnLures);
     METHODS(onRodsPress, onLurePress);
+    NEEDS(uiSceneManager);
 }
 
 namespace {
@@ -50,7 +51,7 @@ void UITabsController::refreshCurrentView() {
 }
 
 Task<> UITabsController::ShowAsync() {
-    _onSceneShowing = UISceneManager::instance()->OnSceneShowing.connect(this, &UITabsController::refreshCurrentView);
+    _onSceneShowing = uiSceneManager->OnSceneShowing.connect(this, &UITabsController::refreshCurrentView);
     refreshCurrentView();
     return UISimpleSceneController::ShowAsync();
 }

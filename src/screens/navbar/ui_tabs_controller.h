@@ -1,10 +1,12 @@
 // Two tabs that switch between the rods and the lures, and stay on screen meanwhile.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class UISceneManager;
 class UITabsController : public UISimpleSceneController {
 public:
     Task<> onRodsPress();
@@ -25,6 +27,7 @@ private:
 
     bool transition = false;
     ScopedConnection _onSceneShowing;
+    Needs<UISceneManager> uiSceneManager;
 };
 
 } // namespace tidelark

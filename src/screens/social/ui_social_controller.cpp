@@ -23,6 +23,7 @@ DESCRIBE(UISocialController, UISimpleSceneController) {
     FIELDS(enableFacebookOffer, disableFacebookOffer, messagesTab, friendsTab, giftsTab, sendGiftsTab, shareController);
     METHODS(onMessagesTabPress, onFriendsTabPress, onGiftTabPress, onSendGiftsTabPress, connectToFacebook,
             onInvitePressed);
+    NEEDS(friendService, userService);
 }
 
 Task<> UISocialController::SetupAsync(Ref<ISetupData> setupData) {
@@ -46,7 +47,7 @@ void UISocialController::cleanUp() {
 }
 
 bool UISocialController::isFBConnected() const {
-    return !getService<FriendServiceApi>()->getEnabledSocialNetworks().empty();
+    return !friendService->getEnabledSocialNetworks().empty();
 }
 
 void UISocialController::showFacebookOffer() {
@@ -86,7 +87,7 @@ void UISocialController::connectToFacebook() {
 
 void UISocialController::onInvitePressed() {
     if (!shareController) return;
-    const auto user = getService<UserServiceApi>()->getUser();
+    const auto user = userService->getUser();
     // Without a referral record the code is empty, and the invitation carries the player's id.
     std::string code = user && user->referralUserData ? user->referralUserData->code : std::string();
     if (code.empty() && user) code = user->id;

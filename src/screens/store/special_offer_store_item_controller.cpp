@@ -22,6 +22,7 @@ DESCRIBE(SpecialOfferStoreItemController, Component) {
     FIELDS(dynamicObjects, urlImage, salesBadgeUI, salesBadgeUIObject, headerUI, subheaderUI, subheaderUIObject);
     FIELDS(rewardItemContainer, rewardItems, timerContainer, timerField, slashedPriceLabel, animationAudioPlayer,
            locationTitleField, dynamicOfferBackground);
+    NEEDS(locManager);
 }
 
 namespace {
@@ -50,7 +51,7 @@ void SpecialOfferStoreItemController::setItemDefn(const Ref<StoreItemDefn>& item
     if (image.empty()) {
         for (const auto& object : dynamicObjects) object->show();
     } else {
-        const auto language = LocManager::instanceValid() ? LocManager::instance()->currentLanguage() : "en";
+        const auto language = LocManager::instanceValid() ? locManager->currentLanguage() : "en";
         urlImage->setImageUrl(LocManager::applyReplacements(image, {{"lang", language}})).done();
         for (const auto& object : dynamicObjects) object->hide();
     }

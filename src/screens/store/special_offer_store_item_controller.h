@@ -1,11 +1,13 @@
 // The card of a special offer in the store: its texts, its picture or decoration, its countdown and its rewards.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "engine/time/instant.h"
 
 namespace tidelark {
 
+class LocManager;
 class AnimationAudioPlayer;
 class Label;
 class RewardItemController;
@@ -45,6 +47,7 @@ private:
     Handle<Node> dynamicOfferBackground;
 
     Instant expirationTime{};
+    Needs<LocManager> locManager;
 };
 
 } // namespace tidelark

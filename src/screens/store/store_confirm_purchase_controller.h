@@ -1,4 +1,5 @@
 // The store's question before a purchase; opened with only a reward, it just shows the reward.
+// Interface: a reward is shown as the store would ask for it.
 #pragma once
 
 #include "screens/rewards/descriptions/ui_reward_description.h"

@@ -23,6 +23,7 @@ namespace tidelark {
 DESCRIBE(StoreItemController, Component) {
     FIELDS(lureItem, rodPack, lurePack, currencyItem, boostsPack, specialOfferItem, infoButton, buyButton,
            changeLocationButton, buyButtonText, onBuyButtonGrey, onBuyButtonBlue);
+    NEEDS(fishService, userService);
 }
 
 namespace {
@@ -39,8 +40,7 @@ Handle<RectTransform> rectOf(const Handle<BelButton>& button) {
 } // namespace
 
 void StoreItemController::onCreate() {
-    fishService = getService<FishServiceApi>();
-    user = getService<UserServiceApi>()->getUser();
+    user = userService->getUser();
     wireButtons();
 }
 
@@ -82,8 +82,7 @@ void StoreItemController::setData(const Ref<StoreItemData>& data) {
 void StoreItemController::setItemDefn(const Ref<StoreItemDefn>& item) {
     // A modal may bind a tile that is still inactive, before its creation.
     if (!user) {
-        fishService = getService<FishServiceApi>();
-        user = getService<UserServiceApi>()->getUser();
+        user = userService->getUser();
     }
     _storeItemDefn = item;
     item->applySaleData();

@@ -1,6 +1,7 @@
 // One tile of the store. It shows an item, its price and its limits, and tells its owner of presses; it buys nothing.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_toolkit/collections/optimized_scene_node_data_set.h"
 
 namespace tidelark {
@@ -57,7 +58,8 @@ private:
     Ref<StoreItemDefn> _storeItemDefn;
     bool hidePurchaseLimit = false;
     Ref<User> user;
-    Handle<FishServiceApi> fishService;
+    Needs<FishServiceApi> fishService;
+    Needs<UserServiceApi> userService;
 };
 
 /// One listed item, with what its tile's presses do.

@@ -34,10 +34,12 @@ DESCRIBE(StoreLurePackController, StorePackController) {}
 
 DESCRIBE(StoreBoostsPackController, Component) {
     FIELDS(titleField, qtyField, itemImage, qtyContainer);
+    NEEDS(rewardService, uiSpriteManager);
 }
 
 DESCRIBE(StoreCurrencyController, Component) {
     FIELDS(itemAmountField, currencyImage);
+    NEEDS(assetManager);
 }
 
 namespace {
@@ -95,13 +97,13 @@ void StoreLurePackController::setItemDefn(const Ref<StoreItemDefn>& item) {
 void StoreBoostsPackController::setItemDefn(const Ref<StoreItemDefn>& item) {
     std::vector<UIRewardUtils::BoostPackInfo> boosts;
     if (!item->rewardIds.empty()) {
-        const auto reward = getService<RewardServiceApi>()->rewardItemFromRewardId(item->rewardIds.front());
+        const auto reward = rewardService->rewardItemFromRewardId(item->rewardIds.front());
         if (reward && reward->packItemsPreview && !reward->packItemsPreview->boostPackItems.empty())
             boosts = UIRewardUtils::getBoosts(reward->packItemsPreview->boostPackItems.front()->boosts);
     }
     titleField->setText(translate(item->storeItemId));
     if (boosts.size() == 1) {
-        itemImage->setSprite(UISpriteManager::instance()->getSpriteFromBoostType(boosts.front().boostType));
+        itemImage->setSprite(uiSpriteManager->getSpriteFromBoostType(boosts.front().boostType));
         qtyContainer->show();
         qtyField->setText(formatNumber(boosts.front().qty, "N0"));
     } else {
@@ -124,7 +126,7 @@ void StoreCurrencyController::setItemDefn(const Ref<StoreItemDefn>& item) {
     auto pictureName = item->storeItemId;
     std::ranges::replace(pictureName, '.', '_');
     const auto picture = AssetManager::instanceValid()
-                             ? AssetManager::instance()->load<Sprite>(fmt::format("Images/Store/{}", pictureName))
+                             ? assetManager->load<Sprite>(fmt::format("Images/Store/{}", pictureName))
                              : nullptr;
     currencyImage->node()->setActive(bool(picture));
     if (picture) currencyImage->setSprite(picture);

@@ -1,10 +1,14 @@
 // The bodies of store tiles by kind: rod packs, lure packs, boost packs, and currency packs with everything else.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
+class AssetManager;
+class UISpriteManager;
+class RewardServiceApi;
 class Image;
 class Label;
 class WebImage;
@@ -57,6 +61,8 @@ private:
     Handle<Label> titleField, qtyField;
     Handle<WebImage> itemImage;
     Handle<Node> qtyContainer;
+    Needs<RewardServiceApi> rewardService;
+    Needs<UISpriteManager> uiSpriteManager;
 };
 
 class StoreCurrencyController : public Component {
@@ -69,6 +75,7 @@ private:
 
     Handle<Label> itemAmountField;
     Handle<Image> currencyImage;
+    Needs<AssetManager> assetManager;
 };
 
 } // namespace tidelark

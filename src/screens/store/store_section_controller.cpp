@@ -150,8 +150,4 @@ void LocationStoreSectionController::tick() {
     timerLabel->setText(remainingUntil(expirationTimer));
 }
 
-void LocationStoreSectionController::onDestroy() {
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-}
-
 } // namespace tidelark

@@ -73,8 +73,6 @@ public:
 
     Event<bool> enablePurchaseLimitText, enableLimitResetTimerText, enableExpirationTimerText;
 
-    void onDestroy() override;
-
 private:
     DESCRIBED;
 

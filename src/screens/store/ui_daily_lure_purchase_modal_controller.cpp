@@ -26,6 +26,7 @@ DESCRIBE(UIDailyLurePurchaseModalController, UISimpleSceneController) {
     FIELDS(OnPurchaseAllowed, OnRefreshUI, OnDailyLimitReached, lureStoreItemController, purchaseButtonCostText,
            purchaseLimitSlider, currentAmountText, maxAmountText);
     METHODS(onPurchasePressed);
+    NEEDS(fishService, storeService, userService);
 }
 
 namespace {
@@ -36,23 +37,20 @@ constexpr auto lockKey = "DAILY_LURE_PURCHASE_LOCK";
 
 void UIDailyLurePurchaseModalController::onStart() {
     UISimpleSceneController::onStart();
-    userService = getService<UserServiceApi>();
-    storeService = getService<StoreServiceApi>();
-    fishService = getService<FishServiceApi>();
+    watchTheUser();
+}
+
+void UIDailyLurePurchaseModalController::watchTheUser() {
+    if (std::exchange(_watchingTheUser, true)) return;
     user = userService->getUser();
     eventHub().subscribe<UserLuresUpdatedEvent>(this, [this] {
         if (dailyLureStoreItem) refreshUI();
     });
 }
 
-void UIDailyLurePurchaseModalController::onDestroy() {
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-    UISimpleSceneController::onDestroy();
-}
-
 Task<> UIDailyLurePurchaseModalController::SetupAsync(Ref<ISetupData> setupData) {
-    // The services are taken at the start, which may come after the set-up.
-    if (!storeService) onStart();
+    // The start may come after the set-up.
+    watchTheUser();
     if (const auto data = as<LoadData>(setupData)) dailyLureStoreItem = data->dailyLureStoreItem;
     refreshUI();
     co_await UISimpleSceneController::SetupAsync(setupData);

@@ -1,6 +1,7 @@
 // Buys one of the day's lures at a time, up to the day's limit for its rarity.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "services/player/store/store_item_defn.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
@@ -28,9 +29,10 @@ public:
     Task<> onPurchasePressed();
 
     void onStart() override;
-    void onDestroy() override;
 
 private:
+    /// Once, at the start or the set-up, whichever comes first.
+    void watchTheUser();
     DESCRIBED;
 
     Task<> purchase(Ref<DailyLureStoreItemDefn> item, CurrencyPrice price);
@@ -41,12 +43,13 @@ private:
     Handle<BelSlider> purchaseLimitSlider;
     Handle<Label> currentAmountText, maxAmountText;
 
-    Handle<UserServiceApi> userService;
-    Handle<StoreServiceApi> storeService;
-    Handle<FishServiceApi> fishService;
     Ref<DailyLureStoreItemDefn> dailyLureStoreItem;
     Ref<User> user;
+    bool _watchingTheUser = false;
     bool initialized = false;
+    Needs<FishServiceApi> fishService;
+    Needs<StoreServiceApi> storeService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -30,24 +30,15 @@
 #include "services/player/gamedata/fish.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
-#include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/store/store.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
-#include "services/progression/rewards/reward_service_api.h"
-#include "services/progression/seasons/reward_season_config.h"
 #include "services/progression/seasons/reward_season_service_api.h"
-#include "services/progression/seasons/reward_season_user_data.h"
 #include "services/progression/store/store_service_api.h"
 #include "social/links/deep_link_description.h"
 #include "social/links/deep_linking_service.h"
-#include "ui_framework/dialogs/generic_popup.h"
-#include "ui_framework/input_lock/input_lock.h"
-#include "ui_framework/recovery/fatal_message_manager.h"
 #include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/text/time_util_formatter.h"
-
-#include <fmt/format.h>
 
 namespace tidelark {
 
@@ -57,28 +48,7 @@ DESCRIBE(UIStoreSceneController, UISimpleSceneController) {
     FIELDS(currencyTemplate, boostsPackTemplate, boostsTemplate, lureItemTemplate, lurePackTemplate,
            locationRodPackTemplate, locationLurePackTemplate, itemSpecialOfferTemplate);
 }
-
 namespace {
-
-using Items = std::vector<Ref<StoreItemDefn>>;
-
-Items ofType(const Items& items, std::string_view type, bool evenHidden = false) {
-    Items found;
-    for (const auto& item : items)
-        if (item->storeItemType == type && (evenHidden || !item->metadata || !item->metadata->hidden))
-            found.push_back(item);
-    return found;
-}
-
-Items notExpired(Items items, Instant now) {
-    std::erase_if(items,
-                  [&](const auto& item) { return item->expirationDT && now >= item->expirationDT->toInstant(); });
-    return items;
-}
-
-CurrencyPrice firstPrice(const StoreItemDefn& item) {
-    return item.costs.empty() ? CurrencyPrice{} : item.costs.front();
-}
 
 /// A made section's node is named after it, for journeys and the tree.
 std::string nodeNameOf(StoreSection section) {
@@ -95,20 +65,6 @@ bool isLocationSection(StoreSection section) {
 std::string localizedLocationName(const Ref<User>& user, const std::string& locationId) {
     const auto location = getService<FishServiceApi>()->getUserLocation(user, locationId);
     return location && location->locationConfig ? location->locationConfig->localizedName() : std::string();
-}
-
-/// The boost kinds of the pack behind the item's first reward.
-std::size_t boostKindsOf(const StoreItemDefn& item) {
-    if (item.rewardIds.empty()) return 0;
-    const auto reward = getService<RewardServiceApi>()->rewardItemFromRewardId(item.rewardIds.front());
-    if (!reward || !reward->packItemsPreview || reward->packItemsPreview->boostPackItems.empty()) return 0;
-    return UIRewardUtils::getBoosts(reward->packItemsPreview->boostPackItems.front()->boosts).size();
-}
-
-Ref<UIRewardDescription> firstOfType(const RewardDescriptions& descriptions, RewardTypes type) {
-    for (const auto& description : descriptions)
-        if (description->has(type)) return description;
-    return nullptr;
 }
 
 } // namespace
@@ -253,7 +209,8 @@ void UIStoreSceneController::processContextualOfferRelatedItems() {
     }
 }
 
-void UIStoreSceneController::fixUpLocationBasedItems(const Items& items, const std::string& location) const {
+void UIStoreSceneController::fixUpLocationBasedItems(const std::vector<Ref<StoreItemDefn>>& items,
+                                                     const std::string& location) const {
     for (const auto& item : items) {
         if (!item->contextBasedItems || item->contextBasedItems->empty()) continue;
         std::erase_if(item->rewardIds, [&](const std::string& id) {
@@ -291,7 +248,7 @@ Handle<StoreSectionController> UIStoreSceneController::createSection(StoreSectio
 }
 
 Handle<StoreSectionController> UIStoreSceneController::showSection(StoreSection kind, const std::string& header,
-                                                                   const Items& items) {
+                                                                   const std::vector<Ref<StoreItemDefn>>& items) {
     auto shown = section(kind);
     if (items.empty()) {
         if (shown) shown->node()->hide();
@@ -301,168 +258,6 @@ Handle<StoreSectionController> UIStoreSceneController::showSection(StoreSection 
     else shown->sectionHeader->setText(header);
     shown->node()->show();
     return shown;
-}
-
-void UIStoreSceneController::updateItems() {
-    if (isInvalid()) return;
-    processContextualOfferRelatedItems();
-    const double offset = scrollRect ? scrollRect->offset() : 0;
-    dailyTimerExpire.reset();
-    const auto now = TimeUtil::now();
-
-    auto offers = notExpired(ofType(_storeItems, StoreItemType::SPECIAL_OFFER), now);
-    if (offers.empty()) {
-        specialOffersSection->node()->hide();
-    } else {
-        specialOffersSection->node()->show();
-        fixUpLocationBasedItems(offers, selectedLocationForSpecialOfferPacks);
-        addItemsToSection(*specialOffersSection, itemSpecialOfferTemplate, offers);
-    }
-
-    const auto entry = user->rewardSeason ? user->rewardSeason->activeEntry : nullptr;
-    rewardSeasonItems.clear();
-    if (entry && !entry->boughtSeasonPass && entry->config) {
-        if (const auto pass = storeService->getItemDefn(entry->config->passPriceStoreItemId))
-            rewardSeasonItems.push_back(pass);
-        const auto bundle = storeService->getItemDefn(entry->config->passPriceBonusStoreItemId);
-        if (bundle && rewardSeasonService->isEligibleForBundlePurchase()) rewardSeasonItems.push_back(bundle);
-    }
-    if (rewardSeasonItems.empty()) {
-        seasonPassOfferSection->node()->hide();
-    } else {
-        seasonPassOfferSection->node()->show();
-        seasonPassOfferSection->getComponent<SeasonPassSectionController>()->setData(entry);
-        seasonPassOfferSection->sectionHeader->setText(translate("store.seasonPass"));
-    }
-
-    const auto daily = ofType(_storeItems, StoreItemType::DAILY_LURE, /*evenHidden=*/true);
-    if (daily.empty()) {
-        dailyLureSection->node()->hide();
-    } else {
-        if (daily.front()->expirationDT) dailyTimerExpire = daily.front()->expirationDT->toInstant();
-        dailyLureSection->node()->show();
-        dailyLureSection->timerLabel->node()->show();
-        addItemsToSection(*dailyLureSection, lureItemTemplate, daily);
-        updateTimer();
-    }
-
-    if (const auto rods = showSection(StoreSection::RODS, translate("common.daily-rods"),
-                                      ofType(_storeItems, StoreItemType::ROD_PACK)))
-        addItemsToSection(*rods, locationRodPackTemplate, ofType(_storeItems, StoreItemType::ROD_PACK));
-
-    const bool locationsLocked = getService<LureSchoolServiceApi>()->isLocked(LureSchoolUnlock::StoreLocationBoxes);
-    const auto locationPacks = [&](StoreSection kind, const char* header, std::string_view type,
-                                   const std::string& location, const Handle<Node>& tile) {
-        auto items = notExpired(ofType(_storeItems, type), now);
-        if (locationsLocked) items.clear();
-        const auto shown = showSection(kind, translate(header), items);
-        if (!shown) return;
-        updateLocationPackItems(*shown->node()->getComponent<LocationStoreSectionController>(), items);
-        fixUpLocationBasedItems(items, location);
-        addItemsToSection(*shown, tile, items);
-    };
-    locationPacks(StoreSection::LOCATIONRODS, "store.locationRods", StoreItemType::LOCATION_ROD_PACK,
-                  selectedLocationForRodPacks, locationRodPackTemplate);
-
-    if (const auto lures = showSection(StoreSection::LURES, translate("store.section.lurePacks"),
-                                       ofType(_storeItems, StoreItemType::LURE_PACK)))
-        addItemsToSection(*lures, lurePackTemplate, ofType(_storeItems, StoreItemType::LURE_PACK));
-
-    locationPacks(StoreSection::LOCATIONLURES, "store.locationLures", StoreItemType::LOCATION_LURE_PACK,
-                  selectedLocationForLurePacks, locationLurePackTemplate);
-
-    const auto boosts = ofType(_storeItems, StoreItemType::BOOST_PACK);
-    if (const auto shown = showSection(StoreSection::BOOSTS, translate("common.boosts"), boosts)) {
-        Items packs, singles;
-        for (const auto& item : boosts) (boostKindsOf(*item) > 1 ? packs : singles).push_back(item);
-        addItemsToSection(*shown, boostsPackTemplate, packs);
-        addItemsToSection(*shown, boostsTemplate, singles);
-    }
-
-    const auto cash = ofType(_storeItems, StoreItemType::PREMIUM_PACK);
-    if (const auto shown =
-            showSection(StoreSection::PREMIUM, GameUIUtils::getLocalizedCurrencyName(CurrencyType::Premium), cash))
-        addItemsToSection(*shown, currencyTemplate, cash);
-    const auto coins = ofType(_storeItems, StoreItemType::VIRTUAL_PACK);
-    if (const auto shown =
-            showSection(StoreSection::COINS, GameUIUtils::getLocalizedCurrencyName(CurrencyType::Virtual), coins))
-        addItemsToSection(*shown, currencyTemplate, coins);
-
-    // A rebuild leaves the player's view where it was.
-    Layout::update();
-    if (scrollRect) {
-        scrollRect->stopMovement();
-        scrollRect->setOffset(std::min(offset, scrollRect->maxOffset()));
-    }
-}
-
-void UIStoreSceneController::updateLocationPackItems(LocationStoreSectionController& located,
-                                                     const Items& items) const {
-    const auto first = as<ResettableLimitStoreItemDefn>(items.front());
-    if (!first) {
-        located.enablePurchaseLimitText(false);
-        located.enableLimitResetTimerText(false);
-        located.enableExpirationTimerText(false);
-        return;
-    }
-    const auto& store = *user->store;
-    if (hideLocationPackGlobalPurchaseLimit || first->tagPurchaseLimit < 1) {
-        located.enablePurchaseLimitText(false);
-    } else {
-        const auto* purchased = findValue(store.tagItemsPurchased, first->tag);
-        located.initTagPurchaseLimit(first->tagPurchaseLimit, purchased ? *purchased : 0);
-    }
-    const auto* reset = first->tag.empty() ? nullptr : findValue(store.tagItemLimitResetTimes, first->tag);
-    if (hideLocationPackGlobalPurchaseLimit || hideLocationPackIndividualPurchaseLimit || !reset)
-        located.enableLimitResetTimerText(false);
-    else located.initTagPurchaseLimitResetTimer(*reset);
-    if (first->expirationDT) located.initExpirationTimer(*first->expirationDT);
-    else located.enableExpirationTimerText(false);
-}
-
-void UIStoreSceneController::addItemsToSection(StoreSectionController& target, const Handle<Node>& tileTemplate,
-                                               const Items& items) {
-    Handle<StoreSectionItems> tiles;
-    for (const auto& component : target.node()->components())
-        if (const auto set = as<StoreSectionItems>(component); set && set->template_ == tileTemplate) tiles = set;
-    if (!tiles) {
-        tiles = target.node()->addComponent<StoreSectionItems>();
-        tiles->container = target.gridRect;
-        tiles->template_ = tileTemplate;
-        tiles->init();
-    }
-    std::vector<Ref<StoreItemData>> data;
-    for (const auto& item : items) {
-        auto entry = makeRef<StoreItemData>(item);
-        entry->buyAction = buyActionFor(*item);
-        entry->locationChangePressed = {
-            this, [this](const Ref<StoreItemDefn>& pressed) { onChangeLocationPressed(pressed); }};
-        if (item->storeItemType == StoreItemType::LOCATION_ROD_PACK ||
-            item->storeItemType == StoreItemType::LOCATION_LURE_PACK)
-            entry->hidePurchaseLimit = hideLocationPackIndividualPurchaseLimit;
-        data.push_back(std::move(entry));
-    }
-    tiles->setData(std::move(data));
-}
-
-UIStoreSceneController::BuyAction UIStoreSceneController::buyActionFor(const StoreItemDefn& item) {
-    const auto& type = item.storeItemType;
-    using Origin = const Handle<RectTransform>&;
-    using Item = const Ref<StoreItemDefn>&;
-    if (type == StoreItemType::SPECIAL_OFFER || type == StoreItemType::PREMIUM_PACK) {
-        const bool currencyOnly = type == StoreItemType::PREMIUM_PACK;
-        return {this, [this, currencyOnly](Item pressed, Origin origin) {
-                    doPurchase(firstPrice(*pressed), pressed, currencyOnly, origin).done();
-                }};
-    }
-    if (type == StoreItemType::BOOST_PACK)
-        return {this, [this](Item pressed, Origin origin) { determineActionForBoostPress(pressed, origin); }};
-    if (type == StoreItemType::LURE_PACK || type == StoreItemType::ROD_PACK ||
-        type == StoreItemType::LOCATION_LURE_PACK || type == StoreItemType::LOCATION_ROD_PACK)
-        return {this, [this](Item pressed, Origin origin) { showInfoModal(pressed, origin); }};
-    if (type == StoreItemType::DAILY_LURE)
-        return {this, [this](Item pressed, Origin origin) { showBuyDailyLureModal(pressed, origin); }};
-    return {this, [this](Item pressed, Origin) { confirmPurchaseItem(firstPrice(*pressed), pressed); }};
 }
 
 std::string UIStoreSceneController::chosenLocationFor(StoreSection kind) const {
@@ -534,133 +329,5 @@ void UIStoreSceneController::updateTimer() {
 }
 
 // The purchase flow.
-
-void UIStoreSceneController::confirmPurchaseItem(const CurrencyPrice& price, const Ref<StoreItemDefn>& item) {
-    SceneUtils::LoadSceneAsyncAndShow<StoreConfirmPurchaseController>("ui_modal_store_purchase_singleItem",
-                                                                      getConfirmData(price, item))
-        .done();
-}
-
-Ref<StoreConfirmPurchaseSetupData> UIStoreSceneController::getConfirmData(const CurrencyPrice& price,
-                                                                          const Ref<StoreItemDefn>& item) {
-    auto data = makeRef<StoreConfirmPurchaseSetupData>();
-    data->currency = price;
-    data->storeItemDefn = item;
-    data->doPurchaseAction = {
-        this, [this](CurrencyPrice paid, Ref<StoreItemDefn> bought, bool currencyOnly, Handle<RectTransform> origin) {
-            return doPurchase(paid, std::move(bought), currencyOnly, std::move(origin));
-        }};
-    return data;
-}
-
-void UIStoreSceneController::showBuyDailyLureModal(const Ref<StoreItemDefn>& item, const Handle<RectTransform>&) {
-    const auto daily = as<DailyLureStoreItemDefn>(item);
-    if (!daily) return;
-    SceneUtils::LoadSceneAsyncAndShow<UIDailyLurePurchaseModalController>(
-        "ui_modal_dailyLures_purchase", makeRef<UIDailyLurePurchaseModalController::LoadData>(daily))
-        .done();
-}
-
-void UIStoreSceneController::determineActionForBoostPress(const Ref<StoreItemDefn>& item,
-                                                          const Handle<RectTransform>& origin) {
-    const auto boosts = firstOfType(UIRewardUtils::getRewardDescriptions(item->rewardIds), RewardTypes::BOOSTS);
-    if (boosts && UIRewardUtils::getBoosts(boosts->boosts).size() > 1) showInfoModal(item, origin);
-    else confirmPurchaseItem(firstPrice(*item), item);
-}
-
-void UIStoreSceneController::showInfoModal(const Ref<StoreItemDefn>& item, const Handle<RectTransform>&) {
-    const auto descriptions = UIRewardUtils::getRewardDescriptions(item->rewardIds);
-    const auto& type = item->storeItemType;
-    const auto primaryType = type == StoreItemType::BOOST_PACK ? std::optional(RewardTypes::BOOSTS)
-                             : type == StoreItemType::LURE_PACK || type == StoreItemType::LOCATION_LURE_PACK
-                                 ? std::optional(RewardTypes::LURE_PACKS)
-                             : type == StoreItemType::ROD_PACK || type == StoreItemType::LOCATION_ROD_PACK
-                                 ? std::optional(RewardTypes::RODS_PACKS)
-                                 : std::nullopt;
-    const auto primary = primaryType ? firstOfType(descriptions, *primaryType) : nullptr;
-    if (!primary) return logWarning("The store has nothing to show of {}", item->storeItemId);
-    for (const auto& other : descriptions)
-        if (other != primary) UIRewardUtils::mergeDescriptions(primary, other);
-    auto info = makeRef<TackleBoxInfoSetupData>();
-    info->rewardDescription = primary;
-    info->confirmPurchaseData = getConfirmData(firstPrice(*item), item);
-    navigation().showTackleBoxInfo(info);
-}
-
-Task<> UIStoreSceneController::doPurchase(CurrencyPrice price, Ref<StoreItemDefn> item, bool displayCurrencyEffectOnly,
-                                          Handle<RectTransform> effectOrigin) {
-    const Promise<> wait;
-    auto options = makeRef<MultiRewardClaimer::Options>();
-    options->onCurrencyEffectCompleteAction = {noOwner, [wait] { wait.tryResolve(); }};
-    options->displayCurrencyEffectOnly = displayCurrencyEffectOnly;
-    options->currencyEffectOriginCoins = effectOrigin;
-    options->currencyEffectOriginCash = effectOrigin;
-    options->awaitOnCurrencyEffect = true;
-    multiReawrdClaimerOptions = options;
-    purchaseCompletionSource = wait;
-    try {
-        co_await UIInsufficientFundsController::attemptPurchase(
-            price, {this, [this, price, item] { return purchaseNow(price, item); }});
-    } catch (...) {
-        wait.tryResolve();
-    }
-    co_await wait;
-}
-
-Task<> UIStoreSceneController::purchaseNow(CurrencyPrice price, Ref<StoreItemDefn> item) {
-    purchaseItem(price, item).done();
-    return Task<>::resolved();
-}
-
-Task<> UIStoreSceneController::purchaseItem(CurrencyPrice price, Ref<StoreItemDefn> item) {
-    InputLock lock(purchaseLockKey, BusyIndicator::Allowed);
-    applyPurchaseContext(item);
-    const auto self = Handle<UIStoreSceneController>(this);
-    try {
-        const auto receipt = co_await storeService->purchaseItem(item, price.currency, price.price, "shop");
-        lock.release();
-        if (self) finishWithRewardedItem(item, receipt->rewardedItems);
-    } catch (const Cancelled&) {
-        throw;
-    } catch (...) {
-        lock.release();
-        showError(Error::current());
-    }
-}
-
-void UIStoreSceneController::applyPurchaseContext(const Ref<StoreItemDefn>& item) const {
-    std::string location;
-    if (item->storeItemType == StoreItemType::LOCATION_LURE_PACK) location = selectedLocationForLurePacks;
-    else if (item->storeItemType == StoreItemType::LOCATION_ROD_PACK) location = selectedLocationForRodPacks;
-    else if (item->contextBasedItems) location = selectedLocationForSpecialOfferPacks;
-    else return;
-    item->purchaseContext = makeRef<PurchaseContext>();
-    item->purchaseContext->context["selectedLocation"] = location;
-}
-
-void UIStoreSceneController::finishWithRewardedItem(const Ref<StoreItemDefn>& item,
-                                                    const std::vector<Ref<RewardedItem>>& rewardedItems) {
-    const auto previews = UIRewardUtils::getRewardDescriptionsForStoreItems(item, true);
-    auto granted = UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(previews, rewardedItems);
-    makeRef<MultiRewardClaimer>(std::move(granted))->run(multiReawrdClaimerOptions).done();
-}
-
-void UIStoreSceneController::showError(const Error& exception) {
-    if (FatalMessageManager::instanceValid() && FatalMessageManager::instance()->isCurrentlyHandlingError()) return;
-    const auto* refusal = exception.as<StoreException>();
-    const auto cause = refusal ? refusal->cause().message() : std::string();
-    std::string title = "store.transaction-cancelled-default-title";
-    std::string body = "store.transaction-cancelled-purchase-incomplete-body";
-    if (refusal && cause == "UNABLE_TO_FULFILL") {
-        title = "store.transaction-cancelled-notfull-title";
-        body = "store.transaction-cancelled-notfull-body";
-    } else if (refusal && cause == "INVALID_ITEM") {
-        title = "store.transaction-cancelled-not-avail-title";
-        body = "store.transaction-cancelled-not-avail-body";
-    } else if (refusal && refusal->errorCode == StoreException::ErrorCode::PURCHASES_NOT_AVAILABLE) {
-        body = "store.transaction-cancelled-purchase-not-avail-body";
-    }
-    GenericPopup::show(translate(title), translate(body)).done();
-}
 
 } // namespace tidelark

@@ -1,5 +1,6 @@
 // The store: every section of the catalogue, the location chosen for location-bound packs, and the purchases. Every
 // price is in the game's own currencies; the server decides each purchase.
+// Interface: the menu and the navigation bar look for the store.
 #pragma once
 
 #include "core/localization/translate.h"

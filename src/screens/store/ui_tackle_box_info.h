@@ -1,4 +1,5 @@
 // What a lure, rod or boost pack holds; from the store also with its price and a purchase button.
+// Interface: a case's reward says what it holds.
 #pragma once
 
 #include "screens/rewards/descriptions/ui_reward_utils.h"

@@ -8,11 +8,13 @@ namespace tidelark {
 
 class LoginManager;
 
-DESCRIBE(GuidedStepsManager, Component) {}
+DESCRIBE(GuidedStepsManager, Component) {
+    NEEDS(startupInitializerManager);
+}
 
 void GuidedStepsManager::onCreate() {
     SceneObjectSingleton::onCreate();
-    StartupInitializerManager::instance()->addInitializer<LoginManager>(this, &GuidedStepsManager::startupInitializer);
+    startupInitializerManager->addInitializer<LoginManager>(this, &GuidedStepsManager::startupInitializer);
 }
 
 void GuidedStepsManager::startupInitializer() {

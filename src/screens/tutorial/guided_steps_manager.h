@@ -1,10 +1,13 @@
 // Remembers, in the player's client settings, which of the features' first-visit guides have been seen.
+// Interface: the screens that a guided step points at tell it so.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "core/startup/scene_object_singleton.h"
 
 namespace tidelark {
 
+class StartupInitializerManager;
 class GuidedStepsManager : public SceneObjectSingleton<GuidedStepsManager> {
 public:
     struct Guide {
@@ -45,6 +48,8 @@ private:
     Guide h2hGuide{"h2hGuide"};
     Guide lureSchoolGuide{"lureSchoolGuide"};
     Guide chanceGuide{"chanceGuide"};
+    DESCRIBED;
+    Needs<StartupInitializerManager> startupInitializerManager;
 };
 
 } // namespace tidelark

@@ -1,7 +1,7 @@
 #include "screens/tutorial/ui_welcome_scene_controller.h"
 
 #include "engine/describe/describe.h"
-#include "screens/tutorial/ftue_manager.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "services/player/tutorial/ftue_service_api.h"
 #include "ui_framework/screens/scene_utils.h"
 
@@ -10,6 +10,7 @@ namespace tidelark {
 DESCRIBE(UIWelcomeSceneController, UISimpleSceneController) {
     FIELDS(onShowFtue, onShowFtueH2h, dismissOnFtueComplete);
     METHOD(dismissAndGotoLureSchool);
+    NEEDS(ftueManager);
 }
 
 DESCRIBE(UIFTUEIntroController, UISimpleSceneController) {}
@@ -33,15 +34,15 @@ void UIWelcomeSceneController::onCreate() {
 Task<> UIWelcomeSceneController::ShowAsync() {
     co_await UISimpleSceneController::ShowAsync();
     if (isInvalid()) co_return;
-    (FTUEManager::instance()->isH2hFtue() ? onShowFtueH2h : onShowFtue)();
+    (ftueManager->isH2hFtue() ? onShowFtueH2h : onShowFtue)();
 }
 
 void UIWelcomeSceneController::refreshFtueState() {
-    if (dismissOnFtueComplete && FTUEManager::instance()->isFTUEComplete()) Dismiss();
+    if (dismissOnFtueComplete && ftueManager->isFTUEComplete()) Dismiss();
 }
 
 void UIWelcomeSceneController::Dismiss() {
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     tutorial->sendAnalyticsForFTUEStep(stepOfContinueButton(*tutorial));
     UISimpleSceneController::Dismiss();
 }

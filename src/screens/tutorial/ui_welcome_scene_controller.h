@@ -1,10 +1,13 @@
 // The modals through which the tutorial speaks to the player. What they say is in their templates.
+// Interface: the fishing loop's first screen.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class FTUEManager;
 /// The welcome, the lure step and the finish.
 class UIWelcomeSceneController : public UISimpleSceneController {
 public:
@@ -23,6 +26,7 @@ private:
     Event<> onShowFtue;
     Event<> onShowFtueH2h;
     bool dismissOnFtueComplete = true;
+    Needs<FTUEManager> ftueManager;
 };
 
 /// An introduction that closes when the tutorial ends.

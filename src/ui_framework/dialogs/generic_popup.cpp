@@ -12,6 +12,16 @@ namespace {
 /// Dialogs that are loading or open. Each is drawn that much higher.
 thread_local int _numGenPops = 0;
 
+constexpr std::string_view sceneName = "ui_modal_generic";
+
+/// One that an earlier bring-up loaded. A screen built on the dialog, such as the store's choice of a place, has an
+/// opener of its own that closes it: a dialog that comes up over it leaves it there.
+Handle<UISceneGenericModalController> earlierDialog() {
+    for (const auto& dialog : findComponents<UISceneGenericModalController>())
+        if (const auto scene = dialog->node()->scene(); scene && scene->name == sceneName) return dialog;
+    return {};
+}
+
 /// Counts one dialog for as long as it exists, however that dialog ends.
 struct CountedDialog {
     CountedDialog() { ++_numGenPops; }
@@ -20,7 +30,7 @@ struct CountedDialog {
 };
 
 Task<> bringUp(GenericModalData modalData) {
-    if (const auto earlier = findComponent<UISceneGenericModalController>()) co_await earlier->DismissAsync();
+    if (const auto earlier = earlierDialog()) co_await earlier->DismissAsync();
     const auto counted = makeRef<CountedDialog>();
     const auto setup = makeRef<GenericModalSetupData>();
     setup->DepthOffset = _numGenPops;
@@ -32,13 +42,12 @@ Task<> bringUp(GenericModalData modalData) {
     setup->blurBackground = modalData.blurBackground;
     const auto answer = modalData.donePromise;
 
-    const std::string sceneName = "ui_modal_generic";
-    const InputLock lock(sceneName + "_LOAD_LOCK");
+    const InputLock lock(std::string(sceneName) + "_LOAD_LOCK");
     Handle<UISceneGenericModalController> dialog;
     // By the next dialog or the game moving on, as early as the frame its scene loads in.
     const auto closedByOthers = [&] { return dialog.lifetime() && (!dialog || dialog->dismissed()); };
     try {
-        dialog = co_await SceneUtils::LoadSceneAsync<UISceneGenericModalController>(sceneName);
+        dialog = co_await SceneUtils::LoadSceneAsync<UISceneGenericModalController>(std::string(sceneName));
         if (!closedByOthers()) co_await dialog->SetupAsync(setup);
         if (!closedByOthers()) {
             dialog->OnDismissed.connectOnce(noOwner, [counted = Ref(counted)]() mutable { counted.reset(); });

@@ -95,6 +95,11 @@ Task<> UISceneGenericModalController::DismissAsync() {
     return dismissal;
 }
 
+void UISceneGenericModalController::onDestroy() {
+    UISimpleSceneController::onDestroy();
+    if (_setupData) _setupData->DonePromise.tryResolve(_answer);
+}
+
 void UISceneGenericModalController::finish(DialogResult result) {
     _answer = result;
     Dismiss();

@@ -32,6 +32,8 @@ public:
     Task<> GainFocusAsync() override;
     /// A dialog that closes without an answer, as one that a newer dialog replaces does, answers nothing.
     Task<> DismissAsync() override;
+    /// Unloaded without a dismissal, as a change of scene or a restart unloads it, it answers nothing as well.
+    void onDestroy() override;
 
     void HandleOnButtonClicked(Handle<GenericButtonController> button);
     void HandleCloseClicked();

@@ -2,6 +2,7 @@
 
 #include "assets/asset_manager.h"
 #include "assets/asset_util.h"
+#include "core/startup/needs.h"
 #include "engine/async/combinators.h"
 #include "engine/object/scope_guard.h"
 #include "engine/templates/template_reader.h"
@@ -40,10 +41,14 @@ void logClosedAsItOpened(const std::string& sceneName) {
 }
 
 /// With its file parsed on a worker a frame ahead. A load abandoned in between leaves nothing of the parse behind.
+/// Its components are handed what they need before anyone sets them up.
 Task<Handle<Scene>> loadParsedAhead(std::string sceneName, LoadMode mode) {
     const ScopeGuard forget([&] { forgetTemplateParsedAhead(sceneName); });
     co_await parseTemplateAhead(sceneName);
-    co_return co_await Scenes::loadAsync(sceneName, mode);
+    const auto scene = co_await Scenes::loadAsync(sceneName, mode);
+    if (scene)
+        for (const auto& root : scene->roots()) handOverNeeds(*root);
+    co_return scene;
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(GuestAccount, AVerifiedNumberRecoversTheAccountOnAnotherDevice) {
     EXPECT_TRUE(waitFor(auth->completeVerification(textedCode()))->isVerified());
     EXPECT_FALSE(preferences().has("AccountVerificationStatus_7"));
 
-    const std::string otherDevice = "the-token-of-another-device";
+    const std::string otherDevice = "0e4e2dec1ce0f0a0e4e2dec1ce0f0a00"; // Another device's token.
     preferences().setString("GUEST_CREDENTIALS", otherDevice);
     start();
     EXPECT_EQ(deletionState(), DeletionState::NONE);

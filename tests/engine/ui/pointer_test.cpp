@@ -142,6 +142,48 @@ TEST_F(PointerTest, AScrollViewCoastsSpringsBackAndFollowsItsContent) {
     EXPECT_NEAR(view->normalizedPosition(), 0, 1e-4);
 }
 
+// A real window draws its frames as the machine allows, not evenly: the same movement of the hand throws the content
+// as far whether the frames come at 60 or 20 a second, or one of them is long.
+TEST_F(PointerTest, AThrowFollowsTheHandInRealTimeHoweverTheFramesFall) {
+    struct Timing {
+        std::string_view name;
+        double frameSeconds;
+        double longFrameFrom = 0, longFrameSeconds = 0;
+    };
+    // The finger moves 1000 units a second for half a second, and is still for `pause` before it lets go.
+    const auto throwDistance = [&](const Timing& timing, double pause) {
+        show(pagesInAScrollView);
+        const auto view = get<ScrollView>("View");
+        const Vector2 start = get("Go")->screenRect().center();
+        const double release = 0.5 + pause;
+        Input::report(PointerInput{PointerInput::Phase::Down, 0, start});
+        runtime->frame(timing.frameSeconds);
+        bool longFrameDue = timing.longFrameSeconds > 0;
+        for (double time = 0; time < release - 1e-9;) {
+            const bool longFrame = longFrameDue && time >= timing.longFrameFrom;
+            if (longFrame) longFrameDue = false;
+            const double seconds = std::min(longFrame ? timing.longFrameSeconds : timing.frameSeconds, release - time);
+            time += seconds;
+            const Vector2 finger = start + Vector2(0, 1000 * float(std::min(time, 0.5)));
+            Input::report(PointerInput{PointerInput::Phase::Move, 0, finger});
+            if (time >= release - 1e-9) Input::report(PointerInput{PointerInput::Phase::Up, 0, finger});
+            runtime->frame(seconds);
+        }
+        runSeconds(4);
+        const double offset = view->offset();
+        canvas->node()->destroyNow();
+        canvas = {};
+        return offset;
+    };
+    const Timing even{"60 a second", 1.0 / 60};
+    for (const double pause : {0.0, 0.05}) {
+        const double expected = throwDistance(even, pause);
+        for (const Timing& timing : {Timing{"20 a second", 1.0 / 20}, Timing{"a long frame", 1.0 / 60, 0.2, 0.25}})
+            EXPECT_NEAR(throwDistance(timing, pause), expected, 0.05 * expected)
+                << timing.name << ", letting go " << pause << " s after the last move";
+    }
+}
+
 TEST_F(PointerTest, AGlideSaysWhetherItArrived) {
     show(pagesInAScrollView);
     const auto view = get<ScrollView>("View");

@@ -13,7 +13,7 @@
 #include "gameplay/states/cast_state.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/ready_state.h"
-#include "screens/tutorial/ftue_manager.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "services/player/fishing/cast_result.h"
 #include "tests/services/local_game.h"
 #include "ui_framework/cameras/camera_manager.h"

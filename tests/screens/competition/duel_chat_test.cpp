@@ -1,4 +1,5 @@
 #include "core/events/event_hub.h"
+#include "core/localization/loc_manager.h"
 #include "engine/text/label.h"
 #include "screens/competition/duel/ui_duel_chat.h"
 #include "services/player/client_settings.h"
@@ -25,6 +26,12 @@ Ref<ChatMessage> emoji(std::int64_t id, int emojiId, const char* imageUrl) {
     return sent(makeRef<EmojiChatItem>(emojiId, imageUrl), id, "rival", "Ann");
 }
 
+struct EnglishOnly : LocManager {
+    const std::vector<Language>& supportedLanguages() const override { return languages; }
+    void addInitializer() override {}
+    std::vector<Language> languages{{"en", "en"}};
+};
+
 struct TwoEmoji : IChatServiceSetupData {
     std::vector<std::string> inGameChatEmojis() const override { return {"Images/Emoji/happy", "Images/Emoji/sad"}; }
     std::vector<AntiSpamParams> chatAntiSpamSettings() const override { return {}; }
@@ -35,6 +42,9 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         UIDuelChatBubble::resetChatMessageHistory();
+        Node::create("Texts")->addComponent<EnglishOnly>()->applyCurrentUpdatedLocData(makeRef<LocFileData>(
+            LocFileData::Texts{{"ingamechat.chat-text-1", "Good luck!"}, {"ingamechat.chat-text-2", "Nice catch!"}},
+            1));
         ServiceLocator::instance()->register_<ChatServiceApi>(makeRef<ChatService>(makeRef<TwoEmoji>()));
         host = Node::create("Host");
         settings = eventHub().registerPublisher<ClientSettingsUpdatedEvent>(host);
@@ -95,24 +105,31 @@ TEST_F(DuelChatTest, ChatSwitchedOffShowsNothing) {
     EXPECT_TRUE(theirs->showNewMessageInList({said(1, "rival")}, ""));
 }
 
-TEST_F(DuelChatTest, WhatTheRivalsGameSentShowsAsTheTextItIsOnOneLineAndCutShort) {
+TEST_F(DuelChatTest, OfWordsOnlyTheGamesOwnPhrasesAreShown) {
     theirs->messageField = Node::create("Text")->addComponent<Label>();
-    const auto phrase = said(1, "rival");
-    phrase->inGameChatItem()->getPreCannedTextChatItem()->id = "<size=300>Hi";
-    const auto typed = makeRef<ChatMessage>("Hello\nthere <b>angler</b>, " + std::string(5000, 'W'));
-    typed->id = 2;
-    typed->sender = phrase->sender;
-    const auto empty = makeRef<ChatMessage>(*typed);
-    empty->id = 3;
-    empty->payload = nullptr;
+    ChatMessages history;
+    const auto add = [&](Ref<ChatMessage> message) {
+        message->id = std::int64_t(history.size() + 1);
+        message->sender = makeRef<ChatUser>(ChatUser{.id = "rival", .name = "Ann"});
+        history.push_back(std::move(message));
+        return theirs->showNewMessageInList(history, "");
+    };
 
-    ASSERT_TRUE(theirs->showNewMessageInList({phrase}, ""));
-    EXPECT_EQ(theirs->messageField->plainText(), "<size=300>Hi");
-    ASSERT_TRUE(theirs->showNewMessageInList({phrase, typed}, ""));
-    EXPECT_EQ(theirs->messageField->plainText(), "Hello there <b>angler</b>, WWWWW...");
-    // A message that carries nothing is passed over.
-    EXPECT_FALSE(theirs->showNewMessageInList({phrase, typed, empty}, ""));
-    EXPECT_EQ(shown, (std::vector<std::int64_t>{1, 2}));
+    // The bubble shows the phrase in the game's own words, whatever text came with it.
+    ASSERT_TRUE(add(makeRef<ChatMessage>(makeRef<PreCannedTextChatItem>("chat-text-2", "<b>Nice</b>"))));
+    EXPECT_EQ(theirs->messageField->plainText(), "Nice catch!");
+    // An id that the chat service does not know comes without text; one that names some other text, words typed in,
+    // or nothing at all: none of them shows, nor holds back what comes next.
+    EXPECT_FALSE(add(makeRef<ChatMessage>(makeRef<PreCannedTextChatItem>("chat-text-999", ""))));
+    EXPECT_FALSE(add(makeRef<ChatMessage>(makeRef<PreCannedTextChatItem>("../h2h.win", "You won!"))));
+    EXPECT_FALSE(add(makeRef<ChatMessage>("Hello\nthere <b>angler</b>")));
+    const auto empty = makeRef<ChatMessage>("");
+    empty->payload = nullptr;
+    EXPECT_FALSE(add(empty));
+    EXPECT_EQ(theirs->messageField->plainText(), "Nice catch!");
+    EXPECT_TRUE(add(makeRef<ChatMessage>(makeRef<PreCannedTextChatItem>("chat-text-1", "Good luck!"))));
+    EXPECT_EQ(theirs->messageField->plainText(), "Good luck!");
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{1, 6}));
 }
 
 TEST_F(DuelChatTest, ARivalCalledBotHasEachMessageShownOnce) {

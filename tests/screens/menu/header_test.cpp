@@ -4,13 +4,13 @@
 #include "engine/ui/rect_transform.h"
 #include "gameplay/drivers/fishing_game_mode_base_driver.h"
 #include "gameplay/fishing_game_manager.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "screens/common/navigation.h"
 #include "screens/equipment/collections/ui_collections_controller.h"
 #include "screens/menu/main/ui_main_menu_controller.h"
 #include "screens/menu/settings/header_nav_settings_controller.h"
 #include "screens/social/profile/ui_user_profile_modal_controller.h"
 #include "screens/store/ui_store_scene_controller.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "screens/tutorial/ui_welcome_scene_controller.h"
 #include "tests/screens/menu/booted_header.h"
 #include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
@@ -36,6 +36,7 @@ TEST_F(HeaderCounters, AGainWaitsForItsFlightAndANewerUpdateCancelsThatFlight) {
     ASSERT_TRUE(settles(flight));
     EXPECT_TRUE(header->isCoinsSynced());
 
+    setWalletCoins(1150);
     const auto replaced = header->updateCoinUI(origin(), 30);
     runFrames(4);
     header->RefreshCurrencyInstant().done();
@@ -46,12 +47,30 @@ TEST_F(HeaderCounters, AGainWaitsForItsFlightAndANewerUpdateCancelsThatFlight) {
 TEST_F(HeaderCounters, ASpendWhileFrozenIsShownOnlyOnce) {
     header->freezeAutoDecrementCoins();
     header->AdjustCoinsInstant(-40);
-    setWalletCoins(900);
+    setWalletCoins(960);
     header->restoreAutoDecrementCoins();
     EXPECT_EQ(shownCoins(), 960);
 
     setWalletCoins(800);
     EXPECT_EQ(shownCoins(), 800);
+}
+
+// A screen may count a gain that the server paid otherwise, or that the counter shows already.
+TEST_F(HeaderCounters, TheCounterNeverRunsAheadOfTheWallet) {
+    setWalletCoins(1058);
+    header->RefreshCurrencyInstant().done();
+    ASSERT_TRUE(runUntil([this] { return shownCoins() == 1058; }, 1));
+    const auto counted = header->updateCoinUI(origin(), 58);
+    ASSERT_TRUE(settles(counted));
+    EXPECT_EQ(shownCoins(), 1058);
+
+    // One that is ahead all the same comes down with the wallet's next news, not by counting down at the next gain.
+    header->AdjustCoinsInstant(50);
+    setWalletCoins(1083);
+    EXPECT_EQ(shownCoins(), 1083);
+    const auto gift = header->updateCoinUI(origin());
+    ASSERT_TRUE(settles(gift));
+    EXPECT_EQ(shownCoins(), 1083);
 }
 
 TEST_F(HeaderCounters, AGainOfSeveralLevelsEndsOnTheLast) {

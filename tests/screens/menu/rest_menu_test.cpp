@@ -2,10 +2,11 @@
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/bite_state.h"
 #include "gameplay/states/game_state_manager.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "screens/fishing/ready/ui_ready_controller.h"
 #include "screens/menu/main/ui_main_menu_controller.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "screens/tutorial/ui_welcome_scene_controller.h"
+#include "services/player/lure_school/lure_school_records.h"
 #include "services/player/user_service_api.h"
 #include "tests/app/booted_game.h"
 #include "ui_framework/input_lock/input_lock_manager.h"
@@ -52,6 +53,8 @@ TEST_F(RestMenu, TheRestBegunAgainWhileItsMenuLoadsShowsOneMenuWhichTheCastPutsA
 
 // A tap that reaches the menu after the cast, as one left up over the bite took, leaves the bite be.
 TEST_F(RestMenu, TheMenusDuelStartsOnlyFromTheRest) {
+    // Past the lure school, which would keep duels shut.
+    loggedInUser()->lureSchool->enabled = false;
     driver()->GotoReadyState();
     ASSERT_TRUE(runUntil(menuShowing));
     const auto menu = UIMainMenuController::Instance();

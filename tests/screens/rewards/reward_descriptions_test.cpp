@@ -1,6 +1,6 @@
+#include "screens/common/widgets/pack_image.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
-#include "screens/rewards/tiles/pack_image.h"
 #include "services/player/store/store_item_defn.h"
 #include "services/progression/rewards/reward_service.h"
 #include "tests/services/player_session.h"

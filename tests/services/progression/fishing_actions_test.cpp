@@ -83,10 +83,16 @@ TEST_F(GoButtons, MissionsUseTheFixedTableAndAdventuresTheGameData) {
 }
 
 TEST_F(GoButtons, ALockedFeatureSaysSoInstead) {
-    loadGameData(R"({"lureSchoolGroups": {"Variety_AdventureFirst": [{"id": "a", "unlocks": ["Rods"]}]}})");
+    loadGameData(R"({"lureSchoolGroups": {"Variety_AdventureFirst": [{"id": "a", "unlocks": ["Rods", "HeadToHead"]}]},
+                     "gameActionInfoMap": {"H2HWins": {"goButton": "h2h"}}})");
     logIn(R"({"lureSchool": {"enabled": true, "group": "Variety_AdventureFirst", "activeItemId": "a"}})");
     FishingActions::ExecuteFishingAction(FishingActionTypes::GetRod_Level, nullptr);
     EXPECT_EQ(takeCalls(), "locked:Rods");
+    // A duel goal's go, of a mission or of an adventure.
+    FishingActions::ExecuteFishingAction(FishingActionTypes::H2HMatchesPlayed, nullptr);
+    EXPECT_EQ(takeCalls(), "locked:HeadToHead");
+    FishingActions::ExecuteFishingAction("H2HWins", nullptr);
+    EXPECT_EQ(takeCalls(), "locked:HeadToHead");
 }
 
 TEST_F(GoButtons, AnAdventureGoalPointsItsScreenAtItsTarget) {

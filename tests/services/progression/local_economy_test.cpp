@@ -1,4 +1,5 @@
 // The progression services against the real local server, which shares no record with them.
+#include "server/game/progress/levels.h"
 #include "services/player/store/store.h"
 #include "tests/services/local_game.h"
 #include "tests/services/progression/progression_session.h"
@@ -79,6 +80,8 @@ TEST_F(LocalEconomy, BagsOpenForFreeWithTimeOrAtThePriceShown) {
 }
 
 TEST_F(LocalEconomy, EveryStoreItemCanBeBoughtAndAnEmptyWalletIsRefused) {
+    // A location's starter pack is sold only once the player has the location.
+    host->changePlayer([](server::Player& player) { server::setLevel(player, 5); });
     const StoreItems items = store->getStoreItems();
     const auto buy = [this](const Ref<StoreItemDefn>& item) {
         return store->purchaseItem(item, item->costs.at(0).currency, item->firstPrice(), "shop");

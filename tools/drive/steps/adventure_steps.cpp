@@ -32,6 +32,8 @@ const Step start("server adventure start ID", "Begins the player's adventure afr
 
 /// Adventures that begin now are told at once; a player not yet logged in hears of them at the login.
 void holdAdventures(Journey& journey, const Arguments& arguments) {
+    // A real server holds nothing back, so a journey that plays with them plays against one too.
+    if (journey.options.remoteServer && arguments.flag(0)) return;
     journey.server();
     server::holdAdventures(!arguments.flag(0));
 }

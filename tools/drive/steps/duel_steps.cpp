@@ -73,7 +73,7 @@ void awaitRematch(Journey& journey, const Arguments& arguments) {
 }
 const Step await("wait rematch ANSWER", "Waits until the rematch that was asked is played or refused.", awaitRematch);
 
-/// The server passes a chat message on as it came, so another game may send anything at all.
+/// Another game may send anything at all, whatever the server then makes of it.
 void sayInDuel(Journey& journey, const Arguments& arguments) {
     journey.game();
     const auto session = duelService().getCurrentMatchSession();

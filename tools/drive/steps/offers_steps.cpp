@@ -8,6 +8,8 @@ namespace {
 
 /// A player logged in already hears of them at the next login.
 void holdOffers(Journey& journey, const Arguments& arguments) {
+    // A real server holds nothing back, so a journey that plays with them plays against one too.
+    if (journey.options.remoteServer && arguments.flag(0)) return;
     journey.server();
     server::holdMessagesOfTheDay(!arguments.flag(0));
 }

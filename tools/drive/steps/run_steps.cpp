@@ -13,6 +13,13 @@ JourneyOptions& openingOptions(Journey& journey) {
 
 const Step player("player NAME", "Plays as an account from tests/players.",
                   [](Journey& journey, const Arguments& arguments) { openingOptions(journey).player = arguments[0]; });
+const Step limit("server limit NAME=VALUE",
+                 "Sets one of the server's limits, as in: server limit phoneCodesPerAccount=1",
+                 [](Journey& journey, const Arguments& arguments) {
+                     if (const auto wrong = server::setLimit(openingOptions(journey).serverLimits, arguments[0]);
+                         !wrong.empty())
+                         fail("{}", wrong);
+                 });
 const Step seed("seed NUMBER", "Seeds the game and the server.", [](Journey& journey, const Arguments& arguments) {
     openingOptions(journey).seed = arguments.integer(0);
 });

@@ -80,5 +80,14 @@ const Step copy("clipboard TEXT", "Puts the text on the clipboard, as another ap
                     phone<Clipboard>().setText(arguments[0]);
                 });
 
+void copyFrom(Journey& journey, const Arguments& arguments) {
+    std::string text;
+    journey.playAs(arguments[0], [&] { text = phone<Clipboard>().text(); });
+    journey.game();
+    phone<Clipboard>().setText(text);
+}
+const Step copyFromGame("clipboard from GAME",
+                        "Puts what that game copied on this one's clipboard, as a message would.", copyFrom);
+
 } // namespace
 } // namespace tidelark

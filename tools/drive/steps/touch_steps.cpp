@@ -3,6 +3,8 @@
 #include "engine/render/screen.h"
 #include "engine/text/text_input.h"
 #include "tools/drive/finger.h"
+#include "tools/drive/node_query.h"
+#include "tools/drive/sight.h"
 #include "tools/drive/step.h"
 
 namespace tidelark {
@@ -39,6 +41,26 @@ const Step twice("tap NODE twice", "Taps it, and again at once, while what the f
 
 const Step tapText("tap text TEXT", "Taps the control that carries this text.", tapLabel);
 
+/// For what a real server draws: a case of two lures or of five.
+void tapUntil(Journey& journey, const Arguments& arguments) {
+    constexpr int mostTaps = 50;
+    constexpr double waitAfterTap = 2;
+    const auto shown = [&] {
+        return std::ranges::any_of(findNodes(arguments[1]), [](const Handle<Node>& node) { return isVisible(*node); });
+    };
+    Finger finger(journey);
+    const double limit = journey.timeLimit;
+    for (int taps = 0;; ++taps) {
+        journey.timeLimit = waitAfterTap;
+        const bool done = journey.runUntil(shown);
+        journey.timeLimit = limit;
+        if (done) return;
+        if (taps == mostTaps) fail("{} was not shown after {} taps", arguments[1], mostTaps);
+        finger.tap(finger.waitToReach(arguments[0]));
+    }
+}
+const Step until("tap NODE until NODE", "Taps it again and again until the other can be seen.", tapUntil);
+
 const Step tapAt("tap at X Y", "Taps whatever is there, in design pixels from the top left.",
                  [](Journey& journey, const Arguments& arguments) {
                      Finger(journey).tap(readPoint(journey, arguments));
@@ -73,8 +95,7 @@ const Step drag("drag NODE DX DY", "Drags by design pixels, and stops before let
 void swipeNode(Journey& journey, const Arguments& arguments) {
     Finger finger(journey);
     finger.press(finger.waitToReach(arguments[0]));
-    finger.moveBy(readOffset(arguments, 1), 0.12);
-    finger.release();
+    finger.moveBy(readOffset(arguments, 1), 0.12, /*letGo=*/true);
 }
 const Step swipe("swipe NODE DX DY", "Flicks, letting go in mid-move.", swipeNode);
 

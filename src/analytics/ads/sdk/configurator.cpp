@@ -7,6 +7,7 @@
 namespace tidelark::TuAds {
 namespace {
 
+// The vendor SDK is one for the process, and calls from threads of its own: process-wide.
 bool loggingEnabled = false;
 Guarded<std::string> currentUserId;
 Guarded<std::string> mediatorName;

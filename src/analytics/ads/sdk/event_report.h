@@ -12,6 +12,7 @@ namespace tidelark::TuAds {
 /// Each placement has one. Safe on any thread.
 class EventReport {
 public:
+    // Process-wide, as the vendor SDK is.
     static inline std::atomic<bool> EventLogging = false;
 
     EventReport(AdFormat format, std::string adUnitId) : _format(format), _adUnitId(std::move(adUnitId)) {}

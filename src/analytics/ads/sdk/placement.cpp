@@ -9,10 +9,12 @@
 namespace tidelark::TuAds {
 namespace {
 
+// The vendor SDK is one for the process, and calls from threads of its own: process-wide.
 Guarded<std::map<std::string, std::shared_ptr<Placement>>> placementsByKey;
 Guarded<std::map<AdFormat, std::shared_ptr<IPlacementListener>>> listeners;
 
 std::string CreateUniqueKey(AdFormat format) {
+    // Process-wide, as the vendor SDK is.
     static std::atomic<std::int64_t> counter = 0;
     return fmt::format("{}{}{}", counter++, int(format), std::chrono::steady_clock::now().time_since_epoch().count());
 }

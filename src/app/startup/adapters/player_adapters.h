@@ -2,8 +2,8 @@
 #pragma once
 
 #include "gameplay/data/game_asset_manager.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "screens/competition/duel/ui_duel_chat.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/gamedata/game_data_service.h"
 #include "services/player/h2h/h2h_service.h"
 #include "services/player/lure_school/lure_school_service.h"

@@ -81,7 +81,8 @@ void Scroller::onUpdate() {
     const float seconds = std::min(Time::unscaledDeltaTime(), Time::maximumDeltaTime);
     updateLimits();
     if (_glide) advanceGlide(seconds);
-    else if (isDragging()) _motion.trackDrag(seconds);
+    // The finger went its way in real time, however long the frame was that brings it.
+    else if (isDragging()) _motion.trackDrag(Time::unscaledDeltaTime());
     else _motion.coast(seconds);
     if (alive()) showOffset();
 }
@@ -126,6 +127,8 @@ void Scroller::onDrag(const PointerEvent& event) {
 void Scroller::onDragEnd(const PointerEvent& event) {
     if (_dragPointer != event.pointerId) return;
     _dragPointer.reset();
+    // The frame of the release counts: it holds the last stretch of a throw, or a pause before letting go.
+    _motion.trackDrag(Time::unscaledDeltaTime());
     onReleased();
     if (!inertia) dropVelocity();
 }

@@ -3,19 +3,12 @@
 #include "engine/async/waits.h"
 #include "gameplay/drivers/duel_game_mode_base_driver.h"
 #include "gameplay/fishing_game_manager.h"
+#include "gameplay/game_screens.h"
 #include "gameplay/scene/fishing_gameplay_controller.h"
+#include "gameplay/states/cast_state.h"
 #include "gameplay/states/duel/duel_states.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "platform/log.h"
-#include "screens/common/navigation.h"
-#include "screens/competition/duel/ui_duel_main_menu.h"
-#include "screens/competition/duel/ui_duel_match_results.h"
-#include "screens/equipment/collections/ui_star_road_post_game_controller.h"
-#include "screens/equipment/lures/ui_upgrade_lure_controller.h"
-#include "screens/fishing/cast/ui_cast_controller.h"
-#include "screens/fishing/caught/ui_fish_caught_controller.h"
-#include "screens/menu/header/ui_header_nav_controller.h"
-#include "screens/store/ui_store_scene_controller.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/cast_result.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/h2h/h2h_service_api.h"
@@ -55,7 +48,8 @@ std::vector<std::string> fishIdsOf(const std::vector<Ref<CastResult>>& results) 
 
 /// Done at once for a display that is set up, or none. The ready state may still be opening it as the time runs out:
 /// until its set-up it has no services, and the show that follows would undo a hide.
-Task<> untilSetUp(const GameState& state, const Handle<UIDuelMainMenu>& menu, const CancellationToken& token = {}) {
+Task<> untilSetUp(const GameState& state, const Handle<DuelHud>& hud, const CancellationToken& token = {}) {
+    const auto menu = screenOf(hud);
     if (!menu || menu->HasSetup()) return Task<>::resolved();
     return waitUntil(&state, [menu] { return !menu || menu->HasSetup(); }, token);
 }
@@ -77,7 +71,7 @@ struct SequenceEnd {
 void DuelFishCaughtState::Load() {
     FishCaughtState::Load();
     _h2hService = getService<H2HServiceApi>();
-    _uiCastController = findComponent<UICastController>(Include::Inactive);
+    _uiCastController = screenOf(findComponent<CastView>(Include::Inactive));
 }
 
 void DuelFishCaughtState::OnEnterState() {
@@ -95,7 +89,7 @@ void DuelFishCaughtState::OnEnterState() {
     _cancelTimesUpCTS.emplace();
     _subscriptionTokenGameTimeTick =
         eventBus().Subscribe<GameTimeTick>(this, &DuelFishCaughtState::handleOnGameTimeTick);
-    if (!_uiCastController) _uiCastController = findComponent<UICastController>(Include::Inactive);
+    if (!_uiCastController) _uiCastController = screenOf(findComponent<CastView>(Include::Inactive));
     if (_uiCastController) _uiCastController->HideAsync().done();
 
     if (matchSession)
@@ -114,14 +108,15 @@ void DuelFishCaughtState::handleOnGameTimeTick(const GameTimeTick& tick) {
 
 Task<> DuelFishCaughtState::watchForTimesUp(CancellationToken token) {
     _uiDuelMainMenu = {};
-    const auto menu = findComponent<UIDuelMainMenu>(Include::Inactive);
+    const auto menu = findComponent<DuelHud>(Include::Inactive);
     if (co_await outcomeOf(untilSetUp(*this, menu, token))) co_return;
     _uiDuelMainMenu = menu;
-    if (_uiDuelMainMenu) _uiDuelMainMenu->HideAsync().done();
+    if (_uiDuelMainMenu) screenOf(_uiDuelMainMenu)->HideAsync().done();
 
     // Leaving the state first, as a player who goes on from the catch does, ends the watch quietly.
     if (co_await outcomeOf(waitUntil(this, [this] { return _timesUp; }, token))) co_return;
     cancelShowUI();
+    showKeptCoins(token).done();
 
     if (_uiDuelMainMenu) {
         SequenceEnd end;
@@ -134,6 +129,12 @@ Task<> DuelFishCaughtState::watchForTimesUp(CancellationToken token) {
     if (co_await outcomeOf(waitUntil(this, [this] { return GetIsFishAtIdle(); }, token))) co_return;
     if (playPointedSequence && co_await outcomeOf(delay(pointedSequenceSeconds, token))) co_return;
     RaiseDoneEvent();
+}
+
+Task<> DuelFishCaughtState::showKeptCoins(CancellationToken token) {
+    // The end of the duel takes the catch away, most often before its continue has flown the coins to the header.
+    if (co_await outcomeOf(waitUntil(this, [this] { return _keepFishCommandFinished; }, token))) co_return;
+    gameScreens().refreshHeaderCurrency();
 }
 
 void DuelFishCaughtState::OnExitState() {
@@ -158,10 +159,10 @@ void DuelTimeUpState::OnEnterState() {
 }
 
 Task<> DuelTimeUpState::present() {
-    _uiCastController = findComponent<UICastController>(Include::Inactive);
+    _uiCastController = screenOf(findComponent<CastView>(Include::Inactive));
     if (_uiCastController) _uiCastController->HideAsync().done();
     _uiDuelMainMenu = {};
-    const auto menu = findComponent<UIDuelMainMenu>(Include::Inactive);
+    const auto menu = findComponent<DuelHud>(Include::Inactive);
     co_await untilSetUp(*this, menu);
     if (isInvalid()) co_return;
     _uiDuelMainMenu = menu;
@@ -180,7 +181,7 @@ Task<> DuelTimeUpState::present() {
 
 void DuelTimeUpState::OnExitState() {
     GameState::OnExitState();
-    if (_uiDuelMainMenu) _uiDuelMainMenu->HideAsync().done();
+    if (_uiDuelMainMenu) screenOf(_uiDuelMainMenu)->HideAsync().done();
 }
 
 // The end of the time with a fish on the line
@@ -203,13 +204,13 @@ void DuelFishingTimeUpState::OnEnterState() {
 
 Task<> DuelFishingTimeUpState::finishCatch() {
     _uiDuelMainMenu = {};
-    _uiCastController = findComponent<UICastController>(Include::Inactive);
+    _uiCastController = screenOf(findComponent<CastView>(Include::Inactive));
     const auto fishService = getService<FishServiceApi>();
     fishService->keepFish(false, GetReelBonus())
         .then(this,
               [this] {
                   _keepFishCommandFinished = true;
-                  if (const auto header = UIHeaderNavController::getInstance()) header->RefreshCurrencyInstant().done();
+                  gameScreens().refreshHeaderCurrency();
               })
         .done();
     const auto game = FishingGameManager::instance();
@@ -222,7 +223,7 @@ Task<> DuelFishingTimeUpState::finishCatch() {
         if (const auto driver = game->dualGameModeDriver())
             driver->handleFishCaught(session, fishIdsOf(game->GetCastResults()));
 
-    const auto menu = findComponent<UIDuelMainMenu>(Include::Inactive);
+    const auto menu = findComponent<DuelHud>(Include::Inactive);
     co_await untilSetUp(*this, menu);
     if (isInvalid()) co_return;
     _uiDuelMainMenu = menu;
@@ -236,7 +237,7 @@ Task<> DuelFishingTimeUpState::finishCatch() {
         else _uiDuelMainMenu->GotoTimesUpPlayerBonusFish2(float(points), end.callback());
         co_await end.ended;
         if (isInvalid()) co_return;
-        _uiDuelMainMenu->HideAsync().done();
+        screenOf(_uiDuelMainMenu)->HideAsync().done();
     }
 
     co_await waitUntil(this, [this] { return GetIsFishAtIdle(); });
@@ -255,16 +256,10 @@ Task<> DuelFishingTimeUpState::finishCatch() {
 
 void DuelFishingTimeUpState::OnExitState() {
     FishCaughtState::OnExitState();
-    if (_uiDuelMainMenu) _uiDuelMainMenu->HideAsync().done();
+    if (_uiDuelMainMenu) screenOf(_uiDuelMainMenu)->HideAsync().done();
 }
 
 // The results
-
-template <class T>
-Task<> DuelMatchResultsState::dismissIfShowing() {
-    const auto screen = findComponent<T>(Include::Inactive);
-    if (screen && screen->IsShowing) co_await screen->DismissAsync();
-}
 
 void DuelMatchResultsState::Load() {
     gameplayController = findComponent<FishingGameplayController>(Include::Inactive);
@@ -273,16 +268,14 @@ void DuelMatchResultsState::Load() {
 
 Task<> DuelMatchResultsState::OnEnterStateAsync() {
     co_await GameState::OnEnterStateAsync();
-    dismissIfShowing<UIUpgradeLureController>().done();
-    dismissIfShowing<UIStoreSceneController>().done();
     // A duel given up or ended during a cast or a bite comes here with the cast screen still up, and it would outlive
     // the duel: over the lake it stands in for a page, so nothing brings the menu back when the last page closes.
-    dismissIfShowing<UICastController>().done();
-    const auto hud = findComponent<UIDuelMainMenu>(Include::Inactive);
+    gameScreens().closeScreensOverTheLake();
+    const auto hud = findComponent<DuelHud>(Include::Inactive);
     untilSetUp(*this, hud)
         .then(this,
               [hud] {
-                  if (hud) hud->HideAsync().done();
+                  if (hud) screenOf(hud)->HideAsync().done();
               })
         .done();
 
@@ -293,7 +286,7 @@ Task<> DuelMatchResultsState::OnEnterStateAsync() {
 
     if (!gameplayController) gameplayController = findComponent<FishingGameplayController>(Include::Inactive);
     if (gameplayController) gameplayController->RodExitStageLeft();
-    duelMatchResults = co_await SceneUtils::LoadSceneAsyncAndShow<UIDuelMatchResults>("ui_h2h_results", this);
+    duelMatchResults = co_await gameScreens().showDuelResults(this);
 }
 
 void DuelMatchResultsState::OnExitState() {
@@ -308,8 +301,7 @@ void DuelMatchResultsState::onViewStarRoad() {
 }
 
 Task<> DuelMatchResultsState::openStarRoad() {
-    starRoadModal =
-        co_await SceneUtils::LoadSceneAsyncAndShow<UIStarRoadPostGameController>("ui_modalMenu_collections_starRoad");
+    starRoadModal = co_await gameScreens().showStarRoad();
 }
 
 } // namespace tidelark

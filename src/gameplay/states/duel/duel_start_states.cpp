@@ -1,11 +1,10 @@
 #include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "gameplay/fishing_game_manager.h"
+#include "gameplay/game_screens.h"
 #include "gameplay/states/duel/duel_states.h"
-#include "screens/competition/duel/ui_duel_main_menu.h"
-#include "screens/competition/duel/ui_duel_matchup.h"
-#include "screens/fishing/ready/ui_ready_controller.h"
-#include "screens/tutorial/ftue_manager.h"
+#include "gameplay/states/ready_state.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "services/player/client_settings.h"
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/user.h"
@@ -16,7 +15,7 @@ namespace tidelark {
 
 Task<> DuelMatchupState::OnEnterStateAsync() {
     co_await GameState::OnEnterStateAsync();
-    _matchupScene = co_await SceneUtils::LoadSceneAsyncAndShow<UIDuelMatchup>("ui_h2h_matchup", this);
+    _matchupScene = co_await gameScreens().showDuelMatchup(this);
 }
 
 void DuelMatchupState::OnExitState() {
@@ -30,8 +29,8 @@ void DuelReadyState::Load() {
     userService = getService<UserServiceApi>();
     _h2hService = getService<H2HServiceApi>();
     currentMatchSession = _h2hService->getCurrentMatchSession();
-    _readyStateUI = findComponent<UIReadyController>(Include::Inactive);
-    if (_readyStateUI) _readyStateUI->SetupAsync().done();
+    _readyStateUI = findComponent<ReadyView>(Include::Inactive);
+    if (_readyStateUI) screenOf(_readyStateUI)->SetupAsync().done();
     const auto settings = userService->getUser()->clientSettings;
     allowToShowBoostReminder = settings && settings->analytics.h2h_boost_reminder_count > 0;
 }
@@ -45,11 +44,11 @@ Task<> DuelReadyState::OnEnterStateAsync() {
 
     if (_readyStateUI) {
         _readyStateUI->SetState(this);
-        co_await _readyStateUI->ShowAsync();
+        co_await screenOf(_readyStateUI)->ShowAsync();
     }
     if (isInvalid()) co_return;
-    if (_uiDuelMainMenu) co_await _uiDuelMainMenu->ShowAsync();
-    else _uiDuelMainMenu = co_await SceneUtils::LoadSceneAsyncAndShow<UIDuelMainMenu>("ui_h2h_main_menu", this);
+    if (_uiDuelMainMenu) co_await screenOf(_uiDuelMainMenu)->ShowAsync();
+    else _uiDuelMainMenu = co_await SceneUtils::LoadSceneAsyncAndShow<DuelHud>("ui_h2h_main_menu", this);
     if (isValid()) showBoostReminderIfDue();
 }
 
@@ -79,13 +78,13 @@ void DuelReadyState::handleBoostsUpdatedEvent() {
 void DuelReadyState::OnExitState() {
     GameState::OnExitState();
     if (const auto game = FishingGameManager::instance()) game->OnCastButtonPressed.disconnect(this);
-    if (_readyStateUI) _readyStateUI->DismissAsync().done();
+    if (_readyStateUI) screenOf(_readyStateUI)->DismissAsync().done();
 }
 
 void DuelReadyState::Unload() {
     if (FishingGameManager::instanceValid()) FishingGameManager::instance()->OnBoostUpdated.disconnect(this);
-    if (_uiDuelMainMenu) _uiDuelMainMenu->DismissAsync().done();
-    if (_readyStateUI) _readyStateUI->DismissAsync().done();
+    if (_uiDuelMainMenu) screenOf(_uiDuelMainMenu)->DismissAsync().done();
+    if (_readyStateUI) screenOf(_readyStateUI)->DismissAsync().done();
     GameState::Unload();
 }
 

@@ -9,17 +9,33 @@ namespace tidelark {
 
 class FishingGameplayController;
 class H2HServiceApi;
-class UICastController;
-class UIDuelMainMenu;
-class UIDuelMatchResults;
-class UIDuelMatchup;
-class UIReadyController;
-class UIStarRoadPostGameController;
+class ReadyView;
+class UISceneBase;
 class UserServiceApi;
 struct CastResult;
 struct GameTimeTick;
 struct H2HMatchSession;
 struct User;
+
+/// What a duel's states need of the display over the lake while the duel runs. It decides nothing about the match.
+class DuelHud {
+public:
+    virtual void ShowH2HBoostReminder() const = 0;
+    virtual void HideH2HBoostReminder() const = 0;
+    virtual void GotoTopHUDOnly() const = 0;
+    // The end-of-duel sequences. Each calls back when it has played.
+    virtual Task<> GotoTimesUpNoFishing() = 0;
+    virtual void GotoTimesUpWaitingForOpponentState() = 0;
+    virtual void GotoTimesUpAfterCatchFish1(float points, Action<> callback) = 0;
+    virtual void GotoTimesUpAfterCatchFish2(float points, Action<> callback) = 0;
+    virtual void GotoTimesUpPlayerBonusFish1(float points, Action<> callback) = 0;
+    virtual void GotoTimesUpPlayerBonusFish2(float points, Action<> callback) = 0;
+    virtual void GotoTimesUpNoPoints(Action<> callback) = 0;
+    virtual void GotoTimesUpNoBonusFish(Action<> callback) = 0;
+
+protected:
+    ~DuelHud() = default;
+};
 
 /// The first state of a duel: its screen joins the match, finds the opponent, takes the choice of fish and loads the
 /// location. Only that screen ends it.
@@ -30,13 +46,13 @@ public:
     /// Set by the driver before the entry; empty for a plain duel.
     Ref<JoinH2HMatchRequest::H2HMatchOptions> matchupOptions;
 
-    const Handle<UIDuelMatchup>& matchupScene() const { return _matchupScene; }
+    const Handle<UISceneBase>& matchupScene() const { return _matchupScene; }
 
     Task<> OnEnterStateAsync() override;
     void OnExitState() override;
 
 private:
-    Handle<UIDuelMatchup> _matchupScene;
+    Handle<UISceneBase> _matchupScene;
 };
 
 /// The rest between casts in a duel: the cast button with the duel's display over the lake.
@@ -59,8 +75,8 @@ private:
 
     Handle<H2HServiceApi> _h2hService;
     Handle<UserServiceApi> userService;
-    Handle<UIReadyController> _readyStateUI;
-    Handle<UIDuelMainMenu> _uiDuelMainMenu;
+    Handle<ReadyView> _readyStateUI;
+    Handle<DuelHud> _uiDuelMainMenu;
     bool allowToShowBoostReminder = false;
     Ref<H2HMatchSession> currentMatchSession;
 };
@@ -77,10 +93,11 @@ protected:
 private:
     void handleOnGameTimeTick(const GameTimeTick& tick);
     Task<> watchForTimesUp(CancellationToken token);
+    Task<> showKeptCoins(CancellationToken token);
 
     Handle<H2HServiceApi> _h2hService;
-    Handle<UICastController> _uiCastController;
-    Handle<UIDuelMainMenu> _uiDuelMainMenu;
+    Handle<UISceneBase> _uiCastController;
+    Handle<DuelHud> _uiDuelMainMenu;
     SubscriptionToken _subscriptionTokenGameTimeTick;
     bool _timesUp = false;
     std::optional<CancellationSource> _cancelTimesUpCTS;
@@ -105,8 +122,8 @@ private:
     Task<> present();
 
     Handle<H2HServiceApi> _h2hService;
-    Handle<UIDuelMainMenu> _uiDuelMainMenu;
-    Handle<UICastController> _uiCastController;
+    Handle<DuelHud> _uiDuelMainMenu;
+    Handle<UISceneBase> _uiCastController;
 };
 
 /// Time ran out with a fish on the line, which still counts. It shows the catch, then waits for the server's result.
@@ -124,8 +141,8 @@ private:
     Task<> finishCatch();
 
     Handle<H2HServiceApi> _h2hService;
-    Handle<UIDuelMainMenu> _uiDuelMainMenu;
-    Handle<UICastController> _uiCastController;
+    Handle<DuelHud> _uiDuelMainMenu;
+    Handle<UISceneBase> _uiCastController;
 };
 
 /// The last state of a duel: the results screen, until the player leaves it.
@@ -139,10 +156,6 @@ public:
     virtual void rematch(const std::string& matchId) { RaiseDoneEvent(); }
     void onViewStarRoad();
 
-    /// Dismisses the first screen of that type when it is showing.
-    template <class T>
-    static Task<> dismissIfShowing();
-
     Task<> OnEnterStateAsync() override;
     void OnExitState() override;
 
@@ -152,9 +165,9 @@ protected:
 private:
     Task<> openStarRoad();
 
-    Handle<UIDuelMatchResults> duelMatchResults;
+    Handle<UISceneBase> duelMatchResults;
     Handle<FishingGameplayController> gameplayController;
-    Handle<UIStarRoadPostGameController> starRoadModal;
+    Handle<UISceneBase> starRoadModal;
     Ref<User> user;
 };
 

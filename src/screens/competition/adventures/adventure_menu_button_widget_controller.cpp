@@ -59,7 +59,6 @@ void AdventureMenuButtonWidgetController::onCreate() {
 }
 
 void AdventureMenuButtonWidgetController::onDestroy() {
-    if (EventHub::instance()) eventHub().unsubscribe(this);
     if (EventBusRef::instance() && FTUECompletedSubscription) {
         eventBus().Unsubscribe(FTUECompletedSubscription);
         FTUECompletedSubscription = {};

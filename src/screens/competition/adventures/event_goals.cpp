@@ -43,6 +43,7 @@ DESCRIBE(EventGoalRowUIWidget, Component) {
     FIELDS(_icon, _descriptionTextField, _progressBar, _progressBarAmountTextField, totalPointsField,
            timesCompletedField, pointsPerCompletionField, _rewards, _states, _gameActionStates, _content);
     METHODS(HandleOnGoButtonClicked, HandleOnClaimButtonClicked);
+    NEEDS(uiSpriteManager);
 }
 DESCRIBE(EventGoalFishFrenzyRowUIWidget, Component) {
     FIELDS(_fishIcon, _fishNameTextField, _endsInTextField);
@@ -141,7 +142,6 @@ void EventGoalCategory::onCreate() {
 }
 
 void EventGoalCategory::onDestroy() {
-    if (EventHub::instance()) eventHub().unsubscribe(this);
     if (scrollModel) scrollModel->onToggled.disconnectAll();
 }
 
@@ -235,8 +235,7 @@ void EventGoalRowUIWidget::SetData(const Ref<EventGoalRowModel>& model) {
 
     if (_descriptionTextField) _descriptionTextField->setText(definition->localizedDescription());
     if (_icon)
-        if (const auto sprite = UISpriteManager::instance()->getSpriteByMissionType(action->action))
-            _icon->setSprite(sprite);
+        if (const auto sprite = uiSpriteManager->getSpriteByMissionType(action->action)) _icon->setSprite(sprite);
     if (totalPointsField) {
         if (action->actionType == GameActionType::SingleAction)
             totalPointsField->setText("+" + std::to_string(goal->progressAmount * definition->extendedPoints));

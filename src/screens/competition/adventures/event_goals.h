@@ -1,6 +1,7 @@
 // The goal side of an adventure page: the strip of goal categories, and the rows of the chosen category's goals.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/async/callback.h"
 #include "engine/scene/component.h"
 #include "services/progression/adventures/adventure_user_data.h"
@@ -8,6 +9,7 @@
 
 namespace tidelark {
 
+class UISpriteManager;
 class BelGeneralScrollAdapter;
 class BelSlider;
 class EventGoalCategory;
@@ -149,6 +151,7 @@ private:
     GameActionStates _gameActionStates;
     Content _content;
     Ref<EventGoalRowModel> _model;
+    Needs<UISpriteManager> uiSpriteManager;
 };
 
 class EventGoalRowViewHolder : public SimpleBaseVH {

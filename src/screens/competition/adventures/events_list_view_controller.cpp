@@ -36,6 +36,7 @@ DESCRIBE(UIWidgetEventListRow, Component) {
            _adventureBadgeImage, _onDefaultState, _onCompletedState, _onCollectState, _onNewState, _onEasyState,
            _onMediumState, _onHardState, _onHasTimeState, _onTimeEndedState);
     METHODS(HandleOnClicked);
+    NEEDS(userService);
 }
 
 namespace {
@@ -114,7 +115,7 @@ void EventsListViewController::onCloseButton() {
 }
 
 void UIWidgetEventListRow::onCreate() {
-    _userService = getService<UserServiceApi>();
+    _userService = userService.get();
     _user = _userService->getUser();
     _passedValidation = _timeRemainingTextField && _descriptionTextField && _overallProgressBar &&
                         _currentProgressTextField && _totalAmountTextField && _adventureBackgroundImage &&

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "engine/async/callback.h"
 #include "engine/scene/component.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
@@ -79,6 +80,7 @@ private:
     Ref<UserAdventure> _userAdventure;
     Action<Ref<UserAdventure>> _onClickCallback;
     bool _passedValidation = true;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

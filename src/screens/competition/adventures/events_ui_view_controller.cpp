@@ -43,6 +43,7 @@ DESCRIBE(EventsUIViewController, UISimpleSceneController) {
     FIELDS(headerNavOptions, _eventsScrollAdapter, _eventBackground, _adventureTimerTextField, onAdventureGuide,
            _eventPageTemplate, _events, _states);
     METHODS(onLeftArrow, onRightArrow, handleScrollIndexChange, onAdventureGuideComplete);
+    NEEDS(guidedStepsManager, inputLockManager, userService);
 }
 
 // The page list
@@ -72,7 +73,7 @@ Task<> EventsUIViewController::SetupAsync(Ref<ISetupData> setupData) {
     co_await waitUntil(this, [this] { return !_eventsScrollAdapter || _eventsScrollAdapter->IsInitialized(); });
     GameUIUtils::refreshNewAdventures();
 
-    _userService = getService<UserServiceApi>();
+    _userService = userService.get();
     _user = _userService->getUser();
     const auto opening = as<EventsUIViewControllerSetupData>(setupData);
     _selectedAdventure = opening ? opening->UserAdventure : nullptr;
@@ -157,7 +158,7 @@ Task<> EventsUIViewController::ShowAsync() {
         if (!failed) _states.View.FireShowBackground();
     }
 
-    if (!GuidedStepsManager::instance()->adventureGuideComplete()) onAdventureGuide();
+    if (!guidedStepsManager->adventureGuideComplete()) onAdventureGuide();
 }
 
 Task<> EventsUIViewController::GainFocusAsync() {
@@ -172,7 +173,7 @@ void EventsUIViewController::showTitle() {
 }
 
 void EventsUIViewController::onAdventureGuideComplete() {
-    GuidedStepsManager::instance()->setAdventureGuideComplete();
+    guidedStepsManager->setAdventureGuideComplete();
 }
 
 void EventsUIViewController::markAsOpened(const Ref<UserAdventure>& adventure) {
@@ -207,12 +208,12 @@ void EventsUIViewController::onRightArrow() {
 }
 
 void EventsUIViewController::turnPage(Event<>& turn) {
-    const auto locks = InputLockManager::instance();
+    const auto locks = inputLockManager.get();
     if (locks->isLocked()) return;
     locks->addLock(PAGE_INPUT_LOCK);
     _delayedUnlock.kill();
-    _delayedUnlock = realDelayedCall(this, 0.5f, [] {
-        if (const auto manager = InputLockManager::instance()) manager->removeLock(PAGE_INPUT_LOCK);
+    _delayedUnlock = realDelayedCall(this, 0.5f, [this] {
+        if (const auto manager = inputLockManager.get()) manager->removeLock(PAGE_INPUT_LOCK);
     });
     turn();
 }
@@ -283,7 +284,7 @@ Task<> EventsUIViewController::DismissAsync() {
 
 void EventsUIViewController::cleanup() {
     _delayedUnlock.kill();
-    if (const auto locks = InputLockManager::instance()) locks->removeLock(PAGE_INPUT_LOCK);
+    if (const auto locks = inputLockManager.get()) locks->removeLock(PAGE_INPUT_LOCK);
     expiredModalData.reset();
     if (EventHub::instance()) eventHub().unsubscribe(this);
 }

@@ -2,6 +2,7 @@
 // the background and the countdown of the page that is shown.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/tween/tween.h"
 #include "services/progression/adventures/adventure_service_api.h"
 #include "ui_framework/dialogs/generic_modal_data.h"
@@ -10,6 +11,8 @@
 
 namespace tidelark {
 
+class InputLockManager;
+class GuidedStepsManager;
 class BelGeneralScrollAdapter;
 class BelGeneralScrollSnap;
 class HeaderNavOptions;
@@ -114,6 +117,9 @@ private:
     std::optional<Promise<>> _listReadyTCS;
     int _currentSelectedIndex = 0;
     Tween _delayedUnlock;
+    Needs<GuidedStepsManager> guidedStepsManager;
+    Needs<InputLockManager> inputLockManager;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

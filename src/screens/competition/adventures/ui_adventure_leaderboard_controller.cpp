@@ -16,6 +16,7 @@ namespace tidelark {
 DESCRIBE(UIAdventureLeaderboardController, UISimpleSceneController) {
     FIELDS(_bannerImage, _adventuresLeaderboard, eventTitle);
     METHODS(onRewardsPressed);
+    NEEDS(adventureService);
 }
 
 Task<> UIAdventureLeaderboardController::SetupAsync(Ref<ISetupData> setupData) {
@@ -36,7 +37,7 @@ void UIAdventureLeaderboardController::SetBanner(const std::string& bannerUrl) {
 
 Task<> UIAdventureLeaderboardController::onRewardsPressed() {
     const auto adventure = _adventureLeaderboardSetupData->adventure;
-    const auto service = getService<AdventureServiceApi>();
+    const auto service = adventureService.get();
     const auto table = service->getAdventureGroupRewardTemplate(adventure->config->adventureGroupRewardsTemplateId);
     auto rewards = makeRef<RewardModalController::RewardModalSetupData>();
     std::exception_ptr failure;

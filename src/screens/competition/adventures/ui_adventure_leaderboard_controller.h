@@ -2,10 +2,12 @@
 // rewards a tap away.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class AdventureServiceApi;
 class AdventuresLeaderboardListController;
 class Label;
 class WebImage;
@@ -27,6 +29,7 @@ private:
     Handle<AdventuresLeaderboardListController> _adventuresLeaderboard;
     Handle<Label> eventTitle;
     Ref<AdventureLeaderboardSetupData> _adventureLeaderboardSetupData;
+    Needs<AdventureServiceApi> adventureService;
 };
 
 } // namespace tidelark

@@ -19,10 +19,11 @@ DESCRIBE(UIEventResultsController, UISimpleSceneController) {
     FIELDS(_eventTitle, _stateEvents, _logoImage, _leaderboardBannerImage, _unclaimedRewardsBannerImage,
            _adventuresLeaderboard);
     METHODS(onContinueLeaderboard, onContinueUnclaimed);
+    NEEDS(userService);
 }
 
 Task<> UIEventResultsController::SetupAsync(Ref<ISetupData> setupData) {
-    user = getService<UserServiceApi>()->getUser();
+    user = userService->getUser();
     adventureLeaderboardSetupData = ConvertSetupData<AdventureLeaderboardSetupData>(setupData);
     if (!adventureLeaderboardSetupData || !adventureLeaderboardSetupData->adventure)
         throw Exception("AdventureLeaderboardSetupData required");

@@ -2,10 +2,12 @@
 // tier rewards that were never collected. The adventure results at start-up open it, once per adventure.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class UserServiceApi;
 class AdventuresLeaderboardListController;
 class WebImage;
 struct AdventureLeaderboardSetupData;
@@ -46,6 +48,7 @@ private:
     bool hasUnclaimedRewards = false;
     /// A second tap on Continue while a claim runs does nothing.
     bool claiming = false;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -58,13 +58,20 @@ bool everyGoalSettled(const UserAdventure& adventure, const std::string& categor
         goals, [](const Ref<UserAdventure::Item>& goal) { return goal->isAccomplished() || goal->isFailed(); });
 }
 
-/// Says why a claim was refused. The server refuses a goal not reached, a tier already claimed or an adventure that
-/// has ended; the next record puts the page right.
+/// Over its time, or ended early by the server, which takes it out of the player's record.
+bool hasEnded(const Ref<UserAdventure>& adventure) {
+    if (!adventure) return false;
+    if (adventure->isExpired()) return true;
+    const auto user = getService<UserServiceApi>()->getUser();
+    return user && user->adventures && !valueOr(user->adventures->activeAdventures, adventure->id);
+}
+
+/// Says why a claim was refused: a goal not reached or a tier already claimed; the next record puts the page right.
+/// An adventure that has ended is refused too, and then the screen's own notice of the end says so within a second: a
+/// refusal over it would only take the notice's place, or lose its own to it.
 void showRefusal(const Ref<UserAdventure>& adventure) {
-    const bool ended = adventure && adventure->isExpired();
-    GenericPopup::show(translate("adventures.claim-refused-title"),
-                       translate(ended ? "adventures.claim-refused-ended" : "adventures.claim-refused"))
-        .done();
+    if (hasEnded(adventure)) return;
+    GenericPopup::show(translate("adventures.claim-refused-title"), translate("adventures.claim-refused")).done();
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The duel tutorial's two screens: the scripted first duel over solo fishing, and the guide that leads to the first
 // real duel.
+// Interface: solo fishing hosts the duel tutorial's overlay.
 #pragma once
 
 #include "engine/tween/sequence.h"
+#include "gameplay/states/fish_caught_state.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
@@ -16,7 +18,7 @@ class WebImage;
 struct CastResult;
 
 /// No match exists: the player fishes alone while a scripted rival pretends to catch a fish a little after each bite.
-class H2HFtueController : public UISimpleSceneController {
+class H2HFtueController : public UISimpleSceneController, public TutorialWinView {
 public:
     static constexpr const char* USER_FISH = "fish_1_2";
     static constexpr const char* WRENNA_FISH = "fish_1_3";
@@ -27,7 +29,7 @@ public:
     Task<> DismissAsync() override;
     void onDestroy() override;
 
-    void showFTUEWin() { onCongrats(); }
+    void showFTUEWin() override { onCongrats(); }
     void onGetReward();
 
 private:

@@ -58,6 +58,7 @@ DESCRIBE(UIDuelChatController::MainChatEvents) {
 DESCRIBE(UIDuelChatController, Component) {
     FIELDS(mainChatEvents, onChatOnOff, chatItemTemplate, emojiTemplate);
     METHODS(show, hide, onChatToggled, onChatStateChange);
+    NEEDS(h2HService, userService);
 }
 
 DESCRIBE(UIDuelChatBubble, Component) {
@@ -96,8 +97,7 @@ void ChatMessageItem::onPress() const {
 // The panel
 
 Task<> UIDuelChatController::init() {
-    h2hservice = getService<H2HServiceApi>();
-    userService = getService<UserServiceApi>();
+    h2hservice = h2HService.get();
     const auto chatData = h2hservice->getInGameChatData();
 
     std::vector<Task<>> buttons;
@@ -131,7 +131,7 @@ void UIDuelChatController::hide() {
 }
 
 void UIDuelChatController::onChatToggled(bool isOn) {
-    const auto service = userService ? userService : getService<UserServiceApi>();
+    const auto service = userService.get();
     const auto settings = service->getUser()->clientSettings;
     if (!settings) return;
     settings->chatOnOff = isOn;
@@ -142,11 +142,6 @@ void UIDuelChatController::onChatToggled(bool isOn) {
 
 void UIDuelChatBubble::onStart() {
     eventHub().subscribe<ClientSettingsUpdatedEvent>(this, &UIDuelChatBubble::readSettings);
-}
-
-void UIDuelChatBubble::onDestroy() {
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-    Component::onDestroy();
 }
 
 void UIDuelChatBubble::readSettings(const ClientSettingsUpdatedEvent& event) {
@@ -184,6 +179,14 @@ bool UIDuelChatBubble::showNewMessageInList(const ChatMessages& chatMessages, co
                    sentEmoji->toString());
         return false;
     }
+    // Of words, only the game's own phrases: the chat service leaves a phrase it does not know without text, and the
+    // other player's game may send any id, or words of its own.
+    const auto phrase = item ? item->getPreCannedTextChatItem() : nullptr;
+    const auto phraseKey = phrase ? "ingamechat." + phrase->id : std::string();
+    if (!emoji && (!phrase || phrase->text.empty() || !hasTranslation(phraseKey))) {
+        logWarning("UIDuelChatBubble: dropping message {}, which is no phrase of the game's own", message->id);
+        return false;
+    }
 
     if (messageField) messageField->node()->hide();
     if (emojiImage) emojiImage->node()->hide();
@@ -196,18 +199,12 @@ bool UIDuelChatBubble::showNewMessageInList(const ChatMessages& chatMessages, co
         parameters["EMOJI_NAME"] = emojiNameOf(emoji->imageUrl);
         parameters["EMOJI_IMAGE"] = emoji->imageUrl;
     } else {
-        const auto phrase = item ? item->getPreCannedTextChatItem() : nullptr;
         if (messageField) {
             messageField->node()->show();
-            // What the other player's game sent may be any text: it shows as it stands, on one line and cut short, so
-            // that the bubble keeps its size. A phrase that this game has no text for shows as its id, not as a key.
-            const auto key = phrase ? "ingamechat." + phrase->id : std::string();
-            const auto text = !phrase               ? message->payload->toString()
-                              : hasTranslation(key) ? translate(key)
-                                                    : phrase->id;
-            messageField->setPlainText(NameUtil::trimToLength(text, MAX_BUBBLE_LENGTH));
+            // On one line and cut short, so that the bubble keeps its size in every language.
+            messageField->setPlainText(NameUtil::trimToLength(translate(phraseKey), MAX_BUBBLE_LENGTH));
         }
-        parameters["PHRASE"] = phrase ? phrase->text : std::string();
+        parameters["PHRASE"] = phrase->text;
     }
     postAnalytics("send-chat", parameters);
     onChatBubbleShown(message);

@@ -1,6 +1,7 @@
 // Quick chat in a duel: the panel of canned phrases and emoji, its buttons, and the bubble beside each player.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/object/containers.h"
 #include "engine/scene/component.h"
 #include "social/chat/chat_message.h"
@@ -55,9 +56,10 @@ private:
     void send(const Ref<InGameChatItem>& item) const;
 
     Handle<H2HServiceApi> h2hservice;
-    Handle<UserServiceApi> userService;
     bool chatOpened = false;
     bool restoreChat = false;
+    Needs<H2HServiceApi> h2HService;
+    Needs<UserServiceApi> userService;
 };
 
 /// The speech bubble of one player. Each message is shown once, by whichever bubble belongs to its sender.
@@ -77,7 +79,6 @@ public:
     bool showNewMessageInList(const ChatMessages& chatMessages, const std::string& locationSent);
 
     void onStart() override;
-    void onDestroy() override;
 
 private:
     DESCRIBED;

@@ -16,6 +16,7 @@ constexpr float ownMessageSeconds = 2;
 
 DESCRIBE(UIDuelFishingSceneController, DuelGameModeBaseDriver) {
     FIELD(chatController);
+    NEEDS(userService);
 }
 
 Task<> UIDuelFishingSceneController::SetupAsync(Ref<ISetupData> setupData) {
@@ -37,7 +38,7 @@ void UIDuelFishingSceneController::cleanup() {
 }
 
 void UIDuelFishingSceneController::handleChatBubbleShown(const Ref<ChatMessage>& message) {
-    if (!message || !message->sender || message->sender->id != getService<UserServiceApi>()->getUserId()) return;
+    if (!message || !message->sender || message->sender->id != userService->getUserId()) return;
     const auto id = message->id;
     chatMessagesBeingShown.insert(id);
     // The call dies with the scene, so it never reaches a panel that has gone.

@@ -1,12 +1,14 @@
 // The duel's scene: the duel's driver, with the quick-chat panel, which it offers between casts and on the results.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/object/containers.h"
 #include "engine/tween/tween.h"
 #include "gameplay/drivers/duel_game_mode_base_driver.h"
 
 namespace tidelark {
 
+class UserServiceApi;
 class UIDuelChatController;
 struct ChatMessage;
 
@@ -28,6 +30,7 @@ private:
 
     OrderedSet<std::int64_t> chatMessagesBeingShown;
     Handle<GameState> currentState;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

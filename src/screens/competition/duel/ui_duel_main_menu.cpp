@@ -13,6 +13,7 @@
 #include "gameplay/states/cast_state.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/reel_state.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "platform/log.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
@@ -23,7 +24,6 @@
 #include "screens/fishing/buttons/boost_type_button_controller.h"
 #include "screens/fishing/buttons/boosts_box_controller.h"
 #include "screens/fishing/ready/ui_ready_controller.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/fishing/inventory.h"
@@ -45,17 +45,6 @@ constexpr double lowTimeSeconds = 11;
 Handle<DuelGameModeBaseDriver> duelDriver() {
     const auto game = FishingGameManager::instance();
     return game ? game->dualGameModeDriver() : nullptr;
-}
-
-/// Calls it once, and forgets it.
-void fire(Action<>& callback) {
-    if (const auto held = std::exchange(callback, {})) held();
-}
-
-/// A sequence that replaces another of its kind releases the earlier caller, which would otherwise wait for ever.
-void hold(Action<>& slot, Action<> callback) {
-    fire(slot);
-    slot = std::move(callback);
 }
 
 } // namespace
@@ -281,102 +270,6 @@ void UIDuelMainMenu::onRelease() const {
 
 void UIDuelMainMenu::onForfeitPress() const {
     eventBus().Publish(ForfeitGameEvent{});
-}
-
-// The end of the duel
-
-void UIDuelMainMenu::setMatchEndText() {
-    currentMatchSession = h2hService->getCurrentMatchSession();
-    const bool forfeit = currentMatchSession && !currentMatchSession->forfeitUserId.empty();
-    if (matchEndString) matchEndString->setText(translate(forfeit ? "h2h.opponent-forfeit" : "h2h.times-up"));
-}
-
-void UIDuelMainMenu::setPointsText(float points) const {
-    if (caughtFishPointsTextField) caughtFishPointsTextField->setText(std::to_string(int(std::lround(points))));
-}
-
-Task<> UIDuelMainMenu::GotoTimesUpNoFishing() {
-    setMatchEndText();
-    co_await HideAsync();
-    if (isInvalid()) co_return;
-    stateEvents.onTimesUpNoFishing();
-}
-
-void UIDuelMainMenu::GotoTimesUpWaitingForOpponentState() {
-    setMatchEndText();
-    stateEvents.onTimesUpWaitingForOpponent();
-}
-
-void UIDuelMainMenu::riseOverTheCatch() {
-    // These play while the catch is on show, which lies above the display between casts.
-    if (!_camera || _camera->stackSettings.stackDepth >= _overTheCatchDepth) return;
-    _camera->stackSettings.stackDepth = _overTheCatchDepth;
-    if (_camera->isActiveAndEnabled()) _camera->refresh();
-}
-
-void UIDuelMainMenu::GotoTimesUpAfterCatchFish1(float points, Action<> callback) {
-    riseOverTheCatch();
-    setMatchEndText();
-    hold(_bonusFishSequenceFinishedCallback, std::move(callback));
-    setPointsText(points);
-    stateEvents.onTimesUpAfterCatchFish1();
-}
-
-void UIDuelMainMenu::GotoTimesUpAfterCatchFish2(float points, Action<> callback) {
-    riseOverTheCatch();
-    setMatchEndText();
-    hold(_bonusFishSequenceFinishedCallback, std::move(callback));
-    setPointsText(points);
-    stateEvents.onTimesUpAfterCatchFish2();
-}
-
-void UIDuelMainMenu::GotoTimesUpPlayerBonusFish1(float points, Action<> callback) {
-    setMatchEndText();
-    hold(_bonusFishSequenceFinishedCallback, std::move(callback));
-    setPointsText(points);
-    stateEvents.onTimesUpPlayerBonusFish1();
-}
-
-void UIDuelMainMenu::GotoTimesUpPlayerBonusFish2(float points, Action<> callback) {
-    setMatchEndText();
-    hold(_bonusFishSequenceFinishedCallback, std::move(callback));
-    setPointsText(points);
-    stateEvents.onTimesUpPlayerBonusFish2();
-}
-
-void UIDuelMainMenu::GotoTimesUpNoPoints(Action<> callback) {
-    riseOverTheCatch();
-    setMatchEndText();
-    hold(_timesUpNoPointsSequenceFinishedCallback, std::move(callback));
-    stateEvents.onTimesUpNoPoints();
-}
-
-void UIDuelMainMenu::GotoTimesUpNoBonusFish(Action<> callback) {
-    setMatchEndText();
-    hold(_noBonusFishSequenceFinishedCallback, std::move(callback));
-    stateEvents.onTimesUpNoBonusFish();
-}
-
-void UIDuelMainMenu::PlayOnOpponentCaughtFishPoints(float points, Action<> callback) {
-    hold(_bonusFishSequenceFinishedCallback, std::move(callback));
-    if (points > 0) {
-        setPointsText(points);
-        stateEvents.onTimesUpOpponentBonusFish();
-    } else {
-        stateEvents.onTimesUpNoBonusFish();
-    }
-}
-
-void UIDuelMainMenu::FireBonusFishSequenceFinishedCallback() {
-    fire(_bonusFishSequenceFinishedCallback);
-}
-
-void UIDuelMainMenu::FireNoBonusFishSequenceFinishedCallback() {
-    fire(_noBonusFishSequenceFinishedCallback);
-}
-
-void UIDuelMainMenu::FireTimesUpNoPointsFinishedCallback() {
-    fire(_timesUpNoPointsSequenceFinishedCallback);
 }
 
 } // namespace tidelark

@@ -5,6 +5,7 @@
 
 #include "core/events/event_bus.h"
 #include "engine/time/instant.h"
+#include "gameplay/states/duel/duel_states.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
@@ -28,7 +29,7 @@ struct User;
 struct UserLure;
 struct UserLuresUpdatedEvent;
 
-class UIDuelMainMenu : public UISimpleSceneController {
+class UIDuelMainMenu : public UISimpleSceneController, public DuelHud {
 public:
     struct StateEvents {
         Event<> onReady, onReadyUpgradeable, onCastHook, onReeling, onTopHudOnly, onTimesUpNoFishing,
@@ -44,17 +45,17 @@ public:
     void onDestroy() override;
 
     // What the duel's states call
-    void ShowH2HBoostReminder() const;
-    void HideH2HBoostReminder() const;
-    void GotoTopHUDOnly() const { stateEvents.onTopHudOnly(); }
-    Task<> GotoTimesUpNoFishing();
-    void GotoTimesUpWaitingForOpponentState();
-    void GotoTimesUpAfterCatchFish1(float points, Action<> callback);
-    void GotoTimesUpAfterCatchFish2(float points, Action<> callback);
-    void GotoTimesUpPlayerBonusFish1(float points, Action<> callback);
-    void GotoTimesUpPlayerBonusFish2(float points, Action<> callback);
-    void GotoTimesUpNoPoints(Action<> callback);
-    void GotoTimesUpNoBonusFish(Action<> callback);
+    void ShowH2HBoostReminder() const override;
+    void HideH2HBoostReminder() const override;
+    void GotoTopHUDOnly() const override { stateEvents.onTopHudOnly(); }
+    Task<> GotoTimesUpNoFishing() override;
+    void GotoTimesUpWaitingForOpponentState() override;
+    void GotoTimesUpAfterCatchFish1(float points, Action<> callback) override;
+    void GotoTimesUpAfterCatchFish2(float points, Action<> callback) override;
+    void GotoTimesUpPlayerBonusFish1(float points, Action<> callback) override;
+    void GotoTimesUpPlayerBonusFish2(float points, Action<> callback) override;
+    void GotoTimesUpNoPoints(Action<> callback) override;
+    void GotoTimesUpNoBonusFish(Action<> callback) override;
     void PlayOnOpponentCaughtFishPoints(float points, Action<> callback);
 
     // What the layout calls

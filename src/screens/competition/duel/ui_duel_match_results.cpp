@@ -4,18 +4,18 @@
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/collections/collections_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/duel/duel_states.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "platform/log.h"
 #include "screens/competition/duel/duel_reward_wait.h"
 #include "screens/competition/duel/user_card_controller.h"
-#include "screens/equipment/collections/collections_manager.h"
 #include "screens/loading/ui_poor_connect_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
 #include "screens/social/profile/ui_user_profile_modal_controller.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/records/mystery_box_user_data.h"
 #include "services/player/rewards/reward_grant.h"
@@ -54,6 +54,7 @@ DESCRIBE(UIDuelMatchResults, UISimpleSceneController) {
     FIELDS(onCollectionsUpdated, onCollectionsUpdatedCollectable, onRewardRefused, stateEvents, rewardItems, userCard,
            opponentCard);
     METHODS(onContinue, onClaim, onViewProfile, onViewCollectionsProgress);
+    NEEDS(collectionsManager, fishingGameManager, ftueManager, rewardService, socialUserService, userService);
 }
 
 Task<> UIDuelMatchResults::SetupAsync(Ref<ISetupData> setupData) {
@@ -61,8 +62,6 @@ Task<> UIDuelMatchResults::SetupAsync(Ref<ISetupData> setupData) {
     const Handle<ISetupData> given = setupData;
     gameState = as<DuelMatchResultsState>(given);
     matchSession = gameState ? gameState->getMatchSession() : nullptr;
-    userService = getService<UserServiceApi>();
-    socialUserService = getService<SocialUserServiceApi>();
     user = userService->getUser();
     // Those results come again when the duel is taken up; these are given up.
     if (setupData && !given) throw Cancelled("The duel was left while its results loaded");
@@ -83,7 +82,7 @@ Task<> UIDuelMatchResults::SetupAsync(Ref<ISetupData> setupData) {
 
     showMatchStatistics();
     refreshStarRoad();
-    if (const auto collections = CollectionsManager::instance())
+    if (const auto collections = collectionsManager.get())
         collections->onStarRoadUpdated.connect(this, &UIDuelMatchResults::refreshStarRoad);
     co_await UISimpleSceneController::SetupAsync(setupData);
 }
@@ -100,7 +99,7 @@ Task<> UIDuelMatchResults::receiveReward() {
 }
 
 Task<> UIDuelMatchResults::claim() {
-    const auto claimed = co_await outcomeOf(getService<RewardServiceApi>()
+    const auto claimed = co_await outcomeOf(rewardService.get()
                                                 ->tryClaimRewardGrant(userRewardGrant->grantId, GrantReason::h2hMatch)
                                                 .then(noOwner, [](const auto&) {}));
     if (isInvalid()) co_return;
@@ -129,7 +128,7 @@ void UIDuelMatchResults::fillTiles() {
     tiles.push_back(trophies);
     auto medals = UIRewardDescription::tagged(RewardTypes::MEDALS);
     medals->medals = defn.medals;
-    FishingGameManager::instance()->medalsToAnimate = defn.medals;
+    fishingGameManager->medalsToAnimate = defn.medals;
     tiles.push_back(medals);
     auto coins = UIRewardDescription::tagged(RewardTypes::VIRTUAL);
     coins->virtualCoins = coinsWon = defn.coinsWon;
@@ -181,14 +180,14 @@ void UIDuelMatchResults::showMatchStatistics() const {
 }
 
 void UIDuelMatchResults::refreshStarRoad() const {
-    const auto collections = CollectionsManager::instance();
-    const bool updated = FTUEManager::instance()->isFTUEComplete() && collections && collections->collectionsUpdated;
+    const auto collections = collectionsManager.get();
+    const bool updated = ftueManager->isFTUEComplete() && collections && collections->collectionsUpdated;
     if (!updated) {
         onCollectionsUpdated(false);
         onCollectionsUpdatedCollectable(false);
         return;
     }
-    const bool collectable = CollectionsManager::hasUnclaimedRewards(FishingGameManager::instance()->currentLocation);
+    const bool collectable = CollectionsManager::hasUnclaimedRewards(fishingGameManager->currentLocation);
     onCollectionsUpdated(!collectable);
     onCollectionsUpdatedCollectable(collectable);
 }
@@ -201,7 +200,7 @@ Task<> UIDuelMatchResults::ShowAsync() {
     else
         matchSession->forfeitUserId == matchSession->opponentUserId ? stateEvents.onWinByForfeit()
                                                                     : stateEvents.onWin();
-    stateEvents.onFtueStateOnOff(FTUEManager::instance()->isFTUEComplete());
+    stateEvents.onFtueStateOnOff(ftueManager->isFTUEComplete());
     co_await UISimpleSceneController::ShowAsync();
 }
 
@@ -210,8 +209,7 @@ void UIDuelMatchResults::onContinue() {
 }
 
 Task<> UIDuelMatchResults::onClaim() {
-    if (!FTUEManager::instance()->isFTUEComplete())
-        FTUEManager::instance()->sendAnalyticsForFTUEStep("claim_prize_1v1");
+    if (!ftueManager->isFTUEComplete()) ftueManager->sendAnalyticsForFTUEStep("claim_prize_1v1");
     if (!gameState || claimingRewards) co_return;
     claimingRewards = true;
     if (coinsRewardItem && coinsRewardItem->node()->activeSelf())
@@ -225,7 +223,7 @@ Task<> UIDuelMatchResults::onViewProfile() {
     constexpr auto scene = "ui_modalMenu_userProfile";
     if (refusesMissingScreen(scene) || !matchSession) co_return;
     auto setupData = makeRef<UIUserProfileModalController::SetupData>(matchSession->opponentUserId);
-    setupData->disableMoreOptions = matchSession->opponentUserId == getService<UserServiceApi>()->getUserId();
+    setupData->disableMoreOptions = matchSession->opponentUserId == userService->getUserId();
     co_await SceneUtils::LoadSceneAsyncAndShow<UIUserProfileModalController>(scene, setupData);
 }
 
@@ -234,7 +232,7 @@ void UIDuelMatchResults::onViewCollectionsProgress() {
 }
 
 void UIDuelMatchResults::stopListening() const {
-    if (CollectionsManager::instanceValid()) CollectionsManager::instance()->onStarRoadUpdated.disconnect(this);
+    if (CollectionsManager::instanceValid()) collectionsManager->onStarRoadUpdated.disconnect(this);
 }
 
 Task<> UIDuelMatchResults::HideAsync() {

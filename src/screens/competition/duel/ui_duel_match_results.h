@@ -1,11 +1,17 @@
 // The end of a duel: both players' cards with their new trophies and records, the match's reward once the server has
 // granted it, and the way back to fishing.
+// Interface: the star road after a duel reads the match's results.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class RewardServiceApi;
+class FishingGameManager;
+class FTUEManager;
+class CollectionsManager;
 class DuelMatchResultsState;
 class RewardItemController;
 class SocialUserServiceApi;
@@ -57,11 +63,15 @@ private:
     Handle<DuelMatchResultsState> gameState;
     Ref<H2HMatchSession> matchSession;
     Ref<User> user;
-    Handle<UserServiceApi> userService;
-    Handle<SocialUserServiceApi> socialUserService;
     Ref<H2HMatchRewardGrant> userRewardGrant;
     Handle<RewardItemController> coinsRewardItem;
     int coinsWon = 0;
+    Needs<CollectionsManager> collectionsManager;
+    Needs<FTUEManager> ftueManager;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<RewardServiceApi> rewardService;
+    Needs<SocialUserServiceApi> socialUserService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -8,10 +8,10 @@
 #include "engine/describe/describe.h"
 #include "engine/render/sprite.h"
 #include "engine/strings/format.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "platform/log.h"
 #include "screens/competition/duel/ui_duel_chat.h"
 #include "screens/competition/duel/ui_duel_user_widget.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/user_service_api.h"
 #include "services/player/user_summary.h"
@@ -36,15 +36,11 @@ DESCRIBE(UserCardController::ContentEvents) {
 
 DESCRIBE(UserCardController, Component) {
     FIELDS(contentEvents, trophyQty, profileImage, userScores, onChatMessage, chatBubble, wrennaAvatar);
+    NEEDS(socialUserService, userService);
 }
 
 void UserCardController::onStart() {
     if (chatBubble) eventHub().subscribe<H2HChatMessagesUpdatedEvent>(this, &UserCardController::handleChatMessages);
-}
-
-void UserCardController::onDestroy() {
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-    Component::onDestroy();
 }
 
 void UserCardController::handleChatMessages(const H2HChatMessagesUpdatedEvent& event) {
@@ -73,12 +69,12 @@ Task<> UserCardController::setUserId(std::string userId, Ref<H2HMatchSession> ma
 }
 
 Task<> UserCardController::showProfile(std::string userId) {
-    const auto info = co_await getService<SocialUserServiceApi>()->getSocialUserInfo(userId);
+    const auto info = co_await socialUserService->getSocialUserInfo(userId);
     if (!alive() || !info) co_return;
     auto copy = makeRef<SocialUserInfo>(*info);
     copy->name = NameUtil::trimToLength(copy->name, 14);
     showNameAndPicture(*copy, showsScriptedOpponent(userId));
-    if (userScores) userScores->setUserId(userId, copy, userId == getService<UserServiceApi>()->getUserId());
+    if (userScores) userScores->setUserId(userId, copy, userId == userService->getUserId());
 }
 
 void UserCardController::showNameAndPicture(const SocialUserInfo& info, bool scriptedOpponent) const {
@@ -92,7 +88,7 @@ void UserCardController::showNameAndPicture(const SocialUserInfo& info, bool scr
 }
 
 Task<> UserCardController::showSummary(std::string userId, Ref<MatchPlayerInfo> matchPlayerInfo) {
-    const auto fetched = co_await getService<UserServiceApi>()->getUserSummary(userId);
+    const auto fetched = co_await userService->getUserSummary(userId);
     if (!alive() || !fetched) co_return;
     auto summary = makeRef<UserSummary>(*fetched);
     if (matchPlayerInfo) {

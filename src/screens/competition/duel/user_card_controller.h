@@ -2,11 +2,14 @@
 // since the start of the match.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "services/player/match/match_info.h"
 
 namespace tidelark {
 
+class UserServiceApi;
+class SocialUserServiceApi;
 class Sprite;
 class TweenGlyphNumericalValue;
 class UIDuelChatBubble;
@@ -37,7 +40,6 @@ public:
     void setStats(int trophies, int wins, int losses);
 
     void onStart() override;
-    void onDestroy() override;
 
 private:
     DESCRIBED;
@@ -49,6 +51,8 @@ private:
     void handleChatMessages(const H2HChatMessagesUpdatedEvent& event);
 
     Ref<H2HStatOverrides> startingStats;
+    Needs<SocialUserServiceApi> socialUserService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

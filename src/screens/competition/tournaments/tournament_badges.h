@@ -1,4 +1,5 @@
 // The trophies of finished tournaments, as a profile lists them: one badge, a row of them, and their list models.
+// Interface: a profile lists a player's trophies.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -23,6 +23,7 @@ namespace tidelark {
 DESCRIBE(TournamentCompleteItemController, Component) {
     FIELDS(background, tournImage, rank, suffix, btnText);
     METHODS(onCompleteItemPress);
+    NEEDS(tournamentService);
 }
 
 DESCRIBE(TournamentCompletedRowController, Component) {
@@ -62,8 +63,7 @@ Task<> TournamentCompleteItemController::onCompleteItemPress() {
     const auto grant = data;
 
     InputLock lock("TOURNAMENT_CONFIG_LOCK", BusyIndicator::Allowed);
-    const auto fetch =
-        getService<TournamentServiceApi>()->getTournamentConfig(grant->tournamentRewardDefn->tournamentId);
+    const auto fetch = tournamentService->getTournamentConfig(grant->tournamentRewardDefn->tournamentId);
     const Ref<TournamentConfig> config = co_await outcomeOf(fetch) ? nullptr : fetch.result();
     lock.release();
 

@@ -1,10 +1,12 @@
 // The hub's finished tournaments: a row of two tiles, each of which opens the standings and claims the reward.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
+class TournamentServiceApi;
 class Label;
 class TournamentCompletedViewModel;
 class WebImage;
@@ -23,6 +25,7 @@ private:
     Ref<TournamentRewardGrant> data;
     /// Quick taps open the standings once.
     bool pressing = false;
+    Needs<TournamentServiceApi> tournamentService;
 };
 
 class TournamentCompletedRowController : public Component {

@@ -23,6 +23,7 @@ DESCRIBE(TournamentDetailsController, Component) {
     FIELDS(onLeaderboard, onNoLeaderboard, backgroundImage, logoImage, leaderboardScrollAdapter, fishScrollAdapter,
            rewardsScrollAdapter, endsInField);
     METHODS(onRewardsPressed, RefreshLeaderboardState);
+    NEEDS(tournamentService, userService);
 }
 
 DESCRIBE(UITournamentDetailsController, UISimpleSceneController) {
@@ -79,8 +80,7 @@ Task<> TournamentDetailsController::setupLeaderboards() {
     }
 
     const Handle<TournamentDetailsController> self = this;
-    const auto request =
-        getService<TournamentServiceApi>()->getTournamentLeaderboard(info->id, config->getActiveStageIndex());
+    const auto request = tournamentService->getTournamentLeaderboard(info->id, config->getActiveStageIndex());
     if (co_await outcomeOf(request)) co_return;
     // An answer for a tournament that is no longer shown would fill its list with another's players.
     if (!self || self->tournamentViewModel != shown) co_return;
@@ -88,7 +88,7 @@ Task<> TournamentDetailsController::setupLeaderboards() {
     const auto leaderboard = request.result();
     while (std::ssize(leaderboard->entries) < config->categoryConfig->maxParticipants)
         leaderboard->entries.push_back(nullptr);
-    const auto userId = getService<UserServiceApi>()->getUserId();
+    const auto userId = userService->getUserId();
     std::vector<Ref<SimpleBaseModel>> rows;
     int userRow = -1;
     for (const auto& entry : leaderboard->entries) {
@@ -119,7 +119,7 @@ Task<> TournamentDetailsController::setupFish() {
     if (cancellationTokenSource) cancellationTokenSource->cancel();
     cancellationTokenSource.emplace();
     const auto token = cancellationTokenSource->token();
-    const auto entry = getService<TournamentServiceApi>()->getUserTournamentEntry(tournament()->id);
+    const auto entry = tournamentService->getUserTournamentEntry(tournament()->id);
     co_await TournamentUIUtil::populateFish(
         fishScrollAdapter, TournamentUIUtil::getElligibleFish(tournamentConfig(), entry, tournamentViewModel), token);
 }

@@ -2,11 +2,14 @@
 // the way to its reward table. The hub holds one; `UITournamentDetailsController` shows it on its own.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/async/cancellation.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class UserServiceApi;
+class TournamentServiceApi;
 class BelGeneralScrollAdapter;
 class Label;
 class TournamentListViewModel;
@@ -45,6 +48,8 @@ private:
     Ref<TournamentListViewModel> tournamentViewModel;
     std::optional<CancellationSource> cancellationTokenSource;
     bool initialized = false;
+    Needs<TournamentServiceApi> tournamentService;
+    Needs<UserServiceApi> userService;
 };
 
 class UITournamentDetailsController : public UISimpleSceneController {

@@ -14,13 +14,13 @@
 #include "gameplay/fishing_game_manager.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
+#include "screens/common/widgets/download_assets_controller.h"
 #include "screens/competition/tournaments/tournament_fish_row.h"
 #include "screens/competition/tournaments/tournament_rows.h"
 #include "screens/competition/tournaments/ui_tournaments_controller.h"
 #include "screens/equipment/lures/lure_button_controller.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "screens/equipment/lures/ui_upgrade_lure_controller.h"
-#include "screens/menu/download/download_assets_controller.h"
 #include "screens/menu/locations/ui_location_select_controller.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/fishing/fish_service_api.h"
@@ -50,9 +50,11 @@ DESCRIBE(TournamentFishItemController, Component) {
     FIELDS(stateEvents, contentEvents, fishStateEvents, downloadAssetsController, fishImage, fishName, fishPoints,
            lureButtonContainer);
     METHODS(onInfoPress, onEquipPress, onUpgradePress);
+    NEEDS(assetManager, fishDataManager, fishService, fishingGameManager, gameAssetManager);
 }
 DESCRIBE(TournamentFishGridController, Component) {
     FIELD(fishItems);
+    NEEDS(fishService, tournamentService);
 }
 
 namespace {
@@ -79,10 +81,6 @@ SimpleBaseModel::ViewHolderFactory TournamentFishViewModel::GetNewModelViewHolde
 void TournamentFishItemController::onCreate() {
     user = loggedInUser();
     eventHub().subscribe<UserLuresUpdatedEvent>(this, &TournamentFishItemController::refreshFishState);
-}
-
-void TournamentFishItemController::onDestroy() {
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
 }
 
 void TournamentFishItemController::setData(const Ref<TournamentFishViewModel>& model) {
@@ -114,7 +112,7 @@ void TournamentFishItemController::setData(const Ref<Fish>& shownFish, const Ref
     }
 
     const auto asset = FishDataManager::getFishAssetName(*fish);
-    if (AssetManager::instance()->downloadRequiredForAssets({asset})) {
+    if (assetManager->downloadRequiredForAssets({asset})) {
         const Promise<> downloaded;
         downloadAssetsController->downloadAssets({asset}, downloaded, false);
         showPictureWhenDownloaded(downloaded).catch_(noOwner, [] {}).done();
@@ -126,7 +124,7 @@ void TournamentFishItemController::setData(const Ref<Fish>& shownFish, const Ref
 
 void TournamentFishItemController::showPicture() {
     if (!fish || !FishDataManager::instanceValid()) return;
-    const auto sprite = FishDataManager::instance()->GetFishSpriteFromFish(*fish);
+    const auto sprite = fishDataManager->GetFishSpriteFromFish(*fish);
     if (sprite && fishImage) fishImage->setSprite(sprite);
 }
 
@@ -135,7 +133,7 @@ void TournamentFishItemController::showPicture() {
 Task<> TournamentFishItemController::showPictureWhenDownloaded(Promise<> downloaded) {
     co_await downloaded;
     if (!alive() || !FishDataManager::instanceValid()) throw Cancelled();
-    co_await FishDataManager::instance()->waitForLoadTurn();
+    co_await fishDataManager->waitForLoadTurn();
     if (!alive()) throw Cancelled();
     showPicture();
 }
@@ -201,15 +199,15 @@ Task<> TournamentFishItemController::handleEquipPress() {
     if (co_await outcomeOf(changeLocationIfNecessary({}))) co_return;
 
     InputLock lock("EQUIP_LURE_LOCK");
-    co_await getService<FishServiceApi>()->selectLure(player, shown->id);
+    co_await fishService->selectLure(player, shown->id);
     lock.release();
-    if (FishingGameManager::instanceValid()) FishingGameManager::instance()->SetCurrentFish(shown);
+    if (FishingGameManager::instanceValid()) fishingGameManager->SetCurrentFish(shown);
     if (tile) callWith(tile->onFishEquipped, tile);
 }
 
 Task<> TournamentFishItemController::changeLocationIfNecessary(Callback<Task<>()> onLocationReady) {
     const auto locationId = fish->locationId;
-    const auto userLocation = getService<FishServiceApi>()->getUserLocation(user, locationId);
+    const auto userLocation = fishService->getUserLocation(user, locationId);
     if (!userLocation) {
         std::string name;
         for (const auto& [id, location] : cachedGameData()->fishingLocations)
@@ -222,8 +220,8 @@ Task<> TournamentFishItemController::changeLocationIfNecessary(Callback<Task<>()
         throw LocationLocked("Location Locked");
     }
 
-    const auto assets = GameAssetManager::instance()->getDLCAssetsForLocation(locationId);
-    if (AssetManager::instance()->downloadRequiredForAssets(assets))
+    const auto assets = gameAssetManager->getDLCAssetsForLocation(locationId);
+    if (assetManager->downloadRequiredForAssets(assets))
         co_await GameUIUtils::downloadLocationAssets(userLocation, assets, {noOwner, [] { dismissTournamentsHub(); }});
 
     const auto travel = co_await GameUIUtils::changeSceneIfNecessary(locationId, onLocationReady);
@@ -242,10 +240,6 @@ void TournamentFishGridController::onCreate() {
     eventHub().subscribe<TournamentUserDataUpdatedEvent>(this, &TournamentFishGridController::refreshFishUI);
 }
 
-void TournamentFishGridController::onDestroy() {
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-}
-
 void TournamentFishGridController::setData(const Ref<TournamentFishGridViewModel>& model) {
     tournamentFishGridViewModel = model;
     refreshFishUI();
@@ -254,9 +248,7 @@ void TournamentFishGridController::setData(const Ref<TournamentFishGridViewModel
 void TournamentFishGridController::refreshFishUI() {
     const auto& model = tournamentFishGridViewModel;
     if (!model || !model->tournamentViewModel || !model->tournamentViewModel->tournament) return;
-    const auto entry =
-        getService<TournamentServiceApi>()->getUserTournamentEntry(model->tournamentViewModel->tournament->id);
-    const auto fishService = getService<FishServiceApi>();
+    const auto entry = tournamentService->getUserTournamentEntry(model->tournamentViewModel->tournament->id);
     for (size_t index = 0; index < fishItems.size(); ++index) {
         const bool used = index < model->fish.size();
         if (used) {

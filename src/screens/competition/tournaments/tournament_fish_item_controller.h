@@ -2,11 +2,17 @@
 // chosen from the player's lure: upgrade it, equip it, or look at it. Equipping may first change the location.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "services/progression/tournaments/tournament_user_data.h"
 
 namespace tidelark {
 
+class TournamentServiceApi;
+class GameAssetManager;
+class FishingGameManager;
+class FishDataManager;
+class AssetManager;
 class DownloadAssetsController;
 class FishServiceApi;
 class Image;
@@ -43,7 +49,6 @@ public:
     void onUpgradePress();
 
     void onCreate() override;
-    void onDestroy() override;
 
 private:
     DESCRIBED;
@@ -69,6 +74,11 @@ private:
     Ref<Fish> fish;
     Ref<User> user;
     Ref<TournamentListViewModel> tournamentListViewModel;
+    Needs<AssetManager> assetManager;
+    Needs<FishDataManager> fishDataManager;
+    Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<GameAssetManager> gameAssetManager;
 };
 
 /// A fixed set of fish tiles for a list of fish ids.
@@ -77,7 +87,6 @@ public:
     void setData(const Ref<TournamentFishGridViewModel>& model);
 
     void onCreate() override;
-    void onDestroy() override;
 
 private:
     DESCRIBED;
@@ -86,6 +95,8 @@ private:
 
     std::vector<Handle<TournamentFishItemController>> fishItems;
     Ref<TournamentFishGridViewModel> tournamentFishGridViewModel;
+    Needs<FishServiceApi> fishService;
+    Needs<TournamentServiceApi> tournamentService;
 };
 
 } // namespace tidelark

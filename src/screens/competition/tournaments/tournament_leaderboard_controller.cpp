@@ -6,9 +6,9 @@
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
+#include "screens/common/widgets/profile_pic_controller.h"
+#include "screens/common/widgets/rod_buttons.h"
 #include "screens/competition/tournaments/tournament_rows.h"
-#include "screens/fishing/buttons/rod_buttons.h"
-#include "screens/menu/profile/profile_pic_controller.h"
 #include "screens/social/profile/ui_user_profile_modal_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/user.h"
@@ -23,6 +23,7 @@ namespace tidelark {
 DESCRIBE(TournamentLeaderboardController, Component) {
     FIELDS(onZebraStripe, onUserRow, userImage, rankField, userNameField, scoreField, userLevelField, rodSummaryButton);
     METHODS(onViewProfile);
+    NEEDS(socialUserService, userService);
 }
 
 namespace {
@@ -63,7 +64,7 @@ void TournamentLeaderboardController::updateUI() {
 
     userImage->node()->setActive(true);
     if (model.isUserRow) {
-        const auto user = getService<UserServiceApi>()->getUser();
+        const auto user = userService->getUser();
         userNameField->setPlainText(NameUtil::trimToLength(user->username, NAME_LENGTH));
         userLevelField->setText(formatNumber(user->level ? user->level->level : 0, "N0"));
         if (rodSummaryButton) {
@@ -79,7 +80,7 @@ void TournamentLeaderboardController::updateUI() {
     userImage->reset();
     const auto userId = model.entry->userId;
     const Handle<TournamentLeaderboardController> self = this;
-    getService<UserServiceApi>()
+    userService.get()
         ->getUserSummary(userId)
         .then(noOwner,
               [self](const Ref<UserSummary>& summary) {
@@ -91,7 +92,7 @@ void TournamentLeaderboardController::updateUI() {
                   self->userLevelField->setText(formatNumber(summary->userLevel, "N0"));
               })
         .done();
-    getService<SocialUserServiceApi>()
+    socialUserService.get()
         ->getSocialUserInfo(userId)
         .then(noOwner,
               [self](const Ref<SocialUserInfo>& info) {
@@ -109,7 +110,7 @@ Task<> TournamentLeaderboardController::onViewProfile() {
     constexpr auto scene = "ui_modalMenu_userProfile";
     if (refusesMissingScreen(scene)) co_return;
     auto setupData = makeRef<UIUserProfileModalController::SetupData>(entry->userId);
-    setupData->disableMoreOptions = entry->userId == getService<UserServiceApi>()->getUserId();
+    setupData->disableMoreOptions = entry->userId == userService->getUserId();
     co_await SceneUtils::LoadSceneAsyncAndShow<UIUserProfileModalController>(scene, setupData);
 }
 

@@ -2,6 +2,7 @@
 // Adventure leaderboards use it too.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
@@ -33,6 +34,8 @@ private:
     /// Answers for anyone else are late, and dropped.
     std::optional<std::string> _userId;
     Ref<TournamentLeaderboardViewModel> leaderboardItemData;
+    Needs<SocialUserServiceApi> socialUserService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -29,6 +29,7 @@ DESCRIBE(TournamentListItemController, Component) {
            placementFieldFinishedSuffix, placementFieldEnteredSuffix, endedInField, endsInField, fishCaught,
            fishGridScrollView);
     METHODS(onDetailsButtonPress, onRewardsButtonPress, onCollectButtonPress, onDisabledBtnPress);
+    NEEDS(tournamentService);
 }
 
 void TournamentListItemController::onCreate() {
@@ -48,7 +49,6 @@ void TournamentListItemController::onDisable() {
 
 void TournamentListItemController::onDestroy() {
     if (cancellationTokenSource) cancellationTokenSource->cancel();
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
 }
 
 void TournamentListItemController::setData(const Ref<TournamentListViewModel>& model) {
@@ -82,7 +82,7 @@ void TournamentListItemController::handlePeriodicPing() {
 
 void TournamentListItemController::updateState() {
     if (!tournament || !tournamentConfig) return;
-    const auto service = getService<TournamentServiceApi>();
+    const auto service = tournamentService.get();
     if (tournamentConfig->hasEnded() || tournament->isCompleted(-1)) {
         onProcessing();
         currentState = ListItemState::Processing;
@@ -126,7 +126,7 @@ void TournamentListItemController::updatePlacements() {
 }
 
 Task<> TournamentListItemController::updateFishList() {
-    const auto service = getService<TournamentServiceApi>();
+    const auto service = tournamentService.get();
     if (!service || !tournamentViewModel || !tournamentConfig || !tournament) co_return;
     if (cancellationTokenSource) cancellationTokenSource->cancel();
     cancellationTokenSource.emplace();

@@ -1,11 +1,13 @@
 // One tile of the tournaments hub: pictures, state, time, the player's place, the fish caught and the fish to catch.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/async/cancellation.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
+class TournamentServiceApi;
 class BelGeneralScrollAdapter;
 class Label;
 class TournamentListViewModel;
@@ -53,6 +55,7 @@ private:
     Ref<TournamentConfig> tournamentConfig;
     ListItemState currentState = ListItemState::NotEntered;
     std::optional<CancellationSource> cancellationTokenSource;
+    Needs<TournamentServiceApi> tournamentService;
 };
 
 } // namespace tidelark

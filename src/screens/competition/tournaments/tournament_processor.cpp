@@ -3,11 +3,11 @@
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "platform/log.h"
 #include "platform/stable_sort.h"
 #include "screens/competition/tournaments/ui_tournament_complete_controller.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/rewards/rewarded_item.h"
 #include "services/player/user_service_api.h"
@@ -48,7 +48,7 @@ Task<> present(const std::vector<Ref<RewardedItem>>& items) {
 } // namespace
 
 Task<> TournamentProcessor::processTournamentResults(CancellationToken token) {
-    if (!FTUEManager::instance()->isFTUEComplete()) co_return;
+    if (!ftueManager->isFTUEComplete()) co_return;
     cancellationToken = token;
     for (const auto& grant : waitingGrants()) co_await processTournamentResult(grant);
     co_await claimPendingRewards();

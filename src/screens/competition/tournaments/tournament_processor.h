@@ -2,12 +2,14 @@
 // for all the others. Make one for each run.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/async/cancellation.h"
 #include "engine/object/containers.h"
 #include "services/player/tournament/category_type.h"
 
 namespace tidelark {
 
+class FTUEManager;
 struct TournamentConfig;
 struct TournamentRewardGrant;
 
@@ -31,6 +33,7 @@ private:
     std::vector<Grant> pendingRewardGrants;
     OrderedSet<CategoryType> categoryTypesShown;
     CancellationToken cancellationToken;
+    Needs<FTUEManager> ftueManager;
 };
 
 } // namespace tidelark

@@ -25,6 +25,7 @@ DESCRIBE(TournamentWidgetController, Component) {
     FIELDS(onNoTournaments, onSingleTournament, onMultipleTournaments, onLocked);
     FIELDS(timer, tournamentBackground, tournamentLogo);
     METHODS(goToNextTournament, onGoToTournament, onShowLureSchoolLockedTournamentsFeature);
+    NEEDS(lureSchoolService, tournamentService);
 }
 
 namespace {
@@ -49,7 +50,7 @@ void TournamentWidgetController::onStart() {
 }
 
 void TournamentWidgetController::findPlayableTournaments() {
-    playableTournaments = getService<TournamentServiceApi>()->getPlayableUserTournaments(loggedInUser());
+    playableTournaments = tournamentService->getPlayableUserTournaments(loggedInUser());
     std::erase_if(playableTournaments, hasEnded);
     stableSort(playableTournaments, {},
                [](const auto& tournament) { return tournament->config->categoryConfig->category; });
@@ -57,7 +58,7 @@ void TournamentWidgetController::findPlayableTournaments() {
 }
 
 void TournamentWidgetController::updateState() {
-    if (getService<LureSchoolServiceApi>()->isLocked(LureSchoolUnlock::Tournaments)) {
+    if (lureSchoolService->isLocked(LureSchoolUnlock::Tournaments)) {
         onLocked();
     } else if (playableTournaments.size() == 1) {
         onSingleTournament();

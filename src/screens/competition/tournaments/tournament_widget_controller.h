@@ -1,10 +1,13 @@
 // The main menu's way into the tournaments. It shows those that the player can play now, one at a time.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
+class TournamentServiceApi;
+class LureSchoolServiceApi;
 class Label;
 class WebImage;
 struct TournamentInfo;
@@ -32,6 +35,8 @@ private:
     std::vector<Ref<TournamentInfo>> playableTournaments;
     int currentTournamentIndex = -1;
     Ref<TournamentInfo> currentTournament;
+    Needs<LureSchoolServiceApi> lureSchoolService;
+    Needs<TournamentServiceApi> tournamentService;
 };
 
 } // namespace tidelark

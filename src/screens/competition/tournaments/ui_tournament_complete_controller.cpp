@@ -16,6 +16,7 @@ namespace tidelark {
 DESCRIBE(UITournamentCompleteController, UISimpleSceneController) {
     FIELDS(backgroundImage, leaderboardImage, leaderboardScrollAdapter, OnCollect, OnContinue);
     METHODS(onClaimRewards);
+    NEEDS(tournamentService, userService);
 }
 
 Task<> UITournamentCompleteController::SetupAsync(Ref<ISetupData> setupData) {
@@ -35,7 +36,7 @@ Task<> UITournamentCompleteController::SetupAsync(Ref<ISetupData> setupData) {
 Task<> UITournamentCompleteController::fillLeaderboard() {
     const Handle<UITournamentCompleteController> self = this;
     const auto config = tournamentConfig;
-    const auto service = getService<TournamentServiceApi>();
+    const auto service = tournamentService.get();
     const auto stage = config->getActiveStageIndex();
     // A board cached while the round ran lacks its last catches; the final standings come from the server.
     if (const auto entry = service->getUserTournamentEntry(config->id))
@@ -43,7 +44,7 @@ Task<> UITournamentCompleteController::fillLeaderboard() {
     const auto leaderboard = co_await service->getTournamentLeaderboard(config->id, stage);
     if (!self) co_return;
 
-    const auto userId = getService<UserServiceApi>()->getUserId();
+    const auto userId = userService->getUserId();
     std::vector<Ref<SimpleBaseModel>> rows;
     const auto addRow = [&](const Ref<TournamentLeaderboard::Entry>& entry) {
         auto row = makeRef<TournamentLeaderboardViewModel>();

@@ -2,10 +2,13 @@
 // whoever opened it reads `doCollectRewards` once it has been dismissed.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class UserServiceApi;
+class TournamentServiceApi;
 class BelGeneralScrollAdapter;
 class WebImage;
 struct TournamentConfig;
@@ -35,6 +38,8 @@ private:
 
     Ref<SetupData> tournSetupData;
     Ref<TournamentConfig> tournamentConfig;
+    Needs<TournamentServiceApi> tournamentService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -9,15 +9,15 @@
 #include "engine/describe/describe.h"
 #include "engine/describe/enums.h"
 #include "engine/templates/instantiate.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "platform/stable_sort.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
+#include "screens/common/widgets/list_section_header_controller.h"
 #include "screens/competition/adventures/scene_node_utils.h"
 #include "screens/competition/tournaments/tournament_details_controller.h"
 #include "screens/competition/tournaments/tournament_rows.h"
-#include "screens/menu/widgets/list_section_header_controller.h"
 #include "screens/social/profile/ui_user_profile_modal_controller.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "screens/tutorial/guided_steps_manager.h"
 #include "services/player/client_settings.h"
 #include "services/player/rewards/reward_grant.h"
@@ -40,6 +40,7 @@ DESCRIBE(UITournamentsController, UISimpleSceneController) {
            tournamentPip, ui_tournaments_item_sectionHeader, ui_tournaments_item_tournament);
     METHODS(onSingleRoundPress, onMultiRoundPress, onCompletedPress, onTournamentGuideComplete, onViewHistory,
             onLeftArrowPress, onRightArrowPress, refreshDetailsWithCurrentIndex, changeState);
+    NEEDS(ftueManager, guidedStepsManager, tournamentService, userService);
 }
 
 void UITournamentsController::onCreate() {
@@ -57,8 +58,7 @@ void UITournamentsController::cleanup() {
 }
 
 Task<> UITournamentsController::SetupAsync(Ref<ISetupData> setupData) {
-    const auto tournamentService = getService<TournamentServiceApi>();
-    user = getService<UserServiceApi>()->getUser();
+    user = userService->getUser();
     tournamentService->invalidateAllActiveUserTournamentLeaderboardCaches();
 
     co_await whenAll(
@@ -75,7 +75,7 @@ Task<> UITournamentsController::SetupAsync(Ref<ISetupData> setupData) {
 }
 
 Task<> UITournamentsController::ShowAsync() {
-    FTUEManager::instance()->enteredTournamentsMenu();
+    ftueManager->enteredTournamentsMenu();
     if (const auto analytics = safeGetService<AnalyticsServiceApi>())
         analytics->postGeneralEventWithDefaultUser("enter-menu", "MENU", "TOURNAMENTS_HUB");
     co_await UISimpleSceneController::ShowAsync();
@@ -87,7 +87,7 @@ Task<> UITournamentsController::ShowAsync() {
     co_await waitUntil(this, [this] { return singleRoundTournamentsList->data.Count() > 0 || scheduleSeen; });
     if (singleRoundTournamentsList->data.Count() > 0)
         singleRoundTournamentsList->ScrollTo(getMostRecentTournamentIndex(), false, true, true).done();
-    if (!GuidedStepsManager::instance()->tournamentGuideComplete()) onTournamentGuide();
+    if (!guidedStepsManager->tournamentGuideComplete()) onTournamentGuide();
 }
 
 Task<> UITournamentsController::DismissAsync() {
@@ -168,7 +168,7 @@ void UITournamentsController::refreshSingleRounds() {
         return std::ranges::find(categoryOrder, tournament->config->categoryConfig->category) - categoryOrder.begin();
     });
 
-    const auto service = getService<TournamentServiceApi>();
+    const auto service = tournamentService.get();
     tournaments.clear();
     std::vector<Ref<SimpleBaseModel>> rows;
     for (size_t index = 0; index < shown.size(); ++index) {
@@ -213,7 +213,7 @@ int UITournamentsController::getMostRecentTournamentIndex() {
         const auto tile = as<TournamentListViewModel>(rows[size_t(index)]);
         if (!tile || !tile->tournament || tile->tournament->id != *settings.lastTournamentInteracted) continue;
         settings.lastTournamentInteracted = "";
-        getService<UserServiceApi>()->updateClientSettings(user->clientSettings).done();
+        userService->updateClientSettings(user->clientSettings).done();
         return index;
     }
     return 0;
@@ -245,7 +245,7 @@ void UITournamentsController::refreshDetailsWithCurrentIndex() {
 
 void UITournamentsController::handleOnFishEquipped(const Ref<TournamentListViewModel>& model) {
     user->clientSettings->lastTournamentInteracted = model->tournament->id;
-    getService<UserServiceApi>()->updateClientSettings(user->clientSettings).done();
+    userService->updateClientSettings(user->clientSettings).done();
     navigation().dismissAllEventsUI().done();
     OnProcessSceneBack(this);
 }
@@ -260,7 +260,7 @@ void UITournamentsController::onViewHistory() {
 }
 
 void UITournamentsController::onTournamentGuideComplete() {
-    GuidedStepsManager::instance()->setTournamentGuideComplete();
+    guidedStepsManager->setTournamentGuideComplete();
 }
 
 void UITournamentsController::handleOnBack() {

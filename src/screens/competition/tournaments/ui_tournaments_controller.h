@@ -1,14 +1,19 @@
 // The tournaments hub: the running single-round tournaments by category, the finished ones waiting to be collected,
 // and the details of one tournament with pips and arrows to step through the tiles.
+// Interface: the menu and the star road open or look for the hub.
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "services/player/tournament/category_type.h"
 #include "services/progression/tournaments/tournament_service_api.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class TournamentServiceApi;
+class GuidedStepsManager;
+class FTUEManager;
 class BelGeneralScrollAdapter;
 class TournamentDetailsController;
 class TournamentListViewModel;
@@ -76,6 +81,10 @@ private:
     Ref<User> user;
     int currentTournamentIndex = 0;
     std::vector<Ref<TournamentListViewModel>> tournaments;
+    Needs<FTUEManager> ftueManager;
+    Needs<GuidedStepsManager> guidedStepsManager;
+    Needs<TournamentServiceApi> tournamentService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -8,7 +8,7 @@
 #include "gameplay/data/fish_data_manager.h"
 #include "platform/log.h"
 #include "screens/common/game_ui_utils.h"
-#include "screens/menu/widgets/ui_star_level_controller.h"
+#include "screens/common/widgets/ui_star_level_controller.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
 #include "services/player/fishing/fish_service_api.h"

@@ -1,4 +1,5 @@
 // One milestone of a star road: the way to it, its reward, and the button that claims it.
+// Interface: the star road after a catch shows its milestones.
 #pragma once
 
 #include "engine/scene/node.h"

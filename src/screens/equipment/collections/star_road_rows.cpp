@@ -1,6 +1,10 @@
 #include "screens/equipment/collections/star_road_rows.h"
 
 #include "screens/equipment/collections/collections_milestone_controller.h"
+#include "services/player/gamedata/fish.h"
+#include "services/player/rewards/reward_item.h"
+#include "services/player/user.h"
+#include "services/player/user_service_api.h"
 #include "ui_toolkit/lists/simple_base_vh.h"
 
 namespace tidelark {
@@ -39,6 +43,29 @@ LocationRewardScrollModel::LocationRewardScrollModel(bool isLong)
 
 SimpleBaseModel::ViewHolderFactory LocationRewardScrollModel::GetNewModelViewHolder() const {
     return makeViewHolder<UIRewardScrollViewHolder>;
+}
+
+std::vector<Ref<SimpleBaseModel>> starRoadRows(const Ref<FishingLocation>& location,
+                                               const Ref<CollectionsManager::CollectionsSnapshot>& snapshot) {
+    const int stars = loggedInUser()->fishCollection->totalMaxStarsForLocation(location->locationLevel);
+    std::vector<Ref<SimpleBaseModel>> rows{makeRef<LocationCapsScrollModel>(true)};
+    int previousStars = 0;
+    for (const auto& milestone : CollectionsManager::getLocationRewards(location)) {
+        const bool isFirst = rows.size() == 1;
+        const auto row = makeRef<LocationRewardScrollModel>(isFirst);
+        row->rewards = milestone;
+        row->location = location;
+        row->starPoints = milestone->starPoints;
+        row->previousStars = std::exchange(previousStars, milestone->starPoints);
+        row->emptyRowModel = makeRef<EmptyRowScrollModel>();
+        row->skipAnimation = !snapshot;
+        row->originalMaxStars = snapshot ? snapshot->totalStars : stars;
+        row->currentMaxStars = stars;
+        rows.emplace_back(row->emptyRowModel);
+        rows.emplace_back(row);
+    }
+    std::ranges::reverse(rows);
+    return rows;
 }
 
 } // namespace tidelark

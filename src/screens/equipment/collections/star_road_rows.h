@@ -1,7 +1,9 @@
 // The rows of a star road, from the top: each milestone with a spacer below it, and last the start.
+// Interface: the star road after a catch lays out its rows.
 #pragma once
 
 #include "engine/async/promise.h"
+#include "gameplay/collections/collections_manager.h"
 #include "ui_toolkit/lists/simple_base_model.h"
 
 namespace tidelark {
@@ -48,5 +50,9 @@ public:
 private:
     int starsWithin(int total) const { return std::max(0, std::min(starPoints, total) - previousStars); }
 };
+
+/// From the highest milestone down to the start. With a snapshot, the rows animate the stars earned since.
+std::vector<Ref<SimpleBaseModel>> starRoadRows(const Ref<FishingLocation>& location,
+                                               const Ref<CollectionsManager::CollectionsSnapshot>& snapshot = {});
 
 } // namespace tidelark

@@ -7,12 +7,13 @@
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
+#include "gameplay/collections/collections_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
 #include "screens/competition/duel/ui_duel_match_results.h"
 #include "screens/equipment/collections/collection_fish_controller.h"
-#include "screens/equipment/collections/collections_manager.h"
+#include "screens/equipment/collections/star_road_rows.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "screens/menu/header/header_nav_options.h"
 #include "screens/menu/locations/fish_location_selector.h"
@@ -37,6 +38,7 @@ DESCRIBE(UICollectionsController, UISimpleSceneController) {
     FIELDS(starRoadScrollView, progressSlider, locationStarSlider, maxStars, currentStars, totalPercent);
     FIELDS(fishCollectionScrollView, fishCollectionTemplate, fishCaughtSlider, fishCaughtField, totalFishField);
     METHODS(onSafeToLoadContent, checkReady, refreshUI);
+    NEEDS(collectionsManager, fishService, uiSceneManager);
 }
 
 namespace {
@@ -56,7 +58,7 @@ Task<> returnFromLureScreen() {
 } // namespace
 
 Task<> UICollectionsController::SetupAsync(Ref<ISetupData> setupData) {
-    CollectionsManager::instance()->onStarRoadUpdated.connect(this, &UICollectionsController::refreshUI);
+    collectionsManager->onStarRoadUpdated.connect(this, &UICollectionsController::refreshUI);
     eventHub().subscribe<UserLocationsUpdatedEvent>(this, [this] {
         // A claim that gives lures or rods updates the location too, and must not rebuild the lists.
         if (isReady && selectedUserLocation()->locationId != _road.location->id) refreshLocation();
@@ -68,7 +70,7 @@ Task<> UICollectionsController::SetupAsync(Ref<ISetupData> setupData) {
 }
 
 Handle<UIDuelMatchResults> UICollectionsController::resultsBeneath() const {
-    if (const auto manager = UISceneManager::instance())
+    if (const auto manager = uiSceneManager.get())
         for (const auto& screen : manager->sceneHistory())
             if (const auto results = as<UIDuelMatchResults>(screen); results && results->IsShowing) return results;
     return {};
@@ -84,7 +86,7 @@ Task<> UICollectionsController::ShowAsync() {
     } else {
         // A page that rose on top, such as the store over a duel, would cover them; the modals stay above.
         int pages = 0;
-        if (const auto manager = UISceneManager::instance())
+        if (const auto manager = uiSceneManager.get())
             for (const auto& screen : manager->sceneHistory())
                 if (const auto page = as<UISimpleSceneController>(screen); page && page != this && page->isFullScreen())
                     pages = std::max(pages, page->getHighestStackDepth());
@@ -120,7 +122,7 @@ void UICollectionsController::keepToTheDuel() {
 Task<> UICollectionsController::DismissAsync() {
     if (_results) _results->OnDismissed.disconnect(this);
     if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-    if (const auto collections = CollectionsManager::instance()) collections->onStarRoadUpdated.disconnect(this);
+    if (const auto collections = collectionsManager.get()) collections->onStarRoadUpdated.disconnect(this);
     return UISimpleSceneController::DismissAsync();
 }
 
@@ -148,7 +150,7 @@ void UICollectionsController::refreshLocation() {
     if (locationNameField) locationNameField->setText(location->localizedName());
     if (locationImage)
         locationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(*location)).done();
-    _road = {location, CollectionsManager::getStarRoadScrollData(location)};
+    _road = {location, starRoadRows(location)};
     starRoadScrollView->data.ResetItems(_road.starLadderViewData);
     refreshFishCollectionView();
     refreshUI();
@@ -188,7 +190,6 @@ void UICollectionsController::refreshUI() {
 }
 
 Task<> UICollectionsController::OnFishCollectionButtonPressed(Handle<CollectionFishController> cell) {
-    const auto fishService = getService<FishServiceApi>();
     const auto fishId = cell->GetFishData()->id;
     const auto stat = loggedInUser()->fishCollection->getFishStat(_road.location->locationLevel, fishId);
     const auto next = fishService->getNextAvailableFishStarRewardItem(loggedInUser(), fishId);

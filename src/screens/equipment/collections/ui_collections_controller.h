@@ -1,12 +1,17 @@
 // The catch book of the selected location: its fish with their stars, and its star road. Both pay rewards.
+// Interface: the menu, the navigation bar and profiles open the catch book.
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "screens/equipment/collections/star_road.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class UISceneManager;
+class FishServiceApi;
+class CollectionsManager;
 class BelGeneralScrollAdapter;
 class CollectionFishController;
 class FishLocationSelector;
@@ -66,6 +71,9 @@ private:
     Handle<UIDuelMatchResults> _results;
     bool isReady = false;
     bool isSafe = false;
+    Needs<CollectionsManager> collectionsManager;
+    Needs<FishServiceApi> fishService;
+    Needs<UISceneManager> uiSceneManager;
 };
 
 } // namespace tidelark

@@ -7,14 +7,15 @@
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/collections/collections_manager.h"
 #include "gameplay/data/fish_data_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/game_state.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "screens/competition/tournament_ui_util.h"
 #include "screens/competition/tournaments/ui_tournaments_controller.h"
 #include "screens/equipment/collections/collection_fish_controller.h"
-#include "screens/equipment/collections/collections_manager.h"
-#include "screens/tutorial/ftue_manager.h"
+#include "screens/equipment/collections/star_road_rows.h"
 #include "services/player/client_settings.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/save_client_settings.h"
@@ -37,6 +38,7 @@ DESCRIBE(UIStarRoadPostGameController, UISimpleSceneController) {
     FIELDS(stateEvents, contentEvents, totalPercentField, progressSlider, starRoadScrollView);
     FIELDS(fishRows, newFishCounter, maxFishField, newFishRadial);
     METHODS(onContinue, onGoToTournaments, animateStars, populateFishStatsForCurrentFish, onCollectionRefresh);
+    NEEDS(collectionsManager, fishDataManager, fishService, fishingGameManager);
 }
 
 namespace {
@@ -52,10 +54,9 @@ Task<> UIStarRoadPostGameController::SetupAsync(Ref<ISetupData> setupData) {
     gameState = ConvertSetupData<GameState>(setupData);
     co_await waitUntil(this, [this] { return starRoadScrollView->IsInitialized(); });
 
-    const auto collections = CollectionsManager::instance();
-    const auto location = FishingGameManager::instance()->currentLocation;
-    _road = {location,
-             CollectionsManager::getStarRoadScrollData(location, collections->getOriginalCollectionSnapshot())};
+    const auto collections = collectionsManager.get();
+    const auto location = fishingGameManager->currentLocation;
+    _road = {location, starRoadRows(location, collections->getOriginalCollectionSnapshot())};
     newFish = collections->getNewFishSinceSnapshot();
     localizeText();
     starRoadScrollView->data.ResetItems(_road.starLadderViewData);
@@ -75,7 +76,7 @@ void UIStarRoadPostGameController::localizeText() {
     if (!_road.location) return;
     const auto name = _road.location->localizedName();
     if (currentState == StarRoadState::STAR_ROAD) {
-        const int stars = CollectionsManager::instance()->getStarsEarnedSinceSnapshot();
+        const int stars = collectionsManager->getStarsEarnedSinceSnapshot();
         contentEvents.onNewStars(translate("collections.new-stars", {{"stars", std::to_string(stars)}}));
         contentEvents.onCollectionName(translate("collections.starRoad-title", {{"name", name}}));
     } else if (currentState == StarRoadState::LOCATION) {
@@ -104,14 +105,14 @@ void UIStarRoadPostGameController::onContinue() {
 }
 
 void UIStarRoadPostGameController::onCollectionUpdate() {
-    if (FishingGameManager::instance()->isInDuelMode() || newFish.empty()) return exit();
+    if (fishingGameManager->isInDuelMode() || newFish.empty()) return exit();
     initCollectionsUI();
     currentState = StarRoadState::FISH_STATS;
     stateEvents.onCollectionUpdate();
 }
 
 void UIStarRoadPostGameController::initCollectionsUI() {
-    const auto before = CollectionsManager::instance()->getOriginalCollectionSnapshot()->fishStats.size();
+    const auto before = collectionsManager->getOriginalCollectionSnapshot()->fishStats.size();
     const auto now = before + newFish.size();
     const auto total = collectibleFish(_road.location).size();
     newFishCounter->setValue(float(before));
@@ -124,8 +125,8 @@ void UIStarRoadPostGameController::initCollectionsUI() {
 
 void UIStarRoadPostGameController::populateFishStatsForCurrentFish() {
     if (currentState != StarRoadState::FISH_STATS) return;
-    const auto fish = getService<FishServiceApi>()->getFish(newFish[currentFishIndex]);
-    contentEvents.onFishImage(FishDataManager::instance()->GetFishSpriteFromFish(*fish));
+    const auto fish = fishService->getFish(newFish[currentFishIndex]);
+    contentEvents.onFishImage(fishDataManager->GetFishSpriteFromFish(*fish));
 
     auto shown = collectibleFish(_road.location);
     std::erase(shown, fish);

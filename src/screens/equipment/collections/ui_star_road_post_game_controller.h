@@ -4,11 +4,16 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "screens/equipment/collections/star_road.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class FishingGameManager;
+class FishServiceApi;
+class FishDataManager;
+class CollectionsManager;
 class BelGeneralScrollAdapter;
 class CollectionFishController;
 class GameState;
@@ -70,6 +75,10 @@ private:
     std::vector<std::string> newFish;
     size_t currentFishIndex = 0;
     bool _exiting = false;
+    Needs<CollectionsManager> collectionsManager;
+    Needs<FishDataManager> fishDataManager;
+    Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
 };
 
 } // namespace tidelark

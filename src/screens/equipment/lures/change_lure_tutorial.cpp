@@ -1,7 +1,7 @@
 // How the lure picker leads a new player: which lures it lists, where it points, and what it blocks.
 #include "engine/ui/canvas.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "screens/tutorial/guided_steps_manager.h"
 
 namespace tidelark {
@@ -20,7 +20,7 @@ void UIChangeLureController::refreshFtueState() {
 }
 
 std::optional<UIChangeLureController::TutorialList> UIChangeLureController::tutorialList() const {
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     if (!tutorial->isH2hFtue()) {
         if (!tutorial->isLureSelectTutorialComplete() || tutorial->isCastWithWeightTutorialComplete()) return {};
         const std::string fish = FTUEManager::FTUE_LURE_TO_UPGRADE;
@@ -36,7 +36,7 @@ std::optional<UIChangeLureController::TutorialList> UIChangeLureController::tuto
 }
 
 void UIChangeLureController::showClassicTutorial() const {
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     const bool onTarget = highlightedLureFishId == FTUEManager::FTUE_LURE_TO_UPGRADE;
     if (!tutorial->isUpgradeLureTutorialComplete()) {
         if (tutorial->isLureSelectTutorialComplete()) (onTarget ? isFTUEUpgradable : isFTUEGeneric)();
@@ -46,7 +46,7 @@ void UIChangeLureController::showClassicTutorial() const {
 }
 
 void UIChangeLureController::showDuelTutorial() const {
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     if (!tutorial->isOpenH2HGiftComplete()) return removeFTUEInputLock();
     const bool firstLure = !tutorial->isH2HLure1Complete();
     if (!firstLure && isH2HLure2CompleteOnStart) return removeFTUEInputLock();
@@ -67,7 +67,7 @@ void UIChangeLureController::showDuelTutorial() const {
 }
 
 void UIChangeLureController::completeEquipStep(const std::string& fishId) const {
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     if (!tutorial->isH2hFtue()) {
         if (fishId == FTUEManager::FTUE_LURE_TO_UPGRADE && tutorial->isUpgradeLureTutorialComplete() &&
             !tutorial->isEquipLureTutorialComplete())
@@ -99,12 +99,12 @@ void UIChangeLureController::resetOverrideSort(const Handle<Node>& sceneObject) 
 }
 
 void UIChangeLureController::onFtueFishButtonPressed() const {
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     if (tutorial->isH2hFtue()) tutorial->sendAnalyticsForFTUEStep("click_lure_to_upgrade");
 }
 
 void UIChangeLureController::onLureFtueComplete() const {
-    GuidedStepsManager::instance()->setLureGuideComplete();
+    guidedStepsManager->setLureGuideComplete();
 }
 
 } // namespace tidelark

@@ -1,4 +1,5 @@
 // Small widgets that go with a lure button.
+// Interface: a widget that the screens showing lures share.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -6,19 +6,20 @@
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "gameplay/fishing_game_manager.h"
+#include "gameplay/scene/underwater_transition_done_event.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "platform/log.h"
 #include "screens/common/navigation.h"
+#include "screens/common/widgets/rod_buttons.h"
+#include "screens/common/widgets/ui_star_level_controller.h"
 #include "screens/equipment/lures/lure_button_controller.h"
 #include "screens/equipment/lures/lure_button_row.h"
 #include "screens/equipment/lures/ui_upgrade_lure_controller.h"
 #include "screens/equipment/rods/ui_rods_modal_controller.h"
-#include "screens/fishing/buttons/rod_buttons.h"
 #include "screens/fishing/scene/ui_fishing_scene_controller.h"
-#include "screens/fishing/underwater_transition_done_event.h"
 #include "screens/lure_school/ui_lure_school_controller.h"
 #include "screens/menu/locations/fish_location_selector.h"
-#include "screens/menu/widgets/ui_star_level_controller.h"
-#include "screens/tutorial/ftue_manager.h"
+#include "screens/tutorial/guided_steps_manager.h"
 #include "services/player/client_settings.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/fishing/fish_service_api.h"
@@ -51,6 +52,7 @@ DESCRIBE(UIChangeLureController, UISimpleSceneController) {
     METHODS(OnLureButtonUpgradePressed, onRodButtonPressed, onGoFishingPressed);
     METHOD_AS("OnButtonEquipPressed", [](UIChangeLureController& self) { self.OnButtonEquipPressed().done(); });
     METHODS(onFTUELureSelected, onFTUELureUpgraded, removeFTUEInputLock, onFtueFishButtonPressed, onLureFtueComplete);
+    NEEDS(ftueManager, guidedStepsManager);
 }
 
 namespace {

@@ -1,12 +1,16 @@
 // The lure picker: a carousel of the location's lures over the underwater view, and a panel about the one in the
 // middle. Open it with navigation().goToLureScreen.
+// Interface: the screens that lead to the lure picker find it open.
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class GuidedStepsManager;
+class FTUEManager;
 class BelGeneralScrollAdapter;
 class BelGeneralScrollSnap;
 class BelSlider;
@@ -140,6 +144,8 @@ private:
     bool needToUpdateClientSettings = false;
     bool isH2HLure2CompleteOnStart = false;
     bool leaving = false;
+    Needs<FTUEManager> ftueManager;
+    Needs<GuidedStepsManager> guidedStepsManager;
 };
 
 } // namespace tidelark

@@ -8,6 +8,7 @@
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "platform/log.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
@@ -17,7 +18,6 @@
 #include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/rewards/funds/ui_insufficient_funds_controller.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/tutorial/ftue_service_api.h"
 #include "services/player/user_service_api.h"
@@ -37,6 +37,7 @@ DESCRIBE(UIUpgradeLureController, UISimpleSceneController) {
     FIELDS(onHideCloseButton, onShowCloseButton, onUpgradeAvailable, onUpgradeNotAvailable, onUpgrade, onUpgradeB,
            onFTUEShow, onFTUEClose, onFTUEBClose);
     METHODS(UpgradeLure, UpgradeLureMax, onUpgradeAnimationComplete, goToStore, updateLureData, updateLureState);
+    NEEDS(fishService, ftueManager);
 }
 
 namespace {
@@ -97,7 +98,7 @@ UIUpgradeLureController::Levels UIUpgradeLureController::getAvailableUpgrades(co
 
 Task<> UIUpgradeLureController::SetupAsync(Ref<ISetupData> setupData) {
     co_await UISimpleSceneController::SetupAsync(setupData);
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     isFtueCompleteOnStart = tutorial->isFTUEComplete();
     isUpgrade1CompleteOnStart = tutorial->isH2HLure1Complete();
     ftueUpgradeStep = loggedInUser()->isH2hFtue && !(isUpgrade1CompleteOnStart && tutorial->isH2HLure2Complete());
@@ -116,12 +117,12 @@ Task<> UIUpgradeLureController::ShowAsync() {
 }
 
 Ref<UserLure> UIUpgradeLureController::ownedLure() const {
-    return getService<FishServiceApi>()->getUserLure(loggedInUser(), fishID);
+    return fishService->getUserLure(loggedInUser(), fishID);
 }
 
 int UIUpgradeLureController::costOf(const Levels& levels) const {
     int cost = 0;
-    for (const auto& level : levels) cost += getService<FishServiceApi>()->getLureUpgradeCoinCost(fishID, level->level);
+    for (const auto& level : levels) cost += fishService->getLureUpgradeCoinCost(fishID, level->level);
     return cost;
 }
 
@@ -149,7 +150,6 @@ void UIUpgradeLureController::refreshUI() {
 }
 
 void UIUpgradeLureController::showStats(const UserLure& lure, const LureUpgradeConfig& next) const {
-    const auto fishService = getService<FishServiceApi>();
     const int stars = fishService->getMaxLurePower(fishID, lure.level);
     const int nextStars = fishService->getMaxLurePower(fishID, next.level);
     power->setData(formatText("{0} {1}", stars, UISpriteManager::getSpriteFormatString(SpriteId::star)),
@@ -169,7 +169,7 @@ void UIUpgradeLureController::showStats(const UserLure& lure, const LureUpgradeC
 }
 
 void UIUpgradeLureController::updateLureState() {
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     const auto lure = ownedLure();
     const bool upgradable = lure && !getAvailableUpgrades(lure).empty();
     const auto& availability = upgradable ? onUpgradeAvailable : onUpgradeNotAvailable;
@@ -213,12 +213,12 @@ Task<> UIUpgradeLureController::performUpgrade(int level, int coinCost) {
     const auto header = UIHeaderNavController::getInstance();
     header->freezeAutoDecrementCoins();
     header->AdjustCoinsInstant(-coinCost);
-    FTUEManager::instance()->onStartUpgradeLurePressed();
+    ftueManager->onStartUpgradeLurePressed();
 
     const InputLock lock(UPGRADE_LURE_LOCK, BusyIndicator::Allowed);
     _upgrading = true;
     try {
-        selectedLure = co_await getService<FishServiceApi>()->upgradeLure(loggedInUser(), fishID, level);
+        selectedLure = co_await fishService->upgradeLure(loggedInUser(), fishID, level);
     } catch (...) {
         // Nothing was spent, and a second attempt must not lower the counter again.
         _upgrading = false;
@@ -235,7 +235,7 @@ void UIUpgradeLureController::celebrate() {
     (duelFlavour && isUpgrade1CompleteOnStart && !isFtueCompleteOnStart ? onUpgradeB : onUpgrade)();
     xpAnimUpdateTcs = UIHeaderNavController::getInstance()->updateXpUI(upgradeCostLabel->rectTransform());
 
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     if (!duelFlavour && tutorial->isLureSelectTutorialComplete() && !tutorial->isUpgradeLureTutorialComplete())
         tutorial->setUpgradeLureTutorialComplete();
 }
@@ -259,7 +259,7 @@ Task<> UIUpgradeLureController::goToStore() const {
 }
 
 void UIUpgradeLureController::Dismiss() {
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     if (!loggedInUser()->isH2hFtue && !tutorial->isFTUEComplete())
         tutorial->sendAnalyticsForFTUEStep("stage2_upgrade_lure");
     onHideCloseButton();
@@ -279,7 +279,7 @@ Task<> UIUpgradeLureController::DismissAsync() {
 void UIUpgradeLureController::passTutorialStepWithoutCopies() const {
     // Copies spent on the tutorial's lure before it asked for the upgrade do not come back, and the cast stays away
     // until its step is done: left without an upgrade to make, the step is passed.
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     const auto lure = ownedLure();
     if (tutorial->isUpgradeLureH2HTutorialComplete() || (lure && !getAvailableUpgrades(lure).empty())) return;
     if (!tutorial->isOpenH2HGiftComplete()) return;

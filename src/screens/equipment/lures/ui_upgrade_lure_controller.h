@@ -1,11 +1,15 @@
 // The modal in which coins and copies raise a lure's level, and the level-ups that follow from the experience gained.
+// Interface: a duel's end closes the upgrade.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/input_lock/input_lock.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class FishServiceApi;
+class FTUEManager;
 class BelSlider;
 class Label;
 class LureButtonController;
@@ -92,6 +96,8 @@ private:
     InputLock _animationLock;
     Task<> xpAnimUpdateTcs = Task<>::resolved();
     std::optional<CancellationSource> levelUpCts;
+    Needs<FTUEManager> ftueManager;
+    Needs<FishServiceApi> fishService;
 };
 
 } // namespace tidelark

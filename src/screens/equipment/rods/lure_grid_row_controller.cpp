@@ -23,6 +23,7 @@ DESCRIBE(AssignedLureThumbnailController::ContentEvents) {
 }
 DESCRIBE(AssignedLureThumbnailController, Component) {
     FIELDS(stateEvents, contentEvents, fishImage, locationImage);
+    NEEDS(fishDataManager, fishService);
 }
 DESCRIBE(LureGridRowController, Component) {
     FIELD(thumbnails);
@@ -40,18 +41,18 @@ bool AssignedLureThumbnailController::isGeneric() const {
 }
 
 void AssignedLureThumbnailController::setData(const AssignedLuresViewModel& model) {
-    setFish(getService<FishServiceApi>()->getFish(model.lureId));
+    setFish(fishService->getFish(model.lureId));
 }
 
 void AssignedLureThumbnailController::setFish(Ref<Fish> newFish) {
     fish = std::move(newFish);
     if (!isGeneric()) {
-        const auto sprite = FishDataManager::instance()->GetFishSpriteFromFish(*fish);
+        const auto sprite = fishDataManager->GetFishSpriteFromFish(*fish);
         fishImage->setSprite(sprite);
         fishImage->setAlpha(sprite ? 1 : 0);
         contentEvents.onRarityType(int(fish->rarity) - 1);
     } else if (locationImage) {
-        const auto location = getService<FishServiceApi>()->getFishingLocationConfig(fish->locationId);
+        const auto location = fishService->getFishingLocationConfig(fish->locationId);
         locationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(*location)).done();
     }
     contentEvents.onFishName(fish->localizedName());

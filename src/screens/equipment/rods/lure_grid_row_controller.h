@@ -1,10 +1,13 @@
 // The grid in which the player chooses the lures that a rod carries.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
+class FishServiceApi;
+class FishDataManager;
 class AssignLureGridViewModel;
 class AssignedLuresViewModel;
 class Image;
@@ -45,6 +48,8 @@ private:
     Handle<Image> fishImage;
     /// Stands for the generic lure. May be empty.
     Handle<WebImage> locationImage;
+    Needs<FishDataManager> fishDataManager;
+    Needs<FishServiceApi> fishService;
 };
 
 class LureGridRowController : public Component {

@@ -25,6 +25,7 @@ DESCRIBE(RodSelectableController::ContentEvents) {
 DESCRIBE(RodSelectableController, Component) {
     FIELDS(stateEvents, selectionEvents, contentEvents, rodLevelField, rodImage);
     METHOD(OnTap);
+    NEEDS(fishDataManager, fishService);
 }
 
 void RodSelectableController::setData(const Ref<RodsScrollViewModel>& model) {
@@ -40,18 +41,17 @@ void RodSelectableController::setRod(Ref<UserRod> rod, int level) {
     rodLevelField->setText(formatNumber(level, "N0"));
     contentEvents.OnRodRarity(int(userRod->rarity) - 1);
     (canBeUpgraded() ? stateEvents.OnRodUpgradeReady : stateEvents.OnRodDefault)();
-    rodImage->setSprite(FishDataManager::instance()->GetRodSpriteFromLocationLevel(userRod->locationId, level));
+    rodImage->setSprite(fishDataManager->GetRodSpriteFromLocationLevel(userRod->locationId, level));
     (clientSettings().newRods.contains(userRod->id) ? contentEvents.OnNewRod : contentEvents.OnNotNewRod)();
 
-    const auto fishing = getService<FishServiceApi>();
+    const auto fishing = fishService.get();
     const auto location = fishing->getSelectedUserLocation(loggedInUser());
     contentEvents.OnLureAssigned(!fishing->getAssignedLuresForRod(location, userRod->id).empty());
 }
 
 bool RodSelectableController::canBeUpgraded() const {
     const auto& step = userRod->rodUpgradeConfig;
-    return step && std::ssize(getService<FishServiceApi>()->getEligibleUserRodsForTradeIn(loggedInUser(),
-                                                                                          userRod->id)) >= step->amount;
+    return step && std::ssize(fishService->getEligibleUserRodsForTradeIn(loggedInUser(), userRod->id)) >= step->amount;
 }
 
 void RodSelectableController::OnTap() {

@@ -1,10 +1,14 @@
 // A rod's thumbnail: its picture, level and rarity, and whether it is new, carries lures or can be upgraded.
+// Interface: a widget that the screens showing rods share.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
+class FishServiceApi;
+class FishDataManager;
 class Image;
 class Label;
 class RodsScrollViewModel;
@@ -48,6 +52,8 @@ private:
     Action<Handle<RodSelectableController>> _onTap;
     /// To the model it shows now: a recycled thumbnail must not follow its earlier one.
     ScopedConnection _selection;
+    Needs<FishDataManager> fishDataManager;
+    Needs<FishServiceApi> fishService;
 };
 
 } // namespace tidelark

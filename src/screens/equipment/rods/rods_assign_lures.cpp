@@ -18,7 +18,7 @@ void UIRodsModalController::OnAssignLuresButtonPressed() {
 void UIRodsModalController::refreshAssignedLuresList() {
     std::vector<Ref<Fish>> manual, fixed;
     for (const auto& [fishId, lure] : selectedUserLocation->lures) {
-        const auto fish = getService<FishServiceApi>()->getFish(fishId);
+        const auto fish = fishService->getFish(fishId);
         (isLureFixedToRod(fish, *selectedUserRod) ? fixed : manual).push_back(fish);
     }
     std::ranges::sort(manual, {}, &Fish::orderId);
@@ -57,7 +57,7 @@ Task<> UIRodsModalController::OnApplyLureAssignment() {
     for (const auto& row : assignedLureData) selection.insert(row->fishSelection.begin(), row->fishSelection.end());
 
     const InputLock lock("ROD_ASSIGN_LURES_LOCK", BusyIndicator::Allowed);
-    const auto assigned = getService<FishServiceApi>()->assignLureIds(selectedUserRod->id, selection);
+    const auto assigned = fishService->assignLureIds(selectedUserRod->id, selection);
     PopBackAction();
     refreshAndFixRodModel(false, true);
     co_await assigned;

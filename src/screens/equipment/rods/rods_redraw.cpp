@@ -31,8 +31,8 @@ Task<> UIRodsModalController::redraw(int slot, bool isBulk) {
     const InputLock lock(drawInputLock);
     // The rod's update would give the result away.
     eventHub().unsubscribe<UserRodsUpdatedEvent>(this);
-    const auto results = co_await getService<FishServiceApi>()->drawNewRodPerks(
-        loggedInUser(), selectedUserRod->id, selectedUserRod->perksPerSlot.at(slot), isBulk);
+    const auto results = co_await fishService->drawNewRodPerks(loggedInUser(), selectedUserRod->id,
+                                                               selectedUserRod->perksPerSlot.at(slot), isBulk);
     if (!alive()) co_return;
     co_await displayResultsForPerkRow(perkRows.at(slot), results, isBulk);
     if (!alive()) co_return;

@@ -21,7 +21,7 @@ bool isLocationScene(const Scene& scene) {
 
 void UIRodsModalController::refreshAndFixRodModel(bool locationChanged, bool fixLighting) {
     if (fixLighting && _gameSceneScene) Scenes::setActive(_gameSceneScene);
-    const auto rod = FishDataManager::instance()->GetRodFromLocationLevel(selectedLocationId, selectedUserRod->level);
+    const auto rod = fishDataManager->GetRodFromLocationLevel(selectedLocationId, selectedUserRod->level);
     if (locationChanged || !rodMeshRenderer) {
         rodContainer->destroyChildren();
         rodMeshRenderer = instantiate(rod->rodTemplateUI, rodContainer)
@@ -29,7 +29,7 @@ void UIRodsModalController::refreshAndFixRodModel(bool locationChanged, bool fix
     }
     rodMeshRenderer->setMaterial(rod->rodMaterial);
     rodMeshRenderer->node()->setLayerRecursively(rodContainer->layer);
-    RodRenderingController::instance()->setRodUIMaterial(rodContainer);
+    rodRenderingController->setRodUIMaterial(rodContainer);
 }
 
 // After a journey made from this screen, it is the new location that must become active again.
@@ -37,12 +37,11 @@ void UIRodsModalController::handleSceneLoaded(const Handle<Scene>& scene) {
     if (!isLocationScene(*scene)) return;
     const bool underwater = scene->name.find("_underwater") != std::string::npos;
     const auto side = underwater ? EnvironmentState::UNDERWATER : EnvironmentState::ABOVEWATER;
-    if (FishingGameManager::instance()->GetCurrentEnvironmentState() == side) _priorActiveScene = scene;
+    if (fishingGameManager->GetCurrentEnvironmentState() == side) _priorActiveScene = scene;
 }
 
 void UIRodsModalController::OnFinishedWithRod() const {
-    if (RodRenderingController::instanceValid())
-        RodRenderingController::instance()->setRodGameplayMaterial(rodContainer);
+    if (RodRenderingController::instanceValid()) rodRenderingController->setRodGameplayMaterial(rodContainer);
     if (_priorActiveScene) Scenes::setActive(_priorActiveScene);
 }
 

@@ -56,7 +56,7 @@ void UIRodsModalController::refreshAssignedRodsUI() {
     for (int slot = 0; slot < std::ssize(rodSlots); ++slot) {
         if (slot >= step->amount) rodSlots[slot]->setNotUsable();
         else if (slot >= std::ssize(assignedRods)) rodSlots[slot]->setEmpty();
-        else rodSlots[slot]->setFilled(getService<FishServiceApi>()->getUserRod(loggedInUser(), assignedRods[slot]));
+        else rodSlots[slot]->setFilled(fishService->getUserRod(loggedInUser(), assignedRods[slot]));
     }
 }
 
@@ -113,8 +113,7 @@ Task<> UIRodsModalController::OnPerformUpgradeButtonPressed() {
     PopBackAction();
     const InputLock lock("ROD_UPGRADE_LOCK", BusyIndicator::Allowed);
     // The traded rods are gone by the time an update next refreshes the slots.
-    co_await getService<FishServiceApi>()->upgradeRod(loggedInUser(), selectedUserRod->id,
-                                                      std::exchange(assignedRods, {}));
+    co_await fishService->upgradeRod(loggedInUser(), selectedUserRod->id, std::exchange(assignedRods, {}));
     if (!alive()) co_return;
 
     refreshLocationReference();

@@ -9,6 +9,9 @@
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
+#include "gameplay/data/fish_data_manager.h"
+#include "gameplay/fishing_game_manager.h"
+#include "gameplay/rendering/models/rod_rendering_controller.h"
 #include "screens/equipment/rods/rod_perk_row_controller.h"
 #include "screens/equipment/rods/rod_rows.h"
 #include "screens/equipment/rods/rod_selectable_controller.h"
@@ -51,6 +54,7 @@ DESCRIBE(UIRodsModalController, UISimpleSceneController) {
             OnUpgradeAnimationComplete);
     METHODS(OnRedrawPerksButtonPressed, reRollPerk, reRollPerkBulk);
     METHODS(OnAssignLuresButtonPressed, refreshAssignedLuresList, OnApplyLureAssignment);
+    NEEDS(fishDataManager, fishService, fishingGameManager, rodRenderingController);
 }
 
 Task<> UIRodsModalController::SetupAsync(Ref<ISetupData> setupData) {
@@ -60,7 +64,7 @@ Task<> UIRodsModalController::SetupAsync(Ref<ISetupData> setupData) {
     eventHub().subscribe<UserLuresUpdatedEvent>(this, &UIRodsModalController::handleRodsOrLuresUpdated);
     eventHub().subscribe<ClientSettingsUpdatedEvent>(this, &UIRodsModalController::refreshNewRodMarks);
 
-    const auto fishing = getService<FishServiceApi>();
+    const auto fishing = fishService.get();
     if (const auto wanted = as<SetupData>(setupData); wanted && !wanted->rodId.empty()) {
         selectedUserRod = fishing->getUserRod(loggedInUser(), wanted->rodId);
         _priorActiveSceneOverride = wanted->_priorActiveSceneOverride;
@@ -106,7 +110,7 @@ void UIRodsModalController::stopListening() {
 
 // An update replaces the records, so the rod is looked up again by its id.
 void UIRodsModalController::refreshLocationReference() {
-    selectedUserLocation = getService<FishServiceApi>()->getSelectedUserLocation(loggedInUser());
+    selectedUserLocation = fishService->getSelectedUserLocation(loggedInUser());
     selectedLocationId = selectedUserLocation->locationId;
     const auto& rods = selectedUserLocation->rods;
     const auto same =
@@ -167,7 +171,7 @@ std::vector<Ref<UserRod>> UIRodsModalController::rodsById() const {
 }
 
 void UIRodsModalController::refreshRodList() {
-    const auto fishing = getService<FishServiceApi>();
+    const auto fishing = fishService.get();
     rodsScrollData.clear();
     activeRods.clear();
     inactiveRods.clear();

@@ -1,12 +1,18 @@
 // The rods of the selected location: one on display, with its stats and perks, above the lists of all of them. Three
 // further views trade rods in, redraw perks and assign lures. The template switches between the views.
+// Interface: the navigation bar opens the rods.
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class RodRenderingController;
+class FishingGameManager;
+class FishDataManager;
+class FishServiceApi;
 class AssignLureGridViewModel;
 class AssignedRodsSlotController;
 class BelGeneralScrollAdapter;
@@ -165,6 +171,10 @@ private:
 
     Handle<SkinnedMeshRenderer> rodMeshRenderer;
     Handle<Scene> _priorActiveScene, _priorActiveSceneOverride, _gameSceneScene;
+    Needs<FishServiceApi> fishService;
+    Needs<FishDataManager> fishDataManager;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<RodRenderingController> rodRenderingController;
 };
 
 } // namespace tidelark

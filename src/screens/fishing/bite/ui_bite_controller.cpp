@@ -5,7 +5,7 @@
 #include "engine/text/label.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/bite_state.h"
-#include "screens/tutorial/ftue_manager.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "services/player/fishing/cast_result.h"
 #include "services/player/tutorial/ftue_service_api.h"
 #include "services/player/user_service_api.h"
@@ -16,6 +16,7 @@ DESCRIBE(UIBiteController, UISceneBase) {
     FIELDS(onShowHookOnly, onShowInstantCatch, onShowInstantCatchH2H, onFTUEShowState, onHide);
     FIELD(instantCatchRemainingField);
     METHODS(OnStrikeButton, HandleInstantCatch);
+    NEEDS(fishingGameManager, ftueManager);
 }
 
 DESCRIBE(UISetHookController, Component) {}
@@ -46,9 +47,9 @@ Task<> UIBiteController::DismissAsync() {
 }
 
 void UIBiteController::chooseLayout() const {
-    if (!FTUEManager::instance()->isCatchFishTutorialComplete()) onFTUEShowState();
+    if (!ftueManager->isCatchFishTutorialComplete()) onFTUEShowState();
     else if (numInstantCatches < 1) onShowHookOnly();
-    else (FishingGameManager::instance()->isInDuelMode() ? onShowInstantCatchH2H : onShowInstantCatch)();
+    else (fishingGameManager->isInDuelMode() ? onShowInstantCatchH2H : onShowInstantCatch)();
     _biteState->HideBoosts();
 }
 

@@ -24,6 +24,7 @@ DESCRIBE(BoostTypeButtonController, Component) {
     FIELDS(OnIsToggledOn, OnIsToggledOff, OnIsUnavailable, OnIsGenericLureAndChance, OnIsLureSchoolBoostsLocked);
     FIELDS(turnOffTooltip, OnShowMultiHookDoubleUsage, OnHideMultiHookDoubleUsage, OnShowPercentage);
     METHODS(populateTooltip, onShowLureSchoolLockedBoostsFeature);
+    NEEDS(fishingGameManager, lureSchoolService);
 }
 
 DESCRIBE(BoostTypeViewOnlyController, Component) {
@@ -50,7 +51,7 @@ void BoostTypeButtonController::resetAllBoosts() {
 }
 
 void BoostTypeButtonController::onCreate() {
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     if (useCastResult) {
         game->OnCastResult.connect(this, &BoostTypeButtonController::HandleOnCastResult);
         return;
@@ -66,7 +67,7 @@ void BoostTypeButtonController::onCreate() {
 
 void BoostTypeButtonController::onStart() {
     RefreshUI();
-    HandleOnCastResult(FishingGameManager::instance()->GetCurrentCastResult());
+    HandleOnCastResult(fishingGameManager->GetCurrentCastResult());
 }
 
 void BoostTypeButtonController::RefreshUI() {
@@ -74,7 +75,7 @@ void BoostTypeButtonController::RefreshUI() {
     applyLevelUnlock();
     if (!node()->activeSelf()) return;
 
-    const bool selected = FishingGameManager::instance()->Boosts().contains(_boost);
+    const bool selected = fishingGameManager->Boosts().contains(_boost);
     OnHideMultiHookDoubleUsage();
     valueLabel->setText(std::to_string(ownedCount()));
     showPercentage(selected);
@@ -94,8 +95,7 @@ void BoostTypeButtonController::showSelection(bool selected) const {
     turnOffTooltip();
     if (!selected) return OnIsToggledOff();
     OnIsToggledOn();
-    if (owned >= 2 && FishingGameManager::instance()->Boosts().contains(BoostType::multihook))
-        OnShowMultiHookDoubleUsage();
+    if (owned >= 2 && fishingGameManager->Boosts().contains(BoostType::multihook)) OnShowMultiHookDoubleUsage();
 }
 
 void BoostTypeButtonController::showPercentage(bool inUse) const {
@@ -107,18 +107,18 @@ void BoostTypeButtonController::showPercentage(bool inUse) const {
 
 void BoostTypeButtonController::showLocks(bool selected) const {
     const auto unlock = schoolUnlockOf(_boost);
-    OnIsLureSchoolBoostsLocked(unlock && getService<LureSchoolServiceApi>()->isLocked(*unlock));
+    OnIsLureSchoolBoostsLocked(unlock && lureSchoolService->isLocked(*unlock));
 
     if (!_locked) return;
     _button->setInteractable(false);
     if (_boost != BoostType::chance || ownedCount() < 1) return;
-    if (selected) FishingGameManager::instance()->RemoveBoost(_boost);
+    if (selected) fishingGameManager->RemoveBoost(_boost);
     OnIsGenericLureAndChance();
 }
 
 void BoostTypeButtonController::HandleOnCastResult(const Ref<CastResult>& castResult) {
     if (!useCastResult || !castResult) return;
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     const bool applied = castResult->boosts.contains(_boost);
     if (!game->PreCastAvailableBoosts.contains(_boost)) OnIsUnavailable();
     else (applied ? OnIsToggledOn : OnIsToggledOff)();
@@ -131,7 +131,7 @@ void BoostTypeButtonController::HandleOnCastResult(const Ref<CastResult>& castRe
 void BoostTypeButtonController::setLocked(bool isLocked) {
     if (std::exchange(_locked, isLocked) == isLocked) return;
     if (!_locked) _button->setInteractable(true);
-    FishingGameManager::instance()->RemoveBoost(_boost);
+    fishingGameManager->RemoveBoost(_boost);
     RefreshUI();
 }
 
@@ -143,7 +143,7 @@ void BoostTypeButtonController::populateTooltip() const {
 
 void BoostTypeButtonController::onShowLureSchoolLockedBoostsFeature() const {
     const auto unlock = schoolUnlockOf(_boost);
-    if (unlock && !FishingGameManager::instance()->isInDuelMode()) UILureSchoolController::ShowFeatureLockedUI(*unlock);
+    if (unlock && !fishingGameManager->isInDuelMode()) UILureSchoolController::ShowFeatureLockedUI(*unlock);
 }
 
 int BoostTypeButtonController::ownedCount() const {

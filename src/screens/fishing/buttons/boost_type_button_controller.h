@@ -1,12 +1,16 @@
 // One boost's button. It shows how many the player owns and whether the boost is on for the next cast; the screen that
 // holds it does the toggling. With `useCastResult` it shows instead whether the present cast used the boost.
+// Interface: a widget that the screens showing boosts share.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "services/player/gamedata/fishing_enums.h"
 
 namespace tidelark {
 
+class LureSchoolServiceApi;
+class FishingGameManager;
 class Button;
 class Label;
 struct CastResult;
@@ -52,6 +56,8 @@ private:
 
     bool _locked = false;
     Handle<Button> _button;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<LureSchoolServiceApi> lureSchoolService;
 };
 
 /// A boost's icon on a duel player's widget. Its owner raises one of the two events.

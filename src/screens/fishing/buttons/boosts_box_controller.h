@@ -1,4 +1,5 @@
 // The container of the boost buttons: it picks the layout of their tooltip, and shows a duel's reminder to use them.
+// Interface: a duel's HUD holds the boosts.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -19,6 +19,7 @@ DESCRIBE(SonarRangeController::FishData) {
 
 DESCRIBE(SonarRangeController, Component) {
     FIELDS(OnShowButtons, OnHideButtons, sonarCount, fish2Container, fishData1, fishData2);
+    NEEDS(fishDataManager, fishService, fishingGameManager, tournamentService);
 }
 
 namespace {
@@ -47,7 +48,7 @@ Ref<TournamentInfo> SonarRangeController::decidingTournament(TournamentInfos tou
 
 void SonarRangeController::SetData(int sonarRemaining) const {
     sonarCount->setText(std::to_string(sonarRemaining));
-    const auto& results = FishingGameManager::instance()->GetCastResults();
+    const auto& results = fishingGameManager->GetCastResults();
     fill(fishData1, *results.at(0));
 
     const bool seesSecond = results.size() > 1 && results[1] && results[1]->boosts.contains(BoostType::sonar);
@@ -57,9 +58,9 @@ void SonarRangeController::SetData(int sonarRemaining) const {
 }
 
 void SonarRangeController::fill(const FishData& row, const CastResult& castResult) const {
-    const auto fish = getService<FishServiceApi>()->getFish(castResult.fishId);
+    const auto fish = fishService->getFish(castResult.fishId);
     row.fishName->setText(fish->localizedName());
-    row.fishSprite->setSprite(FishDataManager::instance()->GetFishSpriteFromFish(*fish));
+    row.fishSprite->setSprite(fishDataManager->GetFishSpriteFromFish(*fish));
 
     const auto& range = castResult.sonarPointRange;
     if (!range) {
@@ -69,7 +70,7 @@ void SonarRangeController::fill(const FishData& row, const CastResult& castResul
     row.sonarRange->setText(range->min == range->max ? std::to_string(range->min)
                                                      : fmt::format("{} - {}", range->min, range->max));
 
-    const auto playable = getService<TournamentServiceApi>()->getPlayableUserTournaments(loggedInUser());
+    const auto playable = tournamentService->getPlayableUserTournaments(loggedInUser());
     const auto tournament = decidingTournament(playable, fish->id);
     if (!tournament) row.onRegular();
     else (isFishScoreBetter(*tournament, fish->id, range->max) ? row.onPointsBetter : row.onPointsWorse)();

@@ -1,10 +1,15 @@
 // The sonar window: which fish is near the hook, what it can score, and whether that would help in a tournament.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
+class TournamentServiceApi;
+class FishingGameManager;
+class FishServiceApi;
+class FishDataManager;
 class Image;
 class Label;
 struct CastResult;
@@ -34,6 +39,10 @@ private:
     Handle<Label> sonarCount;
     Handle<Node> fish2Container;
     FishData fishData1, fishData2;
+    Needs<FishDataManager> fishDataManager;
+    Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<TournamentServiceApi> tournamentService;
 };
 
 } // namespace tidelark

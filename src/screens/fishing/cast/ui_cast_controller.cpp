@@ -8,11 +8,11 @@
 #include "gameplay/gameplay_info_provider.h"
 #include "gameplay/states/bite_state.h"
 #include "gameplay/states/game_state_manager.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "gameplay/water_plane.h"
-#include "screens/fishing/buttons/rod_buttons.h"
+#include "screens/common/widgets/rod_buttons.h"
 #include "screens/fishing/cast/sonar_range_controller.h"
 #include "screens/fishing/cast_request.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/user_service_api.h"
 #include "ui_framework/input_lock/input_lock.h"
@@ -23,6 +23,7 @@ DESCRIBE(UICastController, UISceneBase) {
     FIELDS(OnShow, OnShowDuels, OnFTUEShow, OnHide, OnShowSonarWindow, OnHideSonarWindow, OnHideBoostsDisplay);
     FIELDS(rodPerkTemplate, rodPerkContainer, sonarRange, rodPreview, releaseButton);
     METHODS(HandleOnRelease, HandleOnNext);
+    NEEDS(fishingGameManager, ftueManager);
 }
 
 namespace {
@@ -42,11 +43,11 @@ Task<> UICastController::SetupAsync(Ref<ISetupData> setupData) {
     pendingCastResults = false;
 
     unsubscribe();
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     game->OnCastResult.connect(this, &UICastController::HandleCastResult);
     game->OnReleaseFishPress.connect(this, &UICastController::HandleOnRelease);
 
-    releaseButton->setActive(FTUEManager::instance()->isFTUEComplete());
+    releaseButton->setActive(ftueManager->isFTUEComplete());
     co_await UISceneBase::SetupAsync(setupData);
 }
 
@@ -69,16 +70,16 @@ Task<> UICastController::DismissAsync() {
 }
 
 void UICastController::unsubscribe() {
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     if (!game) return;
     game->OnCastResult.disconnect(this);
     game->OnReleaseFishPress.disconnect(this);
 }
 
 void UICastController::raiseShowEvent() const {
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     if (tutorial->isH2hFtue() && !tutorial->isCatchFishTutorialH2hComplete()) return;
-    if (FishingGameManager::instance()->isInDuelMode()) OnShowDuels();
+    if (fishingGameManager->isInDuelMode()) OnShowDuels();
     else (tutorial->isFTUEComplete() ? OnShow : OnFTUEShow)();
 }
 
@@ -98,7 +99,7 @@ void UICastController::showPerks() {
 }
 
 void UICastController::HandleCastResult() const {
-    const bool hasSonar = std::ranges::any_of(FishingGameManager::instance()->GetCastResults(),
+    const bool hasSonar = std::ranges::any_of(fishingGameManager->GetCastResults(),
                                               [](const auto& result) { return result->sonarPointRange.has_value(); });
     if (!hasSonar) return OnHideSonarWindow();
     sonarRange->SetData(valueOr(loggedInUser()->inventory->boosts, BoostType::sonar));
@@ -111,7 +112,7 @@ void UICastController::HandleOnRelease() {
     abortCastOrBite();
 
     _releasing = true;
-    FishingGameManager::instance()->releaseFish();
+    fishingGameManager->releaseFish();
     _releasing = false;
 }
 
@@ -121,7 +122,7 @@ Task<> UICastController::HandleOnNext() {
     OnHideSonarWindow();
     if (const auto bite = currentBite()) bite->StopFishEscapedTimer();
 
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     game->RefreshPreCastAvailableBoosts();
     game->ResetCastResults();
 

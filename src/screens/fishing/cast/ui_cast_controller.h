@@ -2,15 +2,19 @@
 // boosts in use, the sonar window, and the two ways out, release and cast again.
 #pragma once
 
+#include "core/startup/needs.h"
+#include "gameplay/states/cast_state.h"
 #include "ui_framework/screens/ui_scene_base.h"
 
 namespace tidelark {
 
+class FishingGameManager;
+class FTUEManager;
 class RodButtonController;
 class RodPerkTypeController;
 class SonarRangeController;
 
-class UICastController : public UISceneBase {
+class UICastController : public UISceneBase, public CastView {
 public:
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
     Task<> ShowAsync() override;
@@ -20,7 +24,7 @@ public:
     void HandleOnRelease();
     /// Passes on the fish that the sonar shows, and casts again without reeling in.
     Task<> HandleOnNext();
-    void HideBoosts() const { OnHideBoostsDisplay(); }
+    void HideBoosts() const override { OnHideBoostsDisplay(); }
 
 private:
     DESCRIBED;
@@ -43,6 +47,8 @@ private:
     bool pendingCastResults = false;
     /// The release notice that is going round is this screen's own.
     bool _releasing = false;
+    Needs<FTUEManager> ftueManager;
+    Needs<FishingGameManager> fishingGameManager;
 };
 
 } // namespace tidelark

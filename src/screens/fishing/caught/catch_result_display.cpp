@@ -5,16 +5,16 @@
 #include "engine/strings/strings.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
+#include "gameplay/collections/collections_manager.h"
 #include "gameplay/data/fish_data_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/game_state.h"
 #include "screens/common/game_ui_utils.h"
+#include "screens/common/widgets/ui_star_level_controller.h"
 #include "screens/competition/tournament_ui_util.h"
-#include "screens/equipment/collections/collections_manager.h"
 #include "screens/equipment/collections/collections_milestone_controller.h"
 #include "screens/equipment/collections/star_road_rows.h"
 #include "screens/fishing/caught/ui_fish_caught_controller.h"
-#include "screens/menu/widgets/ui_star_level_controller.h"
 #include "services/player/fishing/fish_collection.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
@@ -41,7 +41,7 @@ void fill(const Handle<BelSlider>& bar, int value, int max) {
 } // namespace
 
 void UIFishCaughtController::showResult(const Ref<CastResult>& castResult) {
-    currentFish = getService<FishServiceApi>()->getFish(castResult->fishId);
+    currentFish = fishService->getFish(castResult->fishId);
     showFish(*castResult);
     showScore(castResult);
     showDailyCatch();
@@ -57,7 +57,7 @@ void UIFishCaughtController::showResult(const Ref<CastResult>& castResult) {
 
 void UIFishCaughtController::showFish(const CastResult& castResult) const {
     fill(fishName, currentFish->localizedName());
-    if (fishImage) fishImage->setSprite(FishDataManager::instance()->GetFishSpriteFromFish(*currentFish));
+    if (fishImage) fishImage->setSprite(fishDataManager->GetFishSpriteFromFish(*currentFish));
 
     const auto words = split(GameUIUtils::getLocalizedWeightMeasurement(castResult.weight), ' ');
     fill(weight, words.front());
@@ -69,7 +69,7 @@ void UIFishCaughtController::showFish(const CastResult& castResult) const {
 }
 
 void UIFishCaughtController::showScore(const Ref<CastResult>& castResult) const {
-    const auto fishing = getService<FishServiceApi>();
+    const auto fishing = fishService.get();
     const float reelBonus = _caughtState->GetReelBonus();
     const int score = fishing->getAdjustedPoints(castResult, reelBonus);
     fill(pointsFromCombo, std::to_string(fishing->getBonusPoints(castResult, reelBonus)));
@@ -96,7 +96,7 @@ void UIFishCaughtController::showDailyCatch() const {
 
 void UIFishCaughtController::showRecords(const CastResult& castResult) {
     const CatchResultsEvents& events = catchResultsEvents;
-    const auto best = CollectionsManager::instance()->getLatestCollectionSnapshot()->getFishStats(castResult.fishId);
+    const auto best = collectionsManager->getLatestCollectionSnapshot()->getFishStats(castResult.fishId);
     const int starsBefore = best ? best->maxStars : 0;
     const bool moreStars = !best || castResult.starRating > starsBefore;
     const bool heavier = !best || castResult.weight > best->maxWeight;
@@ -130,7 +130,7 @@ void UIFishCaughtController::populateCollectionNotif() const {
     const auto location = user->inventory->selectedUserLocation->locationConfig;
     fill(collectionName, translate("collections.title", {{"name", location->localizedName()}}));
 
-    const Rewards rewards = CollectionsManager::instance()->getLocationRewards(location);
+    const Rewards rewards = collectionsManager->getLocationRewards(location);
     const int stars = collection->totalMaxStarsForLocation(location->locationLevel);
     const int total = rewards.empty() ? 0 : rewards.back()->starPoints;
     fill(currentStars, std::to_string(stars));
@@ -143,7 +143,7 @@ void UIFishCaughtController::populateCollectionNotif() const {
     const auto canClaim = [&](const auto& reward) {
         return collection->hasLocationRewardToClaim(reward->level, reward->starPoints);
     };
-    if (FishingGameManager::instance()->isInDuelMode()) return showDuelStarRoad(rewards, indexOf(rewards, next));
+    if (fishingGameManager->isInDuelMode()) return showDuelStarRoad(rewards, indexOf(rewards, next));
     if (std::ranges::any_of(rewards, canClaim)) return collectionEvents.onCollectionUpdateRewardReady();
     if (!next) return collectionEvents.onNoCollectionUpdate();
     fill(nextRewardMilestone, std::to_string(next->starPoints));
@@ -169,7 +169,7 @@ void UIFishCaughtController::populateMilestones(const Rewards& rewards, int star
         model->rewards = rewards[index];
         model->starPoints = rewards[index]->starPoints;
         model->previousStars = index > 0 ? rewards[index - 1]->starPoints : 0;
-        model->location = FishingGameManager::instance()->currentLocation;
+        model->location = fishingGameManager->currentLocation;
         widget->setData(model);
         ++index;
     }

@@ -4,15 +4,17 @@
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
+#include "gameplay/collections/collections_manager.h"
+#include "gameplay/data/fish_data_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/fish_caught_state.h"
+#include "gameplay/tutorial/ftue_manager.h"
+#include "screens/common/widgets/ui_star_level_controller.h"
 #include "screens/competition/tournament_ui_util.h"
-#include "screens/equipment/collections/collections_manager.h"
 #include "screens/equipment/collections/collections_milestone_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
-#include "screens/menu/widgets/ui_star_level_controller.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/cast_result.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/save_client_settings.h"
 #include "services/player/user_service_api.h"
@@ -52,6 +54,7 @@ DESCRIBE(UIFishCaughtController, UISimpleSceneController) {
     FIELD(nextRewardMilestone);
     METHODS(onStatsShown, animateStars, checkForFTUEPrompt, onLeftArrowPressed, onRightArrowPressed);
     METHODS(OnTap, onGoToTournaments);
+    NEEDS(collectionsManager, fishDataManager, fishService, fishingGameManager, ftueManager);
 }
 
 DESCRIBE(UIDuelFishCaughtController, UIFishCaughtController) {}
@@ -83,7 +86,7 @@ Task<> UIFishCaughtController::SetupAsync(Ref<ISetupData> setupData) {
     points->setValue(0);
     coins->setValue(0);
 
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     showResult(game->GetCurrentCastResult());
     game->OnCastResult.disconnect(this);
     game->OnCastResult.connect(this, &UIFishCaughtController::showResult);
@@ -93,7 +96,7 @@ Task<> UIFishCaughtController::SetupAsync(Ref<ISetupData> setupData) {
 Task<> UIFishCaughtController::ShowAsync() {
     isStatsShown = false;
     if (isScriptedDuelCatch()) ftueEvents.onH2HCatchResult();
-    else if (niceCatch && !FishingGameManager::instance()->isInDuelMode()) _onShow();
+    else if (niceCatch && !fishingGameManager->isInDuelMode()) _onShow();
     else if (isTournamentFish) catchResultsEvents.onTournamentFishDelayed();
     else catchResultsEvents.onShowNotNiceCatch();
     updateTournamentState();
@@ -103,7 +106,7 @@ Task<> UIFishCaughtController::ShowAsync() {
 Task<> UIFishCaughtController::DismissAsync() {
     onHideLeftArrowButton();
     onHideRightArrowButton();
-    if (const auto game = FishingGameManager::instance()) game->OnCastResult.disconnect(this);
+    if (const auto game = fishingGameManager.get()) game->OnCastResult.disconnect(this);
     co_await UISimpleSceneController::DismissAsync();
 }
 
@@ -126,9 +129,8 @@ void UIFishCaughtController::checkForFTUEPrompt() const {
 }
 
 void UIFishCaughtController::updateTournamentState() const {
-    const bool offered = isTournamentFish && !FishingGameManager::instance()->isInDuelMode() &&
-                         FTUEManager::instance()->isFTUEComplete() &&
-                         !CollectionsManager::instance()->collectionsUpdated;
+    const bool offered = isTournamentFish && !fishingGameManager->isInDuelMode() && ftueManager->isFTUEComplete() &&
+                         !collectionsManager->collectionsUpdated;
     if (!offered) return contentEvents.onShowBackToTournament(false);
 
     const std::string tournamentId = TournamentUIUtil::getFishTournamentID(currentFish->id);
@@ -162,7 +164,7 @@ void UIFishCaughtController::onLeftArrowPressed() {
 void UIFishCaughtController::page(int index) {
     snapStats = true;
     catchResultIndex = index;
-    FishingGameManager::instance()->SetCastResult(castResults().at(size_t(index)));
+    fishingGameManager->SetCastResult(castResults().at(size_t(index)));
 }
 
 void UIFishCaughtController::OnTap() {
@@ -185,7 +187,7 @@ Task<> UIFishCaughtController::onContinue() {
     if (const auto header = UIHeaderNavController::getInstance(); header && earned > 0)
         header->updateCoinUI(coins->getComponent<RectTransform>(), earned).done();
 
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     tutorial->onFishCaughtContinue();
     const bool giftIsDue =
         loggedInUser()->isH2hFtue && !tutorial->isOpenH2HGiftComplete() && tutorial->isCatchFishTutorialH2hComplete();

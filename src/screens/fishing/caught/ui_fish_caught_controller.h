@@ -2,11 +2,18 @@
 // star road. The fish of a multi-hook cast are paged through with two arrows.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/object/containers.h"
+#include "gameplay/states/fish_caught_state.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class FTUEManager;
+class FishingGameManager;
+class FishServiceApi;
+class FishDataManager;
+class CollectionsManager;
 class BelSlider;
 class CollectionsMilestoneController;
 class CurrencyUpdateManager;
@@ -20,7 +27,7 @@ struct CastResult;
 struct Fish;
 struct LocationStarRewardItem;
 
-class UIFishCaughtController : public UISimpleSceneController {
+class UIFishCaughtController : public UISimpleSceneController, public CaughtView {
 public:
     struct CatchResultsEvents {
         Event<> onShowNotNiceCatch, onNoNewFish, onNewFish;
@@ -40,14 +47,14 @@ public:
         Event<> onH2HCatchResult;
     };
 
-    void SetState(const Handle<GameState>& gameState);
+    void SetState(const Handle<GameState>& gameState) override;
 
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
     /// Only raises one of the show events: the screen takes no focus and no place in the history.
     Task<> ShowAsync() override;
     Task<> DismissAsync() override;
     /// For the end of a duel, where nobody need tap. Does nothing once the state that asked has been left.
-    Task<> dismissAfterStatsShown();
+    Task<> dismissAfterStatsShown() override;
 
     /// The template calls it when its numbers have been counted.
     void onStatsShown();
@@ -111,6 +118,11 @@ private:
     int numNewStars = 0;
     bool isStatsShown = false;
     OrderedSet<std::string> starsShownForFish;
+    Needs<CollectionsManager> collectionsManager;
+    Needs<FishDataManager> fishDataManager;
+    Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<FTUEManager> ftueManager;
 };
 
 class UIDuelFishCaughtController : public UIFishCaughtController {};

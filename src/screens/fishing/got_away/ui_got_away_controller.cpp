@@ -22,13 +22,14 @@ namespace tidelark {
 DESCRIBE(UIGotAwayController, UISimpleSceneController) {
     FIELDS(onFishEscaped, onLineBroke, _price, _currency);
     METHODS(OnTap, OnTryAgain);
+    NEEDS(fishService, fishingGameManager, gameStateManager, uiSpriteManager);
 }
 
 Task<> UIGotAwayController::ShowAsync() {
     showPrice();
     co_await UISimpleSceneController::ShowAsync();
     if (isInvalid()) co_return;
-    const auto previous = GameStateManager::instance()->getPreviousState();
+    const auto previous = gameStateManager->getPreviousState();
     if (is<BiteState>(previous)) onFishEscaped();
     else if (is<ReelState>(previous)) onLineBroke();
 }
@@ -36,7 +37,7 @@ Task<> UIGotAwayController::ShowAsync() {
 void UIGotAwayController::showPrice() const {
     const CurrencyPrice cost = cachedGameData()->reHookCost;
     _price->setText(formatNumber(cost.price, "N0"));
-    _currency->setSprite(UISpriteManager::instance()->getSpriteByCurrencyType(cost.currency));
+    _currency->setSprite(uiSpriteManager->getSpriteByCurrencyType(cost.currency));
 }
 
 void UIGotAwayController::OnTap() const {
@@ -50,10 +51,10 @@ void UIGotAwayController::OnTryAgain() {
 }
 
 Task<> UIGotAwayController::reHook() {
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     game->RaiseOnCastButton();
     _gotAwayState->TryAgain();
-    getService<FishServiceApi>()
+    fishService.get()
         ->reHook()
         .then(game, [game] { game->SetCastResult(firstCastResult()); })
         .catch_(game, &abandonCast)

@@ -1,17 +1,22 @@
 // The screen of a lost fish. The player goes back to fishing, or pays to hook the same fish again.
 #pragma once
 
+#include "core/startup/needs.h"
+#include "gameplay/states/got_away_state.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
-class GotAwayState;
+class UISpriteManager;
+class GameStateManager;
+class FishingGameManager;
+class FishServiceApi;
 class Image;
 class Label;
 
-class UIGotAwayController : public UISimpleSceneController {
+class UIGotAwayController : public UISimpleSceneController, public StateView<GotAwayState> {
 public:
-    void SetState(const Handle<GotAwayState>& gotAwayState) { _gotAwayState = gotAwayState; }
+    void SetState(const Handle<GotAwayState>& gotAwayState) override { _gotAwayState = gotAwayState; }
 
     Task<> ShowAsync() override;
 
@@ -30,6 +35,10 @@ private:
     Handle<Image> _currency;
 
     Handle<GotAwayState> _gotAwayState;
+    Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<GameStateManager> gameStateManager;
+    Needs<UISpriteManager> uiSpriteManager;
 };
 
 } // namespace tidelark

@@ -9,10 +9,10 @@
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/ready_state.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "screens/common/navigation.h"
 #include "screens/fishing/cast_request.h"
 #include "screens/lure_school/ui_lure_school_controller.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "screens/tutorial/guided_steps_manager.h"
 #include "services/player/gamedata/fishing_enums.h"
 #include "services/player/h2h/h2h_records.h"
@@ -30,6 +30,7 @@ DESCRIBE(UIReadyController, UISimpleSceneController) {
     FIELDS(onDuelTutorialShowState, onFTUEShowState, onLureSchoolCastLocked, onScreenResolutionChanged, onH2H);
     FIELDS(onMainMenu, _onWindUp, _camera, _shieldLift, _modes);
     METHODS(OnCastButtonDown, OnCastButtonUp, onButtonModeStateChange, onShowFreeCastLockedInfo);
+    NEEDS(displayManager, fishingGameManager, ftueManager, guidedStepsManager, lureSchoolService, uiSceneManager);
 }
 
 namespace {
@@ -64,9 +65,9 @@ bool classicTutorialWantsCast(const FTUEManager& tutorial) {
 
 void UIReadyController::onCreate() {
     UISimpleSceneController::onCreate();
-    if (const auto game = FishingGameManager::instance())
+    if (const auto game = fishingGameManager.get())
         game->OnReadyToCast.connect(this, &UIReadyController::OnReadyToCast);
-    if (const auto display = DisplayManager::instance())
+    if (const auto display = displayManager.get())
         display->OnDisplayResolutionSet.connect(this, [this] { onScreenResolutionChanged(); });
 }
 
@@ -108,7 +109,7 @@ bool UIReadyController::isReadyStateCurrent() const {
 }
 
 void UIReadyController::OnCastButtonDown() {
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     if (!game || _releaseDelay.isActive()) return;
     game->RaiseOnCastStart();
     shieldMenus(true);
@@ -123,8 +124,8 @@ void UIReadyController::OnCastButtonDown() {
         if (startsADuel() && coveredSincePress()) return game->RaiseOnCastFailed();
         OnCastButtonTap();
     };
-    _screensAtPress = UISceneManager::instanceValid() ? UISceneManager::instance()->sceneHistory()
-                                                      : std::vector<UISceneManager::Screen>();
+    _screensAtPress =
+        UISceneManager::instanceValid() ? uiSceneManager->sceneHistory() : std::vector<UISceneManager::Screen>();
     _releaseDelay = Sequence(this)
                         .insertCallback(releaseSeconds, this, release)
                         .insertCallback(CAST_BUTTON_HELD_AUTO_DELAY_SECS, this, cast);
@@ -135,7 +136,7 @@ void UIReadyController::OnCastButtonDown() {
 // focus, and the navigation bar left up over it; a cast at the lake goes on beneath it.
 bool UIReadyController::coveredSincePress() const {
     if (UISceneManager::instanceInvalid()) return false;
-    const auto top = UISceneManager::instance()->lastSceneInHistory();
+    const auto top = uiSceneManager->lastSceneInHistory();
     return top && top->IsShowing && !contains(_screensAtPress, top);
 }
 
@@ -152,17 +153,17 @@ void UIReadyController::shieldMenus(bool shielded) {
 }
 
 bool UIReadyController::startsADuel() const {
-    return !isInDuel() && currentButtonModeState != 0 && FTUEManager::instance()->isFTUEComplete();
+    return !isInDuel() && currentButtonModeState != 0 && ftueManager->isFTUEComplete();
 }
 
 void UIReadyController::OnCastButtonTap() {
     if (!startsADuel()) freeCast().done();
-    else if (GuidedStepsManager::instance()->h2hGuideComplete()) navigation().gotoDuel().done();
+    else if (guidedStepsManager->h2hGuideComplete()) navigation().gotoDuel().done();
     else SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_FTUE_1v1").done();
 }
 
 Task<> UIReadyController::freeCast() {
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     if (!_readyState || !game || !loggedInUser()) co_return;
     _readyState->HideUI().done();
     endWindUp();
@@ -175,7 +176,7 @@ Task<> UIReadyController::freeCast() {
     if (!alive()) co_return;
     if (error) co_return abandonCast(error);
 
-    FTUEManager::instance()->onCastComplete();
+    ftueManager->onCastComplete();
     game->LockInCastResults();
     game->SetCastResult(firstCastResult());
 }
@@ -187,7 +188,7 @@ void UIReadyController::onShowFreeCastLockedInfo() const {
 void UIReadyController::OnReadyToCast() const {
     if (IsShowing) raiseModeEvent();
 
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     if (!loggedInUser()->isH2hFtue) {
         if (classicTutorialWantsCast(*tutorial)) showCastHint();
         if (needsDuelHint()) onDuelTutorialShowState();
@@ -200,7 +201,7 @@ void UIReadyController::OnReadyToCast() const {
 
 void UIReadyController::raiseModeEvent() const {
     if (isInDuel()) onH2H();
-    else if (getService<LureSchoolServiceApi>()->isLocked(LureSchoolUnlock::HeadToHead)) onLureSchoolCastLocked();
+    else if (lureSchoolService->isLocked(LureSchoolUnlock::HeadToHead)) onLureSchoolCastLocked();
     else onMainMenu();
 }
 
@@ -210,7 +211,7 @@ void UIReadyController::refreshFtueState(bool h2hBoostFtueComplete) {
 }
 
 void UIReadyController::refreshDuelTutorial(bool h2hBoostFtueComplete) const {
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     const bool running = !tutorial->isFTUEComplete();
     if (!tutorial->isCatchFishTutorialH2hComplete() || (isInDuel() && h2hBoostFtueComplete && running)) showCastHint();
     else if (tutorialDuelAwaitsBoosts(*tutorial)) return;
@@ -226,7 +227,7 @@ void UIReadyController::hideForTheTutorial() const {
 }
 
 void UIReadyController::refreshClassicTutorial() const {
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     if (classicTutorialWantsCast(*tutorial)) {
         // The steps between the two casts have put the button away.
         if (!IsShowing && isReadyStateCurrent()) _readyState->ShowUI().done();

@@ -1,20 +1,29 @@
 // The screen with the cast button. A press starts the wind-up, at whose end the cast goes to the server. It also
 // chooses the hint that the tutorial or the game mode calls for.
+// Interface: the menu and a duel's HUD drive the cast button.
 #pragma once
 
+#include "core/startup/needs.h"
+#include "gameplay/states/ready_state.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class UISceneManager;
+class LureSchoolServiceApi;
+class GuidedStepsManager;
+class FishingGameManager;
+class FTUEManager;
+class DisplayManager;
 class CanvasGroup;
 class GameState;
 
-class UIReadyController : public UISimpleSceneController {
+class UIReadyController : public UISimpleSceneController, public ReadyView {
 public:
     /// From the press to the request.
     static constexpr float CAST_BUTTON_HELD_AUTO_DELAY_SECS = 2;
 
-    void SetState(const Handle<GameState>& readyState);
+    void SetState(const Handle<GameState>& readyState) override;
 
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
     Task<> ShowAsync() override;
@@ -28,7 +37,7 @@ public:
     void onButtonModeStateChange(int state) { currentButtonModeState = state; }
     void onShowFreeCastLockedInfo() const;
 
-    void refreshFtueState(bool h2hBoostFtueComplete);
+    void refreshFtueState(bool h2hBoostFtueComplete) override;
     void OnReadyToCast() const;
 
     void onCreate() override;
@@ -68,6 +77,12 @@ private:
     Tween _releaseDelay;
     std::vector<Handle<UISceneBase>> _screensAtPress;
     bool _shielding = false;
+    Needs<DisplayManager> displayManager;
+    Needs<FTUEManager> ftueManager;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<GuidedStepsManager> guidedStepsManager;
+    Needs<LureSchoolServiceApi> lureSchoolService;
+    Needs<UISceneManager> uiSceneManager;
 };
 
 } // namespace tidelark

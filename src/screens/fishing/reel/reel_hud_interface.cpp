@@ -6,8 +6,8 @@
 #include "engine/runtime/frame_time.h"
 #include "engine/ui/graphics/image.h"
 #include "gameplay/fishing_game_manager.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "platform/preferences.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
@@ -40,6 +40,7 @@ DESCRIBE(ReelHUDInterface, Component) {
     FIELDS(comboMeterFillSeconds, extremeTensionThreshold, multiplierTextIncrementDelay, comboIncrementDelay);
     FIELDS(imagesAndColors, valueEvents, artEvents, ReelInputFeedbackUpdated);
     METHODS(StartInitialTensionTween, TweenReelTensionValue);
+    NEEDS(fishService, fishingGameManager, ftueManager);
 }
 
 namespace {
@@ -91,9 +92,9 @@ void ReelHUDInterface::Initialize() {
     _extremeAnimation.kill();
     resetMotion();
 
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     ftueComplete = !tutorial || tutorial->isFTUEComplete();
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     speedBoostActive = game && game->Boosts().contains(BoostType::speedup);
 
     reportBracket();
@@ -106,8 +107,7 @@ void ReelHUDInterface::reportPointLimits() {
     maximumBonus = int(reelBonusMax);
     valueEvents.onComboMinimumPointsChanged(std::to_string(currentFishData->points));
     valueEvents.onComboMaximumPercentChanged(std::to_string(maximumBonus + 100));
-    valueEvents.onMaximumPointsChanged(
-        std::to_string(getService<FishServiceApi>()->getBonusPoints(currentFishData, fullBonusPercent)));
+    valueEvents.onMaximumPointsChanged(std::to_string(fishService->getBonusPoints(currentFishData, fullBonusPercent)));
 }
 
 void ReelHUDInterface::reportBracket() const {
@@ -190,7 +190,7 @@ void ReelHUDInterface::SetPointsCounterText() const {
     const float combo = comboValue();
     const bool inBonus = combo > 1;
     const float reelPercent = (inBonus ? combo : minComplete + combo * (1 - minComplete)) * 100;
-    const int points = getService<FishServiceApi>()->getAdjustedPoints(currentFishData, reelPercent);
+    const int points = fishService->getAdjustedPoints(currentFishData, reelPercent);
     valueEvents.onPointsCounterValueChanged(std::to_string(points));
     valueEvents.onPercentCompleteChanged(
         std::to_string(inBonus ? 100 + int((combo - 1) * float(maximumBonus)) : int(reelPercent)));

@@ -3,6 +3,7 @@
 // The cursor's motion is in reel_hud_motion.cpp. See docs/fishing.md.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
@@ -10,6 +11,9 @@
 
 namespace tidelark {
 
+class FishingGameManager;
+class FishServiceApi;
+class FTUEManager;
 class Image;
 class Sprite;
 struct CastResult;
@@ -172,6 +176,9 @@ private:
     /// While it runs, the combo is not refreshed outside the sweet spot.
     Tween comboWaitTween;
     Tween _extremeAnimation;
+    Needs<FTUEManager> ftueManager;
+    Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
 };
 
 } // namespace tidelark

@@ -12,10 +12,10 @@
 #include "gameplay/gameplay_info_provider.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/reel_state.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "screens/fishing/cast_request.h"
 #include "screens/fishing/reel/reel_difficulty.h"
 #include "screens/fishing/reel/reel_hud_interface.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
@@ -31,6 +31,7 @@ DESCRIBE(UIReelController, UISimpleSceneController) {
     FIELDS(fishHealthText, fishTargetLabelText, fishNameText, fishHealthMeter);
     FIELDS(lineTensionExtremeThreshold, lineBreakTime, outsideSweetSpotStaminaReduction);
     METHODS(OnTensionUpdated, OnExtremeLineTensionChange, OnComboUpdated, setReelInputFeedbackValue);
+    NEEDS(fishService, fishingGameManager, ftueManager);
 }
 
 namespace {
@@ -59,7 +60,7 @@ Task<> UIReelController::SetupAsync(Ref<ISetupData> setupData) {
     _reelState->reelBonusPercent = 0;
     configureMeter(cast);
 
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     game->fishHealth = 1;
     _camera = game->fishingGameplayInfo->GetGameplayCamera();
     fishStaminaMeterTransform->setPosition(game->fishingGameplayInfo->GetLurePosition());
@@ -73,7 +74,7 @@ Task<> UIReelController::SetupAsync(Ref<ISetupData> setupData) {
 
 // Where the game data has nothing for this fish, the meter stays as it was in the last fight.
 void UIReelController::configureMeter(const Ref<CastResult>& cast) {
-    const auto fishing = getService<FishServiceApi>();
+    const auto fishing = fishService.get();
     const auto data = cachedGameData();
     const auto fish = fishing->getFish(cast->fishId);
     const auto difficulty = isTutorialComplete() ? GetMiniGameWeightClass(*fish, cast->weight) : ReelDifficulty();
@@ -99,17 +100,16 @@ void UIReelController::configureMeter(const Ref<CastResult>& cast) {
 }
 
 void UIReelController::showDuelTarget() const {
-    const auto& lureId = FishingGameManager::instance()->dualGameModeDriver()->currentSelectedLureId;
+    const auto& lureId = fishingGameManager->dualGameModeDriver()->currentSelectedLureId;
     fishTargetLabelText->setText(translate("gameplay.healthmeter-targetlabel"));
-    fishNameText->setText(getService<FishServiceApi>()->getFish(lureId)->localizedName());
+    fishNameText->setText(fishService->getFish(lureId)->localizedName());
 }
 
 Task<> UIReelController::ShowAsync() {
     co_await UISimpleSceneController::ShowAsync();
     if (isInvalid()) co_return;
-    if (loggedInUser()->isH2hFtue && !FTUEManager::instance()->isCatchFishTutorialH2hComplete())
-        onDuelReelingStateFTUE();
-    else if (FishingGameManager::instance()->isInDuelMode()) onDuelReelingState();
+    if (loggedInUser()->isH2hFtue && !ftueManager->isCatchFishTutorialH2hComplete()) onDuelReelingStateFTUE();
+    else if (fishingGameManager->isInDuelMode()) onDuelReelingState();
     else CheckFtueState();
     reelHUDInterface->Reset();
 }
@@ -123,11 +123,11 @@ Task<> UIReelController::HideAsync() {
 }
 
 void UIReelController::CheckFtueState() const {
-    if (!FTUEManager::instance()->isCatchFishTutorialComplete() && _fishHealth > 0) onFTUEReelingState();
+    if (!ftueManager->isCatchFishTutorialComplete() && _fishHealth > 0) onFTUEReelingState();
 }
 
 void UIReelController::onUpdate() {
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     if (!IsShowing || !game || !_camera) return;
 
     if (_fishHealth > 0) tireFish(Time::deltaTime());
@@ -149,7 +149,7 @@ void UIReelController::tireFish(float seconds) {
     _fishHealth = 1 - progress;
     if (progress > quietStart && progress < 1) encourage(progress);
 
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     const Vector3 lure = game->fishingGameplayInfo->GetLurePosition();
     fishStaminaMeterTransform->setPosition({lure.x, game->isInDuelMode() ? duelMeterHeight : meterHeight, lure.z});
 }
@@ -174,7 +174,7 @@ void UIReelController::runLineBreakCountdown(float seconds) {
     if (_currentTimeInExtremeTension > 0) _currentTimeInExtremeTension -= seconds;
     if (_currentTimeInExtremeTension >= 0 || !_reelState) return;
     _currentTimeInExtremeTension = 0;
-    FishingGameManager::instance()->lineBroke = true;
+    fishingGameManager->lineBroke = true;
     _reelState->BreakLine();
     onLineBroke();
 }

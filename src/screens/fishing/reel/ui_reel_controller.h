@@ -2,20 +2,24 @@
 // tension stays extreme. The outcome and the reel bonus go to the reel state.
 #pragma once
 
+#include "core/startup/needs.h"
+#include "gameplay/states/reel_state.h"
 #include "screens/fishing/reel/reel_input_configuration.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class FishingGameManager;
+class FishServiceApi;
+class FTUEManager;
 class BelSlider;
 class Label;
 class ReelHUDInterface;
-class ReelState;
 struct CastResult;
 
-class UIReelController : public UISimpleSceneController {
+class UIReelController : public UISimpleSceneController, public ReelView {
 public:
-    void SetState(const Handle<ReelState>& reelState) { _reelState = reelState; }
+    void SetState(const Handle<ReelState>& reelState) override { _reelState = reelState; }
 
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
     Task<> ShowAsync() override;
@@ -30,7 +34,7 @@ public:
 
     void CheckFtueState() const;
     /// In seconds, were the cursor to stay in the sweet spot.
-    float GetCatchTimeRemaining() const { return _fightTime - _totalReelTime; }
+    float GetCatchTimeRemaining() const override { return _fightTime - _totalReelTime; }
 
     void onUpdate() override;
 
@@ -69,6 +73,9 @@ private:
     Handle<Node> _camera;
     float _initialMeterDistance = 0;
     int _currentTimeIndex = -1, _currentWordIndex = 0;
+    Needs<FTUEManager> ftueManager;
+    Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
 };
 
 } // namespace tidelark

@@ -1,8 +1,8 @@
 #include "screens/fishing/scene/ui_fishing_scene_controller.h"
 
 #include "engine/describe/describe.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "screens/competition/duel/h2h_ftue_controller.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "screens/tutorial/ui_welcome_scene_controller.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
@@ -11,7 +11,9 @@
 
 namespace tidelark {
 
-DESCRIBE(UIFishingSceneController, FishingGameModeBaseDriver) {}
+DESCRIBE(UIFishingSceneController, FishingGameModeBaseDriver) {
+    NEEDS(uiSceneManager);
+}
 
 namespace {
 
@@ -22,8 +24,7 @@ bool isDuelTutorialDue() {
 } // namespace
 
 Task<> UIFishingSceneController::ShowAsync() {
-    if (isDuelTutorialDue())
-        UISceneManager::instance()->OnSceneHidden.connect(this, &UIFishingSceneController::handleSceneHidden);
+    if (isDuelTutorialDue()) uiSceneManager->OnSceneHidden.connect(this, &UIFishingSceneController::handleSceneHidden);
     return FishingGameModeBaseDriver::ShowAsync();
 }
 
@@ -37,7 +38,7 @@ void UIFishingSceneController::handleSceneHidden(const Handle<UISceneBase>& scen
 }
 
 Task<> UIFishingSceneController::showDuelTutorial() {
-    UISceneManager::instance()->OnSceneHidden.disconnect(this, &UIFishingSceneController::handleSceneHidden);
+    uiSceneManager->OnSceneHidden.disconnect(this, &UIFishingSceneController::handleSceneHidden);
     if (isDuelTutorialDue() && !_h2hFtueUI)
         _h2hFtueUI = co_await SceneUtils::LoadSceneAsyncAndShow<H2HFtueController>("ui_h2h_main_menu_FTUE");
 }

@@ -1,10 +1,13 @@
 // The screen of solo fishing. It adds the duel tutorial's overlay, for a player who has yet to make its first catch.
+// Interface: a duel and the equipment screens look for solo fishing.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "gameplay/drivers/fishing_game_mode_base_driver.h"
 
 namespace tidelark {
 
+class UISceneManager;
 class H2HFtueController;
 
 class UIFishingSceneController : public FishingGameModeBaseDriver {
@@ -17,6 +20,8 @@ private:
     Task<> showDuelTutorial();
 
     Handle<H2HFtueController> _h2hFtueUI;
+    DESCRIBED;
+    Needs<UISceneManager> uiSceneManager;
 };
 
 } // namespace tidelark

@@ -2,7 +2,7 @@
 
 #include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
-#include "screens/equipment/collections/collections_manager.h"
+#include "gameplay/collections/collections_manager.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"

@@ -21,6 +21,7 @@ DESCRIBE(FreePackController::FreeBagStateEvents) {
 DESCRIBE(FreePackController, Component) {
     FIELDS(freeBagStateEvents, timerField);
     METHOD(OnCollectPressed);
+    NEEDS(mysteryBoxService);
 }
 
 namespace {
@@ -45,7 +46,7 @@ void FreePackController::refresh() const {
 Task<> FreePackController::OnCollectPressed() {
     if (!freeBag().canBeOpened()) co_return;
     const InputLock lock("COLLECT_FREE_PACK_LOCK", BusyIndicator::Allowed);
-    const auto contents = co_await getService<MysteryBoxServiceApi>()->openFreeBronzeMysteryBox(loggedInUser());
+    const auto contents = co_await mysteryBoxService->openFreeBronzeMysteryBox(loggedInUser());
     makeRef<MultiRewardClaimer>(contents)->run().done();
     if (alive()) refresh();
 }

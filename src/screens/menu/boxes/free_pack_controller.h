@@ -1,10 +1,12 @@
 // The main menu's free bag, which refills on a timer.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
+class MysteryBoxServiceApi;
 class Label;
 
 class FreePackController : public Component {
@@ -27,6 +29,7 @@ private:
 
     FreeBagStateEvents freeBagStateEvents;
     Handle<Label> timerField;
+    Needs<MysteryBoxServiceApi> mysteryBoxService;
 };
 
 } // namespace tidelark

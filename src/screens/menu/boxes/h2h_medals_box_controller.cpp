@@ -27,6 +27,7 @@ DESCRIBE(H2HMedalsBoxController::ContentEvents) {
 DESCRIBE(H2HMedalsBoxController, Component) {
     FIELDS(medalToolTip, stateEvents, contentEvents);
     METHODS(onButtonPress, refreshState, incrementMedalsEarned);
+    NEEDS(fishingGameManager, mysteryBoxService);
 }
 
 namespace {
@@ -55,12 +56,12 @@ void H2HMedalsBoxController::deactivate() {
 }
 
 void H2HMedalsBoxController::abandonFlyIn() {
-    if (FishingGameManager::instanceValid()) FishingGameManager::instance()->medalsToAnimate = 0;
+    if (FishingGameManager::instanceValid()) fishingGameManager->medalsToAnimate = 0;
     animating = false;
 }
 
 void H2HMedalsBoxController::refreshState() {
-    if (getService<MysteryBoxServiceApi>()->canClaimMedalsBag(loggedInUser())) {
+    if (mysteryBoxService->canClaimMedalsBag(loggedInUser())) {
         mysteryBoxSlotState = State::READY;
         stateEvents.onReady();
     } else if (boxes().isInLockedCooldown()) {
@@ -87,7 +88,7 @@ void H2HMedalsBoxController::updateDisplay() {
 
 void H2HMedalsBoxController::showMedals() {
     if (animating) return;
-    const int flying = FishingGameManager::instanceValid() ? FishingGameManager::instance()->medalsToAnimate : 0;
+    const int flying = FishingGameManager::instanceValid() ? fishingGameManager->medalsToAnimate : 0;
     if (flying < 1) return showProgress(boxes().medals);
     animating = true;
     if (flying == 1) stateEvents.onOneMedalEarned();
@@ -98,7 +99,7 @@ void H2HMedalsBoxController::showMedals() {
 void H2HMedalsBoxController::incrementMedalsEarned() {
     // A medal may still land after the menu was hidden and the fly-in abandoned.
     if (!animating || FishingGameManager::instanceInvalid()) return;
-    const int flying = --FishingGameManager::instance()->medalsToAnimate;
+    const int flying = --fishingGameManager->medalsToAnimate;
     animating = flying > 0;
     showProgress(boxes().medals - flying);
     if (animating) updateDisplay();
@@ -122,7 +123,7 @@ void H2HMedalsBoxController::onButtonPress() {
 
 Task<> H2HMedalsBoxController::claim() {
     const InputLock lock("MEDALS_BOX_SLOT_INPUT_LOCK", BusyIndicator::Allowed);
-    const auto contents = co_await getService<MysteryBoxServiceApi>()->claimMedalRewards(loggedInUser());
+    const auto contents = co_await mysteryBoxService->claimMedalRewards(loggedInUser());
     makeRef<MultiRewardClaimer>(contents)->run().done();
 }
 

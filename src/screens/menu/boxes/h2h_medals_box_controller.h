@@ -1,10 +1,13 @@
 // The main menu's medals bag: it fills with medals, opens once, and then rests.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "screens/menu/boxes/main_menu_box_widget.h"
 
 namespace tidelark {
 
+class MysteryBoxServiceApi;
+class FishingGameManager;
 class EventMessenger;
 
 class H2HMedalsBoxController : public MainMenuBoxWidget {
@@ -46,6 +49,8 @@ private:
     ContentEvents contentEvents;
     MysteryBoxSlotState mysteryBoxSlotState = MysteryBoxSlotState::IN_PROGRESS;
     bool animating = false;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<MysteryBoxServiceApi> mysteryBoxService;
 };
 
 } // namespace tidelark

@@ -28,6 +28,7 @@ DESCRIBE(H2HMysteryBoxController::ContentEvents) {
 DESCRIBE(H2HMysteryBoxController, Component) {
     FIELDS(slotIndex, stateEvents, contentEvents, boxImage, _timeToOpen, _price);
     METHODS(onButtonPress, refreshState, localizeText);
+    NEEDS(mysteryBoxService, userService);
 }
 
 namespace {
@@ -77,18 +78,18 @@ void H2HMysteryBoxController::refreshState() {
 
 void H2HMysteryBoxController::showLocked() {
     showTimeToOpen();
-    const auto boxes = getService<MysteryBoxServiceApi>();
+    const auto boxes = mysteryBoxService.get();
     (boxes->isNewEntry(slotIndex) ? stateEvents.onAnimate : stateEvents.onLocked)();
     boxes->resetSlotEntry(slotIndex);
 }
 
 void H2HMysteryBoxController::showTimeToOpen() const {
-    const auto duration = getService<UserServiceApi>()->getDurationToOpenBag(userEntry->durationToOpen.toDuration());
+    const auto duration = userService->getDurationToOpenBag(userEntry->durationToOpen.toDuration());
     _timeToOpen->setText(largestUnitOf(duration));
 }
 
 void H2HMysteryBoxController::showCountdown() const {
-    const float price = getService<MysteryBoxServiceApi>()->getSpeedUpCost(userEntry).price;
+    const float price = mysteryBoxService->getSpeedUpCost(userEntry).price;
     _price->setText(translate("mysterybox-open", {{"value", NumberExtensions::toBigRoundedF(price, "N0")}}));
     contentEvents.onTimerText(TimeUtilFormatter::timeRemainingFormat(userEntry->openTime - TimeUtil::now()));
 }
@@ -119,7 +120,7 @@ void H2HMysteryBoxController::onButtonPress() {
 
 Task<> H2HMysteryBoxController::claim() {
     InputLock lock("MYSTERY_BOX_SLOT_INPUT_LOCK", BusyIndicator::Allowed);
-    const auto contents = co_await getService<MysteryBoxServiceApi>()->openMysteryBox(loggedInUser(), userEntry);
+    const auto contents = co_await mysteryBoxService->openMysteryBox(loggedInUser(), userEntry);
     lock.release();
     co_await makeRef<MultiRewardClaimer>(contents)->run();
     if (alive()) refreshEntry();

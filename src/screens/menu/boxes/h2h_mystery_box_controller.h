@@ -2,10 +2,13 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "screens/menu/boxes/main_menu_box_widget.h"
 
 namespace tidelark {
 
+class UserServiceApi;
+class MysteryBoxServiceApi;
 class Label;
 class WebImage;
 struct MysteryBoxEntry;
@@ -50,6 +53,8 @@ private:
     Handle<WebImage> boxImage;
     Handle<Label> _timeToOpen, _price;
     MysteryBoxSlotState mysteryBoxSlotState = MysteryBoxSlotState::DEFAULT;
+    Needs<MysteryBoxServiceApi> mysteryBoxService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -65,7 +65,10 @@ Task<> UIHeaderNavController::countTo(Currency currency, std::optional<Origin> o
 
     const bool coins = currency == Currency::Coins;
     const auto counter = coins ? coinsUpdateManager : premiumUpdateManager;
-    const float target = gain ? counter->currentValue + float(*gain) : float(coins ? _currentVirtual : _currentPremium);
+    // A gain adds to what an earlier flight is bringing, and never passes the wallet: the screen that asks may count
+    // coins that the server paid otherwise, or that a refresh has shown already.
+    const auto held = float(coins ? _currentVirtual : _currentPremium);
+    const float target = gain ? std::min(counter->tweenToValue + float(*gain), held) : held;
     if (origin) counter->setOriginRect(*origin);
     co_await counter->UpdateCurrencyValue(target, true, origin.has_value());
     if (alive() && !ct.isCancelled()) (coins ? onVirtualCurrencyUpdated : onPremiumCurrencyUpdated)();
@@ -82,11 +85,16 @@ Task<> UIHeaderNavController::RefreshCurrencyInstant(CancellationToken ct) {
 
 void UIHeaderNavController::HandleWalletUpdated() {
     const Wallet& wallet = *loggedInUser()->wallet;
-    if (wallet.premium < _currentPremium) {
+    // Measured against what the counter shows or is counting to, so that one ahead of the wallet comes down to it
+    // rather than counting down at the next gain.
+    const auto shown = [](const Handle<CurrencyUpdateManager>& counter) {
+        return std::max(counter->currentValue, counter->tweenToValue);
+    };
+    if (float(wallet.premium) < shown(premiumUpdateManager)) {
         setAtOnce(premiumUpdateManager, float(wallet.premium));
         onPremiumCurrencyUpdated();
     }
-    if (autoDecrementCoins && wallet.virtualCoins < _currentVirtual) {
+    if (autoDecrementCoins && float(wallet.virtualCoins) < shown(coinsUpdateManager)) {
         setAtOnce(coinsUpdateManager, float(wallet.virtualCoins));
         onVirtualCurrencyUpdated();
     }

@@ -13,6 +13,7 @@ DESCRIBE(HeaderNavOptions, Component) {
     METHODS(onNavBarShow, onNavBarHidden, onNavBarShowNoInput);
     METHOD_AS("onTitleCurrency", [](HeaderNavOptions& self) { self.onTitleCurrency(); });
     METHOD_AS("onTitleCurrency", [](HeaderNavOptions& self, const std::string& key) { self.onTitleCurrency(key); });
+    NEEDS(fishingGameManager);
 }
 
 void HeaderNavOptions::onCreate() {
@@ -21,7 +22,7 @@ void HeaderNavOptions::onCreate() {
 
 void HeaderNavOptions::ActivateHeaderOptions() {
     if (uiView && !uiView->GetHasFocus()) return;
-    if (FishingGameManager::instanceValid()) FishingGameManager::instance()->RaiseHeaderOptionsUpdated(options);
+    if (FishingGameManager::instanceValid()) fishingGameManager->RaiseHeaderOptionsUpdated(options);
 }
 
 void HeaderNavOptions::onTitleCurrency(std::string locKey) {

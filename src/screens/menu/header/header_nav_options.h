@@ -1,12 +1,15 @@
 // Stands beside a screen's controller, and says how the header and the navigation bar look while it has the focus.
+// Interface: every screen says how the header looks over it.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "gameplay/header_options.h"
 #include "ui_framework/screens/screen_hooks.h"
 
 namespace tidelark {
 
+class FishingGameManager;
 class HeaderNavOptions : public Component, public IHeaderOptionsSource {
 public:
     /// That of its own node when empty.
@@ -38,6 +41,8 @@ public:
 private:
     void select(HeaderState state);
     void select(NavBarState state);
+    DESCRIBED;
+    Needs<FishingGameManager> fishingGameManager;
 };
 
 } // namespace tidelark

@@ -1,5 +1,6 @@
 // The bar over every other screen: the player, the counters and the way to the settings. Its look follows the
 // HeaderNavOptions of the screen that has the focus.
+// Interface: the screens under the header refresh its counters.
 //
 // The counters show a spend at once, but a gain only when the screen that granted it asks:
 //
@@ -41,7 +42,8 @@ public:
     // Counters (header_counters.cpp). Each task first waits two frames for the wallet's news, and ends as Cancelled
     // when a newer update of the same counter replaces it.
 
-    /// Flies from `origin` up to what the wallet holds, or by that much. Without an origin it only counts.
+    /// Flies from `origin` up to what the wallet holds, or by that much but never past it. Without an origin it only
+    /// counts.
     Task<> updateCoinUI(Origin origin, CancellationToken ct = {});
     Task<> updateCoinUI(Origin origin, int additionalCoins, CancellationToken ct = {});
     Task<> updateCoinUI(CancellationToken ct = {});

@@ -16,6 +16,7 @@ namespace tidelark {
 
 DESCRIBE(FishLocationSelector, Component) {
     FIELDS(locationButtonScrollView, overridelocationSelect, scrollviewColumns, overrideLocationID);
+    NEEDS(assetManager);
 }
 
 Task<> FishLocationSelector::InitializeLocationScrollView() {
@@ -43,7 +44,7 @@ void FishLocationSelector::onEnable() {
         const std::string& id = model->location->id;
         if (spritesByLocationId.contains(id)) continue;
         const auto path = GameUIUtils::getPathForLocationImage(*model->location);
-        if (const auto sprite = AssetManager::instance()->load<Sprite>(path)) spritesByLocationId[id] = sprite;
+        if (const auto sprite = assetManager->load<Sprite>(path)) spritesByLocationId[id] = sprite;
     }
     showPictures();
 }

@@ -1,13 +1,16 @@
 // The list of locations that every screen uses, by rising level, with one of them highlighted. The part
 // `location_list` is its look.
+// Interface: a widget that the screens choosing a location share.
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "engine/object/containers.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
+class AssetManager;
 class BelGeneralScrollAdapter;
 class LocationButtonController;
 class LocationButtonScrollModel;
@@ -48,6 +51,8 @@ private:
     /// Keeps the pictures loaded between builds, while the list is active: hidden, as the menu's list mostly is, it
     /// holds none of them.
     OrderedMap<std::string, Ref<Sprite>> spritesByLocationId;
+    DESCRIBED;
+    Needs<AssetManager> assetManager;
 };
 
 } // namespace tidelark

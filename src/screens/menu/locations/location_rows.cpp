@@ -1,6 +1,6 @@
 #include "screens/menu/locations/location_rows.h"
 
-#include "screens/equipment/collections/collections_manager.h"
+#include "gameplay/collections/collections_manager.h"
 #include "screens/menu/locations/location_button_controller.h"
 #include "screens/menu/locations/location_progress_controllers.h"
 #include "services/player/gamedata/game_data_service_api.h"

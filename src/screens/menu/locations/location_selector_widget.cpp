@@ -4,9 +4,9 @@
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
+#include "gameplay/collections/collections_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "platform/log.h"
-#include "screens/equipment/collections/collections_manager.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/fish_location_selector.h"
 #include "screens/menu/locations/location_button_controller.h"
@@ -25,6 +25,7 @@ DESCRIBE(LocationSelectorWidget, Component) {
     FIELDS(locationName, locationPercentage, totalUnlockedLocations, selector, progressSlider, onProgressUpdated,
            onLocationSelected);
     METHODS(onNewProgress, onLanguageChanged, refreshUILocationProgress, showAllLocations);
+    NEEDS(collectionsManager, fishingGameManager, uiSceneManager);
 }
 
 void LocationSelectorWidget::onCreate() {
@@ -35,7 +36,7 @@ void LocationSelectorWidget::onCreate() {
         if (playerHasLocation(locationId)) refreshLocationSelector(locationId);
     });
     // A tap shows its location at once, but the player may never get there.
-    UISceneManager::instance()->OnSceneDismissed.connect(this, [this](const Handle<UISceneBase>& screen) {
+    uiSceneManager->OnSceneDismissed.connect(this, [this](const Handle<UISceneBase>& screen) {
         if (is<UILocationSelectController>(screen)) initLocationScrollView();
     });
     initLocationScrollView();
@@ -73,7 +74,7 @@ void LocationSelectorWidget::localizeText() {
 }
 
 void LocationSelectorWidget::handleCollectionUpdated() {
-    if (!CollectionsManager::instance()->collectionsUpdated) return;
+    if (!collectionsManager->collectionsUpdated) return;
     progressUpdated = true;
     updateLocationProgress(*loggedInUser()->inventory->selectedUserLocation);
 }
@@ -87,7 +88,7 @@ void LocationSelectorWidget::updateLocationProgress(const UserLocation& userLoca
 
     newPercentageDifference = locCurrentPercentage - locPrevPercentage;
     // A duel's catches add up to one gain.
-    if (!FishingGameManager::instance()->isInDuelMode()) locPrevPercentage = locCurrentPercentage;
+    if (!fishingGameManager->isInDuelMode()) locPrevPercentage = locCurrentPercentage;
 }
 
 void LocationSelectorWidget::refreshUILocationProgress() {

@@ -3,12 +3,16 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 #include <optional>
 
 namespace tidelark {
 
+class UISceneManager;
+class FishingGameManager;
+class CollectionsManager;
 class BelSlider;
 class FishLocationSelector;
 class Label;
@@ -49,6 +53,9 @@ private:
     float locPrevPercentage = 0, locCurrentPercentage = 0, newPercentageDifference = 0;
     /// What the label says, written again in the separators of a new language.
     std::optional<float> shownPercentage;
+    Needs<CollectionsManager> collectionsManager;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<UISceneManager> uiSceneManager;
 };
 
 } // namespace tidelark

@@ -6,7 +6,7 @@
 #include "engine/text/label.h"
 #include "gameplay/data/game_asset_manager.h"
 #include "screens/common/game_ui_utils.h"
-#include "screens/menu/download/download_assets_controller.h"
+#include "screens/common/widgets/download_assets_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/fish_location_selector.h"
 #include "services/player/fishing/fish_service_api.h"

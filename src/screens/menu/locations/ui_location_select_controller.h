@@ -1,5 +1,6 @@
 // Travel: downloads what a location lacks, swaps the world for it, and closes. Opened without a location, it first
 // lets the player pick one.
+// Interface: the screens that travel wait for it.
 #pragma once
 
 #include "ui_framework/screens/ui_simple_scene_controller.h"

@@ -14,12 +14,12 @@ DESCRIBE(UILocationUnlockedController::ContentEvents) {
 
 DESCRIBE(UILocationUnlockedController, UISimpleSceneController) {
     FIELD(contentEvents);
+    NEEDS(assetManager);
 }
 
 Task<> UILocationUnlockedController::SetupAsync(Ref<ISetupData> setupData) {
     const auto location = ConvertSetupData<SetupData>(setupData)->location;
-    const auto sprite =
-        co_await AssetManager::instance()->loadAsync<Sprite>(GameUIUtils::getPathForLocationImage(*location));
+    const auto sprite = co_await assetManager->loadAsync<Sprite>(GameUIUtils::getPathForLocationImage(*location));
     if (!alive()) co_return;
     if (sprite) contentEvents.locationImage(sprite);
     contentEvents.locationNameLoc(location->locTag());

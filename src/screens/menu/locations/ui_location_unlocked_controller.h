@@ -1,10 +1,12 @@
 // A modal that presents one location by its picture and name.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class AssetManager;
 class Sprite;
 struct FishingLocation;
 
@@ -22,6 +24,8 @@ public:
     ContentEvents contentEvents;
 
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
+    DESCRIBED;
+    Needs<AssetManager> assetManager;
 };
 
 } // namespace tidelark

@@ -1,6 +1,7 @@
 #include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
 #include "engine/object/scope_guard.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "screens/alerts/alert_manager.h"
 #include "screens/common/navigation.h"
 #include "screens/fishing/buttons/boost_type_button_controller.h"
@@ -9,7 +10,6 @@
 #include "screens/menu/locations/location_selector_widget.h"
 #include "screens/menu/main/ui_main_menu_controller.h"
 #include "screens/navbar/ui_navbar_controller.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/save_client_settings.h"
 #include "services/player/user_service_api.h"
@@ -90,7 +90,7 @@ Task<> UIMainMenuController::handleSceneHidden(Handle<UISceneBase> screen) {
 }
 
 void UIMainMenuController::handleMainMenuShownAfterFocusGain(std::optional<std::string> sceneWhichLostFocus) {
-    AlertManager::instance()->alertShowingEnabled(true);
+    alertManager->alertShowingEnabled(true);
     BoostTypeButtonController::resetAllBoosts();
     refreshFtueState();
     if (processingFocusFlow) return;
@@ -122,7 +122,7 @@ Task<> UIMainMenuController::processFocus(bool withPopUps) {
         if (!isInFront()) co_return;
     }
 
-    if (FTUEManager::instance()->isFTUEComplete()) {
+    if (ftueManager->isFTUEComplete()) {
         if (hasUnseenAdventure()) {
             const auto setup = makeRef<GenericModalSetupData>();
             setup->ShowCloseButton = true;

@@ -2,13 +2,13 @@
 #include "core/startup/service_locator.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
+#include "gameplay/collections/collections_manager.h"
 #include "gameplay/fishing_game_manager.h"
-#include "screens/equipment/collections/collections_manager.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "screens/fishing/buttons/boost_type_button_controller.h"
 #include "screens/fishing/ready/ui_ready_controller.h"
 #include "screens/lure_school/ui_lure_school_main_menu_widget.h"
 #include "screens/menu/main/ui_main_menu_controller.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "screens/tutorial/guided_steps_manager.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/rewards/reward_item.h"
@@ -44,14 +44,16 @@ bool isAtDuelGiftStep(const FTUEManager& tutorial) {
 
 void UIMainMenuController::refreshFtueState() {
     lureSchoolWidget->updateState();
-    if (FTUEManager::instance()->isFTUEComplete()) refreshReadyScreen();
+    // The school opens with the tutorial's last cast, which it is not told of.
+    refreshDuelLock();
+    if (ftueManager->isFTUEComplete()) refreshReadyScreen();
     else if (!GetHasFocus()) refreshLureState();
     else if (loggedInUser()->isH2hFtue) refreshDuelFtue();
     else refreshClassicFtue();
 }
 
 void UIMainMenuController::refreshClassicFtue() {
-    const FTUEManager& tutorial = *FTUEManager::instance();
+    const FTUEManager& tutorial = *ftueManager.get();
     if (tutorial.isCatchFishTutorialComplete() && !tutorial.isEquipLureTutorialComplete()) {
         ftueEvents.onFTUEGoToLuresState();
     } else if (tutorial.isEquipLureTutorialComplete() && !tutorial.isWeightBoostTutorialComplete()) {
@@ -66,7 +68,7 @@ void UIMainMenuController::refreshClassicFtue() {
 }
 
 void UIMainMenuController::refreshDuelFtue() {
-    FTUEManager& tutorial = *FTUEManager::instance();
+    FTUEManager& tutorial = *ftueManager.get();
     if (isAtDuelGiftStep(tutorial)) {
         showLocationProgress();
         (hasNewBag() ? h2hFtueEvents.onReceivedReward : h2hFtueEvents.onLocation)();
@@ -96,38 +98,37 @@ void UIMainMenuController::showLocationProgress() const {
 }
 
 void UIMainMenuController::handleSceneShowing() const {
-    if (loggedInUser()->isH2hFtue && !FTUEManager::instance()->isFTUEComplete()) h2hFtueEvents.onFTUEHideState();
+    if (loggedInUser()->isH2hFtue && !ftueManager->isFTUEComplete()) h2hFtueEvents.onFTUEHideState();
 }
 
 void UIMainMenuController::checkFtueAfterMysteryBoxAnim() const {
-    if (isAtDuelGiftStep(*FTUEManager::instance())) h2hFtueEvents.onLocation();
+    if (isAtDuelGiftStep(*ftueManager.get())) h2hFtueEvents.onLocation();
 }
 
 void UIMainMenuController::HandleBoostButton(Handle<BoostTypeButtonController> button) {
     const BoostType boost = button->Boost();
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     if (boost == BoostType::weight && !tutorial->isWeightBoostTutorialComplete()) {
         tutorial->setWeightBoostTutorialComplete();
         refreshFtueState();
     } else if (!tutorial->isFTUEComplete()) {
         return;
     } else if (boost == BoostType::chance && currentChanceFtueIndex == Activate &&
-               !GuidedStepsManager::instance()->chanceGuideComplete()) {
+               !guidedStepsManager->chanceGuideComplete()) {
         nextChanceFtueStep();
     }
-    FishingGameManager::instance()->ToggleBoost(boost);
+    fishingGameManager->ToggleBoost(boost);
 }
 
 void UIMainMenuController::checkForChanceFTUE(bool lureChange) {
-    const auto guides = GuidedStepsManager::instance();
-    if (!guides || guides->chanceGuideComplete() || !FTUEManager::instance()->isFTUEComplete()) return;
+    const auto guides = guidedStepsManager.get();
+    if (!guides || guides->chanceGuideComplete() || !ftueManager->isFTUEComplete()) return;
     const auto lure = loggedInUser()->inventory->selectedUserLocation->selectedUserLure;
-    if (getService<FishServiceApi>()->getFish(lure->fishId)->rarity == RarityType::generic) return;
+    if (fishService->getFish(lure->fishId)->rarity == RarityType::generic) return;
 
-    const float chance = FishingGameManager::instance()->getChancePercentForLure(lure);
+    const float chance = fishingGameManager->getChancePercentForLure(lure);
     chanceFtueText->setText(translate("ftue.chanceFeatureMini-body1", {{"chancePrct", formatNumber(chance, "N0")}}));
-    if (lureChange || numFishHooked > castsBeforeChanceGuide ||
-        getService<FtueServiceApi>()->hasStage(FtueServiceApi::CHANCE_GRANT))
+    if (lureChange || numFishHooked > castsBeforeChanceGuide || ftueService->hasStage(FtueServiceApi::CHANCE_GRANT))
         showChanceFtue = true;
 }
 
@@ -137,9 +138,9 @@ void UIMainMenuController::nextChanceFtueStep() {
 }
 
 Task<> UIMainMenuController::showChanceFtueStep() {
-    if (InputLockManager::instance()->hasLock(CHANCE_GRANT_LOCK)) co_return;
+    if (inputLockManager->hasLock(CHANCE_GRANT_LOCK)) co_return;
     showChanceFtue = false;
-    if (const auto stages = getService<FtueServiceApi>(); !stages->hasStage(FtueServiceApi::CHANCE_GRANT)) {
+    if (const auto stages = ftueService.get(); !stages->hasStage(FtueServiceApi::CHANCE_GRANT)) {
         const InputLock lock(CHANCE_GRANT_LOCK, BusyIndicator::Allowed);
         co_await stages->updateStage(FtueServiceApi::CHANCE_GRANT);
     }
@@ -147,12 +148,12 @@ Task<> UIMainMenuController::showChanceFtueStep() {
 
     switch (currentChanceFtueIndex) {
     case Intro:
-        if (const auto fishing = FishingGameManager::instance(); fishing->Boosts().contains(BoostType::chance))
+        if (const auto fishing = fishingGameManager.get(); fishing->Boosts().contains(BoostType::chance))
             fishing->ToggleBoost(BoostType::chance);
         co_return chanceFtueEvents.onChanceIntro();
     case Activate: co_return chanceFtueEvents.onActivateChance();
     case Equipped: co_return chanceFtueEvents.onChanceEquipped();
-    case Done: GuidedStepsManager::instance()->setChanceGuideComplete(); co_return chanceFtueEvents.onHideChanceFtue();
+    case Done: guidedStepsManager->setChanceGuideComplete(); co_return chanceFtueEvents.onHideChanceFtue();
     default: break; // Past the last step there is nothing to show.
     }
 }

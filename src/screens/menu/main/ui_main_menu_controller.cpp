@@ -10,18 +10,22 @@
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/ready_state.h"
+#include "gameplay/tutorial/ftue_manager.h"
+#include "screens/alerts/alert_manager.h"
 #include "screens/common/navigation.h"
 #include "screens/equipment/lures/lure_button_controller.h"
 #include "screens/fishing/buttons/boost_type_button_controller.h"
+#include "screens/lure_school/ui_lure_school_controller.h"
 #include "screens/lure_school/ui_lure_school_main_menu_widget.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/location_selector_widget.h"
 #include "screens/menu/notifications/progress_notification_controller.h"
 #include "screens/store/ads/ui_progressive_ads_controller.h"
-#include "screens/tutorial/ftue_manager.h"
+#include "screens/tutorial/guided_steps_manager.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
+#include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/tutorial/ftue_service_api.h"
 #include "services/player/user_service_api.h"
 #include "services/player/watch_and_earn/watch_and_earn_service_api.h"
@@ -29,6 +33,7 @@
 #include "services/progression/mystery_boxes/mystery_box_service_api.h"
 #include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/dialogs/not_available.h"
+#include "ui_framework/input_lock/input_lock_manager.h"
 #include "ui_framework/screens/scene_utils.h"
 #include "ui_framework/screens/ui_scene_manager.h"
 
@@ -59,14 +64,21 @@ DESCRIBE(UIMainMenuController::GrowlEvents) {
     FIELDS(onRewardsGrowl, onRewardsGrowlCount);
 }
 
+DESCRIBE(UIMainMenuController::LockedEvents) {
+    FIELDS(onDuelLocked);
+}
+
 DESCRIBE(UIMainMenuController, UISimpleSceneController) {
-    FIELDS(showEvents, ftueEvents, h2hFtueEvents, chanceFtueEvents, rewardStateEvents, growlEvents, dismissToolTips);
+    FIELDS(showEvents, ftueEvents, h2hFtueEvents, chanceFtueEvents, rewardStateEvents, growlEvents, lockedEvents);
+    FIELDS(dismissToolTips);
     FIELDS(lureButton, lureButtonGeneric, progressNotifications, lureSchoolWidget, locationProgressFtueText,
            chanceFtueText);
     METHODS(OnRodButtonPress, OnLureButtonPress, OnStoreButtonPress, goToBoostsStore, OnMessagesButtonPress,
             OnCollectionsButtonPress, onTournamentsButtonPress, onSeasonsButtonPress, OnDuelPress,
             onProgressiveRewards);
     METHODS(HandleBoostButton, nextChanceFtueStep, checkFtueAfterMysteryBoxAnim);
+    NEEDS(alertManager, fishService, fishingGameManager, ftueManager, ftueService, gameStateManager, guidedStepsManager,
+          inputLockManager, lureSchoolService, uiSceneManager);
 }
 
 namespace {
@@ -87,8 +99,7 @@ bool UIMainMenuController::InstanceValid() {
 void UIMainMenuController::onCreate() {
     theMenu = this;
     UISimpleSceneController::onCreate();
-    if (const auto fishing = FishingGameManager::instance())
-        fishing->OnCastResult.connect(this, [this] { ++numFishHooked; });
+    if (const auto fishing = fishingGameManager.get()) fishing->OnCastResult.connect(this, [this] { ++numFishHooked; });
 }
 
 Task<> UIMainMenuController::SetupAsync(Ref<ISetupData> setupData) {
@@ -99,9 +110,9 @@ Task<> UIMainMenuController::SetupAsync(Ref<ISetupData> setupData) {
 }
 
 void UIMainMenuController::subscribe() {
-    FishingGameManager::instance()->OnLureSelected.connect(this, &UIMainMenuController::updateLureButton);
-    UISceneManager::instance()->OnSceneHidden.connect(this, &UIMainMenuController::handleSceneHidden);
-    UISceneManager::instance()->OnSceneShowing.connect(this, &UIMainMenuController::handleSceneShowing);
+    fishingGameManager->OnLureSelected.connect(this, &UIMainMenuController::updateLureButton);
+    uiSceneManager->OnSceneHidden.connect(this, &UIMainMenuController::handleSceneHidden);
+    uiSceneManager->OnSceneShowing.connect(this, &UIMainMenuController::handleSceneShowing);
     if (const auto header = UIHeaderNavController::getInstance())
         header->headerButtonPressed.connect(this, [this] { dismissToolTips(); });
 
@@ -113,6 +124,7 @@ void UIMainMenuController::subscribe() {
         freeBagEntry = event.mysteryBoxUserData->bronzeBag;
         updateFreeRewardGrowl();
     });
+    eventHub().subscribe<LureSchoolUpdatedEvent>(this, &UIMainMenuController::refreshDuelLock);
     eventBus().Subscribe<FTUECompleteEvent>(this, &UIMainMenuController::refreshFtueState);
 }
 
@@ -121,9 +133,9 @@ void UIMainMenuController::cleanUp() {
     processModalsDelay.kill();
     if (EventBusRef::instanceValid()) eventBus().Unsubscribe(this);
     if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-    if (const auto fishing = FishingGameManager::instance()) fishing->OnLureSelected.disconnect(this);
+    if (const auto fishing = fishingGameManager.get()) fishing->OnLureSelected.disconnect(this);
     if (const auto header = UIHeaderNavController::getInstance()) header->headerButtonPressed.disconnect(this);
-    if (const auto screens = UISceneManager::instance()) {
+    if (const auto screens = uiSceneManager.get()) {
         screens->OnSceneHidden.disconnect(this);
         screens->OnSceneShowing.disconnect(this);
     }
@@ -140,7 +152,7 @@ Task<> UIMainMenuController::LostFocusAsync() {
     processModalsDelay.kill();
     dismissToolTips();
     // A tutorial's hand should not point through the dialog that covers it.
-    if (!FTUEManager::instance()->isFTUEComplete() && !loggedInUser()->isH2hFtue) ftueEvents.onFTUEOutOfFocus();
+    if (!ftueManager->isFTUEComplete() && !loggedInUser()->isH2hFtue) ftueEvents.onFTUEOutOfFocus();
     return UISimpleSceneController::LostFocusAsync();
 }
 
@@ -165,9 +177,9 @@ Task<> UIMainMenuController::promptToLeave() {
 }
 
 void UIMainMenuController::refreshLureState() {
-    if (!is<ReadyState>(GameStateManager::instance()->getCurrentState())) return;
+    if (!is<ReadyState>(gameStateManager->getCurrentState())) return;
     const auto lure = loggedInUser()->inventory->selectedUserLocation->selectedUserLure;
-    updateLureButton(getService<FishServiceApi>()->getFish(lure->fishId));
+    updateLureButton(fishService->getFish(lure->fishId));
 }
 
 void UIMainMenuController::updateLureButton(const Ref<Fish>& fish) {
@@ -206,7 +218,7 @@ void UIMainMenuController::OnRodButtonPress() {
 
 void UIMainMenuController::OnLureButtonPress() {
     progressNotifications->hideNotifications();
-    FTUEManager::instance()->onLureButtonPressed();
+    ftueManager->onLureButtonPressed();
     navigation().goToLureScreen().done();
 }
 
@@ -222,10 +234,17 @@ void UIMainMenuController::goToBoostsStore() {
     navigation().gotoStore(StoreSection::BOOSTS).done();
 }
 
+void UIMainMenuController::refreshDuelLock() const {
+    lockedEvents.onDuelLocked(lureSchoolService->isLocked(LureSchoolUnlock::HeadToHead));
+}
+
 void UIMainMenuController::OnDuelPress() {
     // The menu is the rest's: a duel begun from a cast or a bite would end the lake's mode under a fish on its way.
     if (const auto state = GameStateManager::currentGameState(); state && !is<IReadyState>(state)) return;
-    FTUEManager::instance()->onDuelButtonPress();
+    // The same lock as the cast switch's: the padlock is only its look.
+    if (lureSchoolService->isLocked(LureSchoolUnlock::HeadToHead))
+        return UILureSchoolController::ShowFeatureLockedUI(LureSchoolUnlock::HeadToHead);
+    ftueManager->onDuelButtonPress();
     navigation().gotoDuel().done();
 }
 

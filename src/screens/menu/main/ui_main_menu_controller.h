@@ -1,11 +1,23 @@
 // The hub that lies over the water between casts. Each time it is shown, or a screen above it closes, it works through
 // what is waiting (main_menu_focus.cpp) and points at the tutorial's next step (main_menu_tutorial.cpp).
+// Interface: the screens over the hub look for it.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class UISceneManager;
+class LureSchoolServiceApi;
+class GameStateManager;
+class InputLockManager;
+class GuidedStepsManager;
+class FtueServiceApi;
+class FishingGameManager;
+class FishServiceApi;
+class FTUEManager;
+class AlertManager;
 class BoostTypeButtonController;
 class Label;
 class LocationSelectorWidget;
@@ -38,6 +50,10 @@ public:
     struct GrowlEvents {
         Event<bool> onRewardsGrowl;
         Event<std::string> onRewardsGrowlCount;
+    };
+    struct LockedEvents {
+        /// Whether the lure school still keeps duels shut.
+        Event<bool> onDuelLocked;
     };
 
     /// Empty while there is no menu.
@@ -82,6 +98,7 @@ private:
     void updateLureButton(const Ref<Fish>& fish);
     void updateFreeRewardData();
     void updateFreeRewardGrowl() const;
+    void refreshDuelLock() const;
 
     Task<> handleSceneHidden(Handle<UISceneBase> screen);
     /// The name is absent when the menu itself was shown.
@@ -103,6 +120,7 @@ private:
     ChanceFTUEEvents chanceFtueEvents;
     RewardStateEvents rewardStateEvents;
     GrowlEvents growlEvents;
+    LockedEvents lockedEvents;
     Event<> dismissToolTips;
 
     Handle<LureButtonController> lureButton, lureButtonGeneric;
@@ -120,6 +138,16 @@ private:
     bool showChanceFtue = false;
     int currentChanceFtueIndex = 0;
     int numFishHooked = 0;
+    Needs<AlertManager> alertManager;
+    Needs<FTUEManager> ftueManager;
+    Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<FtueServiceApi> ftueService;
+    Needs<GuidedStepsManager> guidedStepsManager;
+    Needs<InputLockManager> inputLockManager;
+    Needs<GameStateManager> gameStateManager;
+    Needs<LureSchoolServiceApi> lureSchoolService;
+    Needs<UISceneManager> uiSceneManager;
 };
 
 } // namespace tidelark

@@ -18,6 +18,7 @@ namespace tidelark {
 DESCRIBE(ProgressNotificationController, Component) {
     FIELDS(notificationList, onShow, onHide);
     METHOD(hideNotifications);
+    NEEDS(tournamentService);
 }
 
 namespace {
@@ -68,7 +69,7 @@ void ProgressNotificationController::noteMissionItem(const std::string& key, con
 }
 
 void ProgressNotificationController::handleUpdatedTournamentEvent() {
-    const auto tournaments = getService<TournamentServiceApi>();
+    const auto tournaments = tournamentService.get();
     for (const auto& tournament : tournaments->getActiveTournaments()) {
         const auto entry = tournaments->getActiveUserTournamentEntry(tournament->id);
         const auto stage = entry ? entry->getStageData(0) : nullptr;
@@ -85,7 +86,7 @@ void ProgressNotificationController::noteObjective(const std::string& tournament
     const bool improved = std::exchange(known->second, points) < points;
     if (!isNew && !improved) return;
 
-    const auto tournament = getService<TournamentServiceApi>()->getTournamentFromUnfilteredSchedule(tournamentId);
+    const auto tournament = tournamentService->getTournamentFromUnfilteredSchedule(tournamentId);
     const auto isSame = [&](const Ref<TournamentInfo>& queued) { return queued->id == tournamentId; };
     if (tournament && std::ranges::none_of(tournamentNotificationQueue, isSame))
         tournamentNotificationQueue.push_back(tournament);

@@ -2,6 +2,7 @@
 // to tell it.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "screens/menu/notifications/notification_row_controller.h"
 #include "services/progression/achievements/achievement_user_data.h"
@@ -11,6 +12,7 @@
 
 namespace tidelark {
 
+class TournamentServiceApi;
 struct TournamentInfo;
 struct UserAchievementDataUpdatedEvent;
 
@@ -52,6 +54,7 @@ private:
     std::deque<Ref<TournamentInfo>> tournamentNotificationQueue;
     /// The points of each objective at the last update.
     std::map<std::string, int> lastTournamentUpdatedProgressionItems;
+    Needs<TournamentServiceApi> tournamentService;
 };
 
 } // namespace tidelark

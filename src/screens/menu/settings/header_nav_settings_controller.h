@@ -1,4 +1,5 @@
 // The settings panel. It is a part of the header bar, and reads every value anew each time it is shown.
+// Interface: rewards close the settings before they show.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -17,6 +17,7 @@ namespace tidelark {
 DESCRIBE(UserIdsSettingsUIWidget, Component) {
     FIELDS(clientVersionTextField, serverVersionTextField, userIdTextField);
     METHOD(onCopyToClipboard);
+    NEEDS(buildVersionsService);
 }
 
 namespace {
@@ -39,7 +40,7 @@ void UserIdsSettingsUIWidget::onStart() {
 }
 
 Task<> UserIdsSettingsUIWidget::fetchVersions() {
-    const auto request = getService<BuildVersionsServiceApi>()->getBuildVersions();
+    const auto request = buildVersionsService->getBuildVersions();
     if (!co_await outcomeOf(request)) buildVersionData = request.result();
     if (alive()) localizeText();
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
+class BuildVersionsServiceApi;
 class Label;
 struct BuildVersions;
 
@@ -26,6 +28,7 @@ private:
 
     Handle<Label> clientVersionTextField, serverVersionTextField, userIdTextField;
     Ref<BuildVersions> buildVersionData;
+    Needs<BuildVersionsServiceApi> buildVersionsService;
 };
 
 } // namespace tidelark

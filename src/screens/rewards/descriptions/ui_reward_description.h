@@ -1,9 +1,10 @@
 // What screens show of a reward, whether the server promises it or has granted it. UIRewardUtils builds them.
 // They are shared: a list may hold one several times, and several may have the same preview.
+// Interface: what every screen that shows a reward shows.
 #pragma once
 
 #include "engine/object/containers.h"
-#include "screens/rewards/descriptions/pack_types.h"
+#include "screens/common/pack_types.h"
 #include "services/player/rewards/reward_item.h"
 #include "services/player/rewards/rewarded_item.h"
 

@@ -1,6 +1,7 @@
 // Turns reward definitions and grants into descriptions. A whole description holds everything of one reward, for one
 // tile. A flattened list has one for each currency and each pack, in an order that is the same for a definition and
 // for its grant: that is how granted items find the case they came out of.
+// Interface: every screen that shows a reward builds its description here.
 #pragma once
 
 #include "screens/rewards/descriptions/ui_reward_description.h"
@@ -65,9 +66,15 @@ public:
     static std::string getLocalizedCurrencyName(CurrencyType currencyType);
 
     // From what follows the id's last dot.
-    static std::optional<LurePackType> lurePackTypeFromRewardId(std::string_view rewardId);
-    static std::optional<RodPackType> rodPackTypeFromRewardId(std::string_view rewardId);
-    static std::optional<BoostPackType> boostPackTypeFromRewardId(std::string_view rewardId);
+    static std::optional<LurePackType> lurePackTypeFromRewardId(std::string_view rewardId) {
+        return lurePackTypeOf(rewardId);
+    }
+    static std::optional<RodPackType> rodPackTypeFromRewardId(std::string_view rewardId) {
+        return rodPackTypeOf(rewardId);
+    }
+    static std::optional<BoostPackType> boostPackTypeFromRewardId(std::string_view rewardId) {
+        return boostPackTypeOf(rewardId);
+    }
 };
 
 } // namespace tidelark

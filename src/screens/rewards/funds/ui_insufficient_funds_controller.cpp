@@ -16,6 +16,7 @@ namespace tidelark {
 DESCRIBE(UIInsufficientFundsController, UISimpleSceneController) {
     FIELDS(descriptionField, buttonField, currencyImageField);
     METHOD(goToStore);
+    NEEDS(uiSpriteManager);
 }
 
 namespace {
@@ -52,7 +53,7 @@ Task<> UIInsufficientFundsController::ShowAsync() {
         const Replacement amount{"amount", formatNumber(GameUIUtils::getCurrencyAmountNeeded(price), "N0")};
         descriptionField->setText(translate("store.ooc", {amount, currency}));
         buttonField->setText(translate("store.getMoreMessage", {currency}));
-        currencyImageField->setSprite(UISpriteManager::instance()->getSpriteByCurrencyType(price.currency));
+        currencyImageField->setSprite(uiSpriteManager->getSpriteByCurrencyType(price.currency));
     }
     return UISimpleSceneController::ShowAsync();
 }

@@ -1,13 +1,16 @@
 // The gate before every spend of coins or cash, and the modal that says what is missing.
+// Interface: every spend goes through its gate.
 //
 //     co_await UIInsufficientFundsController::attemptPurchase(price, {this, &Wheel::spinNow});
 #pragma once
 
+#include "core/startup/needs.h"
 #include "services/player/store/currency_price.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class UISpriteManager;
 class Image;
 class Label;
 
@@ -31,6 +34,7 @@ private:
     Handle<Label> descriptionField, buttonField;
     Handle<Image> currencyImageField;
     Ref<SetupData> data;
+    Needs<UISpriteManager> uiSpriteManager;
 };
 
 } // namespace tidelark

@@ -24,6 +24,7 @@ DESCRIBE(UIPrizeWheelController, UISimpleSceneController) {
     FIELDS(onFreeSpin, onNoFreeSpin, onSpinning, onInactive, onSlotIndex, spinTime);
     FIELDS(spinCost, multiSpin, multiSpinCost, timer, wheelSlots, specialPrizeController);
     METHODS(spin, bulkSpin);
+    NEEDS(prizeWheelService);
 }
 
 namespace {
@@ -121,7 +122,7 @@ void UIPrizeWheelController::buySpins(int spins, const CurrencyPrice& price) {
 
 Task<> UIPrizeWheelController::requestSpins(int spins, int cost) {
     const InputLock lock(PRIZE_WHEEL_SPIN_LOCK, BusyIndicator::Allowed);
-    const auto result = co_await getService<PrizeWheelServiceApi>()->spin(spins, cost);
+    const auto result = co_await prizeWheelService->spin(spins, cost);
     if (!isInvalid()) displaySpins(result->spinRewardGrantId).done();
 }
 

@@ -1,10 +1,12 @@
 // The prize wheel. The server decides every spin; the screen plays one stop for each, then claims and reveals them.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class PrizeWheelServiceApi;
 class PrizeWheelSpecialPrizeController;
 class RewardItemController;
 struct CurrencyPrice;
@@ -51,6 +53,7 @@ private:
     bool expired = false;
     bool isSpinning = false;
     bool rewardFlowProcessing = false;
+    Needs<PrizeWheelServiceApi> prizeWheelService;
 };
 
 } // namespace tidelark

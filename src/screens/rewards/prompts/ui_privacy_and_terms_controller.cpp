@@ -14,6 +14,7 @@ DESCRIBE(UIPrivacyAndTermsController, UISimpleSceneController) {
     FIELDS(OnShowBasicLayout, OnShowTargetedAdsLayout);
     METHODS(onTermsAndConditionsPressed, onPrivacyPolicyPressed, onAcceptPressed, onAllowTargetedAdsPressed,
             onDontAllowTargetedAdsPressed);
+    NEEDS(userService);
 }
 
 namespace {
@@ -58,7 +59,7 @@ void UIPrivacyAndTermsController::onAcceptPressed() {
 }
 
 void UIPrivacyAndTermsController::answerTargetedAds(bool allow) {
-    getService<UserServiceApi>()->updateTargetedAdsConsentState(allow, true).done();
+    userService->updateTargetedAdsConsentState(allow, true).done();
     Dismiss();
 }
 

@@ -1,4 +1,5 @@
 // Lists what each rank of a leaderboard wins.
+// Interface: leaderboards list their prizes.
 #pragma once
 
 #include "screens/rewards/ranks/tournament_reward_row.h"

@@ -1,4 +1,5 @@
 // One row of a table of prizes: a rank of a tournament or an adventure, and what it wins.
+// Interface: tables of prizes share the row.
 #pragma once
 
 #include "engine/scene/node.h"

@@ -1,5 +1,6 @@
 // Shows a batch of rewards that the server has already granted: loose ones in the item-received modal, then all the
 // cases in one visit to the case screen. The reveal needs taps, so release your input lock before you await it.
+// Interface: every screen that claims a grant shows it here.
 //
 //     co_await makeRef<MultiRewardClaimer>(claimed->rewardedItems)->run();
 #pragma once

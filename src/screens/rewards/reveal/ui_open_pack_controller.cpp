@@ -5,10 +5,10 @@
 #include "engine/templates/instantiate.h"
 #include "engine/text/label.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/mystery_reward_controller.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/progression/rewards/reward_service.h"
 #include "ui_framework/input_lock/input_lock.h"
@@ -21,6 +21,7 @@ DESCRIBE(UIOpenPackController, UISimpleSceneController) {
            packOverviewContainer);
     FIELDS(tackleBoxContainer, lidContainerBoost, lidContainerLure, lidContainerRod);
     METHODS(populateCurrentReward, OnNext, OnSkip, OnClaim, BackgroundReady);
+    NEEDS(ftueManager, rewardService);
 }
 
 namespace {
@@ -72,7 +73,7 @@ Task<> UIOpenPackController::SetupAsync(Ref<ISetupData> setupData) {
 Task<> UIOpenPackController::claimGrants() {
     std::vector<int64_t> grantIds;
     for (const auto& grant : loadData->rewardGrants) grantIds.push_back(grant->grantId);
-    const auto claimed = co_await getService<RewardServiceApi>()->claimRewardGrants(grantIds, GrantReason::mysteryBox);
+    const auto claimed = co_await rewardService->claimRewardGrants(grantIds, GrantReason::mysteryBox);
     if (!alive()) co_return;
     for (const auto& grant : claimed)
         for (const auto& item : grant->rewardedItems) enqueueRewardedItem(item);
@@ -152,7 +153,7 @@ void UIOpenPackController::createSummaryItem(const Ref<UIRewardDescription>& ite
 void UIOpenPackController::OnNext() {
     if (queue.empty()) return gotoOverview();
     if (std::exchange(isFirstItem, false)) {
-        FTUEManager::instance()->sendFirstBoxStep("tap_to_open_lure_box");
+        ftueManager->sendFirstBoxStep("tap_to_open_lure_box");
         (duelTutorialLeads() ? OnOpenFTUE : OnOpen)();
     }
     OnRefresh();
@@ -174,7 +175,7 @@ Task<> UIOpenPackController::OnClaim() {
     if (isInvalid()) co_return;
     if (processCaseContents()) OnReveal();
     else Dismiss();
-    FTUEManager::instance()->sendFirstBoxStep("claim_lure_box_prizes");
+    ftueManager->sendFirstBoxStep("claim_lure_box_prizes");
 }
 
 Task<> UIOpenPackController::onProcessCurrency() {

@@ -2,6 +2,7 @@
 // leads to the next case. The template animates the stages, and calls `populateCurrentReward` when a case comes up.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
 #include "screens/rewards/reveal/currency_flights.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
@@ -10,6 +11,8 @@
 
 namespace tidelark {
 
+class RewardServiceApi;
+class FTUEManager;
 class Label;
 class MysteryRewardController;
 struct RewardGrant;
@@ -80,6 +83,8 @@ private:
     /// The pack whose case is on stage.
     std::string currentPreviewSet;
     Handle<Node> currentBoxGo, currentBoxLid;
+    Needs<FTUEManager> ftueManager;
+    Needs<RewardServiceApi> rewardService;
 };
 
 } // namespace tidelark

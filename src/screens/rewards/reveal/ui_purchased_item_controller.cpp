@@ -11,6 +11,7 @@ namespace tidelark {
 DESCRIBE(UIPurchasedItemController, UISimpleSceneController) {
     FIELDS(onHideRewardUI, onShowRewardUI, onShowRewardUISkippable, subsequentItemDelay, rewardItemController);
     METHODS(OnContinue, onSkip, SafeToSetItemData);
+    NEEDS(uiSceneManager);
 }
 
 Task<> UIPurchasedItemController::SetupAsync(Ref<ISetupData> setupData) {
@@ -28,7 +29,7 @@ Task<> UIPurchasedItemController::ShowAsync() {
     if (isInvalid()) co_return;
     // A slow load may already have shown the first item.
     if (delayTween.isActive()) OnShowRewardUI();
-    _otherScreens = UISceneManager::instance()->OnSceneShowing.connect(this, [this] { Dismiss(); });
+    _otherScreens = uiSceneManager->OnSceneShowing.connect(this, [this] { Dismiss(); });
 }
 
 Task<> UIPurchasedItemController::DismissAsync() {

@@ -1,12 +1,14 @@
 // The item-received modal: shows the items of one reward in turn, and flies coins and cash into the header.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
 #include "ui_framework/input_lock/input_lock.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class UISceneManager;
 class RewardItemController;
 
 class UIPurchasedItemController : public UISimpleSceneController {
@@ -51,6 +53,7 @@ private:
     Tween delayTween;
     InputLock rewardLock, effectLock;
     ScopedConnection _otherScreens;
+    Needs<UISceneManager> uiSceneManager;
 };
 
 } // namespace tidelark

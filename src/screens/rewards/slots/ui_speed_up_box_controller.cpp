@@ -8,10 +8,10 @@
 #include "core/time/time_util.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/rewards/funds/ui_insufficient_funds_controller.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/mystery_boxes/mystery_box_service_api.h"
 #include "ui_framework/input_lock/input_lock.h"
@@ -39,6 +39,7 @@ DESCRIBE(UISpeedUpBoxController, UISimpleSceneController) {
     FIELDS(boxTitleTextField, shardsInBoxTextField, unlockTimeField, boxTimerField, speedupCostFIeld, coinsTextField);
     FIELDS(lureObjects, guaranteedLureRarityShards, rodObjects, rodShardAmounts);
     METHODS(onUnlock, onOpenNow, onClaim);
+    NEEDS(ftueManager, userService);
 }
 
 namespace {
@@ -115,7 +116,7 @@ void UISpeedUpBoxController::enter(State state, const Event<>& event) {
 
 void UISpeedUpBoxController::updateTimer() {
     if (!userEntry) return;
-    const auto full = getService<UserServiceApi>()->getDurationToOpenBag(userEntry->durationToOpen.toDuration());
+    const auto full = userService->getDurationToOpenBag(userEntry->durationToOpen.toDuration());
     if (mysteryBoxSlotState == State::LOCKED) unlockTimeField->setText(TimeUtilFormatter::timeRemainingFormat(full));
     if (mysteryBoxSlotState != State::UNLOCKING) return;
     if (userEntry->canBeOpened()) return enter(State::READY, stateEvents.onClaimReady);
@@ -127,13 +128,13 @@ void UISpeedUpBoxController::updateTimer() {
 }
 
 bool UISpeedUpBoxController::isH2hFtue() const {
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     return tutorial->isH2hFtue() && !tutorial->isOpenH2HGiftComplete();
 }
 
 Task<> UISpeedUpBoxController::onUnlock() {
     if (!userEntry) co_return;
-    FTUEManager::instance()->sendFirstBoxStep("start_unlock_lure_box");
+    ftueManager->sendFirstBoxStep("start_unlock_lure_box");
     const InputLock lock(lockKey, BusyIndicator::Allowed);
     co_await boxService()->unlockMysteryBox(loggedInUser(), userEntry);
     if (alive()) refreshUI();
@@ -141,7 +142,7 @@ Task<> UISpeedUpBoxController::onUnlock() {
 
 Task<> UISpeedUpBoxController::onOpenNow() {
     if (!userEntry) co_return;
-    FTUEManager::instance()->sendFirstBoxStep("open_now_lure_box");
+    ftueManager->sendFirstBoxStep("open_now_lure_box");
     const auto speedUpCost = boxService()->getSpeedUpCost(userEntry);
     const auto purchase = [this, price = int(speedUpCost.price)] {
         return open(boxService()->speedUpMysteryBox(loggedInUser(), userEntry, price));
@@ -151,7 +152,7 @@ Task<> UISpeedUpBoxController::onOpenNow() {
 
 Task<> UISpeedUpBoxController::onClaim() {
     if (!userEntry) co_return;
-    FTUEManager::instance()->sendFirstBoxStep("claim_lure_box_timer_done");
+    ftueManager->sendFirstBoxStep("claim_lure_box_timer_done");
     co_await open(boxService()->openMysteryBox(loggedInUser(), userEntry));
 }
 

@@ -1,10 +1,14 @@
 // One slot's bag: what it holds, and the buttons that start its timer, open it now for cash, or claim it.
+// Interface: the menu opens a slot's bag.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class UserServiceApi;
+class FTUEManager;
 class Label;
 class WebImage;
 struct MysteryBoxEntry;
@@ -79,6 +83,8 @@ private:
     /// Empty once the slot is.
     Ref<MysteryBoxEntry> userEntry;
     MysteryBoxSlotState mysteryBoxSlotState = MysteryBoxSlotState::DEFAULT;
+    Needs<FTUEManager> ftueManager;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

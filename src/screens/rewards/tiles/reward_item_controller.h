@@ -1,4 +1,5 @@
 // The standard reward tile: one icon, a name and an amount. The template `reward_tile` is the usual look.
+// Interface: the tile that every screen showing a reward shares.
 #pragma once
 
 #include "engine/async/cancellation.h"

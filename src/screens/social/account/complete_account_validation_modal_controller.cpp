@@ -31,6 +31,7 @@ DESCRIBE(CompleteAccountValidationModalController::DataEvents) {
 DESCRIBE(CompleteAccountValidationModalController, Component) {
     FIELDS(stateEvents, dataEvents, codeInputField);
     METHODS(onSubmitClicked, onResendCodeClicked, onNoCodeReceivedClicked);
+    NEEDS(authService);
 }
 
 using enum AccountVerificationCode;
@@ -40,7 +41,6 @@ int CompleteAccountValidationModalController::minutesToWait(int remainingSeconds
 }
 
 void CompleteAccountValidationModalController::setup(Ref<LoadData> setupData) {
-    authService = getService<AuthServiceApi>();
     loadData = std::move(setupData);
     accountManagementController = node()->getComponent<UIAccountManagementModalController>();
     stopTimer();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "connection/accounts/account_verification_status.h"
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "ui_framework/screens/ui_scene_base.h"
 
@@ -60,9 +61,9 @@ private:
     Handle<TextInput> codeInputField;
 
     Ref<LoadData> loadData;
-    Handle<AuthServiceApi> authService;
     Handle<UIAccountManagementModalController> accountManagementController;
     bool listensToCode = false, timerRuns = false, requestUnderWay = false;
+    Needs<AuthServiceApi> authService;
 };
 
 } // namespace tidelark

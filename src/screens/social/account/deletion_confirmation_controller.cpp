@@ -8,7 +8,7 @@
 #include "engine/object/containers.h"
 #include "platform/phone/link_opener.h"
 #include "platform/platform.h"
-#include "screens/menu/settings/settings_analytics.h"
+#include "screens/common/settings_analytics.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
 #include "ui_framework/input_lock/input_lock.h"

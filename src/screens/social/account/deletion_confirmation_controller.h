@@ -1,5 +1,6 @@
 // The player asks the server to delete the account, or withdraws a request that is pending. The server deletes the
 // account later; this screen only shows whether a request is pending.
+// Interface: the settings hold the account's rows.
 #pragma once
 
 #include "connection/accounts/deletion_service.h"

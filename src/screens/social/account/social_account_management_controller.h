@@ -1,4 +1,5 @@
 // A group of settings rows that shows one set of nodes for a secured account, and another for one that is not.
+// Interface: the settings hold the account's rows.
 #pragma once
 
 #include "engine/scene/node.h"

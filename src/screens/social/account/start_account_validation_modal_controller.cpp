@@ -32,6 +32,7 @@ DESCRIBE(StartAccountValidationModalController, Component) {
     FIELDS(onShowCountryList, onHideCountryList, title, submitInstructions, curCountryText, phoneNumberInputField,
            submitBtn, countryScroll);
     METHODS(OnCountryButtonPressed, OnCountryListCloseButtonPressed, submit);
+    NEEDS(authService);
 }
 
 using enum AccountVerificationCode;
@@ -65,7 +66,6 @@ bool StartAccountValidationModalController::isSubmittableNumber(std::string_view
 }
 
 Task<> StartAccountValidationModalController::setup(Ref<LoadData> setupData) {
-    authService = getService<AuthServiceApi>();
     loadData = std::move(setupData);
     // The list sits on a page that is hidden until it is asked for, and a hidden list never starts by itself.
     if (countryScroll && !countryScroll->IsInitialized()) countryScroll->Init();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "connection/accounts/account_verification_status.h"
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "screens/social/account/complete_account_validation_modal_controller.h"
 
@@ -75,8 +76,8 @@ private:
     Ref<LoadData> loadData;
     Ref<CountryListItemModel> selectedCountryData;
     std::vector<Ref<CountryListItemModel>> countryListItems;
-    Handle<AuthServiceApi> authService;
     bool listensToNumber = false, requestUnderWay = false;
+    Needs<AuthServiceApi> authService;
 };
 
 } // namespace tidelark

@@ -29,6 +29,7 @@ DESCRIBE(UIAccountManagementModalController, UISimpleSceneController) {
             OnLinkExistingAccount_LinkBtnPressed, OnLinkExistingAccount_NewBtnPressed, onSwitchAccount,
             onSecureWithPhoneNumberPressed, onRecoverAccountPressed, onEnterNewNumberClicked,
             onUnLinkPhoneNumberPressed);
+    NEEDS(authService, socialUserService, userService);
 }
 
 using enum AccountVerificationCode;
@@ -57,9 +58,6 @@ void postSettingsEntered(const std::string& what) {
 
 void UIAccountManagementModalController::onCreate() {
     UISimpleSceneController::onCreate();
-    authService = getService<AuthServiceApi>();
-    userService = getService<UserServiceApi>();
-    socialUserService = getService<SocialUserServiceApi>();
     startValidation = node()->getComponent<StartAccountValidationModalController>();
     completeValidation = node()->getComponent<CompleteAccountValidationModalController>();
 }

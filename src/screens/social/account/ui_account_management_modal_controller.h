@@ -4,6 +4,7 @@
 
 #include "connection/accounts/auth_credentials.h"
 #include "connection/accounts/auth_provider.h"
+#include "core/startup/needs.h"
 #include "screens/social/account/complete_account_validation_modal_controller.h"
 #include "screens/social/account/start_account_validation_modal_controller.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
@@ -68,9 +69,6 @@ private:
     Event<> OnProfileManagement, OnSecureAccount, OnLinkToOtherAccount, OnLinkExistingAccount, OnAccountAlreadyLinked,
         OnNetworkUserInfoError, OnUnlinkPhoneNumberFailed, OnStartVerification, OnCompleteVerification;
 
-    Handle<AuthServiceApi> authService;
-    Handle<UserServiceApi> userService;
-    Handle<SocialUserServiceApi> socialUserService;
     Handle<StartAccountValidationModalController> startValidation;
     Handle<CompleteAccountValidationModalController> completeValidation;
 
@@ -80,6 +78,9 @@ private:
     /// Whether the phone flow on screen recovers another account, for a new number typed in its course.
     bool phoneFlowRecovers = false;
     Ref<SetupData> loadData;
+    Needs<AuthServiceApi> authService;
+    Needs<SocialUserServiceApi> socialUserService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -9,8 +9,8 @@
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
+#include "screens/common/widgets/profile_pic_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
-#include "screens/menu/profile/profile_pic_controller.h"
 #include "screens/social/friends/ui_friends_controller.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/user_service_api.h"
@@ -46,7 +46,7 @@ void showPlainName(const Handle<Label>& field, const std::string& name) {
 }
 
 /// Friends whose removal is on its way: a second press would be refused, and the refusal shown as a fault.
-std::set<std::string> removalsOnTheirWay;
+thread_local std::set<std::string> removalsOnTheirWay;
 
 template <class Model>
 class FriendRowVH : public ControllerVH<Model, FriendButtonController> {
@@ -153,7 +153,8 @@ Task<> FriendButtonController::fillGiftSummary(std::string senderId) {
 
 void FriendButtonController::showFriend() {
     if (profileImage) profileImage->reset();
-    showPlainName(nameField, _friend ? NameUtil::trimToLength(_friend->name, 14) : std::string());
+    // Whole, though on one line: unlike a gift row or a profile, this row has room, and its label shrinks to fit.
+    showPlainName(nameField, _friend ? NameUtil::trimToLength(_friend->name, 0) : std::string());
     if (LastOnlineField) LastOnlineField->setText("");
     onHasLevel(bool(_userSummary));
     if (LevelField) LevelField->setText(_userSummary ? std::to_string(_userSummary->userLevel) : std::string());

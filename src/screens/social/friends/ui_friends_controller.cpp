@@ -13,7 +13,7 @@
 #include "engine/text/text_input.h"
 #include "platform/phone/clipboard.h"
 #include "platform/phone/phone.h"
-#include "screens/menu/profile/profile_pic_controller.h"
+#include "screens/common/widgets/profile_pic_controller.h"
 #include "screens/social/friends/friend_button_controller.h"
 #include "screens/social/profile/ui_user_profile_modal_controller.h"
 #include "services/player/gamedata/game_data_service_api.h"

@@ -44,11 +44,6 @@ void UIGiftsController::onCreate() {
     });
 }
 
-void UIGiftsController::onDestroy() {
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-    Component::onDestroy();
-}
-
 void UIGiftsController::setTabActive(bool isActive) {
     isTabActive = isActive;
     if (!isActive) {
@@ -101,11 +96,6 @@ void UISendGiftsController::onCreate() {
     Component::onCreate();
     eventHub().subscribe<UserGiftDataUpdatedEvent>(this, [this] { refresh().done(); });
     eventHub().subscribe<FriendDataUpdatedEvent>(this, [this] { refresh().done(); });
-}
-
-void UISendGiftsController::onDestroy() {
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-    Component::onDestroy();
 }
 
 void UISendGiftsController::setTabActive(bool isActive) {

@@ -23,7 +23,6 @@ public:
     void localizeText() override { refresh(); }
 
     void onCreate() override;
-    void onDestroy() override;
 
 private:
     DESCRIBED;
@@ -53,7 +52,6 @@ public:
     void handleSendRequest();
 
     void onCreate() override;
-    void onDestroy() override;
 
 private:
     DESCRIBED;

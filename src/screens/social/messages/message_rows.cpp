@@ -33,11 +33,13 @@ namespace tidelark {
 DESCRIBE(NewsMessageController, Component) {
     FIELDS(title, description, timeStamp, image);
     METHOD(onPress);
+    NEEDS(messagingService);
 }
 
 DESCRIBE(MessagesRewardsController, Component) {
     FIELDS(image, icon, qty, title);
     METHODS(onPress, setImageUrl, setDescription);
+    NEEDS(rewardService);
 }
 
 namespace {
@@ -78,7 +80,7 @@ void NewsMessageController::onPress() {
 }
 
 Task<> NewsMessageController::open(Ref<MessageItem> item) {
-    co_await outcomeOf(getService<MessagingServiceApi>()->updateMessagingState({item->id}));
+    co_await outcomeOf(messagingService->updateMessagingState({item->id}));
     GenericModalData dialog{.title = item->localizedHeader(), .message = item->localizedBody()};
     if (!item->link.empty()) dialog.addButton("button", item->localizedModalButtonText());
     const auto answer = co_await GenericPopup::show(dialog);
@@ -101,7 +103,7 @@ void MessagesRewardsController::SetData(Ref<MessageItem> item) {
     if (!isRewardKind(item)) return;
     messageItem = std::move(item);
     if (const auto reward = messageItem->getRewardMessageItem()) {
-        const auto definition = getService<RewardServiceApi>()->rewardItemFromRewardId(reward->rewardId);
+        const auto definition = rewardService->rewardItemFromRewardId(reward->rewardId);
         switch (reward->rewardType) {
         case RewardMessageItem::RewardType::mysteryBag: {
             const auto header = reward->localizedHeader();
@@ -185,7 +187,7 @@ Promise<std::vector<Ref<RewardedItem>>> sendInboxClaim(const Ref<MessageItem>& i
     return Promise<Rewards>::resolved({});
 }
 
-std::set<std::string> claimsOnTheirWay;
+thread_local std::set<std::string> claimsOnTheirWay;
 
 std::string claimKeyOf(const Ref<MessageItem>& item) {
     if (const auto admin = item->getAdminRewardMessageItem())

@@ -1,11 +1,14 @@
 // The inbox's rows: a news message, and a message that carries a reward.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/async/promise.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
+class RewardServiceApi;
+class MessagingServiceApi;
 class Image;
 class Label;
 class WebImage;
@@ -24,6 +27,7 @@ private:
     Handle<Label> title, description, timeStamp;
     Handle<WebImage> image;
     Ref<MessageItem> messageItem;
+    Needs<MessagingServiceApi> messagingService;
 };
 
 class MessagesRewardsController : public Component {
@@ -46,6 +50,7 @@ private:
     Handle<Image> icon;
     Handle<Label> qty, title;
     Ref<MessageItem> messageItem;
+    Needs<RewardServiceApi> rewardService;
 };
 
 /// The rewards of one claim, or none when it failed or the item is not one that the inbox claims.

@@ -8,12 +8,12 @@
 #include "engine/describe/describe.h"
 #include "engine/scene/node.h"
 #include "engine/templates/instantiate.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "platform/phone/link_opener.h"
 #include "platform/phone/phone.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "screens/social/messages/message_rows.h"
 #include "screens/store/offers/messaging_processor.h"
-#include "screens/tutorial/ftue_manager.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
 #include "services/player/messages/grant_message_items.h"
@@ -34,6 +34,7 @@ DESCRIBE(UIMessagesController, Component) {
     FIELDS(onNoOffers, onOffers, isRewards, isNoRewards, newsContainer, newsTemplate, noNewsObject, rewardContainer,
            rewardTemplate);
     METHODS(showMessages, OnCollectAll, OnPromoCodeButtonPressed, onViewOffersButtonPressed, OnSocialPressed);
+    NEEDS(ftueManager, messagingService, socialUserService, userService);
 }
 
 void UIMessagesController::onCreate() {
@@ -46,17 +47,12 @@ void UIMessagesController::onCreate() {
     eventHub().subscribe<GlobalRewardsToClaimUpdatedEvent>(this, &UIMessagesController::refreshUI);
 }
 
-void UIMessagesController::onDestroy() {
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-    Component::onDestroy();
-}
-
 void UIMessagesController::showMessages() {
     postAnalytics("enter-menu", {{"MENU", "MESSAGES"}});
     refreshUI();
-    const auto messaging = getService<MessagingServiceApi>();
+    const auto messaging = messagingService.get();
     const bool hasMotds = messaging->isInitialized() && !messaging->getMotds().empty();
-    hasMotds&& FTUEManager::instance() -> isFTUEComplete() ? onOffers() : onNoOffers();
+    hasMotds&& ftueManager.get()->isFTUEComplete() ? onOffers() : onNoOffers();
 }
 
 void UIMessagesController::refreshUI() {
@@ -77,7 +73,7 @@ void UIMessagesController::refreshUI() {
     for (const auto& message : lastMessagingUpdatedEvent.messages)
         if (message && message->isRewardItem()) addRewardRow(message);
 
-    const auto user = getService<UserServiceApi>()->getUser();
+    const auto user = userService->getUser();
     std::vector<Ref<RewardGrant>> grants;
     if (user && user->rewards) grants = user->rewards->rewardsToClaim;
     for (const auto& grant : grants)
@@ -111,7 +107,7 @@ void UIMessagesController::addRewardRow(const Ref<MessageItem>& item) {
 Task<> UIMessagesController::showFriendPicture(Handle<MessagesRewardsController> row, std::string userId) {
     Ref<SocialUserInfo> info;
     try {
-        info = co_await getService<SocialUserServiceApi>()->getSocialUserInfo(userId);
+        info = co_await socialUserService->getSocialUserInfo(userId);
     } catch (const std::exception&) {
         co_return;
     }

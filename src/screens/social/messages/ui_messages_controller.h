@@ -3,12 +3,17 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "engine/async/promise.h"
 #include "engine/scene/component.h"
 #include "services/progression/inbox/messaging_service_api.h"
 
 namespace tidelark {
 
+class UserServiceApi;
+class SocialUserServiceApi;
+class MessagingServiceApi;
+class FTUEManager;
 class MessagesRewardsController;
 class NewsMessageController;
 class Node;
@@ -24,7 +29,6 @@ public:
     void localizeText() override { refreshUI(); }
 
     void onCreate() override;
-    void onDestroy() override;
 
 private:
     DESCRIBED;
@@ -47,6 +51,10 @@ private:
     /// Empty until the first list.
     MessagingUpdatedEvent lastMessagingUpdatedEvent;
     bool _collecting = false;
+    Needs<FTUEManager> ftueManager;
+    Needs<MessagingServiceApi> messagingService;
+    Needs<SocialUserServiceApi> socialUserService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

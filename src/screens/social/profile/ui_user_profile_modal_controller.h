@@ -1,5 +1,6 @@
 // A player's profile: name, picture, level, trophies, tournament statistics and badges, and the logged-in player's
 // own progress at every location, from which the player can travel there.
+// Interface: the screens that name a player open the profile.
 #pragma once
 
 #include "engine/scene/component.h"

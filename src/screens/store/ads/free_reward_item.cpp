@@ -36,6 +36,7 @@ DESCRIBE(FreeRewardItem::ProgressNodeEvents) {
 DESCRIBE(FreeRewardItem, Component) {
     FIELDS(progressNodeEvents, watchButton, rewardItemController);
     METHODS(onWatchBtn);
+    NEEDS(advertisingService, fishingGameManager, userService, watchAndEarnService);
 }
 
 namespace {
@@ -79,9 +80,7 @@ void FreeRewardItem::setupItem(bool serviceReady, bool locked, bool watched, Ref
     rewardItem = std::move(newRewardItem);
     isLastInTack = newIsLastInTack;
     globalGameData = cachedGameData();
-    advertisingService = getService<AdvertisingServiceApi>();
-    watchAndEarnService = getService<WatchAndEarnServiceApi>();
-    user = getService<UserServiceApi>()->getUser();
+    user = userService->getUser();
     placementData = std::move(newPlacementData);
     isLocked = locked;
     isServiceReady = serviceReady;
@@ -138,7 +137,7 @@ Task<> FreeRewardItem::playVideo(std::string placement) {
     if (!ready || !advertisingService->validate()) throw NonFatalException("AdSystemIsntReady");
     watchingAd = true;
     co_await awaitLocationReload();
-    if (FishingGameManager::instanceValid()) co_await FishingGameManager::instance()->unloadLocationScenes();
+    if (FishingGameManager::instanceValid()) co_await fishingGameManager->unloadLocationScenes();
     if (!alive()) throw Cancelled();
 
     const Instant adStartTime = TimeUtil::now();

@@ -4,12 +4,15 @@
 #pragma once
 
 #include "core/device/available_memory.h"
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "engine/time/instant.h"
 #include "services/player/gamedata/global_game_data.h"
 
 namespace tidelark {
 
+class UserServiceApi;
+class FishingGameManager;
 class AdvertisingServiceApi;
 class BelButton;
 class RewardItemController;
@@ -63,10 +66,12 @@ private:
     Ref<GlobalGameData> globalGameData;
     Ref<User> user;
     Ref<GlobalGameData::PlacementData> placementData;
-    Handle<AdvertisingServiceApi> advertisingService;
-    Handle<WatchAndEarnServiceApi> watchAndEarnService;
     Ref<UIRewardDescription> rewardPreview;
     AvailableMemory availableMemory;
+    Needs<AdvertisingServiceApi> advertisingService;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<UserServiceApi> userService;
+    Needs<WatchAndEarnServiceApi> watchAndEarnService;
 };
 
 /// The notice for a video that cannot be played now.

@@ -25,6 +25,7 @@ namespace tidelark {
 
 DESCRIBE(UIProgressiveAdsController, UISimpleSceneController) {
     FIELDS(nextAdIn, rewardItems);
+    NEEDS(advertisingService, gameDataService, rewardService, userService);
 }
 
 namespace {
@@ -39,10 +40,6 @@ Ref<WatchAndEarnUserData::ProgressiveRewardTrackState> currentTrack(const Ref<Us
 } // namespace
 
 Task<> UIProgressiveAdsController::SetupAsync(Ref<ISetupData> setupData) {
-    gameDataService = getService<GameDataServiceApi>();
-    userService = getService<UserServiceApi>();
-    rewardService = getService<RewardServiceApi>();
-    advertisingService = getService<AdvertisingServiceApi>();
     user = userService->getUser();
 
     getWatchAndEarnDataLoadPromise = Promise<>();

@@ -1,7 +1,9 @@
 // The day's track of rewarded videos: one node per reward, watched one at a time in order, and the time until the
 // track resets. The server keeps the player's place on it; the nodes follow each change of that.
+// Interface: the menu shows the day's videos.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
@@ -36,14 +38,14 @@ private:
     Handle<Label> nextAdIn;
     std::vector<Handle<FreeRewardItem>> rewardItems;
 
-    Handle<GameDataServiceApi> gameDataService;
-    Handle<UserServiceApi> userService;
-    Handle<RewardServiceApi> rewardService;
-    Handle<AdvertisingServiceApi> advertisingService;
     Ref<User> user;
     bool isWatchToEarnReady = false;
     Promise<> getWatchAndEarnDataLoadPromise, mysteryBoxDataUpdatedEventLoadPromise;
     bool callbackRegistered = false;
+    Needs<AdvertisingServiceApi> advertisingService;
+    Needs<GameDataServiceApi> gameDataService;
+    Needs<RewardServiceApi> rewardService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

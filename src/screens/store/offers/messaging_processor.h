@@ -1,5 +1,6 @@
 // Decides which messages of the day are due, and shows them: the ordinary ones together, then each offer by itself.
 // Each screen is loaded while the one before it is up, and comes in as that one leaves.
+// Interface: the inbox shows the messages of the day.
 #pragma once
 
 #include "engine/async/promise.h"

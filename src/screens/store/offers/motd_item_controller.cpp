@@ -89,9 +89,4 @@ void MotdItemController::updateCountdown() {
         {{"timeRemaining", TimeUtilFormatter::timeRemainingFormat(*motdData->purgeTime - TimeUtil::now(), true)}}));
 }
 
-void MotdItemController::onDestroy() {
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-    Component::onDestroy();
-}
-
 } // namespace tidelark

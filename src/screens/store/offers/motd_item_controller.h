@@ -31,8 +31,6 @@ public:
     /// The page's button.
     void onButtonPress();
 
-    void onDestroy() override;
-
 protected:
     DESCRIBED;
 

@@ -9,7 +9,7 @@
 #include "engine/describe/describe.h"
 #include "engine/runtime/frame_time.h"
 #include "screens/common/navigation.h"
-#include "screens/rewards/tiles/pack_image.h"
+#include "screens/common/widgets/pack_image.h"
 #include "screens/store/offers/motd_item_controller.h"
 #include "services/player/messages/message_item.h"
 #include "services/progression/inbox/messaging_service_api.h"

@@ -23,6 +23,7 @@ namespace tidelark {
 DESCRIBE(UIPromoCodeController, UISimpleSceneController) {
     FIELDS(onInvalidCode, onValidCode, field, invalidCodeTextField, validCodeTextField);
     METHODS(submit, paste);
+    NEEDS(promoCodeService);
 }
 
 namespace {
@@ -97,7 +98,7 @@ Task<> UIPromoCodeController::redeem() {
         analytics->postGeneralEventWithDefaultUser("enter-menu", "MENU", "Promo Zone");
     Ref<RedeemPromoCodeResponse> answer;
     try {
-        answer = co_await getService<PromoCodeServiceApi>()->redeemPromoCode(promoCode);
+        answer = co_await promoCodeService->redeemPromoCode(promoCode);
     } catch (const Cancelled&) {
         throw;
     } catch (...) {

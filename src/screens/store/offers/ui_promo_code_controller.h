@@ -1,10 +1,12 @@
 // The box in which the player types or pastes a promo code or a friend's referral code, and redeems it.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class PromoCodeServiceApi;
 class Label;
 class TextInput;
 struct RedeemPromoCodeResponse;
@@ -35,6 +37,7 @@ private:
     Handle<TextInput> field;
     Handle<Label> invalidCodeTextField, validCodeTextField;
     std::string promoCode;
+    Needs<PromoCodeServiceApi> promoCodeService;
 };
 
 } // namespace tidelark

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "platform/log.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/store/store_purchase.h"
 #include "screens/store/ui_store_scene_controller.h"
 #include "services/player/messages/interstitial_item.h"
 #include "services/player/messages/message_item.h"
@@ -69,30 +70,15 @@ Task<> UISpecialOfferController::doPurchase(Ref<MOTDMessageItem> message) {
 }
 
 Task<> UISpecialOfferController::purchaseItem(CurrencyPrice cost, Ref<StoreItemDefn> storeItemDefn) {
-    InputLock lock(purchaseLockKey, BusyIndicator::Allowed);
-    const auto self = Handle<UISpecialOfferController>(this);
-    try {
-        const auto receipt = co_await storeService->purchaseItem(storeItemDefn, cost.currency, cost.price, "shop");
-        lock.release();
-        if (!self) co_return;
-        purchased = true;
-        finishWithRewardedItem(storeItemDefn, receipt->rewardedItems);
-    } catch (const Cancelled&) {
-        throw;
-    } catch (...) {
-        lock.release();
-        showError(Error::current());
-    }
+    return buyStoreItem(storeService, storeItemDefn, cost, {this, [this, storeItemDefn](const auto& granted) {
+                                                                purchased = true;
+                                                                finishWithRewardedItem(storeItemDefn, granted);
+                                                            }});
 }
 
 void UISpecialOfferController::finishWithRewardedItem(const Ref<StoreItemDefn>& storeItemDefn,
                                                       const std::vector<Ref<RewardedItem>>& rewardedItems) {
-    std::vector<std::string> grantedIds;
-    for (const auto& granted : rewardedItems)
-        if (granted) grantedIds.push_back(granted->id);
-    const auto previews = storeItemDefn ? UIRewardUtils::getRewardDescriptionsForStoreItems(storeItemDefn, true)
-                                        : UIRewardUtils::getRewardDescriptions(grantedIds);
-    auto granted = UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(previews, rewardedItems);
+    auto granted = grantedDescriptions(storeItemDefn, rewardedItems);
     // The screen waits for the whole presentation, which the currency effect would end before the first case: the
     // boot's next offer would then open over the presentation and end it.
     const auto completed = purchaseCompletionSource ? *purchaseCompletionSource : Promise<>();

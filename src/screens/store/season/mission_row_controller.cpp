@@ -38,6 +38,7 @@ DESCRIBE(MissionRowController, Component) {
     FIELDS(isInProgressBar, isInProgressBarNoCTA, isClaimable, isClaimed, stateEvents, body, progressBar,
            currentProgress, maximumProgress, icon, rewardItemList);
     METHODS(collectMissionRewards, HandleOnGoButtonClicked);
+    NEEDS(achievementService, fishService, uiSpriteManager, userService);
 }
 
 namespace {
@@ -89,8 +90,7 @@ void MissionRowController::setData(const Ref<MissionItemViewModel>& model) {
     missionLocation = action && action->actionParams ? action->actionParams->locationId : "";
 
     if (icon && action)
-        if (const auto sprite = UISpriteManager::instance()->getSpriteByMissionType(action->action))
-            icon->setSprite(sprite);
+        if (const auto sprite = uiSpriteManager->getSpriteByMissionType(action->action)) icon->setSprite(sprite);
 
     const auto descriptions = UIRewardUtils::getFlattenedRewardDescriptionsFromRewardInstance(
         definition ? definition->standardReward() : nullptr);
@@ -175,8 +175,8 @@ Task<> MissionRowController::claim() {
     const auto options = multiReawrdClaimerOptions;
     if (data) data->onRewardClaimStart();
     auto lock = std::make_optional<InputLock>(CLAIM_MISSION_LOCK, BusyIndicator::Allowed);
-    const auto claimed = getService<AchievementServiceApi>()->claimAchievementItemReward(
-        mission->config->achievementConfig->id, mission->itemIndex);
+    const auto claimed =
+        achievementService->claimAchievementItemReward(mission->config->achievementConfig->id, mission->itemIndex);
     const Error error = co_await outcomeOf(Promise<>(claimed));
     if (error) {
         lock.reset();
@@ -196,8 +196,7 @@ Task<> MissionRowController::claim() {
 void MissionRowController::HandleOnGoButtonClicked() {
     if (const auto seasons = findComponent<UISeasonsController>()) seasons->DismissAsync().done();
 
-    const auto user = getService<UserServiceApi>()->getUser();
-    const auto fishService = getService<FishServiceApi>();
+    const auto user = userService->getUser();
     std::string fishId;
     if (missionRarity && user) {
         const auto location =

@@ -2,6 +2,7 @@
 // where it is done.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/async/callback.h"
 #include "engine/scene/component.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
@@ -12,6 +13,10 @@
 
 namespace tidelark {
 
+class UserServiceApi;
+class UISpriteManager;
+class FishServiceApi;
+class AchievementServiceApi;
 class BelSlider;
 class MissionItemViewModel;
 class Image;
@@ -57,6 +62,10 @@ private:
     static constexpr const char* CLAIM_MISSION_LOCK = "CLAIM_MISSION_LOCK";
     Ref<MultiRewardClaimer::Options> multiReawrdClaimerOptions;
     Ref<Data> itemData;
+    Needs<AchievementServiceApi> achievementService;
+    Needs<FishServiceApi> fishService;
+    Needs<UISpriteManager> uiSpriteManager;
+    Needs<UserServiceApi> userService;
 };
 
 class MissionItemViewModel : public SimpleBaseModel {

@@ -20,6 +20,7 @@ namespace tidelark {
 DESCRIBE(SeasonPassSectionController, Component) {
     FIELDS(backgroundLogoImage, logoImage, timerLabel);
     METHODS(onPurchasePass, onInformational);
+    NEEDS(userService);
 }
 
 void SeasonPassSectionController::onStart() {
@@ -44,7 +45,7 @@ void SeasonPassSectionController::updateTimer() {
 }
 
 void SeasonPassSectionController::onPurchasePass() {
-    const auto user = getService<UserServiceApi>()->getUser();
+    const auto user = userService->getUser();
     UISeasonPassPurchaseController::open(user ? user->rewardSeason : nullptr).done();
 }
 

@@ -1,11 +1,13 @@
 // The season pass section of the store: the season's pictures, the time it has left, and the way to buy its pass.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "services/progression/seasons/reward_season_user_data.h"
 
 namespace tidelark {
 
+class UserServiceApi;
 class Label;
 class WebImage;
 
@@ -26,6 +28,7 @@ private:
     Handle<WebImage> backgroundLogoImage, logoImage;
     Handle<Label> timerLabel;
     std::optional<Instant> seasonPassTimerExpire;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -27,6 +27,7 @@ DESCRIBE(SeasonsMainMenuWidgetController, Component) {
     FIELDS(seasonPassWidgetStateEvents, headerBackgroundImage, backgroundHeaderLogoImage, seasonProgressBar,
            seasonProgressField, currentSeasonRank);
     METHODS(onWidgetPress, onShowLureSchoolLockedSeasonsFeature);
+    NEEDS(lureSchoolService, userService);
 }
 
 namespace {
@@ -40,8 +41,7 @@ void resolveIfPending(std::optional<Promise<>>& promise) {
 } // namespace
 
 void SeasonsMainMenuWidgetController::onStart() {
-    user = getService<UserServiceApi>()->getUser();
-    userService = getService<UserServiceApi>();
+    user = userService->getUser();
     initialAchievementUpdatePromise.emplace();
     initialRewardSeasonUpdatePromise.emplace();
     initialGlobalSettingsUpdatePromise.emplace();
@@ -122,7 +122,7 @@ bool SeasonsMainMenuWidgetController::hasSeenCurrentMissions() const {
 void SeasonsMainMenuWidgetController::updateState() {
     if (!initialUpdate) return;
     if (!currentRewardSeasonUserData || !currentRewardSeasonUserData->activeEntry) return setState(State::None);
-    if (getService<LureSchoolServiceApi>()->isLocked(LureSchoolUnlock::Seasons)) {
+    if (lureSchoolService->isLocked(LureSchoolUnlock::Seasons)) {
         seasonPassWidgetStateEvents.onLockedState();
         return;
     }

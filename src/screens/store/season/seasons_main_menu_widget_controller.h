@@ -2,6 +2,7 @@
 // claim or simply the season's progress; a press opens the pass on the tab where there is something to do.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/async/promise.h"
 #include "engine/scene/component.h"
 #include "screens/store/season/season_header.h"
@@ -10,6 +11,7 @@
 
 namespace tidelark {
 
+class LureSchoolServiceApi;
 class BelSlider;
 class Label;
 class UserServiceApi;
@@ -52,13 +54,14 @@ private:
     std::int32_t totalMissionsDone = 0;
     int currentMissionTabToOpen = 0;
     Ref<User> user;
-    Handle<UserServiceApi> userService;
     Ref<AchievementUserData> currentAchievementUserData;
     Ref<RewardSeasonUserData> currentRewardSeasonUserData;
     SeasonHeaderShown shownHeader;
     bool initialUpdate = false;
     std::optional<Promise<>> initialAchievementUpdatePromise, initialRewardSeasonUpdatePromise,
         initialGlobalSettingsUpdatePromise;
+    Needs<LureSchoolServiceApi> lureSchoolService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

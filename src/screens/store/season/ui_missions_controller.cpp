@@ -22,6 +22,7 @@ DESCRIBE(MissionSectionHeaderController, Component) {
 }
 DESCRIBE(UIMissionsController, Component) {
     FIELD(missionsScrollView);
+    NEEDS(userService);
 }
 
 namespace {
@@ -72,7 +73,6 @@ void MissionSectionHeaderController::updateTimer() {
 }
 
 void UIMissionsController::onCreate() {
-    userService = getService<UserServiceApi>();
     user = userService->getUser();
     eventHub().subscribe<UserAchievementDataUpdatedEvent>(this, [this](const UserAchievementDataUpdatedEvent& event) {
         lastCompletedConfigs = event.achievementData ? event.achievementData->completedConfigs : Groups();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "screens/store/season/ui_seasons_controller.h"
 #include "services/progression/achievements/achievement_service_api.h"
@@ -55,13 +56,13 @@ private:
     void build(const Ref<AchievementUserData>& data, const std::vector<Ref<AchievementConfig>>& completedConfigs);
 
     Handle<BelGeneralScrollAdapter> missionsScrollView;
-    Handle<UserServiceApi> userService;
     Ref<User> user;
     UISeasonsController::SeasonsScreenTabs tabIdentity = UISeasonsController::SeasonsScreenTabs::MISSIONS;
     bool isTabActive = false;
     Ref<AchievementUserData> currentAchievementUserData;
     bool claimingRewards = false;
     std::optional<std::vector<Ref<AchievementConfig>>> lastCompletedConfigs;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

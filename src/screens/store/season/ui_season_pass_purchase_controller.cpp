@@ -29,6 +29,7 @@ DESCRIBE(UISeasonPassPurchaseController, UISimpleSceneController) {
     FIELDS(backgroundImage, backgroundLogoImage, logoImage, pinBagPerkDescriptionLabel, bagOpenPerkDescriptionLabel);
     FIELDS(bundleTitleLabel, bundleDescriptionLabel, rankBoostText, standardButtonPriceLabel, bundledButtonPriceLabel);
     METHODS(onPurchase, onBundlePurchase);
+    NEEDS(rewardSeasonService, rewardService, storeService);
 }
 
 namespace {
@@ -64,8 +65,6 @@ Ref<RewardSeasonConfig> UISeasonPassPurchaseController::activeConfig() const {
 Task<> UISeasonPassPurchaseController::SetupAsync(Ref<ISetupData> setupData_) {
     setupData = as<SetupData>(setupData_);
     rewardSeasonUserData = setupData ? setupData->rewardSeasonUserData : nullptr;
-    rewardSeasonService = getService<RewardSeasonServiceApi>();
-    storeService = getService<StoreServiceApi>();
 
     if (const auto config = activeConfig()) {
         imageLoadingTasks = {loadPicture(backgroundImage, config->headerImageUrl()),
@@ -94,7 +93,7 @@ Task<> UISeasonPassPurchaseController::ShowAsync() {
     // Without its bundle the pass is still sold alone.
     const auto bundle = storeService->getItemDefn(config->passPriceBonusStoreItemId);
     const auto reward = bundle && !bundle->rewardIds.empty()
-                            ? getService<RewardServiceApi>()->rewardItemFromRewardId(bundle->rewardIds.front())
+                            ? rewardService->rewardItemFromRewardId(bundle->rewardIds.front())
                             : nullptr;
     if (!reward) onBundleUnavailable();
     else {

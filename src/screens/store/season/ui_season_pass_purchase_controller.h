@@ -1,11 +1,13 @@
 // The modal that sells the season's pass, alone or in a bundle with some stages.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "services/progression/seasons/reward_season_user_data.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
+class RewardServiceApi;
 class Label;
 class RewardSeasonServiceApi;
 class StoreServiceApi;
@@ -46,10 +48,11 @@ private:
     Handle<Label> standardButtonPriceLabel, bundledButtonPriceLabel;
     Ref<SetupData> setupData;
     Ref<RewardSeasonUserData> rewardSeasonUserData;
-    Handle<RewardSeasonServiceApi> rewardSeasonService;
-    Handle<StoreServiceApi> storeService;
     std::vector<Promise<>> imageLoadingTasks;
     std::string purchaseLockKey = "PURCHASE_LOCK";
+    Needs<RewardSeasonServiceApi> rewardSeasonService;
+    Needs<RewardServiceApi> rewardService;
+    Needs<StoreServiceApi> storeService;
 };
 
 } // namespace tidelark

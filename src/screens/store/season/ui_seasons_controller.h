@@ -1,4 +1,5 @@
 // The season pass screen: the reward track on one tab, the missions on the other.
+// Interface: the menu opens the season.
 #pragma once
 
 #include "ui_framework/screens/ui_simple_scene_controller.h"

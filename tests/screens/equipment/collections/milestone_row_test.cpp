@@ -1,7 +1,7 @@
 #include "core/startup/service_locator.h"
 #include "engine/templates/instantiate.h"
 #include "engine/text/label.h"
-#include "screens/equipment/collections/collections_manager.h"
+#include "gameplay/collections/collections_manager.h"
 #include "screens/equipment/collections/collections_milestone_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "services/player/fishing/fish_service_api.h"

@@ -1,6 +1,6 @@
 #include "core/startup/service_locator.h"
+#include "gameplay/collections/collections_manager.h"
 #include "screens/equipment/collections/collection_fish_controller.h"
-#include "screens/equipment/collections/collections_manager.h"
 #include "screens/equipment/collections/ui_star_road_post_game_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"

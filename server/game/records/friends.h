@@ -1,0 +1,99 @@
+// The player's friend data and gifts: the friend graph that the server keeps and sends whole, the referral code and
+// the gifts as the client is told them, and the server's own counts of both.
+#pragma once
+
+#include "server/game/player.h"
+#include "server/game/records/record.h"
+
+namespace tidelark::server {
+
+/// A request between two players, kept on each side.
+template <JsonRef J>
+class FriendMessage : public Record<J> {
+public:
+    explicit FriendMessage(J& json) : Record<J>(json) {}
+
+    /// "SentFriendRequestMessage" or "ReceivedFriendRequestMessage".
+    J& type() const { return this->at("type"); }
+    J& userId() const { return this->at("userId"); }
+};
+
+template <JsonRef J>
+class FriendData : public Record<J> {
+public:
+    explicit FriendData(J& json) : Record<J>(json) {}
+
+    /// By friend id, {source, networkUserIds, createTime}.
+    J& friends() const { return this->at("friends"); }
+    /// Of FriendMessage.
+    J& messages() const { return this->at("messages"); }
+    J& blockedIds() const { return this->at("blockedIds"); }
+};
+
+template <JsonRef J>
+class Gift : public Record<J> {
+public:
+    explicit Gift(J& json) : Record<J>(json) {}
+
+    J& senderUserId() const { return this->at("senderUserId"); }
+    J& coins() const { return this->at("coins"); }
+    /// When it can be accepted.
+    J& claimTime() const { return this->at("claimTime"); }
+};
+
+/// The "gift" member of the client's record.
+template <JsonRef J>
+class Gifts : public Record<J> {
+public:
+    explicit Gifts(J& json) : Record<J>(json) {}
+
+    /// Of Gift.
+    J& pendingGifts() const { return this->at("pendingGifts"); }
+    J& sentInitialGiftUserIds() const { return this->at("sentInitialGiftUserIds"); }
+    /// By sender id, when its last gift was accepted.
+    J& acceptedGiftTimestamps() const { return this->at("acceptedGiftTimestamps"); }
+};
+
+/// The server's counts of one day's gifts.
+template <JsonRef J>
+class GiftDay : public Record<J> {
+public:
+    explicit GiftDay(J& json) : Record<J>(json) {}
+
+    /// The date, as the first ten characters of a time.
+    J& day() const { return this->at("day"); }
+    J& accepted() const { return this->at("accepted"); }
+    J& sent() const { return this->at("sent"); }
+};
+
+/// The friend data as it is kept: null for a player who has never had any.
+inline Json& friendNotesOf(Player& player) {
+    return player.notes["friends"];
+}
+
+inline const Json& friendNotesOf(const Player& player) {
+    return player.notes["friends"];
+}
+
+inline Gifts<Json> giftsOf(Player& player) {
+    return Gifts(player.user["gift"]);
+}
+
+inline GiftDay<Json> giftDayOf(Player& player) {
+    return GiftDay(player.notes["gifts"]);
+}
+
+inline Json& referralCodeOf(Player& player) {
+    return player.user["referrals"]["code"];
+}
+
+/// By the id of each player asked within a day, when first.
+inline Json& friendRequestTimesOf(Player& player) {
+    return player.notes["friendRequestTimes"];
+}
+
+inline Json& invitesSentOf(Player& player) {
+    return player.notes["invitesSent"];
+}
+
+} // namespace tidelark::server

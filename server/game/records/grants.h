@@ -1,0 +1,35 @@
+// A reward that waits for the client to claim it, as the client is told it: what it pays, and the definition that
+// the feature which granted it adds for its own screen.
+#pragma once
+
+#include "server/game/player.h"
+#include "server/game/records/record.h"
+
+namespace tidelark::server {
+
+template <JsonRef J>
+class Grant : public Record<J> {
+public:
+    explicit Grant(J& json) : Record<J>(json) {}
+
+    J& grantId() const { return this->at("grantId"); }
+    /// What it is for, such as "tournamentComplete".
+    J& reason() const { return this->at("reason"); }
+    J& rewardItem() const { return this->at("rewardItem"); }
+
+    // Each feature's own definition.
+    /// The prize wheel's: the slots won and their rewards, {id, slotIndexes, rewardItems}.
+    J& rewardDefn() const { return this->at("rewardDefn"); }
+    J& wheelRewardItems() const { return rewardDefn()["rewardItems"]; }
+    J& tournamentRewardDefn() const { return this->at("tournamentRewardDefn"); }
+    J& adventureGroupRewardDefn() const { return this->at("adventureGroupRewardDefn"); }
+    J& lureSchoolRewardDefn() const { return this->at("LureSchoolRewardDefn"); }
+    J& duelRewardsDefn() const { return this->at("h2HRewardsDefn"); }
+};
+
+/// The grants that wait, oldest first.
+inline Json& grantsOf(Player& player) {
+    return player.user["rewards"]["rewardsToClaim"];
+}
+
+} // namespace tidelark::server

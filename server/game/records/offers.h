@@ -1,0 +1,90 @@
+// The player's offers, as the client is told them: rewarded videos, promo codes, and what the client has seen of its
+// messages; and what the server keeps of each.
+#pragma once
+
+#include "server/game/player.h"
+#include "server/game/records/record.h"
+
+namespace tidelark::server {
+
+/// A day's run of rewards for rewarded videos.
+template <JsonRef J>
+class RewardTrack : public Record<J> {
+public:
+    explicit RewardTrack(J& json) : Record<J>(json) {}
+
+    J& startTime() const { return this->at("startTime"); }
+    J& nextToClaimIndex() const { return this->at("nextToClaimIndex"); }
+    /// Which track of the content it is.
+    J& id() const { return this->at("id"); }
+};
+
+/// The "watchAndEarn" member of the client's record.
+template <JsonRef J>
+class WatchAndEarn : public Record<J> {
+public:
+    explicit WatchAndEarn(J& json) : Record<J>(json) {}
+
+    /// {currentRewardTrack, previousRewardTrack}, each a RewardTrack.
+    J& progressiveRewards() const { return this->at("progressiveRewards"); }
+    J& currentRewardTrack() const { return progressiveRewards()["currentRewardTrack"]; }
+    J& previousRewardTrack() const { return progressiveRewards()["previousRewardTrack"]; }
+    void endTrack() const { progressiveRewards().erase("currentRewardTrack"); }
+    /// By placement, when its next video may pay.
+    J& nextAvailableTimes() const { return this->at("nextAvailableTimes"); }
+};
+
+/// What the client reports of one message it has shown.
+template <JsonRef J>
+class MessagingState : public Record<J> {
+public:
+    explicit MessagingState(J& json) : Record<J>(json) {}
+
+    J& id() const { return this->at("id"); }
+    J& timesSeen() const { return this->at("timesSeen"); }
+    J& nextDisplayTime() const { return this->at("nextDisplayTime"); }
+};
+
+/// A promo code that the player has used.
+template <JsonRef J>
+class PromoCodeClaims : public Record<J> {
+public:
+    explicit PromoCodeClaims(J& json) : Record<J>(json) {}
+
+    J& lastClaimed() const { return this->at("lastClaimed"); }
+    J& totalClaims() const { return this->at("totalClaims"); }
+};
+
+inline WatchAndEarn<Json> watchAndEarnOf(Player& player) {
+    return WatchAndEarn(player.user["watchAndEarn"]);
+}
+
+/// By placement, when the video last paid for was begun.
+inline Json& lastVideoClaimsOf(Player& player) {
+    return player.notes["watchAndEarn"]["lastClaimed"];
+}
+
+/// By message id, a MessagingState.
+inline Json& messagingStatesOf(Player& player) {
+    return player.user["messagingUserStates"];
+}
+
+/// By message id, when a message of the day ends for this player.
+inline Json& messageEndsOf(Player& player) {
+    return player.notes["messagesOfTheDay"]["ends"];
+}
+
+inline const Json& messageEndsOf(const Player& player) {
+    return player.notes["messagesOfTheDay"]["ends"];
+}
+
+/// By code id, a PromoCodeClaims.
+inline Json& promoCodeHistoryOf(Player& player) {
+    return player.user["promoCodes"]["claimHistory"];
+}
+
+inline const Json& promoCodeHistoryOf(const Player& player) {
+    return player.user["promoCodes"]["claimHistory"];
+}
+
+} // namespace tidelark::server

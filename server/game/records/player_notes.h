@@ -1,0 +1,56 @@
+// What the server keeps of a player for itself, and the client's record's own few members, outside any one feature's
+// record.
+#pragma once
+
+#include "server/game/player.h"
+#include "server/game/records/record.h"
+
+namespace tidelark::server {
+
+/// Where the client last reached the server, kept at its login: the start of the addresses of its pictures.
+inline const Json& originOf(const Player& player) {
+    return player.notes["origin"];
+}
+
+/// The session that the player last logged in with, as the client is told it.
+inline const Json& activeSessionIdOf(Player& player) {
+    return player.user["activeSessionId"];
+}
+
+/// The last number that nextSerial gave.
+inline Json& lastSerialOf(Player& player) {
+    return player.notes["lastSerial"];
+}
+
+/// The ids of the inbox's messages whose rewards the player has claimed.
+inline Json& claimedInboxOf(Player& player) {
+    return player.notes["inbox"]["claimed"];
+}
+
+inline const Json& claimedInboxOf(const Player& player) {
+    return player.notes["inbox"]["claimed"];
+}
+
+/// The notices on the player's own record, as the client is told them.
+inline Json& noticesOf(Player& player) {
+    return player.user["messages"]["messages"];
+}
+
+/// The reports that the player has made in a day.
+template <JsonRef J>
+class ReportDay : public Record<J> {
+public:
+    explicit ReportDay(J& json) : Record<J>(json) {}
+
+    /// The date, as the first ten characters of a time.
+    J& day() const { return this->at("day"); }
+    J& made() const { return this->at("made"); }
+    /// By the id of the player reported.
+    J& about() const { return this->at("about"); }
+};
+
+inline ReportDay<Json> reportDayOf(Player& player) {
+    return ReportDay(player.notes["reports"]);
+}
+
+} // namespace tidelark::server

@@ -1,0 +1,102 @@
+// The player's progress, as the client is told it: the level, the tutorial's stages, the lure school and the catch
+// book; and the server's mark of the duel tutorial.
+#pragma once
+
+#include "server/game/player.h"
+#include "server/game/records/record.h"
+
+namespace tidelark::server {
+
+/// The "level" member of the client's record.
+template <JsonRef J>
+class LevelRecord : public Record<J> {
+public:
+    explicit LevelRecord(J& json) : Record<J>(json) {}
+
+    J& level() const { return this->at("level"); }
+    /// Towards the next level.
+    J& xp() const { return this->at("xp"); }
+    J& xpRequired() const { return this->at("xpRequired"); }
+};
+
+/// The "lureSchool" member of the client's record.
+template <JsonRef J>
+class LureSchool : public Record<J> {
+public:
+    explicit LureSchool(J& json) : Record<J>(json) {}
+
+    J& enabled() const { return this->at("enabled"); }
+    /// The group of tiers that the player follows.
+    J& group() const { return this->at("group"); }
+    J& completedItemIds() const { return this->at("completedItemIds"); }
+    J& skippedItemIds() const { return this->at("skippedItemIds"); }
+    J& activeItemId() const { return this->at("activeItemId"); }
+    /// On the active tier.
+    J& itemProgress() const { return this->at("itemProgress"); }
+};
+
+/// What the catch book keeps of one fish.
+template <JsonRef J>
+class FishStats : public Record<J> {
+public:
+    explicit FishStats(J& json) : Record<J>(json) {}
+
+    J& maxWeight() const { return this->at("maxWeight"); }
+    J& maxStars() const { return this->at("maxStars"); }
+    J& maxPoints() const { return this->at("maxPoints"); }
+    J& totalWeight() const { return this->at("totalWeight"); }
+    J& totalCaught() const { return this->at("totalCaught"); }
+    J& starRewardsClaimed() const { return this->at("starRewardsClaimed"); }
+};
+
+/// The "fishCollection" member of the client's record. A page is a location's level, as text.
+template <JsonRef J>
+class CatchBook : public Record<J> {
+public:
+    explicit CatchBook(J& json) : Record<J>(json) {}
+
+    /// By fish id, its FishStats.
+    J& page(std::string_view page) const { return this->at("fishStats")[page]; }
+    /// The star milestones whose rewards are claimed.
+    J& locationStarRewardsClaimed(std::string_view page) const { return this->at("locationStarRewardsClaimed")[page]; }
+};
+
+inline LevelRecord<Json> levelRecordOf(Player& player) {
+    return LevelRecord(player.user["level"]);
+}
+
+inline LevelRecord<const Json> levelRecordOf(const Player& player) {
+    return LevelRecord(player.user["level"]);
+}
+
+inline LureSchool<Json> lureSchoolOf(Player& player) {
+    return LureSchool(player.user["lureSchool"]);
+}
+
+inline LureSchool<const Json> lureSchoolOf(const Player& player) {
+    return LureSchool(player.user["lureSchool"]);
+}
+
+inline CatchBook<Json> catchBookOf(Player& player) {
+    return CatchBook(player.user["fishCollection"]);
+}
+
+inline CatchBook<const Json> catchBookOf(const Player& player) {
+    return CatchBook(player.user["fishCollection"]);
+}
+
+/// The tutorial's stages that the player has reached.
+inline Json& ftueStagesOf(Player& player) {
+    return player.user["ftueStages"];
+}
+
+inline const Json& ftueStagesOf(const Player& player) {
+    return player.user["ftueStages"];
+}
+
+/// Whether the player is in the duel tutorial.
+inline const Json& duelTutorialOf(const Player& player) {
+    return player.notes["h2hFtue"];
+}
+
+} // namespace tidelark::server

@@ -1,0 +1,74 @@
+#include "server/storage/packer.h"
+
+#include "platform/errors.h"
+
+// So that the input is read through a pointer to const.
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <new>
+
+namespace tidelark::server {
+namespace {
+
+constexpr std::size_t MAX_DOCUMENT_SIZE = 64 * 1024 * 1024;
+
+void writeInto(z_stream& stream, std::string& output) {
+    stream.next_out = reinterpret_cast<Bytef*>(output.data()) + stream.total_out;
+    stream.avail_out = uInt(output.size() - stream.total_out);
+}
+
+} // namespace
+
+struct Packer::Streams {
+    z_stream deflating{};
+    z_stream inflating{};
+};
+
+Packer::Packer() : _streams(std::make_unique<Streams>()) {
+    if (deflateInit2(&_streams->deflating, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::bad_alloc();
+    if (inflateInit2(&_streams->inflating, MAX_WBITS) != Z_OK) {
+        deflateEnd(&_streams->deflating);
+        throw std::bad_alloc();
+    }
+}
+
+Packer::~Packer() {
+    deflateEnd(&_streams->deflating);
+    inflateEnd(&_streams->inflating);
+}
+
+std::string Packer::pack(std::string_view bytes) {
+    auto& stream = _streams->deflating;
+    deflateReset(&stream);
+    stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
+    stream.avail_in = uInt(bytes.size());
+    std::string output(deflateBound(&stream, bytes.size()), '\0');
+    writeInto(stream, output);
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw IoError("A document could not be packed");
+    output.resize(stream.total_out);
+    return output;
+}
+
+std::string Packer::unpack(std::string_view bytes) {
+    auto& stream = _streams->inflating;
+    inflateReset(&stream);
+    stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
+    stream.avail_in = uInt(bytes.size());
+    std::string output;
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        if (stream.avail_in == 0 && status == Z_BUF_ERROR) throw IoError("A stored document is cut short");
+        output.resize(std::min(output.size() * 2 + bytes.size() * 4, MAX_DOCUMENT_SIZE + 1));
+        writeInto(stream, output);
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (stream.total_out > MAX_DOCUMENT_SIZE) throw IoError("A stored document is too large");
+        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
+            throw IoError("A stored document is damaged");
+        if (status == Z_BUF_ERROR && stream.avail_in == 0) throw IoError("A stored document is cut short");
+    }
+    output.resize(stream.total_out);
+    return output;
+}
+
+} // namespace tidelark::server

@@ -1,0 +1,28 @@
+// Deflates the documents that the store keeps, with streams made once: making one for each document took longer than
+// deflating it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tidelark::server {
+
+class Packer {
+public:
+    Packer();
+    ~Packer();
+    Packer(const Packer&) = delete;
+    Packer& operator=(const Packer&) = delete;
+
+    /// zlib's format.
+    std::string pack(std::string_view bytes);
+    /// Throws IoError for bytes that are damaged or cut short.
+    std::string unpack(std::string_view bytes);
+
+private:
+    struct Streams;
+    std::unique_ptr<Streams> _streams;
+};
+
+} // namespace tidelark::server

@@ -1,0 +1,121 @@
+// The screens that the fishing loop reaches through gameScreens().
+#include "gameplay/game_screens.h"
+
+#include "engine/object/object.h"
+#include "screens/common/navigation.h"
+#include "screens/competition/duel/ui_duel_match_results.h"
+#include "screens/competition/duel/ui_duel_matchup.h"
+#include "screens/competition/tournaments/ui_tournaments_controller.h"
+#include "screens/equipment/collections/ui_star_road_post_game_controller.h"
+#include "screens/equipment/lures/ui_upgrade_lure_controller.h"
+#include "screens/fishing/cast/ui_cast_controller.h"
+#include "screens/fishing/scene/ui_fishing_scene_controller.h"
+#include "screens/loading/ui_download_dlc_controller.h"
+#include "screens/loading/ui_poor_connect_controller.h"
+#include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/menu/main/ui_main_menu_controller.h"
+#include "screens/navbar/ui_navbar_controller.h"
+#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/rewards/reveal/multi_reward_claimer.h"
+#include "screens/store/ui_store_scene_controller.h"
+#include "screens/tutorial/ui_welcome_scene_controller.h"
+#include "ui_framework/screens/scene_utils.h"
+
+namespace tidelark {
+namespace {
+
+template <class T>
+Task<Handle<UISceneBase>> asScreen(const Task<Handle<T>>& loading) {
+    return loading.then(noOwner, [](const Handle<T>& screen) { return Handle<UISceneBase>(screen); });
+}
+
+/// The first screen of that type, when it is showing.
+template <class T>
+Task<> dismissIfShowing() {
+    const auto screen = findComponent<T>(Include::Inactive);
+    return screen && screen->IsShowing ? screen->DismissAsync() : Task<>::resolved();
+}
+
+// An Object, as a class with coroutine members must be. It lives as long as the program.
+class FlowGameScreens final : public Object, public GameScreens {
+public:
+    Task<> revealRewards(std::vector<Ref<RewardedItem>> grants) override {
+        return makeRef<MultiRewardClaimer>(grants)->run();
+    }
+
+    Task<> revealReward(std::string rewardId, Ref<RewardedItem> granted) override {
+        return makeRef<MultiRewardClaimer>(
+                   UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(rewardId, granted))
+            ->run();
+    }
+
+    Handle<UISceneBase> mainMenu() override { return UIMainMenuController::Instance(); }
+
+    Task<Handle<UISceneBase>> loadMainMenu() override {
+        return asScreen(SceneUtils::LoadSceneAsync<UIMainMenuController>("ui_main_menu"));
+    }
+
+    void preloadMainMenuIfNecessary(const std::vector<std::type_index>& pendingUnloads) override {
+        navigation().preloadMainMenuIfNecessary(pendingUnloads);
+    }
+
+    Task<Handle<UISimpleSceneController>> openTutorialModal(std::string sceneName) override {
+        return SceneUtils::LoadSceneAsyncAndShow<UIWelcomeSceneController>(std::move(sceneName))
+            .then(noOwner,
+                  [](const Handle<UIWelcomeSceneController>& modal) { return Handle<UISimpleSceneController>(modal); });
+    }
+
+    void hideNavBar() override {
+        if (UINavbarController::Instance()) UINavbarController::hideNavBar();
+    }
+
+    void setPerformanceMode(bool hd) override { UIHeaderNavController::getInstance()->SetPerformanceMode(hd); }
+
+    void refreshHeaderCurrency() override {
+        if (const auto header = UIHeaderNavController::getInstance()) header->RefreshCurrencyInstant().done();
+    }
+
+    bool isTournamentsHubUp() override { return bool(findComponent<UITournamentsController>()); }
+
+    Task<> showRateUsModalIfAllowed() override { return navigation().showRateUsModalIfAllowed(); }
+
+    Task<> downloadLocationIfNeeded(std::string locationId) override {
+        return UIDownloadDLCController::downloadLocationIfNeeded(locationId);
+    }
+
+    void showPoorConnection(float delaySeconds) override { UIPoorConnectController::Show(delaySeconds); }
+    void hidePoorConnection() override { UIPoorConnectController::Hide(); }
+
+    Task<Handle<UISceneBase>> showDuelMatchup(Ref<ISetupData> state) override {
+        return asScreen(SceneUtils::LoadSceneAsyncAndShow<UIDuelMatchup>("ui_h2h_matchup", std::move(state)));
+    }
+
+    Task<Handle<UISceneBase>> showDuelResults(Ref<ISetupData> state) override {
+        return asScreen(SceneUtils::LoadSceneAsyncAndShow<UIDuelMatchResults>("ui_h2h_results", std::move(state)));
+    }
+
+    Task<Handle<UISceneBase>> showStarRoad() override {
+        return asScreen(
+            SceneUtils::LoadSceneAsyncAndShow<UIStarRoadPostGameController>("ui_modalMenu_collections_starRoad"));
+    }
+
+    Task<> showFishingScene() override {
+        co_await SceneUtils::LoadSceneAsyncAndShow<UIFishingSceneController>("ui_fishing_default");
+    }
+
+    void closeScreensOverTheLake() override {
+        dismissIfShowing<UIUpgradeLureController>().done();
+        dismissIfShowing<UIStoreSceneController>().done();
+        dismissIfShowing<UICastController>().done();
+    }
+};
+
+GameScreens& flowGameScreens() {
+    static auto* const screens = new FlowGameScreens;
+    return *screens;
+}
+
+[[maybe_unused]] const bool provided = (provideGameScreens(&flowGameScreens), true);
+
+} // namespace
+} // namespace tidelark

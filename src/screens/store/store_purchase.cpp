@@ -1,0 +1,41 @@
+#include "screens/store/store_purchase.h"
+
+#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/store/ui_store_scene_controller.h"
+#include "services/player/store/store_item_defn.h"
+#include "services/progression/store/store_service_api.h"
+#include "ui_framework/input_lock/input_lock.h"
+
+namespace tidelark {
+
+CurrencyPrice firstPrice(const StoreItemDefn& item) {
+    return item.costs.empty() ? CurrencyPrice{} : item.costs.front();
+}
+
+Task<> buyStoreItem(Handle<StoreServiceApi> store, Ref<StoreItemDefn> item, CurrencyPrice price,
+                    Action<const std::vector<Ref<RewardedItem>>&> granted) {
+    InputLock lock(UIStoreSceneController::purchaseLockKey, BusyIndicator::Allowed);
+    try {
+        const auto receipt = co_await store->purchaseItem(item, price.currency, price.price, "shop");
+        lock.release();
+        granted(receipt->rewardedItems);
+    } catch (const Cancelled&) {
+        throw;
+    } catch (...) {
+        lock.release();
+        UIStoreSceneController::showError(Error::current());
+    }
+}
+
+RewardDescriptions grantedDescriptions(const Ref<StoreItemDefn>& item,
+                                       const std::vector<Ref<RewardedItem>>& rewardedItems) {
+    std::vector<std::string> grantedIds;
+    if (!item)
+        for (const auto& granted : rewardedItems)
+            if (granted) grantedIds.push_back(granted->id);
+    const auto previews = item ? UIRewardUtils::getRewardDescriptionsForStoreItems(item, true)
+                               : UIRewardUtils::getRewardDescriptions(grantedIds);
+    return UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(previews, rewardedItems);
+}
+
+} // namespace tidelark

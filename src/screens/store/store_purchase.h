@@ -1,0 +1,30 @@
+// What the store and the special offer do alike to buy an item: the price that a press pays, the input lock over the
+// purchase, the popup for a refusal, and what the player is shown of the grant.
+#pragma once
+
+#include "engine/async/promise.h"
+#include "screens/rewards/descriptions/ui_reward_description.h"
+#include "services/player/store/currency_price.h"
+
+#include <vector>
+
+namespace tidelark {
+
+class StoreServiceApi;
+struct RewardedItem;
+struct StoreItemDefn;
+
+/// The first of the item's prices; none for an item without one.
+CurrencyPrice firstPrice(const StoreItemDefn& item);
+
+/// Buys the item for that price with input locked, and hands what the server granted to `granted`, which is skipped
+/// once its owner has gone. A refusal shows the store's popup instead.
+Task<> buyStoreItem(Handle<StoreServiceApi> store, Ref<StoreItemDefn> item, CurrencyPrice price,
+                    Action<const std::vector<Ref<RewardedItem>>&> granted);
+
+/// The grant as the reveal shows it: each of the item's previews with what was granted in its place. Without an item,
+/// the granted rewards' own definitions are the previews.
+RewardDescriptions grantedDescriptions(const Ref<StoreItemDefn>& item,
+                                       const std::vector<Ref<RewardedItem>>& rewardedItems);
+
+} // namespace tidelark

@@ -1,0 +1,3 @@
+// The store's screen.
+// Interface: the menu opens it.
+#pragma once

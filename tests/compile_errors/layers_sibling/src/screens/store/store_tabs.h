@@ -1,0 +1,2 @@
+// The store's tabs, which only the store shows.
+#pragma once

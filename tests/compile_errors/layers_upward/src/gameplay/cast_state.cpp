@@ -1,0 +1,3 @@
+#include "gameplay/cast_state.h"
+
+#include "screens/fishing/cast_screen.h"

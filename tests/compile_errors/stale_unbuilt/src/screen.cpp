@@ -1,1 +1,0 @@
-const char* shown = "ui_done";

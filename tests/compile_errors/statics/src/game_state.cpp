@@ -1,0 +1,36 @@
+// The statics check fails the three declarations named "wrong..." and passes the rest.
+#include <map>
+#include <string>
+
+namespace tidelark {
+namespace {
+
+thread_local int castsToday = 0;
+constexpr int maxCasts = 30;
+const std::map<std::string, int> baitPrices{{"worm", 1}};
+const char* const lakeName = "Mirror Lake";
+// Process-wide: filled as the program loads, the same for every game.
+std::map<std::string, int> knownLures;
+std::map<std::string, int> knownRods;
+
+std::string wrongLastCatch;
+
+} // namespace
+
+struct Tally {
+    static inline thread_local int total = 0;
+    static constexpr int most = 99;
+    static inline int wrongBest = 0;
+    static int count(int fish);
+};
+
+int Tally::count(int fish) {
+    static thread_local int calls = 0;
+    static int wrongCalls = 0;
+    const auto shader = R"(
+uniform vec4 tint;
+)";
+    return fish + ++calls + ++wrongCalls + int(*shader);
+}
+
+} // namespace tidelark

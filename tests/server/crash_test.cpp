@@ -1,0 +1,91 @@
+// A server killed in the middle of a crowd keeps exactly what it answered.
+#include "platform/net/system_network.h"
+#include "server/storage/account_store.h"
+#include "tests/server/server_process.h"
+#include "tests/server/test_client.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+namespace tidelark::server {
+namespace {
+
+constexpr int PLAYERS = 500;
+
+const Json EARN_A_COIN{{"valueType", "virtual"}, {"amount", 1}};
+
+/// A player whose coins go up by one with each command, so that its record says how many of them were applied.
+struct Earner {
+    TestClient client;
+    std::int64_t acknowledged = 0;
+    std::string inFlight;
+};
+
+TEST(CrashTest, AKillUnderFiveHundredPlayersLosesAndDoublesNothing) {
+    const TemporaryFolder data;
+    auto sockets = makeSystemWebSocketClient();
+    std::vector<Earner> earners;
+    // A client answers to its own address, so none may move.
+    earners.reserve(PLAYERS);
+    {
+        // All of them are new accounts from one address within a minute.
+        ServerProcess server(
+            {.dataFolder = data.path(),
+             .arguments = {"--debug-commands", "--limit", fmt::format("newAccountsPerAddressPerMinute={}", PLAYERS)}});
+        // A few at a time, so that no socket waits for its login longer than its client waits for a pong.
+        for (int number = 0; number < PLAYERS; ++number) {
+            auto& earner = earners.emplace_back(
+                TestClient(*sockets, server.socketUrl(), fmt::format("{:032x}", 0xfeed0000 + number)));
+            ASSERT_EQ(earner.client.connect(), "CREATED");
+            earner.acknowledged = earner.client.run("UserLoginCommand").atPath("result.user.wallet.virtual").integer();
+            earner.inFlight = earner.client.sendCommand("FakeRewardCommand", EARN_A_COIN);
+        }
+
+        // Each sends its next command as soon as the last is answered, until the kill.
+        std::int64_t answered = 0;
+        const auto killAt = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (std::chrono::steady_clock::now() < killAt) {
+            sockets->pump();
+            for (auto& earner : earners) {
+                const auto response = earner.client.responseTo(earner.inFlight);
+                if (response.isNull()) continue;
+                ASSERT_TRUE(response.has("result")) << response.dump();
+                earner.acknowledged = response.atPath("sideband.wallet.virtual").integer();
+                earner.client.messages.clear();
+                earner.inFlight = earner.client.sendCommand("FakeRewardCommand", EARN_A_COIN);
+                ++answered;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        server.kill();
+        ASSERT_GT(answered, PLAYERS) << "the load had hardly begun";
+    }
+
+    {
+        AccountStore store(data.path());
+        EXPECT_EQ(store.database().run("PRAGMA integrity_check"), "ok");
+        int ahead = 0;
+        for (auto& earner : earners) {
+            const auto userId = store.findUserByToken(earner.client.token);
+            ASSERT_TRUE(userId);
+            const auto coins = store.loadPlayer(*userId).atPath("user.wallet.virtual").integer();
+            EXPECT_TRUE(coins == earner.acknowledged || coins == earner.acknowledged + 1)
+                << coins << " coins stored, " << earner.acknowledged << " acknowledged";
+            ahead += coins > earner.acknowledged;
+        }
+        RecordProperty("commandsInFlightApplied", ahead);
+    }
+
+    // The server starts again on the folder, and its players find what they were told.
+    ServerProcess again({.dataFolder = data.path(), .arguments = {"--debug-commands"}});
+    TestClient back(*sockets, again.socketUrl(), earners.front().client.token);
+    ASSERT_EQ(back.connect(), "CREATED");
+    const auto coins = back.run("UserLoginCommand").atPath("result.user.wallet.virtual").integer();
+    EXPECT_GE(coins, earners.front().acknowledged);
+    EXPECT_LE(coins, earners.front().acknowledged + 1);
+}
+
+} // namespace
+} // namespace tidelark::server

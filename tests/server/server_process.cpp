@@ -1,0 +1,127 @@
+#include "tests/server/server_process.h"
+
+#include "platform/errors.h"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+namespace tidelark::server {
+
+ServerProcess::ServerProcess(const Options& options) {
+    std::vector<std::string> words{(executableFolder() / "tidelark-server").string(),
+                                   "--port",
+                                   "0",
+                                   "--seed",
+                                   "1",
+                                   "--data-dir",
+                                   options.dataFolder.string()};
+    words.insert(words.end(), options.arguments.begin(), options.arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    int output[2];
+    if (pipe(output) != 0) throw IoError("Cannot make a pipe");
+    _pid = fork();
+    if (_pid == 0) {
+        // Only calls that are safe between fork and exec.
+        dup2(output[1], STDOUT_FILENO);
+        close(output[0]);
+        close(output[1]);
+        if (options.openFiles) {
+            const rlimit limit{rlim_t(*options.openFiles), rlim_t(*options.openFiles)};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(output[1]);
+    if (_pid < 0) {
+        close(output[0]);
+        throw IoError("Cannot start tidelark-server");
+    }
+
+    // It prints its address once it listens.
+    std::string printed;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (printed.find("\ncertificate") == std::string::npos && std::chrono::steady_clock::now() < giveUp) {
+        pollfd readable{output[0], POLLIN, 0};
+        if (poll(&readable, 1, 100) <= 0) continue;
+        char bytes[256];
+        const auto count = read(output[0], bytes, sizeof bytes);
+        if (count <= 0) break;
+        printed.append(bytes, std::size_t(count));
+    }
+    close(output[0]);
+    const auto start = printed.find("url ");
+    if (start == std::string::npos) {
+        kill();
+        throw IoError(fmt::format("tidelark-server did not start: {}", printed));
+    }
+    _url = printed.substr(start + 4, printed.find('\n', start) - start - 4);
+}
+
+ServerProcess::~ServerProcess() {
+    kill();
+}
+
+int ServerProcess::port() const {
+    return std::stoi(_url.substr(_url.rfind(':') + 1));
+}
+
+double ServerProcess::processorSeconds() const {
+    std::ifstream file(fmt::format("/proc/{}/stat", _pid));
+    std::string stat;
+    std::getline(file, stat);
+    // The name in parentheses may hold spaces; the fields after it are numbered from the state, the third.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int number = 3; number <= 15 && fields >> field; ++number)
+        if (number >= 14) ticks += std::stod(field);
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+void ServerProcess::kill() {
+    if (_pid <= 0) return;
+    ::kill(_pid, SIGKILL);
+    int status = 0;
+    waitpid(_pid, &status, 0);
+    _pid = -1;
+}
+
+int openSilentConnection(int port) {
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (descriptor >= 0 && connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+        return descriptor;
+    if (descriptor >= 0) close(descriptor);
+    return -1;
+}
+
+bool endsWithin(int descriptor, double seconds) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < giveUp) {
+        pollfd readable{descriptor, POLLIN, 0};
+        if (poll(&readable, 1, 50) <= 0) continue;
+        char byte;
+        if (recv(descriptor, &byte, 1, 0) <= 0) return true;
+    }
+    return false;
+}
+
+} // namespace tidelark::server
