@@ -15,6 +15,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -38,6 +39,7 @@ constexpr auto REQUEST_TIMEOUT = std::chrono::seconds(120);
 constexpr auto SYNC_INTERVAL = std::chrono::milliseconds(10);
 /// Of SYNC_INTERVAL.
 constexpr int CHECKPOINT_ROUNDS = 25;
+constexpr auto RETURN_MEMORY_INTERVAL = std::chrono::seconds(1);
 
 using Steady = std::chrono::steady_clock;
 
@@ -439,6 +441,36 @@ private:
     }
 };
 
+/// Memory that the server frees stays with the process until the allocator hands it back, which it does only from the
+/// top of the heap. A burst of logins leaves holes between what lives on, such as sessions and sockets, and would hold
+/// the machine's memory for as long as the server runs. This gives back the pages of free memory every second, on a
+/// thread of its own, so that the server's thread waits for it only while the allocator's lock is held.
+class MemoryReturner {
+public:
+    MemoryReturner() : _thread([this] { run(); }) {}
+    ~MemoryReturner() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_one();
+        _thread.join();
+    }
+    MemoryReturner(const MemoryReturner&) = delete;
+    MemoryReturner& operator=(const MemoryReturner&) = delete;
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _stopping = false;
+    std::thread _thread;
+
+    void run() {
+        std::unique_lock lock(_mutex);
+        while (!_wake.wait_for(lock, RETURN_MEMORY_INTERVAL, [this] { return _stopping; })) malloc_trim(0);
+    }
+};
+
 } // namespace
 
 // This front runs on a thread of its own, where reading a file whole keeps no frame waiting.
@@ -475,6 +507,7 @@ struct SocketServer::State final : DescriptorWatch {
     CertificateFiles files;
     std::optional<Server> server;
     std::optional<LogSyncer> syncer;
+    MemoryReturner memory;
     asio::ssl::context tls{asio::ssl::context::tls_server};
     // Destroyed before the server, along with every link that its handlers keep alive.
     asio::io_context context{1};
