@@ -19,6 +19,8 @@ public:
     Task<> dismissEventsUI() override;
     Task<> dismissAllEventsUI() override;
     void showTackleBoxInfo(const Ref<TackleBoxInfoSetupData>& setupData) override;
+    Task<> openCollections() override;
+    bool menuOrBarPageShown() override;
 
     Task<> processModals(bool fromBoot) override;
 

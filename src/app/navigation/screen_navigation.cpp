@@ -10,11 +10,13 @@
 #include "screens/common/game_ui_utils.h"
 #include "screens/competition/adventures/events_list_view_controller.h"
 #include "screens/competition/adventures/events_ui_view_controller.h"
+#include "screens/equipment/collections/ui_collections_controller.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "screens/equipment/rods/ui_rods_modal_controller.h"
 #include "screens/fishing/ready/ui_ready_controller.h"
 #include "screens/menu/locations/ui_location_select_controller.h"
 #include "screens/menu/main/ui_main_menu_controller.h"
+#include "screens/navbar/ui_navbar_controller.h"
 #include "screens/store/ui_store_scene_controller.h"
 #include "screens/store/ui_tackle_box_info.h"
 #include "services/player/gamedata/fish.h"
@@ -173,6 +175,18 @@ void GameNavigation::showTackleBoxInfo(const Ref<TackleBoxInfoSetupData>& setupD
     const char* const scene = tackleBoxInfoScene(setupData->rewardDescription->rewardTypes);
     if (!scene) logWarning("No information to show for a reward that is not a case");
     else if (!refusesMissingScreen(scene)) SceneUtils::LoadSceneAsyncAndShow<UITackleBoxInfo>(scene, setupData).done();
+}
+
+Task<> GameNavigation::openCollections() {
+    if (findComponent<UICollectionsController>()) co_return;
+    if (const auto navbar = UINavbarController::Instance()) co_await navbar->OnCollectionsButtonPress();
+    else co_await SceneUtils::LoadSceneAsyncAndShow<UICollectionsController>("ui_modalMenu_collections");
+}
+
+bool GameNavigation::menuOrBarPageShown() {
+    const auto navbar = UINavbarController::Instance();
+    const auto menu = UIMainMenuController::Instance();
+    return (navbar && navbar->currentScene()) || (menu && menu->node()->activeInHierarchy());
 }
 
 } // namespace tidelark

@@ -51,6 +51,11 @@ public:
     virtual Task<> dismissEventsUI() = 0;
     virtual Task<> dismissAllEventsUI() = 0;
     virtual void showTackleBoxInfo(const Ref<TackleBoxInfoSetupData>& setupData) = 0;
+    /// Through the navigation bar where there is one, so that its other buttons replace them; nothing when they are
+    /// open already.
+    virtual Task<> openCollections() = 0;
+    /// Whether the menu is up, or the navigation bar shows one of its pages.
+    virtual bool menuOrBarPageShown() = 0;
 
     // What is waiting at boot and on each return to the menu (pop_up_sequence.cpp)
 

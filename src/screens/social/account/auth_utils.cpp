@@ -1,8 +1,6 @@
 #include "screens/social/account/auth_utils.h"
 
-#include "connection/accounts/auth_service_api.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "screens/social/account/ui_account_management_modal_controller.h"
 #include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/input_lock/input_lock.h"
@@ -72,7 +70,7 @@ Task<> askToVerify(Handle<UIAccountManagementModalController> screen, Ref<Accoun
 } // namespace
 
 Promise<> AuthUtils::verifyAccountAuthentication(const Handle<UIAccountManagementModalController>& accountScreen) {
-    const auto status = getService<AuthServiceApi>()->getUserAccountVerificationStatus();
+    const auto status = accountScreen->verificationStatus();
     Promise<> verified;
     if (status->isVerified()) {
         verified.resolve();

@@ -4,7 +4,6 @@
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/describe/describe.h"
 #include "engine/text/text_input.h"
@@ -153,11 +152,6 @@ void CompleteAccountValidationModalController::onPeriodicPing() {
 
 void CompleteAccountValidationModalController::stopTimer() {
     if (std::exchange(timerRuns, false) && EventHub::instanceValid()) eventHub().unsubscribe<PeriodicPingEvent>(this);
-}
-
-void CompleteAccountValidationModalController::onDestroy() {
-    stopTimer();
-    Component::onDestroy();
 }
 
 } // namespace tidelark

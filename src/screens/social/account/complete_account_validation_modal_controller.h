@@ -41,7 +41,6 @@ public:
     void onSubmitClicked();
     void onResendCodeClicked();
     void onNoCodeReceivedClicked();
-    void onDestroy() override;
 
     /// The minutes that the wait is shown as: 59 s give 1, 60 s give 2.
     static int minutesToWait(int remainingSeconds);

@@ -3,7 +3,6 @@
 #include "analytics/analytics_service_api.h"
 #include "connection/accounts/auth_service_api.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/object/containers.h"
 #include "platform/phone/link_opener.h"
@@ -22,6 +21,7 @@ DESCRIBE(DeleteAccountConfirmationController::StateEvents) {
 DESCRIBE(DeleteAccountConfirmationController, UISimpleSceneController) {
     FIELDS(stateEvents, accountDeleteText);
     METHODS(onDeleteAccountConfirmedBtn, onCancelPendingDeleteBtn, onReadMoreBtn);
+    NEEDS(authService, deletionService);
 }
 
 std::optional<DeletionState> DeleteAccountConfirmationController::state() const {
@@ -30,8 +30,7 @@ std::optional<DeletionState> DeleteAccountConfirmationController::state() const 
 }
 
 Task<> DeleteAccountConfirmationController::SetupAsync(Ref<ISetupData> setupData) {
-    deletionService = getService<DeletionServiceApi>();
-    const bool apple = getService<AuthServiceApi>()->getActiveNetworkId() == SNID::APPLE;
+    const bool apple = authService->getActiveNetworkId() == SNID::APPLE;
     accountDeleteText(
         translate(apple ? "auth.delete-account.finished.body-apple" : "auth.delete-account.finished.body"));
     deletionStatus = co_await deletionService->getUserDeletionStatus();

@@ -4,12 +4,15 @@
 #pragma once
 
 #include "connection/accounts/deletion_service.h"
+#include "core/startup/needs.h"
 #include "engine/describe/event.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 #include <functional>
 
 namespace tidelark {
+
+class AuthServiceApi;
 
 class DeleteAccountConfirmationController : public UISimpleSceneController {
 public:
@@ -37,7 +40,8 @@ private:
     } stateEvents;
     Event<std::string> accountDeleteText;
     std::string lockKey = "DELETE_ACCOUNT_LOCK";
-    Handle<DeletionServiceApi> deletionService;
+    Needs<AuthServiceApi> authService;
+    Needs<DeletionServiceApi> deletionService;
     Ref<UserDeletionStatus> deletionStatus;
 };
 

@@ -2,7 +2,6 @@
 
 #include "analytics/analytics_service_api.h"
 #include "connection/accounts/auth_service_api.h"
-#include "core/events/event_hub.h"
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
@@ -68,6 +67,10 @@ Task<> UIAccountManagementModalController::SetupAsync(Ref<ISetupData> setupData)
     if (loadData && loadData->network == SNID::FACEBOOK) connectToNetwork(SNID::FACEBOOK).done();
     else showAccountPage();
     co_await UISimpleSceneController::SetupAsync(std::move(setupData));
+}
+
+Ref<AccountVerificationStatus> UIAccountManagementModalController::verificationStatus() const {
+    return authService->getUserAccountVerificationStatus();
 }
 
 void UIAccountManagementModalController::updateStates() {
@@ -256,20 +259,6 @@ Task<> UIAccountManagementModalController::unverify() {
     }
     if (status && status->statusCode == NOT_VERIFIED)
         ReloadManager::reloadNextFrame("Reloading due to account unverification");
-}
-
-void UIAccountManagementModalController::unsubscribe() {
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-}
-
-Task<> UIAccountManagementModalController::DismissAsync() {
-    unsubscribe();
-    co_await UISimpleSceneController::DismissAsync();
-}
-
-void UIAccountManagementModalController::onDestroy() {
-    UISimpleSceneController::onDestroy();
-    unsubscribe();
 }
 
 } // namespace tidelark

@@ -31,9 +31,7 @@ public:
     static constexpr const char* unverifyLockKey = "UNVERIFY_LOCK";
 
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
-    Task<> DismissAsync() override;
     void onCreate() override;
-    void onDestroy() override;
 
     void onLoginToFacebook();
     void onLoginToApple();
@@ -50,6 +48,8 @@ public:
     void showStartVerificationFlow(Ref<StartAccountValidationModalController::LoadData> loadData);
     void showCompleteVerificationFlow(Ref<CompleteAccountValidationModalController::LoadData> loadData);
     static bool appleLoginSupported() { return false; }
+    /// The account's phone verification as it stands.
+    Ref<AccountVerificationStatus> verificationStatus() const;
 
 private:
     DESCRIBED;
@@ -60,7 +60,6 @@ private:
     Task<> linkNetwork();
     Task<> unverify();
     void showNetworkError();
-    void unsubscribe();
 
     Handle<BelButton> securedAccount_unlinkButton, unsecuredAccount_appleBtn, linkToOtherAccount_FacebookBtn,
         linkToOtherAccount_AppleBtn;

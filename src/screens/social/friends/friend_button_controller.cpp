@@ -4,7 +4,6 @@
 #include "connection/accounts/social_user_info.h"
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
@@ -34,6 +33,7 @@ DESCRIBE(FriendButtonController, Component) {
     FIELDS(nameField, LevelField, LastOnlineField, profileImage, acceptAndSendOrigin, onFriendInfoEvent,
            onSendGiftEvent, onAcceptGiftEvent, onOnlineEvent, onOfflineEvent, onHasLevel);
     METHODS(onAcceptAndSend, onRemoveFriend, onCheck, onUncheck, onViewProfile);
+    NEEDS(friendService, giftService, rewardService, socialUserService, userService);
 }
 
 namespace {
@@ -74,9 +74,9 @@ void FriendButtonController::onDestroy() {
     Component::onDestroy();
 }
 
+// The row's subscription ends with it.
 void FriendButtonController::cleanUp() {
     _friend = nullptr;
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
 }
 
 void FriendButtonController::resubscribe() {
@@ -130,7 +130,7 @@ bool FriendButtonController::showsSender(const std::string& senderId) const {
 Task<> FriendButtonController::fillGiftSender(std::string senderId) {
     Ref<SocialUserInfo> info;
     try {
-        info = co_await getService<SocialUserServiceApi>()->getSocialUserInfo(senderId);
+        info = co_await socialUserService->getSocialUserInfo(senderId);
     } catch (const std::exception&) {
         co_return;
     }
@@ -142,7 +142,7 @@ Task<> FriendButtonController::fillGiftSender(std::string senderId) {
 Task<> FriendButtonController::fillGiftSummary(std::string senderId) {
     Ref<UserSummary> summary;
     try {
-        summary = co_await getService<UserServiceApi>()->getUserSummary(senderId);
+        summary = co_await userService->getUserSummary(senderId);
     } catch (const std::exception&) {
         co_return;
     }
@@ -160,7 +160,7 @@ void FriendButtonController::showFriend() {
     if (LevelField) LevelField->setText(_userSummary ? std::to_string(_userSummary->userLevel) : std::string());
     if (profileImage && _friend) profileImage->setUserAndImage(_friend).catch_(noOwner, [] {}).done();
     // The service's map is current before the next push arrives.
-    if (const auto presence = getService<FriendServiceApi>()->GetCurrentPresenceInfos())
+    if (const auto presence = friendService->GetCurrentPresenceInfos())
         showPresence(FriendPresenceUpdatedEvent{.updatedPresenceInfo = presence});
 }
 
@@ -169,7 +169,7 @@ std::string FriendButtonController::getUserID() const {
 }
 
 void FriendButtonController::localizeText() {
-    if (const auto presence = getService<FriendServiceApi>()->GetCurrentPresenceInfos())
+    if (const auto presence = friendService->GetCurrentPresenceInfos())
         showPresence(FriendPresenceUpdatedEvent{.updatedPresenceInfo = presence});
 }
 
@@ -199,14 +199,13 @@ Task<> FriendButtonController::acceptAndSend() {
     const std::vector<std::string> senders{_giftData->pendingGift->senderUserId};
     const auto origin = acceptAndSendOrigin;
     if (const auto grant = as<ReferralRewardGrant>(_giftData->grant)) {
-        const auto claim =
-            getService<RewardServiceApi>()->claimRewardGrants({grant->grantId}, GrantReason::referralBonus);
+        const auto claim = rewardService->claimRewardGrants({grant->grantId}, GrantReason::referralBonus);
         postAnalytics("facebook-receive-gift", {{"SENDER", senders.front()}});
         if (co_await outcomeOf(claim) || !alive()) co_return;
-        co_await outcomeOf(getService<GiftServiceApi>()->sendInitialGifts(senders));
+        co_await outcomeOf(giftService->sendInitialGifts(senders));
         co_return;
     }
-    const auto exchange = getService<GiftServiceApi>()->acceptAndSend(senders);
+    const auto exchange = giftService->acceptAndSend(senders);
     postAnalytics("facebook-receive-gift", {{"SENDER", senders.front()}});
     if (co_await outcomeOf(exchange) || !alive()) co_return;
     if (const auto header = UIHeaderNavController::getInstance()) header->updateCoinUI(origin).done();
@@ -231,7 +230,7 @@ Task<> FriendButtonController::removeFriend(std::string friendId) {
         std::string id;
         ~Done() { removalsOnTheirWay.erase(id); }
     } done{friendId};
-    const auto refusal = getService<FriendServiceApi>()->removeFriend(friendId, false);
+    const auto refusal = friendService->removeFriend(friendId, false);
     const bool removed = !co_await outcomeOf(refusal) && !refusal.result();
     if (!removed) showRemoveFriendIssue();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "engine/async/promise.h"
 #include "engine/scene/component.h"
 #include "services/progression/gifts/gift_user_data.h"
@@ -10,9 +11,14 @@
 namespace tidelark {
 
 class FriendButtonController;
+class FriendServiceApi;
+class GiftServiceApi;
 class Label;
 class ProfilePicController;
 class RectTransform;
+class RewardServiceApi;
+class SocialUserServiceApi;
+class UserServiceApi;
 struct FriendPresenceUpdatedEvent;
 struct RewardGrant;
 struct SocialUserInfo;
@@ -97,6 +103,11 @@ private:
     Ref<UserSummary> _userSummary;
     Ref<GiftButtonViewModel> _giftData;
     Ref<SendGiftButtonViewModel> _sendGiftData;
+    Needs<FriendServiceApi> friendService;
+    Needs<GiftServiceApi> giftService;
+    Needs<RewardServiceApi> rewardService;
+    Needs<SocialUserServiceApi> socialUserService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -5,7 +5,6 @@
 #include "core/events/event_hub.h"
 #include "core/localization/loc_label.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/utf8.h"
@@ -40,16 +39,19 @@ namespace tidelark {
 DESCRIBE(UIFriendsController, Component) {
     FIELDS(onHasNoFriends, onHasFriends, tabTitle, friendsList, totalFriendsField);
     METHODS(setTabActive, onAddFriendButton);
+    NEEDS(socialUserService, userService);
 }
 
 DESCRIBE(UIFriendRequestController, UISimpleSceneController) {
     FIELDS(onError, onFriendRequestSent, onLoading, friendCodeField, friendRequestInputField, invalidKeyTextField);
     METHODS(onCopyCode, onPaste, onSubmit);
+    NEEDS(friendService, userService);
 }
 
 DESCRIBE(UIBlockFriendController, UISimpleSceneController) {
     FIELDS(nameField, imageField);
     METHOD(onConfirmBlock);
+    NEEDS(friendService);
 }
 
 namespace {
@@ -89,11 +91,6 @@ void UIFriendsController::onCreate() {
     eventHub().subscribe<FriendDataUpdatedEvent>(this, &UIFriendsController::handleFriendData);
 }
 
-void UIFriendsController::onDestroy() {
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-    Component::onDestroy();
-}
-
 void UIFriendsController::setTabActive(bool isActive) {
     isTabActive = isActive;
     if (!isActive) {
@@ -125,7 +122,7 @@ Task<> UIFriendsController::refresh() {
 
     for (const auto& message : data->receivedFriendRequestMessages()) {
         const auto userId = message->userId;
-        pending.push_back(getService<SocialUserServiceApi>()->getSocialUserInfo(userId).then(
+        pending.push_back(socialUserService->getSocialUserInfo(userId).then(
             self, [requests, userId, maxedOut](const Ref<SocialUserInfo>& info) {
                 if (!info || info->userId != userId) return;
                 auto row = makeRef<FriendButtonViewModel>();
@@ -136,11 +133,10 @@ Task<> UIFriendsController::refresh() {
             }));
     }
     for (const auto& [friendId, _] : data->friends) {
-        pending.push_back(getService<SocialUserServiceApi>()->getSocialUserInfo(friendId).then(
+        pending.push_back(socialUserService->getSocialUserInfo(friendId).then(
             self, [friends, self](const Ref<SocialUserInfo>& info) -> Promise<> {
                 if (!info) return Promise<>::resolved();
-                return getService<UserServiceApi>()
-                    ->getUserSummary(info->userId)
+                return self->userService->getUserSummary(info->userId)
                     .then(self, [friends, info](const Ref<UserSummary>& summary) {
                         auto row = makeRef<FriendButtonViewModel>();
                         row->socialUserInfo = info;
@@ -165,7 +161,7 @@ Task<> UIFriendsController::refresh() {
 // The friend code screen
 
 std::string UIFriendRequestController::ownCode() const {
-    const auto user = getService<UserServiceApi>()->getUser();
+    const auto user = userService->getUser();
     // A player whose referral record has not come yet has no code of its own.
     return user && user->referralUserData ? user->referralUserData->code : std::string();
 }
@@ -194,12 +190,13 @@ void UIFriendRequestController::onPaste() {
 }
 
 void UIFriendRequestController::onSubmit() {
-    const auto friends = getService<FriendServiceApi>();
     const auto config = cachedGameData()->friendConfig;
     const int maxRequests = config ? config->maxFriendRequests : 0;
     const auto code = friendRequestInputField ? friendRequestInputField->text() : std::string();
-    if (int(friends->getFriends().size()) >= maxFriends()) return alert("social.invite.friends.MAX_FRIENDS_REACHED");
-    if (int(friends->getSentFriendRequestMessages().size()) >= maxRequests) return alert("social.max-friend-requests");
+    if (int(friendService->getFriends().size()) >= maxFriends())
+        return alert("social.invite.friends.MAX_FRIENDS_REACHED");
+    if (int(friendService->getSentFriendRequestMessages().size()) >= maxRequests)
+        return alert("social.max-friend-requests");
     if (code == previousFriendsCodeInput || code.empty()) {
         previousFriendsCodeInput = code;
         return;
@@ -215,7 +212,7 @@ Task<> UIFriendRequestController::submit(std::string code) {
     Ref<ServiceException> refusal;
     bool failed = false;
     try {
-        refusal = co_await getService<FriendServiceApi>()->consumeFriendReferralCode(code);
+        refusal = co_await friendService->consumeFriendReferralCode(code);
     } catch (const std::exception&) {
         failed = true;
     }
@@ -260,7 +257,7 @@ void UIBlockFriendController::onConfirmBlock() {
 }
 
 Task<> UIBlockFriendController::block() {
-    const auto refusal = getService<FriendServiceApi>()->removeFriend(friendData->userId, true);
+    const auto refusal = friendService->removeFriend(friendData->userId, true);
     const bool blocked = !co_await outcomeOf(refusal) && !refusal.result();
     // A refusal is shown like a failure: the friend is still there.
     if (!blocked) showRemoveFriendIssue();

@@ -1,15 +1,19 @@
 // The friends tab of the social screen, the friend code screen, and the confirmation before blocking a friend.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
 class BelGeneralScrollAdapter;
+class FriendServiceApi;
 class Label;
 class LocLabel;
 class ProfilePicController;
+class SocialUserServiceApi;
 class TextInput;
+class UserServiceApi;
 struct FriendData;
 struct FriendDataUpdatedEvent;
 struct SocialUserInfo;
@@ -25,7 +29,6 @@ public:
     void onAddFriendButton();
 
     void onCreate() override;
-    void onDestroy() override;
 
 private:
     DESCRIBED;
@@ -42,6 +45,8 @@ private:
     /// Each refresh takes the next number; one that ends after a later one has set the list is dropped.
     int _refreshes = 0;
     int _shownRefresh = 0;
+    Needs<SocialUserServiceApi> socialUserService;
+    Needs<UserServiceApi> userService;
 };
 
 class UIFriendRequestController : public UISimpleSceneController {
@@ -64,6 +69,8 @@ private:
     Handle<TextInput> friendRequestInputField;
     Handle<Label> invalidKeyTextField;
     std::string previousFriendsCodeInput;
+    Needs<FriendServiceApi> friendService;
+    Needs<UserServiceApi> userService;
 };
 
 class UIBlockFriendController : public UISimpleSceneController {
@@ -85,6 +92,7 @@ private:
     Handle<Label> nameField;
     Handle<ProfilePicController> imageField;
     Ref<SocialUserInfo> friendData;
+    Needs<FriendServiceApi> friendService;
 };
 
 } // namespace tidelark

@@ -5,7 +5,6 @@
 #include "core/events/event_hub.h"
 #include "core/localization/loc_label.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
@@ -26,12 +25,14 @@ namespace tidelark {
 DESCRIBE(UIGiftsController, Component) {
     FIELDS(onNoGifts, onGifts, acceptAndSendAllOrigin, tabTitle, giftList, rewardSummaryLabel, coinsSummaryLabel);
     METHODS(setTabActive, onAcceptAndSendAll);
+    NEEDS(giftService);
 }
 
 DESCRIBE(UISendGiftsController, Component) {
     FIELDS(onGiftsChecked, onNoGiftsChecked, onShowNoGiftsText, onHideNoGiftsText, tabTitle, sendGiftsScrollView,
            sendGiftsCount);
     METHODS(setTabActive, refreshList, handleSendRequest);
+    NEEDS(friendService, giftService, socialUserService, userService);
 }
 
 // Received gifts
@@ -86,7 +87,7 @@ Task<> UIGiftsController::acceptAll() {
     for (const auto& gift : giftUserData->pendingGifts)
         if (gift) senders.push_back(gift->senderUserId);
     const auto origin = acceptAndSendAllOrigin;
-    if (co_await outcomeOf(getService<GiftServiceApi>()->acceptAndSend(senders)) || !alive()) co_return;
+    if (co_await outcomeOf(giftService->acceptAndSend(senders)) || !alive()) co_return;
     if (const auto header = UIHeaderNavController::getInstance()) header->updateCoinUI(origin).done();
 }
 
@@ -132,22 +133,20 @@ void UISendGiftsController::onRemoveUserFromGiftList(FriendButtonController* row
 Task<> UISendGiftsController::refresh() {
     if (!isTabActive) co_return;
     const int refreshNumber = ++_refreshes;
-    const auto gifts = getService<GiftServiceApi>();
     auto rows = makeRef<std::vector<Ref<SimpleBaseModel>>>();
     std::vector<Promise<>> pending;
     const Handle<UISendGiftsController> self(this);
-    for (const auto& [friendId, _] : getService<FriendServiceApi>()->getFriends()) {
-        if (!gifts->isEligibleForInitialGift(friendId)) continue;
-        pending.push_back(getService<SocialUserServiceApi>()->getSocialUserInfo(friendId).then(
+    for (const auto& [friendId, _] : friendService->getFriends()) {
+        if (!giftService->isEligibleForInitialGift(friendId)) continue;
+        pending.push_back(socialUserService->getSocialUserInfo(friendId).then(
             self, [rows, self](const Ref<SocialUserInfo>& info) -> Promise<> {
                 if (!info) return Promise<>::resolved();
-                return getService<UserServiceApi>()
-                    ->getUserSummary(info->userId)
+                return self->userService->getUserSummary(info->userId)
                     .then(self, [rows, info, self](const Ref<UserSummary>& summary) {
                         auto row = makeRef<SendGiftButtonViewModel>();
                         row->socialUserInfo = info;
                         row->userSummary = summary;
-                        row->isEligibleForGift = getService<GiftServiceApi>()->isEligibleForInitialGift(info->userId);
+                        row->isEligibleForGift = self->giftService->isEligibleForInitialGift(info->userId);
                         row->onCheckBox = {self, &UISendGiftsController::onAddUserToGiftList};
                         row->onUncheckBox = {self, &UISendGiftsController::onRemoveUserFromGiftList};
                         rows->push_back(row);
@@ -172,7 +171,7 @@ void UISendGiftsController::handleSendRequest() {
 
 Task<> UISendGiftsController::send(std::vector<std::string> ids) {
     const InputLock lock(PENDING_SEND_GIFTS_KEY, BusyIndicator::Allowed);
-    co_await outcomeOf(getService<GiftServiceApi>()->sendInitialGifts(ids));
+    co_await outcomeOf(giftService->sendInitialGifts(ids));
 }
 
 } // namespace tidelark

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "engine/async/promise.h"
 #include "engine/scene/component.h"
 
@@ -9,9 +10,13 @@ namespace tidelark {
 
 class BelGeneralScrollAdapter;
 class FriendButtonController;
+class FriendServiceApi;
+class GiftServiceApi;
 class Label;
 class LocLabel;
 class RectTransform;
+class SocialUserServiceApi;
+class UserServiceApi;
 struct GiftUserData;
 struct UserGiftDataUpdatedEvent;
 
@@ -38,6 +43,7 @@ private:
     Handle<Label> coinsSummaryLabel;
     bool isTabActive = false;
     Ref<GiftUserData> giftUserData;
+    Needs<GiftServiceApi> giftService;
 };
 
 class UISendGiftsController : public Component {
@@ -67,6 +73,10 @@ private:
     bool isTabActive = false;
     std::vector<std::string> UserIDsToSendGifts;
     int _refreshes = 0;
+    Needs<FriendServiceApi> friendService;
+    Needs<GiftServiceApi> giftService;
+    Needs<SocialUserServiceApi> socialUserService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -3,7 +3,6 @@
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
 #include "core/numbers/number_extensions.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
@@ -39,7 +38,7 @@ DESCRIBE(NewsMessageController, Component) {
 DESCRIBE(MessagesRewardsController, Component) {
     FIELDS(image, icon, qty, title);
     METHODS(onPress, setImageUrl, setDescription);
-    NEEDS(rewardService);
+    NEEDS(messagingService, rewardService, uiSpriteManager);
 }
 
 namespace {
@@ -54,10 +53,6 @@ void setPlain(const Handle<Label>& label, const std::string& text) {
 bool isRewardKind(const Ref<MessageItem>& item) {
     return item && (item->isRewardItem() || item->isAdminRewardItem() || item->isSentReferralRewardMessageItem() ||
                     item->isAcceptedReferralRewardMessageItem());
-}
-
-Ref<Sprite> currencySprite(CurrencyType type) {
-    return UISpriteManager::instance()->getSpriteByCurrencyType(type);
 }
 
 } // namespace
@@ -92,7 +87,7 @@ Task<> NewsMessageController::open(Ref<MessageItem> item) {
 void MessagesRewardsController::showCurrency(int currencyType, const std::string& titleKey, const std::string& amount) {
     if (title) title->setText(translate(titleKey));
     if (icon) {
-        icon->setSprite(currencySprite(CurrencyType(currencyType)));
+        icon->setSprite(uiSpriteManager->getSpriteByCurrencyType(CurrencyType(currencyType)));
         icon->node()->setActive(true);
     }
     if (image) image->node()->setActive(false);
@@ -157,7 +152,7 @@ Task<> MessagesRewardsController::open(Ref<MessageItem> item) {
     if (co_await GenericPopup::show(dialog) != "button" || isInboxRewardBeingClaimed(item)) co_return;
     std::vector<Ref<RewardedItem>> rewards;
     try {
-        rewards = co_await claimInboxReward(item, true);
+        rewards = co_await claimInboxReward(item, true, rewardService.get(), messagingService.get());
     } catch (const std::exception&) {
         co_return;
     }
@@ -167,12 +162,13 @@ Task<> MessagesRewardsController::open(Ref<MessageItem> item) {
 
 namespace {
 
-Promise<std::vector<Ref<RewardedItem>>> sendInboxClaim(const Ref<MessageItem>& item, bool claimAccepted) {
+Promise<std::vector<Ref<RewardedItem>>> sendInboxClaim(const Ref<MessageItem>& item, bool claimAccepted,
+                                                       const Handle<RewardServiceApi>& grants,
+                                                       const Handle<MessagingServiceApi>& messaging) {
     using Rewards = std::vector<Ref<RewardedItem>>;
     const auto rewardsOf = [](const Ref<ClaimedRewardGrant>& claimed) {
         return claimed ? claimed->rewardedItems : Rewards();
     };
-    const auto grants = getService<RewardServiceApi>();
     if (const auto admin = item->getAdminRewardMessageItem())
         return grants->claimRewardGrant(admin->adminRewardGrant->grantId, GrantReason::adminGrant)
             .then(noOwner, rewardsOf);
@@ -183,7 +179,7 @@ Promise<std::vector<Ref<RewardedItem>>> sendInboxClaim(const Ref<MessageItem>& i
         return grants
             ->claimRewardGrant(accepted->acceptedReferralRewardGrant->grantId, GrantReason::acceptedReferralBonus)
             .then(noOwner, rewardsOf);
-    if (item->isRewardItem()) return getService<MessagingServiceApi>()->claimRewardMessageItem(item->id);
+    if (item->isRewardItem()) return messaging->claimRewardMessageItem(item->id);
     return Promise<Rewards>::resolved({});
 }
 
@@ -205,12 +201,16 @@ bool isInboxRewardBeingClaimed(const Ref<MessageItem>& item) {
     return item && claimsOnTheirWay.contains(claimKeyOf(item));
 }
 
-Promise<std::vector<Ref<RewardedItem>>> claimInboxReward(const Ref<MessageItem>& item, bool claimAccepted) {
+Promise<std::vector<Ref<RewardedItem>>> claimInboxReward(const Ref<MessageItem>& item, bool claimAccepted,
+                                                         const Handle<RewardServiceApi>& rewardService,
+                                                         const Handle<MessagingServiceApi>& messagingService) {
     // A second claim of the same reward would only be refused, and the refusal shown as a fault.
     if (isInboxRewardBeingClaimed(item)) return Promise<std::vector<Ref<RewardedItem>>>::resolved({});
     auto key = claimKeyOf(item);
     claimsOnTheirWay.insert(key);
-    return sendInboxClaim(item, claimAccepted).finally(noOwner, [key] { claimsOnTheirWay.erase(key); });
+    return sendInboxClaim(item, claimAccepted, rewardService, messagingService).finally(noOwner, [key] {
+        claimsOnTheirWay.erase(key);
+    });
 }
 
 } // namespace tidelark

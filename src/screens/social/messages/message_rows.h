@@ -7,10 +7,11 @@
 
 namespace tidelark {
 
-class RewardServiceApi;
-class MessagingServiceApi;
 class Image;
 class Label;
+class MessagingServiceApi;
+class RewardServiceApi;
+class UISpriteManager;
 class WebImage;
 struct MessageItem;
 
@@ -50,11 +51,16 @@ private:
     Handle<Image> icon;
     Handle<Label> qty, title;
     Ref<MessageItem> messageItem;
+    Needs<MessagingServiceApi> messagingService;
     Needs<RewardServiceApi> rewardService;
+    Needs<UISpriteManager> uiSpriteManager;
 };
 
-/// The rewards of one claim, or none when it failed or the item is not one that the inbox claims.
-Promise<std::vector<Ref<struct RewardedItem>>> claimInboxReward(const Ref<MessageItem>& item, bool claimAccepted);
+/// The rewards of one claim, or none when it failed or the item is not one that the inbox claims. The services are
+/// the calling screen's.
+Promise<std::vector<Ref<struct RewardedItem>>> claimInboxReward(const Ref<MessageItem>& item, bool claimAccepted,
+                                                                const Handle<RewardServiceApi>& rewardService,
+                                                                const Handle<MessagingServiceApi>& messagingService);
 
 /// Whether a claim of this reward is on its way; the rows are rebuilt meanwhile, so this outlives them.
 bool isInboxRewardBeingClaimed(const Ref<MessageItem>& item);

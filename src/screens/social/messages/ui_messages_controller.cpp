@@ -3,7 +3,6 @@
 #include "analytics/analytics_service_api.h"
 #include "connection/accounts/social_user_info.h"
 #include "core/events/event_hub.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/scene/node.h"
@@ -34,7 +33,7 @@ DESCRIBE(UIMessagesController, Component) {
     FIELDS(onNoOffers, onOffers, isRewards, isNoRewards, newsContainer, newsTemplate, noNewsObject, rewardContainer,
            rewardTemplate);
     METHODS(showMessages, OnCollectAll, OnPromoCodeButtonPressed, onViewOffersButtonPressed, OnSocialPressed);
-    NEEDS(ftueManager, messagingService, socialUserService, userService);
+    NEEDS(ftueManager, messagingService, rewardService, socialUserService, userService);
 }
 
 void UIMessagesController::onCreate() {
@@ -125,7 +124,7 @@ Task<> UIMessagesController::collectAll(std::vector<Ref<MessageItem>> items) {
     for (const auto& item : items) {
         if (item->isAcceptedReferralRewardMessageItem() || isInboxRewardBeingClaimed(item)) continue;
         // A failed claim is passed over; the others are still shown.
-        claims.push_back(claimInboxReward(item, false)
+        claims.push_back(claimInboxReward(item, false, rewardService.get(), messagingService.get())
                              .then(noOwner,
                                    [collected](const std::vector<Ref<RewardedItem>>& rewards) {
                                        collected->insert(collected->end(), rewards.begin(), rewards.end());

@@ -10,10 +10,11 @@
 
 namespace tidelark {
 
-class UserServiceApi;
-class SocialUserServiceApi;
-class MessagingServiceApi;
 class FTUEManager;
+class MessagingServiceApi;
+class RewardServiceApi;
+class SocialUserServiceApi;
+class UserServiceApi;
 class MessagesRewardsController;
 class NewsMessageController;
 class Node;
@@ -53,6 +54,7 @@ private:
     bool _collecting = false;
     Needs<FTUEManager> ftueManager;
     Needs<MessagingServiceApi> messagingService;
+    Needs<RewardServiceApi> rewardService;
     Needs<SocialUserServiceApi> socialUserService;
     Needs<UserServiceApi> userService;
 };

@@ -10,14 +10,12 @@
 #include "engine/text/label.h"
 #include "gameplay/data/game_asset_manager.h"
 #include "screens/common/game_ui_utils.h"
+#include "screens/common/navigation.h"
 #include "screens/common/widgets/profile_pic_controller.h"
 #include "screens/competition/tournaments/tournament_badges.h"
-#include "screens/equipment/collections/ui_collections_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/location_progress_controllers.h"
 #include "screens/menu/locations/location_rows.h"
-#include "screens/menu/main/ui_main_menu_controller.h"
-#include "screens/navbar/ui_navbar_controller.h"
 #include "screens/social/report/ui_inappropriate_content_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
@@ -41,10 +39,12 @@ DESCRIBE(UIUserProfileModalController, UISimpleSceneController) {
            tournamentsEnteredField, topTenField, profilePic, levelSlider, tournamentAchievementItems,
            locationProgressScrollView, tournamentsScrollView);
     METHODS(updateTournamentBadgeScrollViews, reportUser, OnCollectionsButtonPress, onEditProfile);
+    NEEDS(assetManager, fishService, gameAssetManager, gameDataService, socialUserService, userService);
 }
 
 DESCRIBE(ProfileTournamentBadges, Component) {
     FIELDS(categoryType, recentBadgesScrollAdapter, onRecentBadges, onRecentBadgesEmpty);
+    NEEDS(userService);
 }
 
 DESCRIBE(ProfileCollectionItemController, Component) {}
@@ -69,13 +69,12 @@ const std::vector<Ref<UserSummary::TournamentBadge>>& badgesOf(const Ref<UserSum
 } // namespace
 
 Task<> UIUserProfileModalController::SetupAsync(Ref<ISetupData> setupData) {
-    const auto users = getService<UserServiceApi>();
-    globalGameData = getService<GameDataServiceApi>()->getCachedGlobalGameData();
+    globalGameData = gameDataService->getCachedGlobalGameData();
     loadData = ConvertSetupData<SetupData>(setupData);
-    if (!loadData) loadData = makeRef<SetupData>(users->getUserId());
+    if (!loadData) loadData = makeRef<SetupData>(userService->getUserId());
     // Both asked at once; either failing fails the setup and the screen stays closed.
-    auto summary = users->getUserSummary(loadData->userId);
-    auto info = getService<SocialUserServiceApi>()->getSocialUserInfo(loadData->userId);
+    auto summary = userService->getUserSummary(loadData->userId);
+    auto info = socialUserService->getSocialUserInfo(loadData->userId);
     // The lists start by themselves only once shown, and the badge page may open hidden.
     if (locationProgressScrollView) locationProgressScrollView->Init();
     if (tournamentsScrollView) {
@@ -93,12 +92,9 @@ Task<> UIUserProfileModalController::ShowAsync() {
     if (const auto analytics = safeGetService<AnalyticsServiceApi>())
         analytics->postGeneralEventWithDefaultUser("enter-menu", "MENU", "USER_PROFILE");
     co_await UISimpleSceneController::ShowAsync();
-    const auto users = getService<UserServiceApi>();
-    const auto navbar = UINavbarController::Instance();
-    const auto menu = UIMainMenuController::Instance();
-    if ((!navbar || !navbar->currentScene()) && (!menu || !menu->node()->activeInHierarchy())) onProfileNoNameEdit();
+    if (!navigation().menuOrBarPageShown()) onProfileNoNameEdit();
     if (loadData->goToViewBadges) onGoToTournamentHistory();
-    if (!users->areUserIdsEqual(loadData->userId, users->getUserId())) onOtherUserProfile();
+    if (!userService->areUserIdsEqual(loadData->userId, userService->getUserId())) onOtherUserProfile();
     if (loadData->disableMoreOptions) onDontShowMoreOptions();
 }
 
@@ -116,7 +112,7 @@ void UIUserProfileModalController::fillProfile() {
     setNumber(trophyCount, userSummary->trophies, "N0");
 
     // The level bar is always the logged-in player's own.
-    const auto user = getService<UserServiceApi>()->getUser();
+    const auto user = userService->getUser();
     if (user && user->level) {
         setNumber(currentXPField, user->level->xp, "N0");
         setNumber(maxXPField, user->level->xpRequired, "N0");
@@ -205,13 +201,13 @@ Task<> UIUserProfileModalController::fillLocationList() {
 void UIUserProfileModalController::OnLocationButtonPressed(const Handle<LocationProgressController>& card) {
     const auto location = card ? card->getLocationData() : nullptr;
     if (!location) return;
-    const auto user = getService<UserServiceApi>()->getUser();
+    const auto user = userService->getUser();
     if (user->inventory->selectedUserLocation->locationId == location->id) return Dismiss();
 
-    const auto userLocation = getService<FishServiceApi>()->getUserLocation(user, location->id);
+    const auto userLocation = fishService->getUserLocation(user, location->id);
     if (!userLocation) return GameUIUtils::showLocationUnavailablePopup(location->id);
-    const auto assets = GameAssetManager::instance()->getDLCAssetsForLocation(location->id);
-    if (!AssetManager::instance()->downloadRequiredForAssets(assets)) return OnSafeToSwapEnvironments(userLocation);
+    const auto assets = gameAssetManager->getDLCAssetsForLocation(location->id);
+    if (!assetManager->downloadRequiredForAssets(assets)) return OnSafeToSwapEnvironments(userLocation);
     GameUIUtils::downloadLocationAssets(userLocation, assets, Action<>(this, [this] { Dismiss(); })).done();
 }
 
@@ -230,9 +226,7 @@ void UIUserProfileModalController::OnCollectionsButtonPress() {
     // The collections are a screen of the navigation bar, below every modal: the profile makes way, and the bar
     // opens them, so that its other buttons can replace them.
     Dismiss();
-    if (findComponent<UICollectionsController>()) return;
-    if (const auto navbar = UINavbarController::Instance()) navbar->OnCollectionsButtonPress().done();
-    else SceneUtils::LoadSceneAsyncAndShow<UICollectionsController>("ui_modalMenu_collections").done();
+    navigation().openCollections().done();
 }
 
 Task<> UIUserProfileModalController::onEditProfile() {
@@ -246,8 +240,7 @@ Task<> UIUserProfileModalController::onEditProfile() {
 // The badges of one category
 
 Task<> ProfileTournamentBadges::fill() {
-    const auto users = getService<UserServiceApi>();
-    auto summary = users->getUserSummary(users->getUserId());
+    auto summary = userService->getUserSummary(userService->getUserId());
     if (recentBadgesScrollAdapter)
         co_await waitUntil(this, [this] { return recentBadgesScrollAdapter->IsInitialized(); });
     try {

@@ -3,6 +3,7 @@
 // Interface: the screens that name a player open the profile.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "services/player/user_summary.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
@@ -12,13 +13,19 @@
 
 namespace tidelark {
 
-class Label;
+class AssetManager;
 class BelGeneralScrollAdapter;
 class BelSlider;
+class FishServiceApi;
+class GameAssetManager;
+class GameDataServiceApi;
+class Label;
 class LocationProgressController;
 class ProfilePicController;
+class SocialUserServiceApi;
 class TournamentAchievementItemController;
 class TournamentAchievementRowViewModel;
+class UserServiceApi;
 struct GlobalGameData;
 struct SocialUserInfo;
 struct UserLocation;
@@ -76,6 +83,12 @@ private:
     Ref<UserSummary> userSummary;
     Ref<SocialUserInfo> socialUserInfo;
     Ref<GlobalGameData> globalGameData;
+    Needs<AssetManager> assetManager;
+    Needs<FishServiceApi> fishService;
+    Needs<GameAssetManager> gameAssetManager;
+    Needs<GameDataServiceApi> gameDataService;
+    Needs<SocialUserServiceApi> socialUserService;
+    Needs<UserServiceApi> userService;
 };
 
 /// The logged-in player's own latest badges of one tournament category.
@@ -92,6 +105,7 @@ private:
     Handle<BelGeneralScrollAdapter> recentBadgesScrollAdapter;
     Event<> onRecentBadges, onRecentBadgesEmpty;
     Ref<UserSummary> userSummary;
+    Needs<UserServiceApi> userService;
 };
 
 /// The collections of a profile, a list that nothing fills yet: its items carry nothing and its rows show nothing.

@@ -1,7 +1,6 @@
 #include "screens/social/report/ui_inappropriate_content_controller.h"
 
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/text/text_input.h"
 #include "platform/log.h"
@@ -17,18 +16,20 @@ DESCRIBE(UIInappropriateContentController, UISimpleSceneController) {
     FIELDS(playerPictureToggle, playerNameToggle, inputField);
     METHODS(onPlayerPicture, onPlayerName, onChat, onAcknowledgement, onHandleSelectedAcknowledgeStatement, onSubmit,
             Dismiss);
+    NEEDS(flaggedContentService);
 }
 
 namespace {
 
 /// The player is thanked only once the server has the report; otherwise told that it did not go.
-Task<> send(std::string flaggedUserId, std::vector<ReportedArea> areas, std::optional<std::string> infoMessage) {
+Task<> send(Handle<FlaggedContentServiceApi> reports, std::string flaggedUserId, std::vector<ReportedArea> areas,
+            std::optional<std::string> infoMessage) {
     bool sent = false;
     {
         const InputLock lock("REPORT_CONTENT_LOCK", BusyIndicator::Allowed);
         try {
-            const auto result = co_await getService<FlaggedContentServiceApi>()->reportUserContent(
-                std::move(flaggedUserId), std::move(areas), std::move(infoMessage), std::nullopt);
+            const auto result = co_await reports->reportUserContent(std::move(flaggedUserId), std::move(areas),
+                                                                    std::move(infoMessage), std::nullopt);
             sent = result && result->success && !result->exception;
         } catch (const std::exception& error) {
             logWarning("The report was not sent: {}", error.what());
@@ -76,7 +77,7 @@ void UIInappropriateContentController::onInfoMessageChanged(const std::string& t
 
 void UIInappropriateContentController::onSubmit() {
     if (!isAcknowledgeStatementSelected) return;
-    send(flaggedUserId, selectedReportAreas, infoMessage).done();
+    send(flaggedContentService.get(), flaggedUserId, selectedReportAreas, infoMessage).done();
     Dismiss();
 }
 

@@ -2,6 +2,7 @@
 // confirmed that the report is made in good faith.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "social/messages/flagged_content_service.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
@@ -51,6 +52,7 @@ private:
     std::vector<ReportedArea> selectedReportAreas;
     std::optional<std::string> infoMessage;
     bool isAcknowledgeStatementSelected = false;
+    Needs<FlaggedContentServiceApi> flaggedContentService;
 };
 
 } // namespace tidelark

@@ -17,7 +17,9 @@
 
 namespace tidelark {
 
-DESCRIBE(ShareController, Component) {}
+DESCRIBE(ShareController, Component) {
+    NEEDS(friendService);
+}
 
 DESCRIBE(CommunityRow, Component) {
     METHODS(onTwitter, onYoutube, onFacebook, onDiscord, onReddit, onInstagram);
@@ -25,11 +27,13 @@ DESCRIBE(CommunityRow, Component) {
 
 void ShareController::launchShareModal(const std::string& analyticFrom, const std::string& subject,
                                        const std::string& msg) {
-    phone<ShareSheet>().share(subject, msg, [analyticFrom](ShareResult result, const std::string& target) {
-        if (result != ShareResult::Shared) return;
-        sendAnalyticsInviteShare(analyticFrom, target, true);
-        getService<FriendServiceApi>()->sendAppInvite().catch_(noOwner, [] {}).done();
-    });
+    // The sheet may answer once the screen has gone; the copy still finds the service.
+    phone<ShareSheet>().share(subject, msg,
+                              [analyticFrom, friends = friendService](ShareResult result, const std::string& target) {
+                                  if (result != ShareResult::Shared) return;
+                                  sendAnalyticsInviteShare(analyticFrom, target, true);
+                                  friends->sendAppInvite().catch_(noOwner, [] {}).done();
+                              });
 }
 
 void ShareController::sendAnalyticsInviteShare(const std::string& analyticFrom, const std::string& platform,

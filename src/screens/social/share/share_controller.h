@@ -1,10 +1,13 @@
 // Taking the player out of the game: the share sheet for an invitation, and the game's pages elsewhere.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/object/containers.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
+
+class FriendServiceApi;
 
 class ShareController : public Component {
 public:
@@ -13,6 +16,8 @@ public:
 
 private:
     DESCRIBED;
+
+    Needs<FriendServiceApi> friendService;
 };
 
 class CommunityRow : public Component {
