@@ -51,7 +51,8 @@ void SpecialOfferStoreItemController::setItemDefn(const Ref<StoreItemDefn>& item
     if (image.empty()) {
         for (const auto& object : dynamicObjects) object->show();
     } else {
-        const auto language = LocManager::instanceValid() ? locManager->currentLanguage() : "en";
+        const auto loc = locManager.get();
+        const auto language = loc ? loc->currentLanguage() : "en";
         urlImage->setImageUrl(LocManager::applyReplacements(image, {{"lang", language}})).done();
         for (const auto& object : dynamicObjects) object->hide();
     }

@@ -22,7 +22,6 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override { cleanup(); }
 
 private:
     DESCRIBED;

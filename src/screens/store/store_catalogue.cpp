@@ -1,6 +1,5 @@
 // Which items each section of the store shows, and what a press on one of them does.
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -49,9 +48,9 @@ Items notExpired(Items items, Instant now) {
 }
 
 /// The boost kinds of the pack behind the item's first reward.
-std::size_t boostKindsOf(const StoreItemDefn& item) {
+std::size_t boostKindsOf(RewardServiceApi& rewards, const StoreItemDefn& item) {
     if (item.rewardIds.empty()) return 0;
-    const auto reward = getService<RewardServiceApi>()->rewardItemFromRewardId(item.rewardIds.front());
+    const auto reward = rewards.rewardItemFromRewardId(item.rewardIds.front());
     if (!reward || !reward->packItemsPreview || reward->packItemsPreview->boostPackItems.empty()) return 0;
     return UIRewardUtils::getBoosts(reward->packItemsPreview->boostPackItems.front()->boosts).size();
 }
@@ -105,7 +104,7 @@ void UIStoreSceneController::updateItems() {
                                       ofType(_storeItems, StoreItemType::ROD_PACK)))
         addItemsToSection(*rods, locationRodPackTemplate, ofType(_storeItems, StoreItemType::ROD_PACK));
 
-    const bool locationsLocked = getService<LureSchoolServiceApi>()->isLocked(LureSchoolUnlock::StoreLocationBoxes);
+    const bool locationsLocked = lureSchoolService->isLocked(LureSchoolUnlock::StoreLocationBoxes);
     const auto locationPacks = [&](StoreSection kind, const char* header, std::string_view type,
                                    const std::string& location, const Handle<Node>& tile) {
         auto items = notExpired(ofType(_storeItems, type), now);
@@ -129,7 +128,7 @@ void UIStoreSceneController::updateItems() {
     const auto boosts = ofType(_storeItems, StoreItemType::BOOST_PACK);
     if (const auto shown = showSection(StoreSection::BOOSTS, translate("common.boosts"), boosts)) {
         Items packs, singles;
-        for (const auto& item : boosts) (boostKindsOf(*item) > 1 ? packs : singles).push_back(item);
+        for (const auto& item : boosts) (boostKindsOf(*rewardService, *item) > 1 ? packs : singles).push_back(item);
         addItemsToSection(*shown, boostsPackTemplate, packs);
         addItemsToSection(*shown, boostsTemplate, singles);
     }

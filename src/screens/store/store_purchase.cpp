@@ -12,8 +12,8 @@ CurrencyPrice firstPrice(const StoreItemDefn& item) {
     return item.costs.empty() ? CurrencyPrice{} : item.costs.front();
 }
 
-Task<> buyStoreItem(Handle<StoreServiceApi> store, Ref<StoreItemDefn> item, CurrencyPrice price,
-                    Action<const std::vector<Ref<RewardedItem>>&> granted) {
+Task<> buyStoreItem(Handle<StoreServiceApi> store, Handle<FatalMessageManager> fatalMessages, Ref<StoreItemDefn> item,
+                    CurrencyPrice price, Action<const std::vector<Ref<RewardedItem>>&> granted) {
     InputLock lock(UIStoreSceneController::purchaseLockKey, BusyIndicator::Allowed);
     try {
         const auto receipt = co_await store->purchaseItem(item, price.currency, price.price, "shop");
@@ -23,7 +23,7 @@ Task<> buyStoreItem(Handle<StoreServiceApi> store, Ref<StoreItemDefn> item, Curr
         throw;
     } catch (...) {
         lock.release();
-        UIStoreSceneController::showError(Error::current());
+        UIStoreSceneController::showError(fatalMessages, Error::current());
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace tidelark {
 
+class FatalMessageManager;
 class StoreServiceApi;
 struct RewardedItem;
 struct StoreItemDefn;
@@ -18,9 +19,10 @@ struct StoreItemDefn;
 CurrencyPrice firstPrice(const StoreItemDefn& item);
 
 /// Buys the item for that price with input locked, and hands what the server granted to `granted`, which is skipped
-/// once its owner has gone. A refusal shows the store's popup instead.
-Task<> buyStoreItem(Handle<StoreServiceApi> store, Ref<StoreItemDefn> item, CurrencyPrice price,
-                    Action<const std::vector<Ref<RewardedItem>>&> granted);
+/// once its owner has gone. A refusal shows the store's popup instead, unless `fatalMessages` is handling a fatal
+/// error.
+Task<> buyStoreItem(Handle<StoreServiceApi> store, Handle<FatalMessageManager> fatalMessages, Ref<StoreItemDefn> item,
+                    CurrencyPrice price, Action<const std::vector<Ref<RewardedItem>>&> granted);
 
 /// The grant as the reveal shows it: each of the item's previews with what was granted in its place. Without an item,
 /// the granted rewards' own definitions are the previews.

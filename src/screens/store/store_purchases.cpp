@@ -109,7 +109,7 @@ Task<> UIStoreSceneController::purchaseNow(CurrencyPrice price, Ref<StoreItemDef
 
 Task<> UIStoreSceneController::purchaseItem(CurrencyPrice price, Ref<StoreItemDefn> item) {
     applyPurchaseContext(item);
-    return buyStoreItem(storeService, item, price,
+    return buyStoreItem(storeService.get(), fatalMessageManager.get(), item, price,
                         {this, [this, item](const auto& granted) { finishWithRewardedItem(item, granted); }});
 }
 
@@ -128,8 +128,8 @@ void UIStoreSceneController::finishWithRewardedItem(const Ref<StoreItemDefn>& it
     makeRef<MultiRewardClaimer>(grantedDescriptions(item, rewardedItems))->run(multiReawrdClaimerOptions).done();
 }
 
-void UIStoreSceneController::showError(const Error& exception) {
-    if (FatalMessageManager::instanceValid() && FatalMessageManager::instance()->isCurrentlyHandlingError()) return;
+void UIStoreSceneController::showError(const Handle<FatalMessageManager>& fatalMessages, const Error& exception) {
+    if (fatalMessages && fatalMessages->isCurrentlyHandlingError()) return;
     const auto* refusal = exception.as<StoreException>();
     const auto cause = refusal ? refusal->cause().message() : std::string();
     std::string title = "store.transaction-cancelled-default-title";

@@ -1,7 +1,6 @@
 #include "screens/store/ui_daily_lure_purchase_modal_controller.h"
 
 #include "core/events/event_hub.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "screens/rewards/funds/ui_insufficient_funds_controller.h"
@@ -16,6 +15,7 @@
 #include "services/progression/store/store_service_api.h"
 #include "services/progression/store/store_ui_util.h"
 #include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
 #include "ui_toolkit/controls/bel_slider.h"
 
 #include <fmt/format.h>
@@ -26,7 +26,7 @@ DESCRIBE(UIDailyLurePurchaseModalController, UISimpleSceneController) {
     FIELDS(OnPurchaseAllowed, OnRefreshUI, OnDailyLimitReached, lureStoreItemController, purchaseButtonCostText,
            purchaseLimitSlider, currentAmountText, maxAmountText);
     METHODS(onPurchasePressed);
-    NEEDS(fishService, storeService, userService);
+    NEEDS(fatalMessageManager, fishService, storeService, userService);
 }
 
 namespace {
@@ -106,7 +106,7 @@ Task<> UIDailyLurePurchaseModalController::purchase(Ref<DailyLureStoreItemDefn> 
         throw;
     } catch (...) {
         lock.release();
-        UIStoreSceneController::showError(Error::current());
+        UIStoreSceneController::showError(fatalMessageManager.get(), Error::current());
     }
 }
 

@@ -8,6 +8,7 @@
 namespace tidelark {
 
 class BelSlider;
+class FatalMessageManager;
 class FishServiceApi;
 class Label;
 class StoreItemController;
@@ -47,6 +48,7 @@ private:
     Ref<User> user;
     bool _watchingTheUser = false;
     bool initialized = false;
+    Needs<FatalMessageManager> fatalMessageManager;
     Needs<FishServiceApi> fishService;
     Needs<StoreServiceApi> storeService;
     Needs<UserServiceApi> userService;

@@ -5,7 +5,6 @@
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
@@ -30,13 +29,16 @@
 #include "services/player/gamedata/fish.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
+#include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/store/store.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "services/progression/seasons/reward_season_service_api.h"
 #include "services/progression/store/store_service_api.h"
 #include "social/links/deep_link_description.h"
 #include "social/links/deep_linking_service.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
 #include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 
@@ -47,6 +49,8 @@ DESCRIBE(UIStoreSceneController, UISimpleSceneController) {
            dailyLureSection, seasonPassOfferSection);
     FIELDS(currencyTemplate, boostsPackTemplate, boostsTemplate, lureItemTemplate, lurePackTemplate,
            locationRodPackTemplate, locationLurePackTemplate, itemSpecialOfferTemplate);
+    NEEDS(fatalMessageManager, fishService, fishingGameManager, gameDataService, lureSchoolService, rewardSeasonService,
+          rewardService, storeService, userService);
 }
 namespace {
 
@@ -62,8 +66,8 @@ bool isLocationSection(StoreSection section) {
     return section == StoreSection::LOCATIONRODS || section == StoreSection::LOCATIONLURES;
 }
 
-std::string localizedLocationName(const Ref<User>& user, const std::string& locationId) {
-    const auto location = getService<FishServiceApi>()->getUserLocation(user, locationId);
+std::string localizedLocationName(FishServiceApi& fishService, const Ref<User>& user, const std::string& locationId) {
+    const auto location = fishService.getUserLocation(user, locationId);
     return location && location->locationConfig ? location->locationConfig->localizedName() : std::string();
 }
 
@@ -71,11 +75,8 @@ std::string localizedLocationName(const Ref<User>& user, const std::string& loca
 
 Task<> UIStoreSceneController::SetupAsync(Ref<ISetupData> setupData) {
     co_await UISimpleSceneController::SetupAsync(setupData);
-    storeService = getService<StoreServiceApi>();
-    userService = getService<UserServiceApi>();
-    rewardSeasonService = getService<RewardSeasonServiceApi>();
     user = userService->getUser();
-    if (const auto gameData = getService<GameDataServiceApi>()->getCachedGlobalGameData()) {
+    if (const auto gameData = gameDataService->getCachedGlobalGameData()) {
         locationLurePackRewardIdPrefix = gameData->locationLurePackRewardIdPrefix;
         locationRodPackRewardIdPrefix = gameData->locationRodPackRewardIdPrefix;
     }
@@ -85,7 +86,7 @@ Task<> UIStoreSceneController::SetupAsync(Ref<ISetupData> setupData) {
     storeSectionByEnum[StoreSection::DAILY_LURES] = dailyLureSection;
     showFixedHeaders();
 
-    const auto fishing = FishingGameManager::instanceValid() ? FishingGameManager::instance() : nullptr;
+    const auto fishing = fishingGameManager.get();
     const auto& selected = user->inventory->selectedLocationId;
     const auto chosen = [&](const std::string& kept) { return kept.empty() ? selected : kept; };
     selectedLocationForLurePacks = chosen(fishing ? fishing->selectedLocationForLurePacks : "");
@@ -111,8 +112,7 @@ Task<> UIStoreSceneController::ShowAsync() {
 
 Task<> UIStoreSceneController::DismissAsync() {
     if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-    if (FishingGameManager::instanceValid()) {
-        const auto fishing = FishingGameManager::instance();
+    if (const auto fishing = fishingGameManager.get()) {
         fishing->selectedLocationForLurePacks = selectedLocationForLurePacks;
         fishing->selectedLocationForRodPacks = selectedLocationForRodPacks;
         fishing->selectedLocationForSpecialOfferPacks = selectedLocationForSpecialOfferPacks;
@@ -131,7 +131,7 @@ void UIStoreSceneController::localizeText() {
     for (const auto kind : {StoreSection::LOCATIONRODS, StoreSection::LOCATIONLURES})
         if (const auto shown = section(kind))
             shown->node()->getComponent<LocationStoreSectionController>()->onLocationChanged(
-                localizedLocationName(user, chosenLocationFor(kind)));
+                localizedLocationName(*fishService, user, chosenLocationFor(kind)));
     if (!_storeItems.empty()) updateItems();
 }
 
@@ -240,7 +240,7 @@ Handle<StoreSectionController> UIStoreSceneController::createSection(StoreSectio
     storeSectionByEnum[kind] = created;
     if (located) {
         const auto location = node->getComponent<LocationStoreSectionController>();
-        location->onLocationChanged(localizedLocationName(user, chosenLocationFor(kind)));
+        location->onLocationChanged(localizedLocationName(*fishService, user, chosenLocationFor(kind)));
         location->sectionType = kind;
         location->onLocationChangePressed = {this, [this](StoreSection pressed) { onChangeLocationPressed(pressed); }};
     }
@@ -304,14 +304,14 @@ Task<> UIStoreSceneController::openLocationSelect(Ref<ISetupData> setup) {
 }
 
 void UIStoreSceneController::onLocationSelected(const std::string& locationId, StoreSection kind) {
-    if (!getService<FishServiceApi>()->getUserLocation(user, locationId)) {
+    if (!fishService->getUserLocation(user, locationId)) {
         GameUIUtils::showLocationUnavailablePopup(locationId);
         return;
     }
     const auto shown = section(kind);
     if (isLocationSection(kind) && shown) {
         shown->node()->getComponent<LocationStoreSectionController>()->onLocationChanged(
-            localizedLocationName(user, locationId));
+            localizedLocationName(*fishService, user, locationId));
         (kind == StoreSection::LOCATIONLURES ? selectedLocationForLurePacks : selectedLocationForRodPacks) = locationId;
     } else {
         selectedLocationForSpecialOfferPacks = locationId;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "engine/time/date_time.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
@@ -15,9 +16,15 @@
 
 namespace tidelark {
 
+class FatalMessageManager;
+class FishServiceApi;
+class FishingGameManager;
+class GameDataServiceApi;
 class LocationSelectModalController;
 class LocationStoreSectionController;
+class LureSchoolServiceApi;
 class RewardSeasonServiceApi;
+class RewardServiceApi;
 class ScrollView;
 class StoreItemController;
 class StoreSectionController;
@@ -46,8 +53,8 @@ public:
     void onChangeLocationPressed(StoreSection section);
     void onChangeLocationPressed(const Ref<StoreItemDefn>& item);
 
-    /// The store's popup for a purchase that failed or was refused; none while a fatal error is being handled.
-    static void showError(const Error& exception = {});
+    /// The store's popup for a purchase that failed or was refused; none while `fatalMessages` handles a fatal error.
+    static void showError(const Handle<FatalMessageManager>& fatalMessages, const Error& exception = {});
 
     // The purchase flow.
     void confirmPurchaseItem(const CurrencyPrice& price, const Ref<StoreItemDefn>& item);
@@ -99,9 +106,15 @@ private:
     Handle<Node> currencyTemplate, boostsPackTemplate, boostsTemplate, lureItemTemplate, lurePackTemplate,
         locationRodPackTemplate, locationLurePackTemplate, itemSpecialOfferTemplate;
 
-    Handle<StoreServiceApi> storeService;
-    Handle<UserServiceApi> userService;
-    Handle<RewardSeasonServiceApi> rewardSeasonService;
+    Needs<FatalMessageManager> fatalMessageManager;
+    Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<GameDataServiceApi> gameDataService;
+    Needs<LureSchoolServiceApi> lureSchoolService;
+    Needs<RewardSeasonServiceApi> rewardSeasonService;
+    Needs<RewardServiceApi> rewardService;
+    Needs<StoreServiceApi> storeService;
+    Needs<UserServiceApi> userService;
     std::vector<Ref<StoreItemDefn>> rewardSeasonItems;
     std::map<StoreSection, Handle<StoreSectionController>> storeSectionByEnum;
     std::vector<Ref<StoreItemDefn>> _storeItems;

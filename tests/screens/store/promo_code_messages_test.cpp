@@ -32,6 +32,10 @@ protected:
         return config;
     }
 
+    static std::string messageFor(const PromoCodeServiceException& error) {
+        return UIPromoCodeController::promoErrorMessage(error, getService<UserServiceApi>()->getUser());
+    }
+
     static void claimedAt(const std::string& id, Instant when) {
         const auto user = getService<UserServiceApi>()->getUser();
         if (!user->promoCodes) user->promoCodes = makeRef<PromoCodeUserData>();
@@ -47,19 +51,17 @@ TEST_F(PromoCodeMessages, TotalClaimsAddUpTheTiersThatHaveANumber) {
     auto config = makeRef<PromoCodeConfig>();
     config->id = "launch";
     config->rewardTiers = {{100}, {50}, {std::nullopt}};
-    EXPECT_EQ(UIPromoCodeController::promoErrorMessage(error("MAX_TOTAL_CLAIMS_REACHED", config)),
+    EXPECT_EQ(messageFor(error("MAX_TOTAL_CLAIMS_REACHED", config)),
               translate("common.promo-error-max-total-claims-body", {{"max_allowed", "150"}}));
 }
 
 TEST_F(PromoCodeMessages, ACooldownNamesTheTimeLeftAndZeroOnceItIsOver) {
     claimedAt("daily", TimeUtil::now() - Duration::fromHours(30));
-    EXPECT_EQ(
-        UIPromoCodeController::promoErrorMessage(error("COOLDOWN_TIMER_NOT_EXPIRED", cooldownConfig("daily", "PT24H"))),
-        translate("common.promo-error-cooldown-body",
-                  {{"time_remaining", TimeUtilFormatter::timeRemainingFormatApproximation(Duration::zero())}}));
+    EXPECT_EQ(messageFor(error("COOLDOWN_TIMER_NOT_EXPIRED", cooldownConfig("daily", "PT24H"))),
+              translate("common.promo-error-cooldown-body",
+                        {{"time_remaining", TimeUtilFormatter::timeRemainingFormatApproximation(Duration::zero())}}));
     claimedAt("weekly", TimeUtil::now());
-    const auto waiting =
-        UIPromoCodeController::promoErrorMessage(error("COOLDOWN_TIMER_NOT_EXPIRED", cooldownConfig("weekly", "P7D")));
+    const auto waiting = messageFor(error("COOLDOWN_TIMER_NOT_EXPIRED", cooldownConfig("weekly", "P7D")));
     EXPECT_NE(waiting, translate("common.promo-error-redeeming-code"));
     EXPECT_NE(waiting.find(TimeUtilFormatter::timeRemainingFormatApproximation(Duration::fromHours(24 * 7))),
               std::string::npos)
@@ -69,16 +71,12 @@ TEST_F(PromoCodeMessages, ACooldownNamesTheTimeLeftAndZeroOnceItIsOver) {
 TEST_F(PromoCodeMessages, WhatCannotBeToldFallsBackToTheGeneralMessage) {
     const auto general = translate("common.promo-error-redeeming-code");
     // No rules, rules without a cooldown, and a code the player never claimed.
-    EXPECT_EQ(UIPromoCodeController::promoErrorMessage(error("COOLDOWN_TIMER_NOT_EXPIRED")), general);
-    EXPECT_EQ(UIPromoCodeController::promoErrorMessage(error("COOLDOWN_TIMER_NOT_EXPIRED", makeRef<PromoCodeConfig>())),
-              general);
-    EXPECT_EQ(
-        UIPromoCodeController::promoErrorMessage(error("COOLDOWN_TIMER_NOT_EXPIRED", cooldownConfig("never", "PT1H"))),
-        general);
-    EXPECT_EQ(UIPromoCodeController::promoErrorMessage(error("MAX_TOTAL_CLAIMS_REACHED")), general);
-    EXPECT_EQ(UIPromoCodeController::promoErrorMessage(error("SOMETHING_NEW")), general);
-    EXPECT_EQ(UIPromoCodeController::promoErrorMessage(error("UNKNOWN_PROMO_CODE")),
-              translate("common.promo-error-invalid-code-body"));
+    EXPECT_EQ(messageFor(error("COOLDOWN_TIMER_NOT_EXPIRED")), general);
+    EXPECT_EQ(messageFor(error("COOLDOWN_TIMER_NOT_EXPIRED", makeRef<PromoCodeConfig>())), general);
+    EXPECT_EQ(messageFor(error("COOLDOWN_TIMER_NOT_EXPIRED", cooldownConfig("never", "PT1H"))), general);
+    EXPECT_EQ(messageFor(error("MAX_TOTAL_CLAIMS_REACHED")), general);
+    EXPECT_EQ(messageFor(error("SOMETHING_NEW")), general);
+    EXPECT_EQ(messageFor(error("UNKNOWN_PROMO_CODE")), translate("common.promo-error-invalid-code-body"));
 }
 
 TEST_F(PromoCodeMessages, ReferralRefusals) {

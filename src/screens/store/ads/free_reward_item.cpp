@@ -4,7 +4,6 @@
 #include "core/device/available_memory.h"
 #include "core/diagnostics/crash_manager.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
@@ -51,17 +50,15 @@ struct LocationReload {
 };
 thread_local std::optional<LocationReload> locationReload;
 
-Task<> reloadLocation(std::string locationId) {
-    const auto manager = FishingGameManager::instance();
+Task<> reloadLocation(Handle<FishingGameManager> manager, std::string locationId) {
     const auto reload = manager->LoadLocation(std::move(locationId));
     locationReload = LocationReload{manager, reload};
     co_await reload;
 }
 
-/// A reload of the manager before a soft restart will never end, and need not.
-Task<> awaitLocationReload() {
-    if (!locationReload || !locationReload->manager || locationReload->manager != FishingGameManager::instance())
-        co_return;
+/// A reload of the manager before a soft restart, not `current`, will never end, and need not.
+Task<> awaitLocationReload(Handle<FishingGameManager> current) {
+    if (!locationReload || !locationReload->manager || locationReload->manager != current) co_return;
     co_await outcomeOf(locationReload->done);
 }
 
@@ -128,16 +125,16 @@ Task<> FreeRewardItem::watch() {
     }
     adLock.release();
     if (alive()) setButtonInteractable(true);
-    if (FishingGameManager::instanceValid() && player && player->inventory)
-        co_await reloadLocation(player->inventory->selectedLocationId);
+    if (const auto manager = fishingGameManager.get(); manager && player && player->inventory)
+        co_await reloadLocation(manager, player->inventory->selectedLocationId);
 }
 
 Task<> FreeRewardItem::playVideo(std::string placement) {
     const bool ready = co_await isAdReady(placement);
     if (!ready || !advertisingService->validate()) throw NonFatalException("AdSystemIsntReady");
     watchingAd = true;
-    co_await awaitLocationReload();
-    if (FishingGameManager::instanceValid()) co_await fishingGameManager->unloadLocationScenes();
+    co_await awaitLocationReload(fishingGameManager.get());
+    if (const auto manager = fishingGameManager.get()) co_await manager->unloadLocationScenes();
     if (!alive()) throw Cancelled();
 
     const Instant adStartTime = TimeUtil::now();

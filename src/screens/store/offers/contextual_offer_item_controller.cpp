@@ -3,7 +3,6 @@
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/describe/describe.h"
 #include "engine/math/random.h"
@@ -27,6 +26,7 @@ DESCRIBE(ContextualOfferItemController, MotdItemController) {
     FIELDS(rewardItemControllers, turnWrennaOn, turnPromoBadgeOn, turnSubHeaderOn, turnScrimOff, headerUI, subheaderUI,
            dialogUI, badgeUI);
     METHODS(onBuyNowPress);
+    NEEDS(storeService);
 }
 
 namespace {
@@ -59,7 +59,6 @@ void ContextualOfferItemController::setData(const Ref<MotdListItemViewModel>& mo
     const auto& interstitial = offer ? offer->interstitialItem : nullptr;
     if (!interstitial || interstitial->storeItemId.empty()) return;
 
-    if (!storeService) storeService = getService<StoreServiceApi>();
     storeItemDefn = storeService->getItemDefn(interstitial->storeItemId);
     // An item that the catalogue does not have leaves the message alone on the page.
     const auto rewards =

@@ -2,6 +2,7 @@
 // While it looks for that end it brings the catalogue item's visibility and end up to date from the player's offer.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/time/instant.h"
 #include "screens/store/offers/motd_item_controller.h"
 
@@ -39,7 +40,7 @@ private:
     std::vector<Handle<Label>> dialogUI;
     Handle<Label> badgeUI;
     std::optional<Instant> expirationTime;
-    Handle<StoreServiceApi> storeService;
+    Needs<StoreServiceApi> storeService;
     Ref<StoreItemDefn> storeItemDefn;
 };
 

@@ -55,6 +55,7 @@ Task<> leaving(Screen screen) {
 
 } // namespace
 
+// The flow's pop-up sequence calls these two as well as the inbox, and no screen is theirs: they find the services.
 Task<> MessagingProcessor::processAllMessages(std::optional<std::string> channel, bool bypassTimeCheck, bool fromBoot,
                                               bool showContextualOffers) {
     if (!FTUEManager::instance()->isFTUEComplete()) co_return;

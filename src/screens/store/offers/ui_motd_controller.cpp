@@ -23,6 +23,7 @@ namespace tidelark {
 DESCRIBE(UIMotdController, UISimpleSceneController) {
     FIELDS(onShowNoBackground, onShowBackground, motdScrollSnap, motdScrollAdapter);
     METHODS(handleOnItemSnapped, onDisableAutoScroll);
+    NEEDS(assetManager, messagingService);
 }
 
 namespace {
@@ -38,10 +39,10 @@ bool isLoadable(const std::string& url) {
     return url.starts_with("https://") || url.starts_with("http://") || staysInResources(url);
 }
 
-Task<> loadPicture(Ref<MotdListItemViewModel> page) {
+Task<> loadPicture(Handle<AssetManager> assets, Ref<MotdListItemViewModel> page) {
     const auto& url = page->messageItem->imageURL;
-    if (url.empty() || !isLoadable(url) || AssetManager::instanceInvalid()) co_return;
-    page->texture = co_await AssetManager::instance()->loadTexture(url);
+    if (url.empty() || !isLoadable(url) || !assets) co_return;
+    page->texture = co_await assets->loadTexture(url);
 }
 
 std::string orUnknown(const std::string& text) {
@@ -72,7 +73,6 @@ double UIMotdController::Stopwatch::elapsedSeconds() const {
 }
 
 Task<> UIMotdController::SetupAsync(Ref<ISetupData> setupData) {
-    messagingService = getService<MessagingServiceApi>();
     loadData = as<SetupData>(setupData);
     if (!loadData) loadData = makeRef<SetupData>();
 
@@ -91,7 +91,7 @@ Task<> UIMotdController::SetupAsync(Ref<ISetupData> setupData) {
     // Every picture is in before the screen shows, so that none pops in later.
     std::vector<Promise<>> loads;
     loads.reserve(listData.size());
-    for (const auto& page : listData) loads.push_back(loadPicture(page));
+    for (const auto& page : listData) loads.push_back(loadPicture(assetManager.get(), page));
     co_await whenAll(loads);
     if (isInvalid()) co_return;
 

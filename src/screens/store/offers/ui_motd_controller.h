@@ -2,12 +2,14 @@
 // player drags it, tells the server which messages were seen, and follows a page's link.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 #include <optional>
 
 namespace tidelark {
 
+class AssetManager;
 class BelGeneralScrollAdapter;
 class BelGeneralScrollSnap;
 class MessagingServiceApi;
@@ -73,7 +75,8 @@ private:
     Event<> onShowNoBackground, onShowBackground;
     Handle<BelGeneralScrollSnap> motdScrollSnap;
     Handle<BelGeneralScrollAdapter> motdScrollAdapter;
-    Handle<MessagingServiceApi> messagingService;
+    Needs<AssetManager> assetManager;
+    Needs<MessagingServiceApi> messagingService;
     double lastAutoTime = 0;
     bool _allowAutoScroll = true;
     bool disableAutoScroll = false;

@@ -23,7 +23,7 @@ namespace tidelark {
 DESCRIBE(UIPromoCodeController, UISimpleSceneController) {
     FIELDS(onInvalidCode, onValidCode, field, invalidCodeTextField, validCodeTextField);
     METHODS(submit, paste);
-    NEEDS(promoCodeService);
+    NEEDS(promoCodeService, userService);
 }
 
 namespace {
@@ -32,10 +32,9 @@ constexpr const char* redeemLockKey = "REDEEM_PROMO_CODE_INPUT_LOCK";
 constexpr const char* redeemingFailed = "common.promo-error-redeeming-code";
 
 /// How long until the player may claim the code again, or nothing when their last claim is not known.
-std::optional<std::string> cooldownRemaining(const PromoCodeServiceException& error) {
+std::optional<std::string> cooldownRemaining(const PromoCodeServiceException& error, const Ref<User>& user) {
     const auto& config = error.promoCodeConfig;
     if (!config || !config->redemptionRules || !config->redemptionRules->cooldownTime) return std::nullopt;
-    const auto user = getService<UserServiceApi>()->getUser();
     if (!user || !user->promoCodes) return std::nullopt;
     const auto entry = user->promoCodes->claimHistory.find(config->id);
     if (entry == user->promoCodes->claimHistory.end() || !entry->second) return std::nullopt;
@@ -45,7 +44,7 @@ std::optional<std::string> cooldownRemaining(const PromoCodeServiceException& er
 
 } // namespace
 
-std::string UIPromoCodeController::promoErrorMessage(const PromoCodeServiceException& error) {
+std::string UIPromoCodeController::promoErrorMessage(const PromoCodeServiceException& error, const Ref<User>& player) {
     static const std::pair<std::string_view, std::string_view> plain[] = {
         {PromoCodeServiceException::UNKNOWN_PROMO_CODE, "common.promo-error-invalid-code-body"},
         {PromoCodeServiceException::CODE_NOT_ACTIVE_FOR_DATE, "common.promo-error-expired-body"},
@@ -59,7 +58,7 @@ std::string UIPromoCodeController::promoErrorMessage(const PromoCodeServiceExcep
         if (error.errorCode == code) return translate(key);
     if (error.errorCode == PromoCodeServiceException::COOLDOWN_TIMER_NOT_EXPIRED) {
         // Without the player's last claim there is no time to name.
-        const auto remaining = cooldownRemaining(error);
+        const auto remaining = cooldownRemaining(error, player);
         if (!remaining) return translate(redeemingFailed);
         return translate("common.promo-error-cooldown-body", {{"time_remaining", *remaining}});
     }
@@ -120,7 +119,7 @@ Task<> UIPromoCodeController::handleAnswer(Ref<RedeemPromoCodeResponse> answer) 
             analytics->postGeneralEventWithDefaultUser(
                 "Promo_Failed",
                 {{"HOW", error->errorCode}, {"WHAT", error->promoCodeConfig ? error->promoCodeConfig->id : "UNKNOWN"}});
-        handleInvalidCode(promoErrorMessage(*error));
+        handleInvalidCode(promoErrorMessage(*error, userService->getUser()));
     } else if (const auto& referralError = answer->referralCodeError) {
         handleInvalidCode(referralErrorMessage(*referralError));
     } else if (answer->referralCodeResult) {

@@ -6,12 +6,14 @@
 
 namespace tidelark {
 
-class PromoCodeServiceApi;
 class Label;
+class PromoCodeServiceApi;
 class TextInput;
-struct RedeemPromoCodeResponse;
+class UserServiceApi;
 struct PromoCodeServiceException;
+struct RedeemPromoCodeResponse;
 struct ReferralCodeServiceException;
+struct User;
 
 class UIPromoCodeController : public UISimpleSceneController {
 public:
@@ -20,8 +22,8 @@ public:
     /// The paste button: the clipboard's text, trimmed, unless the clipboard is empty.
     void paste();
 
-    /// The message for a refused promo code.
-    static std::string promoErrorMessage(const PromoCodeServiceException& error);
+    /// The message for a refused promo code; a cooldown counts from the last claim of `player`, the logged-in one.
+    static std::string promoErrorMessage(const PromoCodeServiceException& error, const Ref<User>& player);
     static std::string referralErrorMessage(const ReferralCodeServiceException& error);
     /// Shows what the server's answer says, after the reveal of a redeemed code's rewards.
     Task<> handleAnswer(Ref<RedeemPromoCodeResponse> answer);
@@ -38,6 +40,7 @@ private:
     Handle<Label> invalidCodeTextField, validCodeTextField;
     std::string promoCode;
     Needs<PromoCodeServiceApi> promoCodeService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

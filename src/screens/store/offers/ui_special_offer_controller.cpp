@@ -1,7 +1,6 @@
 #include "screens/store/offers/ui_special_offer_controller.h"
 
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/log.h"
@@ -14,11 +13,13 @@
 #include "services/progression/store/store_service_api.h"
 #include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
 
 namespace tidelark {
 
 DESCRIBE(UISpecialOfferController, UIMotdController) {
     FIELDS(effectOrigin);
+    NEEDS(fatalMessageManager, storeService);
 }
 
 void UISpecialOfferController::handleMOTDAction(const Ref<MOTDMessageItem>& message) {
@@ -33,7 +34,6 @@ void UISpecialOfferController::handleMOTDAction(const Ref<MOTDMessageItem>& mess
 }
 
 Task<> UISpecialOfferController::doPurchase(Ref<MOTDMessageItem> message) {
-    storeService = getService<StoreServiceApi>();
     const auto& offer = message->contextualOffer;
     const auto item =
         offer && offer->interstitialItem ? storeService->getItemDefn(offer->interstitialItem->storeItemId) : nullptr;
@@ -70,10 +70,11 @@ Task<> UISpecialOfferController::doPurchase(Ref<MOTDMessageItem> message) {
 }
 
 Task<> UISpecialOfferController::purchaseItem(CurrencyPrice cost, Ref<StoreItemDefn> storeItemDefn) {
-    return buyStoreItem(storeService, storeItemDefn, cost, {this, [this, storeItemDefn](const auto& granted) {
-                                                                purchased = true;
-                                                                finishWithRewardedItem(storeItemDefn, granted);
-                                                            }});
+    return buyStoreItem(storeService.get(), fatalMessageManager.get(), storeItemDefn, cost,
+                        {this, [this, storeItemDefn](const auto& granted) {
+                             purchased = true;
+                             finishWithRewardedItem(storeItemDefn, granted);
+                         }});
 }
 
 void UISpecialOfferController::finishWithRewardedItem(const Ref<StoreItemDefn>& storeItemDefn,
@@ -88,8 +89,8 @@ void UISpecialOfferController::finishWithRewardedItem(const Ref<StoreItemDefn>& 
         .done();
 }
 
-void UISpecialOfferController::showError(const Error& error) {
-    UIStoreSceneController::showError(error);
+void UISpecialOfferController::showError(const Handle<FatalMessageManager>& fatalMessages, const Error& error) {
+    UIStoreSceneController::showError(fatalMessages, error);
 }
 
 } // namespace tidelark

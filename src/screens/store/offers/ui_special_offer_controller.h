@@ -8,6 +8,7 @@
 
 namespace tidelark {
 
+class FatalMessageManager;
 class RectTransform;
 class StoreServiceApi;
 struct RewardedItem;
@@ -25,8 +26,8 @@ public:
     Task<> purchaseItem(CurrencyPrice cost, Ref<StoreItemDefn> storeItemDefn);
     void finishWithRewardedItem(const Ref<StoreItemDefn>& storeItemDefn,
                                 const std::vector<Ref<RewardedItem>>& rewardedItems);
-    /// The store's popup for a purchase that failed or was refused.
-    static void showError(const Error& error);
+    /// The store's popup for a purchase that failed or was refused, unless `fatalMessages` handles a fatal error.
+    static void showError(const Handle<FatalMessageManager>& fatalMessages, const Error& error);
 
 private:
     DESCRIBED;
@@ -35,7 +36,8 @@ private:
     Task<> doPurchase(Ref<MOTDMessageItem> message);
 
     Handle<RectTransform> effectOrigin;
-    Handle<StoreServiceApi> storeService;
+    Needs<FatalMessageManager> fatalMessageManager;
+    Needs<StoreServiceApi> storeService;
     Ref<MultiRewardClaimer::Options> multiReawrdClaimerOptions;
     std::optional<Promise<>> purchaseCompletionSource;
     bool purchased = false;

@@ -2,7 +2,6 @@
 
 #include "analytics/analytics_utils.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/scene/component_queries.h"
@@ -49,13 +48,13 @@ class MissionItemScrollViewholder : public ControllerVH<MissionItemViewModel, Mi
 };
 
 /// The player's first lure at the location whose fish has that rarity, in the order of the player's lures.
-std::string fishOfRarity(const User& user, const std::string& locationId, RarityType rarity) {
+std::string fishOfRarity(FishServiceApi& fishService, const User& user, const std::string& locationId,
+                         RarityType rarity) {
     if (!user.inventory) return {};
     const auto location = valueOr(user.inventory->locations, locationId);
     if (!location) return {};
-    const auto fishService = getService<FishServiceApi>();
     for (const auto& [fishId, lure] : location->lures) {
-        const auto fish = fishService->getFish(lure->fishId);
+        const auto fish = fishService.getFish(lure->fishId);
         if (fish && fish->rarity == rarity) return lure->fishId;
     }
     return {};
@@ -201,7 +200,7 @@ void MissionRowController::HandleOnGoButtonClicked() {
     if (missionRarity && user) {
         const auto location =
             missionLocation.empty() && user->inventory ? user->inventory->selectedLocationId : missionLocation;
-        fishId = fishOfRarity(*user, location, *missionRarity);
+        fishId = fishOfRarity(*fishService, *user, location, *missionRarity);
     }
     if (fishId.empty() && user)
         if (const auto selected = fishService->getSelectedUserLure(user)) fishId = selected->fishId;

@@ -3,7 +3,6 @@
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
@@ -12,6 +11,7 @@
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
 #include "ui_framework/dialogs/generic_popup.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/text/time_util_formatter.h"
 
@@ -20,7 +20,7 @@ namespace tidelark {
 DESCRIBE(SeasonPassSectionController, Component) {
     FIELDS(backgroundLogoImage, logoImage, timerLabel);
     METHODS(onPurchasePass, onInformational);
-    NEEDS(userService);
+    NEEDS(fatalMessageManager, userService);
 }
 
 void SeasonPassSectionController::onStart() {
@@ -46,7 +46,7 @@ void SeasonPassSectionController::updateTimer() {
 
 void SeasonPassSectionController::onPurchasePass() {
     const auto user = userService->getUser();
-    UISeasonPassPurchaseController::open(user ? user->rewardSeason : nullptr).done();
+    UISeasonPassPurchaseController::open(user ? user->rewardSeason : nullptr, fatalMessageManager.get()).done();
 }
 
 void SeasonPassSectionController::onInformational() {

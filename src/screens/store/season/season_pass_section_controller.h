@@ -7,8 +7,9 @@
 
 namespace tidelark {
 
-class UserServiceApi;
+class FatalMessageManager;
 class Label;
+class UserServiceApi;
 class WebImage;
 
 class SeasonPassSectionController : public Component {
@@ -28,6 +29,7 @@ private:
     Handle<WebImage> backgroundLogoImage, logoImage;
     Handle<Label> timerLabel;
     std::optional<Instant> seasonPassTimerExpire;
+    Needs<FatalMessageManager> fatalMessageManager;
     Needs<UserServiceApi> userService;
 };
 

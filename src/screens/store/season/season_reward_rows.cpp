@@ -1,7 +1,6 @@
 #include "screens/store/season/season_reward_rows.h"
 
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
@@ -16,6 +15,7 @@
 #include "services/progression/store/store_ui_util.h"
 #include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
 #include "ui_toolkit/lists/simple_base_vh.h"
 
 #include <cctype>
@@ -37,10 +37,12 @@ DESCRIBE(SeasonRewardVaultItemStateEvents, Component) {
 DESCRIBE(SeasonRewardItemController, Component) {
     FIELDS(stageIndex, seasonPassRewardImage1, seasonPassRewardImage2, seasonRewardsStateEvents);
     METHODS(onClaimReward, onInfo);
+    NEEDS(fatalMessageManager, rewardSeasonService, userService);
 }
 DESCRIBE(SeasonRewardVaultItemController, Component) {
     FIELDS(stageIndex, seasonPassRewardImage1, seasonRewardsVaultStateEvents);
     METHODS(onClaimReward, onVaultInstructions);
+    NEEDS(rewardSeasonService);
 }
 
 namespace {
@@ -160,8 +162,8 @@ void SeasonRewardItemController::onClaimReward(std::string input) {
 Task<> SeasonRewardItemController::claim(bool standard) {
     const auto model = currentSeasonRewardsRowModel;
     auto lock = std::make_optional<InputLock>(lockKey);
-    const auto claimed = getService<RewardSeasonServiceApi>()->claimRewardSeasonItemReward(
-        model->seasonId, model->stageItem->stage, standard);
+    const auto claimed =
+        rewardSeasonService->claimRewardSeasonItemReward(model->seasonId, model->stageItem->stage, standard);
     const Error error = co_await outcomeOf(Promise<>(claimed));
     lock.reset();
     if (error) {
@@ -193,18 +195,18 @@ void SeasonRewardItemController::onInfo() {
 Task<> SeasonRewardItemController::offerPass() {
     GenericModalData dialog{.title = translate("rewardSeason.title.message-unlock-premium"),
                             .message = translate("rewardSeason.message.get-vantor-pass")};
-    const auto user = getService<UserServiceApi>()->getUser();
+    const auto user = userService->getUser();
     const auto season = user ? user->rewardSeason : nullptr;
     if (season && season->activeEntry && season->activeEntry->seasonId == currentSeasonRewardsRowModel->seasonId)
         dialog.addButton("purchase", translate("missions.label.incentive"));
     const auto shown = GenericPopup::show(dialog);
     if (co_await outcomeOf(Promise<>(shown)) || shown.result() != "purchase" || !alive()) co_return;
-    const auto now = getService<UserServiceApi>()->getUser();
+    const auto now = userService->getUser();
     co_await onPurchasePass(now ? now->rewardSeason : nullptr);
 }
 
 Task<> SeasonRewardItemController::onPurchasePass(Ref<RewardSeasonUserData> rewardSeasonUserData) {
-    co_await UISeasonPassPurchaseController::open(rewardSeasonUserData);
+    co_await UISeasonPassPurchaseController::open(rewardSeasonUserData, fatalMessageManager.get());
 }
 
 void SeasonRewardVaultItemController::setData(const Ref<SeasonRewardVaultItemViewModel>& model) {
@@ -231,8 +233,8 @@ void SeasonRewardVaultItemController::onClaimReward() {
 Task<> SeasonRewardVaultItemController::claim() {
     const auto model = currentSeasonRewardsVaultRowModel;
     auto lock = std::make_optional<InputLock>(lockKey);
-    const auto claimed = getService<RewardSeasonServiceApi>()->claimRewardSeasonItemReward(
-        model->seasonId, model->stageItem->stage, false);
+    const auto claimed =
+        rewardSeasonService->claimRewardSeasonItemReward(model->seasonId, model->stageItem->stage, false);
     const Error error = co_await outcomeOf(Promise<>(claimed));
     lock.reset();
     if (!alive()) co_return;

@@ -2,6 +2,7 @@
 // and the vault, which holds the premium rewards beyond the last stage one at a time.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "services/player/store/currency_price.h"
 #include "services/progression/seasons/reward_season_user_data.h"
@@ -9,8 +10,11 @@
 
 namespace tidelark {
 
+class FatalMessageManager;
 class Label;
 class RewardItemController;
+class RewardSeasonServiceApi;
+class UserServiceApi;
 struct RewardItem;
 
 using SeasonStage = RewardSeasonUserData::Entry::Stage;
@@ -111,6 +115,9 @@ private:
     Handle<SeasonRewardStateEvents> seasonRewardsStateEvents;
     Ref<SeasonRewardItemViewModel> currentSeasonRewardsRowModel;
     std::string lockKey = "SEASON_REWARD_COLLECT_LOCK";
+    Needs<FatalMessageManager> fatalMessageManager;
+    Needs<RewardSeasonServiceApi> rewardSeasonService;
+    Needs<UserServiceApi> userService;
 };
 
 class SeasonRewardVaultItemController : public Component {
@@ -129,6 +136,7 @@ private:
     Handle<SeasonRewardVaultItemStateEvents> seasonRewardsVaultStateEvents;
     Ref<SeasonRewardVaultItemViewModel> currentSeasonRewardsVaultRowModel;
     std::string lockKey = "SEASON_REWARD_COLLECT_LOCK";
+    Needs<RewardSeasonServiceApi> rewardSeasonService;
 };
 
 } // namespace tidelark

@@ -1,6 +1,5 @@
 // The season's reward track and its progress bar.
 #include "core/events/event_hub.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/scene/component_queries.h"
 #include "engine/text/label.h"
@@ -18,6 +17,7 @@ namespace tidelark {
 DESCRIBE(SeasonRewardsScrollViewController, Component) {
     FIELD(rewards);
     METHOD(initScroll);
+    NEEDS(rewardService);
 }
 DESCRIBE(SeasonProgressBarController, Component) {
     FIELDS(progressBar, currentProgress, maxProgress, onRankUp);
@@ -36,7 +36,6 @@ int pointsRequiredOf(const SeasonEntry& entry, int stage, int fallback) {
 // The track
 
 void SeasonRewardsScrollViewController::onCreate() {
-    rewardService = getService<RewardServiceApi>();
     eventHub().subscribe<UserRewardSeasonDataUpdatedEvent>(this, [this](const UserRewardSeasonDataUpdatedEvent& event) {
         rewardSeasonUserData = event.rewardSeason;
         determineRewardSeasonAndUpdate();

@@ -3,7 +3,6 @@
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
@@ -17,6 +16,7 @@
 #include "services/progression/store/store_ui_util.h"
 #include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
 #include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/images/web_image.h"
 
@@ -29,7 +29,7 @@ DESCRIBE(UISeasonPassPurchaseController, UISimpleSceneController) {
     FIELDS(backgroundImage, backgroundLogoImage, logoImage, pinBagPerkDescriptionLabel, bagOpenPerkDescriptionLabel);
     FIELDS(bundleTitleLabel, bundleDescriptionLabel, rankBoostText, standardButtonPriceLabel, bundledButtonPriceLabel);
     METHODS(onPurchase, onBundlePurchase);
-    NEEDS(rewardSeasonService, rewardService, storeService);
+    NEEDS(fatalMessageManager, rewardSeasonService, rewardService, storeService);
 }
 
 namespace {
@@ -42,9 +42,10 @@ Task<> loadPicture(const Handle<WebImage>& image, const std::string& url) {
 
 } // namespace
 
-Task<> UISeasonPassPurchaseController::open(Ref<RewardSeasonUserData> rewardSeasonUserData) {
+Task<> UISeasonPassPurchaseController::open(Ref<RewardSeasonUserData> rewardSeasonUserData,
+                                            Handle<FatalMessageManager> fatalMessages) {
     if (!rewardSeasonUserData || !rewardSeasonUserData->activeEntry) {
-        UIStoreSceneController::showError();
+        UIStoreSceneController::showError(fatalMessages);
         co_return;
     }
     if (rewardSeasonUserData->activeEntry->boughtSeasonPass) {
@@ -125,7 +126,7 @@ Task<> UISeasonPassPurchaseController::onPurchaseConfirmed(Ref<StoreItemDefn> it
     const auto bought = storeService->purchaseItem(item, cost.currency, cost.price, "season_pass");
     const Error error = co_await outcomeOf(Promise<>(bought));
     lock.reset();
-    if (error) UIStoreSceneController::showError(error);
+    if (error) UIStoreSceneController::showError(fatalMessageManager.get(), error);
     else if (alive()) onPurchasedPass();
 }
 

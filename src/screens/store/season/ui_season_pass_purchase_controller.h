@@ -7,9 +7,10 @@
 
 namespace tidelark {
 
-class RewardServiceApi;
+class FatalMessageManager;
 class Label;
 class RewardSeasonServiceApi;
+class RewardServiceApi;
 class StoreServiceApi;
 class WebImage;
 struct StoreItemDefn;
@@ -22,9 +23,9 @@ public:
         Ref<RewardSeasonUserData> rewardSeasonUserData;
     };
 
-    /// Opens it, unless there is no season to buy the pass of or the pass is already bought; then it says so.
-    /// Ends once the screen is up.
-    static Task<> open(Ref<RewardSeasonUserData> rewardSeasonUserData);
+    /// Opens it, unless there is no season to buy the pass of or the pass is already bought; then it says so, unless
+    /// `fatalMessages` is handling a fatal error. Ends once the screen is up.
+    static Task<> open(Ref<RewardSeasonUserData> rewardSeasonUserData, Handle<FatalMessageManager> fatalMessages);
 
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
     Task<> ShowAsync() override;
@@ -50,6 +51,7 @@ private:
     Ref<RewardSeasonUserData> rewardSeasonUserData;
     std::vector<Promise<>> imageLoadingTasks;
     std::string purchaseLockKey = "PURCHASE_LOCK";
+    Needs<FatalMessageManager> fatalMessageManager;
     Needs<RewardSeasonServiceApi> rewardSeasonService;
     Needs<RewardServiceApi> rewardService;
     Needs<StoreServiceApi> storeService;

@@ -3,7 +3,6 @@
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
@@ -16,6 +15,7 @@
 #include "services/progression/rewards/reward_service_api.h"
 #include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/input_lock/input_lock.h"
+#include "ui_framework/recovery/fatal_message_manager.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/controls/numbers/tween_glyph_numerical_value.h"
 #include "ui_toolkit/images/web_image.h"
@@ -31,6 +31,7 @@ DESCRIBE(UISeasonRewardsController, Component) {
     FIELDS(timerTitle, timerField, seasonRewardsScrollViewController, seasonBar, rankField,
            butVantorPassContainerObject, headerBackgroundImage, backgroundHeaderLogoImage);
     METHODS(onPurchaseRank, onPurchasePass);
+    NEEDS(fatalMessageManager, rewardSeasonService);
 }
 
 namespace {
@@ -49,10 +50,9 @@ int currentStageNumber(const SeasonEntry& entry) {
 }
 
 /// The lock goes however the purchase ends.
-Task<> buyStage(std::string seasonId, int stage, CurrencyPrice price) {
+Task<> buyStage(Handle<RewardSeasonServiceApi> seasons, std::string seasonId, int stage, CurrencyPrice price) {
     auto lock = std::make_optional<InputLock>("ON_PURCHASE_RANK_LOCK");
-    const Error error =
-        co_await outcomeOf(getService<RewardSeasonServiceApi>()->purchaseStageUnlock(seasonId, stage, price));
+    const Error error = co_await outcomeOf(seasons->purchaseStageUnlock(seasonId, stage, price));
     lock.reset();
     // A refused purchase charged nothing; the track stays as it was.
     if (error)
@@ -65,7 +65,6 @@ Task<> buyStage(std::string seasonId, int stage, CurrencyPrice price) {
 // The tab
 
 void UISeasonRewardsController::onCreate() {
-    rewardSeasonService = getService<RewardSeasonServiceApi>();
     eventHub().subscribe<UserRewardSeasonDataUpdatedEvent>(this, &UISeasonRewardsController::onSeasonData);
     eventHub().subscribe<PeriodicPingEvent>(this, &UISeasonRewardsController::updateTimer);
 }
@@ -222,19 +221,19 @@ void UISeasonRewardsController::setPurchasePassButtonActivity(bool on) {
 void UISeasonRewardsController::onPurchaseRank() {
     const auto active = rewardSeasonUserData ? rewardSeasonUserData->activeEntry : nullptr;
     if (!active || !active->config || active->config->expirationTime() - TimeUtil::gameTimeNow() <= Duration::zero()) {
-        UIStoreSceneController::showError();
+        UIStoreSceneController::showError(fatalMessageManager.get());
         return;
     }
     const auto price = rewardSeasonUserData->getRankUpCurrencyPrice();
-    const auto buy = [seasonId = active->seasonId, stage = currentStageNumber(*active), price] {
-        buyStage(seasonId, stage, price).done();
+    const auto buy = [this, seasonId = active->seasonId, stage = currentStageNumber(*active), price] {
+        buyStage(rewardSeasonService.get(), seasonId, stage, price).done();
         return Task<>::resolved();
     };
     UIInsufficientFundsController::attemptPurchase(price, {this, buy}).done();
 }
 
 void UISeasonRewardsController::onPurchasePass() {
-    UISeasonPassPurchaseController::open(rewardSeasonUserData).done();
+    UISeasonPassPurchaseController::open(rewardSeasonUserData, fatalMessageManager.get()).done();
 }
 
 } // namespace tidelark

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "screens/store/season/season_header.h"
 #include "screens/store/season/ui_seasons_controller.h"
@@ -14,6 +15,7 @@ namespace tidelark {
 
 class BelGeneralScrollAdapter;
 class BelSlider;
+class FatalMessageManager;
 class Label;
 class RewardServiceApi;
 class SeasonProgressBarController;
@@ -68,7 +70,8 @@ private:
     bool isPreviousRewardSeasonSelected = false;
     bool hasShownPreviousSeasonRewardNotification = false;
     SeasonHeaderShown shownHeader;
-    Handle<RewardSeasonServiceApi> rewardSeasonService;
+    Needs<FatalMessageManager> fatalMessageManager;
+    Needs<RewardSeasonServiceApi> rewardSeasonService;
 
     static constexpr const char* ON_PURCHASE_RANK_LOCK = "ON_PURCHASE_RANK_LOCK";
 };
@@ -94,7 +97,7 @@ private:
     bool hasScrolledInitially = false;
     Ref<SeasonEntry> currentActiveEntry;
     Ref<RewardSeasonUserData> rewardSeasonUserData;
-    Handle<RewardServiceApi> rewardService;
+    Needs<RewardServiceApi> rewardService;
     bool buildPending = false;
 };
 
