@@ -5,6 +5,7 @@
 #include "server/game/prepared_player.h"
 #include "server/game/progress/levels.h"
 #include "server/game/records/fishing.h"
+#include "server/game/records/grants.h"
 #include "server/game/records/inventory.h"
 #include "server/game/records/wallet.h"
 #include "server/game/rewards/rewards.h"
@@ -48,7 +49,7 @@ Json fakeReward(Call& call) {
     const auto reward =
         isCurrency ? Json{{kind, call.params["amount"]}} : call.player.tables.reward(call.params["subType"].text());
     const auto rewarded = giveReward(call.player, reward);
-    return {{"rewardedItem", rewarded}, {"fishPacks", rewarded["fishPacks"]}};
+    return {{"rewardedItem", rewarded}, {"fishPacks", RewardedItem(rewarded).fishPacks()}};
 }
 
 /// Sends another player an application message, as the social rules will: for journeys that play two games.

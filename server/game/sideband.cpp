@@ -1,5 +1,10 @@
 #include "server/game/sideband.h"
 
+#include "server/game/records/fishing.h"
+#include "server/game/records/grants.h"
+#include "server/game/records/inventory.h"
+#include "server/game/records/progress.h"
+
 namespace tidelark::server {
 namespace {
 
@@ -43,29 +48,39 @@ Json::Array missingFrom(const Json& list, const Json& candidates) {
     return missing;
 }
 
-Json idsOf(const Json& records, std::string_view key) {
+Json idsOf(const Json& records, const auto& idOf) {
     auto ids = Json::array();
-    for (const auto& record : records.items()) ids.append(record[key]);
+    for (const auto& record : records.items()) ids.append(idOf(record));
     return ids;
+}
+
+Json rodIdsOf(const Json& rods) {
+    return idsOf(rods, [](const Json& rod) { return RodRecord(rod).id(); });
+}
+
+Json grantIdsOf(const Json& grants) {
+    return idsOf(grants, [](const Json& grant) { return Grant(grant).grantId(); });
 }
 
 void appendAll(Json& sideband, std::string_view member, const Json::Array& items) {
     for (const auto& item : items) sideband[member].append(item);
 }
 
-void describeLocation(Json& sideband, const Json& before, const Json& after) {
-    if (before.isNull()) {
-        sideband["updatedUserLocations"].append(after);
+void describeLocation(Json& sideband, const Json& beforeJson, const Json& afterJson) {
+    if (beforeJson.isNull()) {
+        sideband["updatedUserLocations"].append(afterJson);
         return;
     }
+    const LocationRecord before(beforeJson), after(afterJson);
     // Only a whole location can add or remove a rod. New lures stay out of it, so that they are noticed as new.
-    if (idsOf(before["rods"], "id") != idsOf(after["rods"], "id")) {
-        auto& lures = sideband["updatedUserLocations"].append(after)["lures"].members();
-        lures.remove_if([&](const Json::Member& lure) { return !before["lures"].has(lure.key); });
+    if (rodIdsOf(before.rods()) != rodIdsOf(after.rods())) {
+        auto& shown = sideband["updatedUserLocations"].append(afterJson);
+        auto& lures = LocationRecord(shown).lures().members();
+        lures.remove_if([&](const Json::Member& lure) { return !before.lures().has(lure.key); });
     }
-    for (const auto& [fishId, lure] : after["lures"].members())
-        if (lure != before["lures"][fishId]) sideband["updatedUserLures"].append(lure);
-    appendAll(sideband, "updatedUserRods", missingFrom(before["rods"], after["rods"]));
+    for (const auto& [fishId, lure] : after.lures().members())
+        if (lure != before.lures()[fishId]) sideband["updatedUserLures"].append(lure);
+    appendAll(sideband, "updatedUserRods", missingFrom(before.rods(), after.rods()));
 }
 
 void describeCatchBook(Json& sideband, const Json& before, const Json& after) {
@@ -76,7 +91,7 @@ void describeCatchBook(Json& sideband, const Json& before, const Json& after) {
 
 void describeGrants(Json& sideband, const Json& before, const Json& after) {
     appendAll(sideband, "rewardsAdded", missingFrom(before, after));
-    appendAll(sideband, "rewardGrantIdsRemoved", missingFrom(idsOf(after, "grantId"), idsOf(before, "grantId")));
+    appendAll(sideband, "rewardGrantIdsRemoved", missingFrom(grantIdsOf(after), grantIdsOf(before)));
 }
 
 } // namespace
@@ -87,15 +102,15 @@ Json describeChanges(const Json& before, const Json& after) {
 
     for (const auto& [member, path] : REPLACED)
         if (before.atPath(path) != after.atPath(path)) sideband[member] = after.atPath(path);
-    if (const auto& results = after["fish"]["castResults"]; results != before["fish"]["castResults"])
+    if (const auto& results = fishingIn(after).castResults(); results != fishingIn(before).castResults())
         sideband["castResults"] = Json{{"value", results}};
     // A stage that arrives again would set the client's tutorial back to it.
-    appendAll(sideband, "updatedFtueStages", missingFrom(before["ftueStages"], after["ftueStages"]));
+    appendAll(sideband, "updatedFtueStages", missingFrom(ftueStagesIn(before), ftueStagesIn(after)));
 
-    for (const auto& [id, location] : after["Inventory"]["locations"].members())
-        describeLocation(sideband, before["Inventory"]["locations"][id], location);
-    describeCatchBook(sideband, before["fishCollection"]["fishStats"], after["fishCollection"]["fishStats"]);
-    describeGrants(sideband, before["rewards"]["rewardsToClaim"], after["rewards"]["rewardsToClaim"]);
+    for (const auto& [id, location] : inventoryIn(after).locations().members())
+        describeLocation(sideband, inventoryIn(before).locations()[id], location);
+    describeCatchBook(sideband, catchBookIn(before).pages(), catchBookIn(after).pages());
+    describeGrants(sideband, grantsIn(before), grantsIn(after));
     return sideband;
 }
 

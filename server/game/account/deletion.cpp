@@ -2,6 +2,8 @@
 // they are over, whether or not the player comes back.
 #include "server/commands/command.h"
 #include "server/game/account/network_links.h"
+#include "server/game/records/account.h"
+#include "server/game/records/friends.h"
 #include "server/game/social/friends.h"
 #include "server/session/sessions.h"
 #include "server/shared/scheduler.h"
@@ -15,12 +17,12 @@ constexpr std::string_view DELETION_TASK = "account.deletion";
 constexpr auto RETRY_WHILE_ONLINE = std::chrono::hours(1);
 
 Json deletionStatus(Call& call) {
-    const auto& time = call.player.notes["deletionTime"];
+    const auto& time = deletionTimeOf(call.player);
     return {{"status", {{"state", time.isNull() ? "NONE" : "PENDING"}, {"scheduledTime", time}}}};
 }
 
 Json requestDeletion(Call& call) {
-    auto& time = call.player.notes["deletionTime"];
+    auto& time = deletionTimeOf(call.player);
     auto& scheduler = call.world.scheduler;
     if (!call.params["doDeletion"].flagOr(false)) {
         time = Json();
@@ -38,14 +40,14 @@ void deleteAccount(TaskCall& task) {
     const auto& userId = task.subject;
     if (!task.world.accounts.findPlayer(userId)) return;
     const auto stored = task.world.accounts.loadPlayer(userId);
-    const auto& time = stored["notes"]["deletionTime"];
+    const auto& time = storedDeletionTimeOf(stored);
     if (time.isNull() || parseTime(time.text()) > task.world.now()) return;
     if (task.world.sessions && task.world.sessions->presenceOf(userId).connected) {
         task.world.scheduler.schedule(task.world.now() + RETRY_WHILE_ONLINE, DELETION_TASK, userId);
         return;
     }
     forgetNetworkLinks(task.world, userId);
-    forgetDeletedPlayer(task.effects, userId, stored["notes"]["friends"]);
+    forgetDeletedPlayer(task.effects, userId, storedFriendNotesOf(stored));
     task.world.accounts.deletePlayer(userId);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/codec/secure_random.h"
 #include "platform/phone/facebook_stand_in.h"
 #include "server/accounts/guests.h"
+#include "server/game/records/account.h"
 #include "server/world.h"
 
 #include <algorithm>
@@ -43,20 +44,23 @@ bool provesIdentity(World& world, const Json& credentials) {
 }
 
 std::optional<std::string> linkedAccountOf(World& world, std::string_view network, std::string_view networkUserId) {
-    const auto link = world.shared.load(LINK, linkId(network, networkUserId));
-    if (link.isNull() || !world.accounts.findPlayer(link["userId"].text())) return std::nullopt;
-    return link["userId"].text();
+    const auto json = world.shared.load(LINK, linkId(network, networkUserId));
+    const NetworkLink link(json);
+    if (json.isNull() || !world.accounts.findPlayer(link.userId().text())) return std::nullopt;
+    return link.userId().text();
 }
 
 bool isLinkedTo(World& world, std::string_view userId, std::string_view network) {
     return std::ranges::any_of(world.shared.idsFor(LINK, userId), [&](const std::string& id) {
-        return world.shared.load(LINK, id)["networkId"] == network;
+        const auto link = world.shared.load(LINK, id);
+        return NetworkLink(link).networkId() == network;
     });
 }
 
 void linkNetwork(World& world, std::string_view network, std::string_view networkUserId, std::string_view userId) {
     for (const auto& id : world.shared.idsFor(LINK, userId))
-        if (world.shared.load(LINK, id)["networkId"] == network) world.shared.removeKeepingTasks(LINK, id);
+        if (const auto link = world.shared.load(LINK, id); NetworkLink(link).networkId() == network)
+            world.shared.removeKeepingTasks(LINK, id);
     world.shared.save(LINK, linkId(network, networkUserId),
                       {{"networkId", network}, {"networkUserId", networkUserId}, {"userId", userId}},
                       {std::string(userId)});

@@ -3,6 +3,8 @@
 // itself.
 #include "platform/log.h"
 #include "server/game/duel/match.h"
+#include "server/game/records/match.h"
+#include "server/game/records/player_notes.h"
 #include "server/world.h"
 
 #include <fmt/format.h>
@@ -54,7 +56,7 @@ std::optional<std::int64_t> wholeNumber(const Json& value) {
 
 /// A phrase or an emoji of the catalogue, with the analytics context that the sender's game attaches; the emoji's
 /// picture is the catalogue's. Nothing else that the sender wrote is passed on.
-std::optional<std::pair<Json, Json>> chatItemOf(Call& call, const Json& sent, const Json& match) {
+std::optional<std::pair<Json, Json>> chatItemOf(Call& call, const Json& sent, const Match<Json>& match) {
     if (!sent.isObject() || sent["type"] != "JsonNodePayload" || !sent["messageData"].isObject()) return std::nullopt;
     const auto& item = sent["messageData"];
     Json said, chatId, chatType;
@@ -73,8 +75,8 @@ std::optional<std::pair<Json, Json>> chatItemOf(Call& call, const Json& sent, co
     } else {
         return std::nullopt;
     }
-    const Json context{{"matchId", match["id"]},
-                       {"placement", match["phase"] == "complete" ? "results_screen" : "ingame"},
+    const Json context{{"matchId", match.id()},
+                       {"placement", match.isComplete() ? "results_screen" : "ingame"},
                        {"chatId", chatId},
                        {"chatType", chatType}};
     return std::pair{Json{{"type", "JsonNodePayload"}, {"messageData", said}}, Json{{"analyticsContext", context}}};
@@ -101,34 +103,34 @@ bool overPace(const Call& call, Json& sent) {
 Json sendChat(Call& call) {
     const auto& channel = call.params["channelId"].textOr();
     require(channel.starts_with("duel-"), "No such chat channel");
-    auto match = loadMatch(call.world, channel.substr(5));
-    require(!match.isNull() && isPlayerOf(match, call.player.id), "The player is in no such match");
+    auto json = loadMatch(call.world, channel.substr(5));
+    require(!json.isNull() && isPlayerOf(json, call.player.id), "The player is in no such match");
+    const Match match(json);
 
     const auto made = chatItemOf(call, call.params["payload"], match);
     if (!made) return Refusal("INVALID_PAYLOAD", "A chat message holds a phrase or an emoji").asResult();
-    auto& sent = match["chatSent"][call.player.id];
+    auto& sent = match.chatSentBy(call.player.id);
     if (overPace(call, sent)) {
         logInfo("Server: a chat message of {} in match {} is dropped: too many too fast", call.player.id,
-                match["id"].text());
+                match.id().text());
         return Refusal("TOO_MANY_MESSAGES", "The chat takes no more messages for a while").asResult();
     }
     sent.append(formatTime(call.player.now));
 
-    const auto id = match["nextChatId"].integerOr(1);
-    match["nextChatId"] = id + 1;
-    const Json message = {
-        {"id", id},
-        {"sender", {{"id", call.player.id}, {"name", call.player.user["username"]}, {"imageUrl", ""}}},
-        {"payload", made->first},
-        {"timestamp", formatTime(call.player.now)},
-        {"metadata", made->second}};
+    const auto id = match.nextChatId().integerOr(1);
+    match.nextChatId() = id + 1;
+    const Json message = {{"id", id},
+                          {"sender", {{"id", call.player.id}, {"name", usernameOf(call.player)}, {"imageUrl", ""}}},
+                          {"payload", made->first},
+                          {"timestamp", formatTime(call.player.now)},
+                          {"metadata", made->second}};
     // Both players get it, the sender too: a game shows only what the channel echoes.
-    for (const auto& userId : humansOf(match))
+    for (const auto& userId : humansOf(json))
         call.pushTo(userId.text(), {{"topic", "chat"},
                                     {"type", "ChatChannelUpdatedMessage"},
-                                    {"channelId", match["chatChannelId"]},
+                                    {"channelId", match.chatChannelId()},
                                     {"messages", Json::array({message})}});
-    saveMatch(call.world, match);
+    saveMatch(call.world, json);
     return {{"sentMessageId", id}, {"sentMessageTimestamp", formatTime(call.player.now)}};
 }
 

@@ -6,6 +6,7 @@
 #include "server/game/duel/match.h"
 #include "server/game/records/duel.h"
 #include "server/game/records/grants.h"
+#include "server/game/records/match.h"
 #include "server/game/records/player_notes.h"
 #include "server/game/upkeep.h"
 #include "server/support/time.h"
@@ -29,51 +30,53 @@ Json getMatchInfo(Call& call) {
 }
 
 Json startSubscription(Call& call) {
-    auto match = matchOfCaller(call, call.params["matchId"]);
-    if (!match["subscribers"].contains(Json(call.player.id))) match["subscribers"].append(call.player.id);
-    call.pushes.push_back({{"topic", "match"}, {"type", "MatchEventsMessage"}, {"events", match["events"]}});
-    saveMatch(call.world, match);
+    auto json = matchOfCaller(call, call.params["matchId"]);
+    const Match match(json);
+    if (!match.subscribers().contains(Json(call.player.id))) match.subscribers().append(call.player.id);
+    call.pushes.push_back({{"topic", "match"}, {"type", "MatchEventsMessage"}, {"events", match.events()}});
+    saveMatch(call.world, json);
     return {{"processed", true}};
 }
 
 Json stopSubscription(Call& call) {
-    auto match = matchOfCaller(call, call.params["matchId"]);
-    std::erase(match["subscribers"].items(), Json(call.player.id));
-    saveMatch(call.world, match);
+    auto json = matchOfCaller(call, call.params["matchId"]);
+    std::erase(Match(json).subscribers().items(), Json(call.player.id));
+    saveMatch(call.world, json);
     return {{"processed", true}};
 }
 
 /// An action that comes late, or for a match the player is not in, is dropped: a refusal would restart the client.
 Json matchAction(Call& call) {
     const auto& action = call.params["action"];
-    auto match = loadMatch(call.world, action["matchId"].textOr());
+    auto json = loadMatch(call.world, action["matchId"].textOr());
+    const Match match(json);
     const auto type = action["type"].textOr();
     const auto& me = call.player.id;
     const auto ignore = [&](std::string_view why) {
         logInfo("Server: {} of {} for match {} is ignored: {}", type, me, action["matchId"].textOr(), why);
         return Json::object();
     };
-    if (match.isNull() || !isPlayerOf(match, me)) return ignore("the player is in no such match");
-    if (match["phase"] == "complete") return ignore("the match is over");
+    if (json.isNull() || !isPlayerOf(json, me)) return ignore("the player is in no such match");
+    if (match.isComplete()) return ignore("the match is over");
     if (type == "SelectFishAction") {
-        if (match["phase"] != "selectFish") return ignore("the choice of fish is over");
-        if (!match["options"][me].contains(action["fishId"])) return ignore("that fish is not offered");
-        match["selections"][me] = action["fishId"];
-        const bool everyone = std::ranges::all_of(match["players"].items(), [&](const Json& player) {
-            return !match["selections"][player["userId"].text()].isNull();
+        if (match.phase() != "selectFish") return ignore("the choice of fish is over");
+        if (!match.optionsOf(me).contains(action["fishId"])) return ignore("that fish is not offered");
+        match.selectionOf(me) = action["fishId"];
+        const bool everyone = std::ranges::all_of(match.players().items(), [&](const Json& player) {
+            return !match.selectionOf(MatchPlayer(player).userId().text()).isNull();
         });
-        if (everyone) completeSelection(call.effects, call.world, match, call.player.now);
+        if (everyone) completeSelection(call.effects, call.world, json, call.player.now);
     } else if (type == "ClientReadyAction") {
-        if (!match["ready"].contains(Json(me))) match["ready"].append(me);
-        const auto humans = humansOf(match);
-        if (std::ranges::all_of(humans, [&](const Json& id) { return match["ready"].contains(id); }))
-            startCatch(call.effects, call.world, match, call.player.now);
+        if (!match.ready().contains(Json(me))) match.ready().append(me);
+        const auto humans = humansOf(json);
+        if (std::ranges::all_of(humans, [&](const Json& id) { return match.ready().contains(id); }))
+            startCatch(call.effects, call.world, json, call.player.now);
     } else if (type == "UserForfeitMatchAction") {
-        completeMatch(call.effects, call.world, match, call.player.now, me);
+        completeMatch(call.effects, call.world, json, call.player.now, me);
     } else {
         logInfo("Server: match action {} is ignored", type);
     }
-    saveMatch(call.world, match);
+    saveMatch(call.world, json);
     return Json::object();
 }
 
@@ -131,7 +134,7 @@ void keepDuelUntilLeft(Player& player) {
     if (const auto& active = record.activeMatch(); !active.isNull())
         activeMatchesOf(player).erase(MatchTicket(active).matchToken().text());
     record.activeMatch() = Json();
-    player.notes.erase("duel");
+    dropDuelNotes(player);
 }
 
 const Upkeep duelUpkeep{"duel", keepDuelUntilLeft};
@@ -149,48 +152,51 @@ void leaveFinishedDuel(Player& player) {
 std::optional<std::string> duelCastLure(Call& call) {
     const auto& context = call.params["context"];
     if (context.isNull()) {
-        call.player.notes.erase("duelCast");
+        dropDuelCast(call.player);
         // Fishing alone again: the results of the last duel are behind the player.
         leaveFinishedDuel(call.player);
         return std::nullopt;
     }
-    const auto match = loadMatch(call.world, context["matchId"].textOr());
+    const auto json = loadMatch(call.world, context["matchId"].textOr());
+    const Match match(json);
     // A cast that comes too late for its duel is an ordinary one.
-    if (match.isNull() || !isPlayerOf(match, call.player.id) || match["phase"] != "catch") {
+    if (json.isNull() || !isPlayerOf(json, call.player.id) || match.phase() != "catch") {
         logInfo("Server: the duel context of a cast by {} is ignored: match {} is not fishing", call.player.id,
                 context["matchId"].textOr());
-        call.player.notes.erase("duelCast");
+        dropDuelCast(call.player);
         return std::nullopt;
     }
-    duelCastOf(call.player) = match["id"];
+    duelCastOf(call.player) = match.id();
     return context["lureId"].textOr();
 }
 
 void announceDuelCast(Call& call, const Json& boosts) {
-    auto match = loadMatch(call.world, duelCastOf(call.player).textOr());
-    if (match.isNull() || match["phase"] != "catch") return;
-    emitMatchEvent(call.effects, match, "H2HPlayerCastEvent", call.player.now,
+    auto json = loadMatch(call.world, duelCastOf(call.player).textOr());
+    if (json.isNull() || Match(json).phase() != "catch") return;
+    emitMatchEvent(call.effects, json, "H2HPlayerCastEvent", call.player.now,
                    {{"userId", call.player.id},
                     {"lureId", call.params["context"]["lureId"]},
                     {"boosts", boosts},
                     {"castIds", Json::array()}});
-    saveMatch(call.world, match);
+    saveMatch(call.world, json);
 }
 
 void announceDuelCatch(Call& call, const Json& castResult, std::int64_t points) {
-    auto match = loadMatch(call.world, duelCastOf(call.player).textOr());
-    if (match.isNull()) return;
-    if (match["phase"] != "catch")
+    auto json = loadMatch(call.world, duelCastOf(call.player).textOr());
+    if (json.isNull()) return;
+    const Match match(json);
+    if (match.phase() != "catch")
         return logInfo("Server: a fish kept by {} after match {} ended is not counted", call.player.id,
-                       match["id"].text());
-    const auto index = std::ranges::count_if(match["events"].items(), [&](const Json& event) {
-        return event["type"] == "H2HPlayerKeptFishEvent" && event["userId"] == call.player.id;
+                       match.id().text());
+    const auto index = std::ranges::count_if(match.events().items(), [&](const Json& each) {
+        const MatchEvent event(each);
+        return event.isKeptFish() && event.userId() == call.player.id;
     });
     emitMatchEvent(
-        call.effects, match, "H2HPlayerKeptFishEvent", call.player.now,
+        call.effects, json, "H2HPlayerKeptFishEvent", call.player.now,
         {{"userId", call.player.id},
          {"fishRecord", {{"castResult", castResult}, {"catchIndex", std::int64_t(index)}, {"totalPoints", points}}}});
-    saveMatch(call.world, match);
+    saveMatch(call.world, json);
 }
 
 bool duelEndedTheFight(Call& call) {
@@ -200,10 +206,10 @@ bool duelEndedTheFight(Call& call) {
     if (!matchId.isText()) return false;
     const auto duel = duelNotesOf(call.player);
     if (duel.matchId() != matchId || duel.fightEnded().flagOr(false)) return false;
-    const auto match = loadMatch(call.world, matchId.text());
-    if (match.isNull() || !match["expireTime"].isText()) return false;
-    const bool over =
-        match["phase"] == "complete" || parseTime(match["expireTime"].text()) - CLOCK_SLACK <= call.player.now;
+    const auto json = loadMatch(call.world, matchId.text());
+    const Match match(json);
+    if (json.isNull() || !match.expireTime().isText()) return false;
+    const bool over = match.isComplete() || parseTime(match.expireTime().text()) - CLOCK_SLACK <= call.player.now;
     if (over) duel.fightEnded() = true;
     return over;
 }

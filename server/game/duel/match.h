@@ -3,12 +3,16 @@
 
 #include "server/commands/command.h"
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
 namespace tidelark::server {
 
 class Player;
+
+/// How long the fishing of a duel lasts.
+constexpr auto DUEL_CATCH_TIME = std::chrono::seconds(90);
 
 /// Null for an empty id, or a match that is gone.
 Json loadMatch(World& world, std::string_view matchId);

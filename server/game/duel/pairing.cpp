@@ -4,6 +4,9 @@
 #include "server/game/duel/duel.h"
 #include "server/game/duel/match.h"
 #include "server/game/records/duel.h"
+#include "server/game/records/duel_waits.h"
+#include "server/game/records/inventory.h"
+#include "server/game/records/match.h"
 #include "server/game/social/friends.h"
 #include "server/game/tables.h"
 #include "server/session/presence.h"
@@ -26,7 +29,7 @@ constexpr const char* TUTORIAL_LOCATION = "location_1";
 Json eligibleLocations(Player& player, const Json& request) {
     std::vector<std::pair<std::int64_t, std::string>> found;
     const auto& wanted = request["eligibleLocations"];
-    for (const auto& [id, owned] : player.user["Inventory"]["locations"].members()) {
+    for (const auto& [id, owned] : inventoryOf(player).locations().members()) {
         const auto level = player.tables.location(id)["locationLevel"].integerOr(0);
         if (wanted.items().empty() || wanted.contains(Json(level))) found.emplace_back(level, id);
     }
@@ -45,15 +48,16 @@ std::string sharedLocation(const Json& mine, const Json& theirs) {
 }
 
 void pairWithBot(TaskCall& task) {
-    auto waiting = task.world.shared.load("duelWait", task.subject);
-    if (waiting.isNull()) return;
+    auto json = task.world.shared.load("duelWait", task.subject);
+    if (json.isNull()) return;
+    const DuelWait waiting(json);
     task.world.shared.removeKeepingTasks("duelWait", task.subject);
     auto& player = task.playerById(task.subject);
     const std::string botId = isTutorialDuel(player) ? FTUE_BOT : "bot:duel:" + task.world.shared.newId("duelBot");
     auto& bot = ensureBot(task.effects, botId, isTutorialDuel(player) ? 0.05 : skillFor(player));
-    const auto match = startMatch(task.effects, task.world, player, bot, waiting["locationIds"].items().at(0).text(),
-                                  {.firstWishes = waiting["wishes"]});
-    task.pushTo(player.id, joinResponse(waiting["requestId"], match));
+    const auto match = startMatch(task.effects, task.world, player, bot, waiting.locationIds().items().at(0).text(),
+                                  {.firstWishes = waiting.wishes()});
+    task.pushTo(player.id, joinResponse(waiting.requestId(), match));
 }
 
 const Task pairWithBotTask{"duel.pairWithBot", pairWithBot};
@@ -76,45 +80,47 @@ Json rematchStatus(const Json& matchId, std::string_view otherId, std::string_vi
 /// The second of the two players to ask starts the new match; a bot never plays again, and a refusal ends the wait.
 Json joinRematch(Call& call, const Json& requestId, const Json& oldId) {
     auto& me = call.player;
-    const auto old = loadMatch(call.world, oldId.text());
-    require(!old.isNull() && isPlayerOf(old, me.id) && old["phase"] == "complete",
-            "There is no finished match to play again");
-    const auto otherId = opponentOf(old, me.id);
+    const auto json = loadMatch(call.world, oldId.text());
+    const Match old(json);
+    require(!json.isNull() && isPlayerOf(json, me.id) && old.isComplete(), "There is no finished match to play again");
+    const auto otherId = opponentOf(json, me.id);
     if (isBot(otherId)) return joinRefusal(requestId, "REMATCH_REJECTED", "The bot does not play again");
-    if (old["rematchRefusedBy"].contains(Json(otherId))) {
+    if (old.rematchRefusedBy().contains(Json(otherId))) {
         call.pushes.push_back(rematchStatus(oldId, otherId, "REJECTED"));
         return joinRefusal(requestId, "REMATCH_REJECTED", "The rival will not play again");
     }
-    const auto theirs = call.world.shared.load("duelWait", otherId);
-    if (theirs.isNull() || theirs["rematchOf"] != oldId) {
+    const auto waiting = call.world.shared.load("duelWait", otherId);
+    const DuelWait theirs(waiting);
+    if (waiting.isNull() || theirs.rematchOf() != oldId) {
         waitFor(call, {{"requestId", requestId}, {"rematchOf", oldId}});
         return Json();
     }
     call.world.shared.removeKeepingTasks("duelWait", otherId);
     auto& other = call.playerById(otherId);
-    const auto match = startMatch(call.effects, call.world, other, me, old["locationId"].text(),
-                                  {.friendMatch = old["friendMatch"].flagOr(false)});
+    const auto match = startMatch(call.effects, call.world, other, me, old.locationId().text(),
+                                  {.friendMatch = old.friendMatch().flagOr(false)});
     call.pushTo(otherId, rematchStatus(oldId, me.id, "ACCEPTED"));
-    call.pushTo(otherId, joinResponse(theirs["requestId"], match));
+    call.pushTo(otherId, joinResponse(theirs.requestId(), match));
     call.pushes.push_back(rematchStatus(oldId, otherId, "ACCEPTED"));
     return joinResponse(requestId, match);
 }
 
 Json refuseRematch(Call& call, const Json& matchId) {
     const auto& me = call.player.id;
-    auto old = loadMatch(call.world, matchId.textOr());
-    if (old.isNull() || !isPlayerOf(old, me) || old["phase"] != "complete") {
+    auto json = loadMatch(call.world, matchId.textOr());
+    const Match old(json);
+    if (json.isNull() || !isPlayerOf(json, me) || !old.isComplete()) {
         logInfo("Server: a refused rematch of {} is ignored: no finished match of the player's", matchId.textOr());
         return Json();
     }
-    if (!old["rematchRefusedBy"].contains(Json(me))) old["rematchRefusedBy"].append(me);
-    saveMatch(call.world, old);
-    const auto otherId = opponentOf(old, me);
-    const auto theirs = call.world.shared.load("duelWait", otherId);
-    if (!theirs.isNull() && theirs["rematchOf"] == matchId) {
+    if (!old.rematchRefusedBy().contains(Json(me))) old.rematchRefusedBy().append(me);
+    saveMatch(call.world, json);
+    const auto otherId = opponentOf(json, me);
+    const auto waiting = call.world.shared.load("duelWait", otherId);
+    if (const DuelWait theirs(waiting); !waiting.isNull() && theirs.rematchOf() == matchId) {
         call.world.shared.removeKeepingTasks("duelWait", otherId);
         call.pushTo(otherId, rematchStatus(matchId, me, "REJECTED"));
-        call.pushTo(otherId, joinRefusal(theirs["requestId"], "REMATCH_REJECTED", "The rival will not play again"));
+        call.pushTo(otherId, joinRefusal(theirs.requestId(), "REMATCH_REJECTED", "The rival will not play again"));
     }
     return Json();
 }
@@ -123,8 +129,7 @@ Json refuseRematch(Call& call, const Json& matchId) {
 
 Json loadLobby(Call& call, const Json& lobbyId) {
     auto lobby = call.world.shared.load("lobby", lobbyId.textOr());
-    require(!lobby.isNull() && (lobby["creatorUserId"] == call.player.id || lobby["friendUserId"] == call.player.id),
-            "The player is in no such lobby");
+    require(!lobby.isNull() && FriendLobby(lobby).isIn(call.player.id), "The player is in no such lobby");
     return lobby;
 }
 
@@ -134,33 +139,34 @@ Json lobbyUpdate(const Json& lobby) {
 
 Json joinLobby(Call& call, const Json& requestId, const Json& lobbyId, const Json& request) {
     auto& me = call.player;
-    auto lobby = loadLobby(call, lobbyId);
-    if (!lobby["rejectedUserIds"].items().empty())
+    auto json = loadLobby(call, lobbyId);
+    const FriendLobby lobby(json);
+    if (!lobby.rejectedUserIds().items().empty())
         return joinRefusal(requestId, "MATCH_INVITE_REJECTED", "The friend said no");
-    if (const auto current = loadMatch(call.world, lobby["matchId"].textOr()); !current.isNull()) {
-        if (current["phase"] != "complete") return joinResponse(requestId, current);
+    if (const auto current = loadMatch(call.world, lobby.matchId().textOr()); !current.isNull()) {
+        if (!Match(current).isComplete()) return joinResponse(requestId, current);
         return joinRefusal(requestId, "MATCH_INVITE_EXPIRED", "The friend match has been played");
     }
-    const auto otherId = lobby["creatorUserId"] == me.id ? lobby["friendUserId"].text() : lobby["creatorUserId"].text();
+    const auto otherId = lobby.creatorUserId() == me.id ? lobby.friendUserId().text() : lobby.creatorUserId().text();
     const auto mine = eligibleLocations(me, request);
-    const auto theirs = call.world.shared.load("duelWait", otherId);
-    if (theirs.isNull() || theirs["lobbyId"] != lobbyId) {
+    const auto waiting = call.world.shared.load("duelWait", otherId);
+    const DuelWait theirs(waiting);
+    if (waiting.isNull() || theirs.lobbyId() != lobbyId) {
         waitFor(call, {{"requestId", requestId}, {"lobbyId", lobbyId}, {"locationIds", mine}});
         return Json();
     }
-    auto locationId = sharedLocation(mine, theirs["locationIds"]);
+    auto locationId = sharedLocation(mine, theirs.locationIds());
     // Friends who share no lake meet at the lowest of the challenger's, which every player has.
-    if (locationId.empty()) locationId = theirs["locationIds"].items().back().text();
+    if (locationId.empty()) locationId = theirs.locationIds().items().back().text();
     call.world.shared.removeKeepingTasks("duelWait", otherId);
     auto& other = call.playerById(otherId);
     const auto match = startMatch(call.effects, call.world, other, me, locationId, {.friendMatch = true});
-    lobby["matchId"] = match["id"];
-    lobby["locked"] = true;
-    for (const auto* player : {&me, &other})
-        lobby["matchTokens"][player->id] = duelRecordOf(*player).activeMatchToken();
-    call.world.shared.save("lobby", lobbyId.text(), lobby);
-    call.pushTo(lobby["friendUserId"].text(), lobbyUpdate(lobby));
-    call.pushTo(otherId, joinResponse(theirs["requestId"], match));
+    lobby.matchId() = Match(match).id();
+    lobby.locked() = true;
+    for (const auto* player : {&me, &other}) lobby.matchTokens()[player->id] = duelRecordOf(*player).activeMatchToken();
+    call.world.shared.save("lobby", lobbyId.text(), json);
+    call.pushTo(lobby.friendUserId().text(), lobbyUpdate(json));
+    call.pushTo(otherId, joinResponse(theirs.requestId(), match));
     return joinResponse(requestId, match);
 }
 
@@ -188,17 +194,18 @@ Json initiateFriendMatch(Call& call) {
 
 /// Only the invited friend can say no; the challenger's join, if it waits, is answered with the refusal.
 Json rejectLobbyInvite(Call& call) {
-    auto lobby = loadLobby(call, call.params["userLobbyId"]);
+    auto json = loadLobby(call, call.params["userLobbyId"]);
+    const FriendLobby lobby(json);
     const auto& me = call.player.id;
-    require(lobby["friendUserId"] == me, "Only the invited friend can refuse");
-    if (!lobby["rejectedUserIds"].contains(Json(me))) lobby["rejectedUserIds"].append(me);
-    lobby["locked"] = true;
-    call.world.shared.save("lobby", lobby["id"].text(), lobby);
-    const auto creatorId = lobby["creatorUserId"].text();
-    const auto waiting = call.world.shared.load("duelWait", creatorId);
-    if (!waiting.isNull() && waiting["lobbyId"] == lobby["id"]) {
+    require(lobby.friendUserId() == me, "Only the invited friend can refuse");
+    if (!lobby.rejectedUserIds().contains(Json(me))) lobby.rejectedUserIds().append(me);
+    lobby.locked() = true;
+    call.world.shared.save("lobby", lobby.id().text(), json);
+    const auto creatorId = lobby.creatorUserId().text();
+    const auto found = call.world.shared.load("duelWait", creatorId);
+    if (const DuelWait waiting(found); !found.isNull() && waiting.lobbyId() == lobby.id()) {
         call.world.shared.removeKeepingTasks("duelWait", creatorId);
-        call.pushTo(creatorId, joinRefusal(waiting["requestId"], "MATCH_INVITE_REJECTED", "The friend said no"));
+        call.pushTo(creatorId, joinRefusal(waiting.requestId(), "MATCH_INVITE_REJECTED", "The friend said no"));
     }
     return Json::object();
 }
@@ -212,7 +219,8 @@ void resendLobbyInvites(TaskCall& task, std::string_view userId, const Presence&
     auto open = Json::array();
     for (const auto& lobbyId : task.world.shared.idsFor("lobby", id)) {
         const auto lobby = task.world.shared.load("lobby", lobbyId);
-        if (lobby["friendUserId"] == id && !lobby["locked"].flagOr(false)) open.append(lobby);
+        if (const FriendLobby each(lobby); each.friendUserId() == id && !each.locked().flagOr(false))
+            open.append(lobby);
     }
     if (!open.items().empty())
         task.pushTo(id, {{"topic", "match"}, {"type", "UserLobbyInvitesReceivedMessage"}, {"userLobbies", open}});
@@ -222,11 +230,12 @@ const PresenceWatch lobbyInvitesPresence{"duel.lobbyInvites", resendLobbyInvites
 
 /// The friend will answer later; what the client keeps with the lobby meanwhile is stored as it is.
 Json deferMatchInvite(Call& call) {
-    auto lobby = loadLobby(call, call.params["userLobbyId"]);
+    auto json = loadLobby(call, call.params["userLobbyId"]);
+    const FriendLobby lobby(json);
     const auto state = call.params["gameState"].textOr();
     require(state.size() <= MAX_GAME_STATE, "The game state is too long");
-    lobby["gameStates"][call.player.id] = state;
-    call.world.shared.save("lobby", lobby["id"].text(), lobby);
+    lobby.gameStates()[call.player.id] = state;
+    call.world.shared.save("lobby", lobby.id().text(), json);
     return Json::object();
 }
 
@@ -250,14 +259,14 @@ Json answerDuelMessage(Call& call, const Json& message) {
         if (waiting.isNull()) return Json();
         call.world.shared.removeKeepingTasks("duelWait", player.id);
         call.world.scheduler.cancel("duel.pairWithBot", player.id);
-        return joinRefusal(waiting["requestId"], "CANCELLED_MATCH_REQUEST", "The player cancelled");
+        return joinRefusal(DuelWait(waiting).requestId(), "CANCELLED_MATCH_REQUEST", "The player cancelled");
     }
     if (type == "RejectH2HRematchMatchRequest") return refuseRematch(call, message["matchId"]);
     if (type != "JoinH2HMatchRequest") return Json();
     const auto& requestId = message["id"];
 
     const auto& current = loadMatch(call.world, duelNotesOf(player).matchId().textOr());
-    if (!current.isNull() && current["phase"] != "complete") return joinResponse(requestId, current);
+    if (!current.isNull() && !Match(current).isComplete()) return joinResponse(requestId, current);
     if (given(message["matchIdForRematch"])) return joinRematch(call, requestId, message["matchIdForRematch"]);
     if (given(message["userLobbyId"])) return joinLobby(call, requestId, message["userLobbyId"], message);
 
@@ -267,15 +276,16 @@ Json answerDuelMessage(Call& call, const Json& message) {
     // Another player waiting at a lake that both may fish is paired at once, at the highest such lake.
     for (const auto& otherId : call.world.shared.idsFor("duelWait", "waiting")) {
         if (tutorial) break;
-        const auto other = call.world.shared.load("duelWait", otherId);
-        const auto locationId = sharedLocation(locationIds, other["locationIds"]);
+        const auto found = call.world.shared.load("duelWait", otherId);
+        const DuelWait other(found);
+        const auto locationId = sharedLocation(locationIds, other.locationIds());
         if (otherId == player.id || locationId.empty()) continue;
         call.world.shared.removeKeepingTasks("duelWait", otherId);
         call.world.scheduler.cancel("duel.pairWithBot", otherId);
         auto& opponent = call.playerById(otherId);
         const auto match = startMatch(call.effects, call.world, opponent, player, locationId,
-                                      {.firstWishes = other["wishes"], .secondWishes = wishes});
-        call.pushTo(otherId, joinResponse(other["requestId"], match));
+                                      {.firstWishes = other.wishes(), .secondWishes = wishes});
+        call.pushTo(otherId, joinResponse(other.requestId(), match));
         return joinResponse(requestId, match);
     }
     // The tutorial's player waits for its own bot only.

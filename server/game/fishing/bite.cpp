@@ -1,6 +1,8 @@
 #include "server/game/fishing/bite.h"
 
 #include "server/game/equipment/inventory.h"
+#include "server/game/records/fishing.h"
+#include "server/game/records/inventory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,21 +24,21 @@ double roundToHundredths(double value) {
     return std::round(value * 100) / 100;
 }
 
-const Json& drawAnySpecies(Player& player, const Json& location) {
-    const auto species = player.tables.speciesAt(location["locationId"].text());
+const Json& drawAnySpecies(Player& player, const LocationRecord<const Json>& location) {
+    const auto species = player.tables.speciesAt(location.locationId().text());
     std::vector<double> weights;
     weights.reserve(species.size());
     for (const auto* fish : species) weights.push_back(player.rules["biteWeights"][(*fish)["rarity"].text()].number());
     return *species[player.dice.weighted(weights)];
 }
 
-const Json& drawSpecies(Player& player, const Json& location, const Json& boosts) {
-    const auto& target = player.tables.fish(location["selectedLureId"].text());
+const Json& drawSpecies(Player& player, const LocationRecord<const Json>& location, const Json& boosts) {
+    const auto& target = player.tables.fish(location.selectedLureId().text());
     if (!player.hasFinishedTutorial())
-        return isGeneric(target) ? *player.tables.speciesAt(location["locationId"].text()).front() : target;
+        return isGeneric(target) ? *player.tables.speciesAt(location.locationId().text()).front() : target;
     if (isGeneric(target)) return drawAnySpecies(player, location);
 
-    const auto& lureLevel = player.tables.lureLevel(target, findLure(player, target)["level"].integer());
+    const auto& lureLevel = player.tables.lureLevel(target, LureRecord(findLure(player, target)).level().integer());
     double percent = player.gameData["baseLureChancePct"].number() + lureLevel["pctChanceIncrease"].number();
     if (boosts.contains("chance")) percent += player.gameData["defaultBoostPercentages"]["chance"].number();
     return player.dice.chance(percent) ? target : drawAnySpecies(player, location);
@@ -50,7 +52,7 @@ public:
 
     /// Where in its species' weight range the fish lies, from 0 to 1.
     double drawSize() {
-        const auto lureLevel = findLure(_player, _fish)["level"].integerOr(1);
+        const auto lureLevel = LureRecord(findLure(_player, _fish)).level().integerOr(1);
         const double centre = _player.tables.lureLevel(_fish, lureLevel)["weightIncreasePct"].number() / 100;
         const double boostShare = _boosts.contains("weight") ? WEIGHT_BOOST_SHARE : 0;
         const double share = boostShare + rodShare() + drawRoll() * (1 - WEIGHT_BOOST_SHARE - MAX_ROD_SHARE);
@@ -69,7 +71,7 @@ public:
                 {"starRating", std::clamp(int(size * Tables::MAX_STARS), 1, Tables::MAX_STARS)},
                 {"reelTime", roundToHundredths(_fish["stamina"].number() * fightFactor)},
                 {"sonarPointRange", sonarRange},
-                {"rodLevel", _rod["level"]},
+                {"rodLevel", _rod.level()},
                 {"boosts", _boosts},
                 {"rodPerksApplied", _perksApplied}};
     }
@@ -77,27 +79,28 @@ public:
 private:
     Player& _player;
     const Json& _fish;
-    const Json& _rod;
+    const RodRecord<const Json> _rod;
     const Json& _boosts;
     Json _perksApplied = Json::array();
 
-    bool matchesRodRarity() const { return _fish["rarity"] == _rod["rarity"]; }
+    bool matchesRodRarity() const { return _fish["rarity"] == _rod.rarity(); }
 
     bool isOverDailyLimit() const {
-        const auto caughtToday = _player.user["fish"]["dailyCatchLimit"]["totalCaught"].integer();
+        const auto caughtToday = fishingOf(_player).dailyCatchLimit().totalCaught().integer();
         return caughtToday >= _player.gameData["maxFishCatchPerDay"].integer();
     }
 
     /// The value of a perk that always works when it fits.
     double applyPerk(std::string_view perk, bool fits) {
-        if (!fits || !hasPerk(_rod, perk)) return 0;
+        if (!fits || !hasPerk(_rod.json(), perk)) return 0;
         _perksApplied.append(perk);
-        return _rod["perkValues"][perk].number();
+        return _rod.perkValues()[perk].number();
     }
 
     /// For a perk whose value is its chance of working.
     bool tryPerk(std::string_view perk, bool fits) {
-        if (!fits || !hasPerk(_rod, perk) || !_player.dice.chance(_rod["perkValues"][perk].number())) return false;
+        if (!fits || !hasPerk(_rod.json(), perk) || !_player.dice.chance(_rod.perkValues()[perk].number()))
+            return false;
         _perksApplied.append(perk);
         return true;
     }
@@ -105,7 +108,7 @@ private:
     double rodShare() {
         double percent = applyPerk("weight_ovr", true);
         percent += applyPerk("weight_rarity", matchesRodRarity());
-        percent += applyPerk("weight_fish", _fish["id"] == _rod["weightPerkFishId"]);
+        percent += applyPerk("weight_fish", _fish["id"] == _rod.weightPerkFishId());
         percent += applyPerk("weight_boost_ovr", _boosts.contains("weight"));
         return std::min(percent / 100, MAX_ROD_SHARE);
     }
@@ -128,20 +131,22 @@ private:
 
 } // namespace
 
-Json drawBite(Player& player, const Json& location, const Json& boosts) {
-    const auto arranged = std::exchange(player.notes["nextBite"], Json());
+Json drawBite(Player& player, const Json& json, const Json& boosts) {
+    const LocationRecord location(json);
+    const auto taken = std::exchange(lineNotesOf(player).nextBite(), Json());
+    const ArrangedBite arranged(taken);
     const auto& fish =
-        arranged.isNull() ? drawSpecies(player, location, boosts) : player.tables.fish(arranged["fishId"].text());
-    const auto& lure = location["lures"][location["selectedLureId"].text()];
+        taken.isNull() ? drawSpecies(player, location, boosts) : player.tables.fish(arranged.fishId().text());
+    const auto& lure = location.lure(location.selectedLureId().text());
 
-    Bite bite(player, fish, ownedRod(player, lure["selectedRodId"].text()).rod, boosts);
-    if (!arranged.has("stars")) return bite.describe(bite.drawSize());
-    return bite.describe(std::clamp((arranged["stars"].number() + 0.5) / Tables::MAX_STARS, 0.0, 1.0));
+    Bite bite(player, fish, ownedRod(player, lure.selectedRodId().text()).rod, boosts);
+    if (!arranged.hasStars()) return bite.describe(bite.drawSize());
+    return bite.describe(std::clamp((arranged.stars().number() + 0.5) / Tables::MAX_STARS, 0.0, 1.0));
 }
 
 void arrangeNextBite(Player& player, std::string_view fishId, std::optional<int> stars) {
     if (isGeneric(player.tables.fish(fishId))) throw InvalidArgument("A generic lure is not a fish");
-    player.notes["nextBite"] = {{"fishId", fishId}, {"stars", stars ? Json(*stars) : Json()}};
+    lineNotesOf(player).nextBite() = {{"fishId", fishId}, {"stars", stars ? Json(*stars) : Json()}};
 }
 
 } // namespace tidelark::server

@@ -6,6 +6,8 @@
 #include "server/game/fishing/bite.h"
 #include "server/game/progress/catch_book.h"
 #include "server/game/progress/lure_school.h"
+#include "server/game/records/fishing.h"
+#include "server/game/records/inventory.h"
 #include "server/game/rewards/bags.h"
 #include "server/game/tournaments/tournaments.h"
 #include "server/support/time.h"
@@ -24,7 +26,7 @@ constexpr double MAX_REEL_BONUS = 200;
 /// asking for one that has run out is no error.
 Json usableBoosts(const Player& player, const Json& wanted) {
     auto usable = Json::array();
-    for (const auto& [boost, count] : player.user["Inventory"]["boosts"].members()) {
+    for (const auto& [boost, count] : inventoryOf(player).boosts().members()) {
         const bool unlocked = player.level() >= player.gameData[boost + "UnlockedAtLevel"].integerOr(0);
         if (unlocked && count.integer() > 0 && wanted.contains(boost)) usable.append(boost);
     }
@@ -34,7 +36,7 @@ Json usableBoosts(const Player& player, const Json& wanted) {
 Json spendBoosts(Player& player, const Json& wanted) {
     auto boosts = usableBoosts(player, wanted);
     for (const auto& boost : boosts.items()) {
-        player.user["Inventory"]["boosts"][boost.text()].add(-1);
+        inventoryOf(player).boosts()[boost.text()].add(-1);
         recordDeeds(player, {{.action = "UsedBoost"}});
     }
     return boosts;
@@ -51,39 +53,40 @@ Json drawResults(Player& player, const Json& location, const Json& wantedBoosts)
 
 /// The client clears its copy of the results before it asks, so they go out even when they are the same again.
 Json hook(Player& player, const Json& results) {
-    player.user["fish"]["castResults"] = results;
-    player.notes["fishOnLine"] = true;
-    player.notes["hookedAt"] = formatTime(player.now);
-    player.announcements["castResults"] = Json{{"value", results}};
+    fishingOf(player).castResults() = results;
+    const auto line = lineNotesOf(player);
+    line.fishOnLine() = true;
+    line.hookedAt() = formatTime(player.now);
+    announcedCastResultsOf(player) = Json{{"value", results}};
     return {{"castResult", results.items().front()}};
 }
 
-std::string genericLureOf(const Player& player, const Json& location) {
-    for (const auto& [fishId, lure] : location["lures"].members())
+std::string genericLureOf(const Player& player, const LocationRecord<Json>& location) {
+    for (const auto& [fishId, lure] : location.lures().members())
         if (isGeneric(player.tables.fish(fishId))) return fishId;
-    return location["selectedLureId"].text();
+    return location.selectedLureId().text();
 }
 
 Json cast(Call& call) {
     auto& player = call.player;
     auto location = ownedLocation(player, call.params["locationId"].text());
+    const LocationRecord record(location);
     // A duel's cast is made with the lure of the fish that the player goes for, or the generic one without it.
-    if (const auto lure = duelCastLure(call); lure && location["lures"].has(*lure)) location["selectedLureId"] = *lure;
-    else if (lure) location["selectedLureId"] = genericLureOf(player, location);
+    if (const auto lure = duelCastLure(call); lure && record.lures().has(*lure)) record.selectedLureId() = *lure;
+    else if (lure) record.selectedLureId() = genericLureOf(player, record);
     const auto spent = usableBoosts(player, call.params["boosts"]);
     const auto results = drawResults(player, location, call.params["boosts"]);
 
-    auto& fishing = player.user["fish"];
-    player.announcements["lastCastBoosts"] = fishing["lastCastBoosts"] = usableBoosts(player, call.params["boosts"]);
+    announcedCastBoostsOf(player) = fishingOf(player).lastCastBoosts() = usableBoosts(player, call.params["boosts"]);
     if (!call.params["context"].isNull()) announceDuelCast(call, spent);
     return hook(player, results);
 }
 
 Json takeFishOffLine(Player& player) {
-    require(player.notes["fishOnLine"] == true, "No fish is on the line");
-    player.notes.erase("fishOnLine");
-    player.notes.erase("hookedAt");
-    return player.user["fish"]["castResults"];
+    const auto line = lineNotesOf(player);
+    require(line.fishOnLine() == true, "No fish is on the line");
+    line.clear();
+    return fishingOf(player).castResults();
 }
 
 /// The game fights the first fish on the line for at least its reel time, so a keep that comes sooner after the hook
@@ -92,41 +95,43 @@ Json takeFishOffLine(Player& player) {
 void requireFightOver(Call& call, const Json& results, const Json& hookedAt) {
     if (call.params["useInstantCatch"].flagOr(false) || !hookedAt.isText()) return;
     const double percent = double(call.world.options.limits.fightPercentBeforeKeep);
-    const std::chrono::duration<double> fight(results.items().front()["reelTime"].numberOr(0) * percent / 100);
+    const std::chrono::duration<double> fight(CastResult(results.items().front()).reelTime().numberOr(0) * percent /
+                                              100);
     // To the millisecond, so that a fight timed exactly is not lost to rounding.
     if (call.player.now - parseTime(hookedAt.text()) + std::chrono::milliseconds(1) >= fight) return;
     require(duelEndedTheFight(call), "The fish is still fighting");
 }
 
 /// In 32-bit floats and with ties to even, because the client shows the same number before it is confirmed.
-std::int64_t adjustedPoints(const Player& player, const Json& result, float reelBonus) {
+std::int64_t adjustedPoints(const Player& player, const CastResult<const Json>& result, float reelBonus) {
     const float reeled = reelBonus / 100;
     const float extra = std::clamp(reeled - 1, 0.0f, 1.0f);
     const float bonusPerExtra = std::stof(player.gameData["settings"]["reelBonusPointsPct"].text());
-    const auto rodBonus = float(player.gameData["rodLevelReelBonuses"][result["rodLevel"].dump()].number());
+    const auto rodBonus = float(player.gameData["rodLevelReelBonuses"][result.rodLevel().dump()].number());
     const float bonus = rodBonus + extra * bonusPerExtra;
-    return std::llrint(std::min(reeled, 1.0f) * (float(result["points"].integer()) * (1 + bonus / 100)));
+    return std::llrint(std::min(reeled, 1.0f) * (float(result.points().integer()) * (1 + bonus / 100)));
 }
 
-void land(Player& player, const Json& result, double reelBonus) {
-    const auto& fish = player.tables.fish(result["fishId"].text());
-    const auto coins = result["coinsEarned"].integer();
+void land(Player& player, const Json& json, double reelBonus) {
+    const CastResult result(json);
+    const auto& fish = player.tables.fish(result.fishId().text());
+    const auto coins = result.coinsEarned().integer();
     player.earn("Virtual", coins);
-    player.user["fish"]["dailyCatchLimit"]["totalCaught"].add(1);
+    fishingOf(player).dailyCatchLimit().totalCaught().add(1);
     const auto points = adjustedPoints(player, result, float(reelBonus));
-    enterInCatchBook(player, result, points);
-    enterCatchInTournaments(player, fish, points, result["starRating"].integer(), result["weight"].number());
+    enterInCatchBook(player, json, points);
+    enterCatchInTournaments(player, fish, points, result.starRating().integer(), result.weight().number());
     addLureCopies(player, fish["id"].text(), player.rules["lureCopiesPerCatch"].integer());
 
     recordDeeds(player, {{.action = "FishCaught_AnyFish"},
                          {.action = "FishCaught_Rarity", .rarity = fish["rarity"].text()},
-                         {.action = "FishCaught_Stars", .stars = result["starRating"].integer()},
+                         {.action = "FishCaught_Stars", .stars = result.starRating().integer()},
                          {.action = "FishCaught_FullReelBonus", .amount = reelBonus >= FULL_REEL_BONUS ? 1 : 0},
                          {.action = "CoinsEarned", .amount = coins}});
 }
 
 void settleInstantCatch(Player& player, bool used, const Json& rodLevel) {
-    auto& amount = player.user["fish"]["instantCatch"]["amount"];
+    auto& amount = fishingOf(player).instantCatches();
     require(!used || amount.integer() > 0, "The player has no instant catch");
     if (used) amount.add(-1);
     if (player.dice.chance(player.gameData["instantChanceRodBonusesByLevels"][rodLevel.dump()].number())) amount.add(1);
@@ -134,16 +139,17 @@ void settleInstantCatch(Player& player, bool used, const Json& rodLevel) {
 
 Json keepFish(Call& call) {
     auto& player = call.player;
-    const auto hookedAt = player.notes["hookedAt"];
+    const auto hookedAt = lineNotesOf(player).hookedAt();
     const auto results = takeFishOffLine(player);
     requireFightOver(call, results, hookedAt);
-    player.user["fish"].erase("castResults");
+    fishingOf(player).dropCastResults();
 
     const double reelBonus = std::clamp(call.params["reelBonus"].numberOr(0), 0.0, MAX_REEL_BONUS);
-    settleInstantCatch(player, call.params["useInstantCatch"].flagOr(false), results.items().front()["rodLevel"]);
+    settleInstantCatch(player, call.params["useInstantCatch"].flagOr(false),
+                       CastResult(results.items().front()).rodLevel());
     for (const auto& result : results.items()) {
         land(player, result, reelBonus);
-        announceDuelCatch(call, result, adjustedPoints(player, result, float(reelBonus)));
+        announceDuelCatch(call, result, adjustedPoints(player, CastResult(result), float(reelBonus)));
     }
     scheduleTournamentEnds(call.world, player);
     if (player.hasFinishedTutorial()) awardBagsForCatch(player, reelBonus);
@@ -157,8 +163,8 @@ Json loseFish(Call& call) {
 
 Json reHook(Call& call) {
     auto& player = call.player;
-    const auto results = player.user["fish"]["castResults"];
-    require(!results.isNull() && player.notes["fishOnLine"] != true, "No fish has got away");
+    const auto results = fishingOf(player).castResults();
+    require(!results.isNull() && lineNotesOf(player).fishOnLine() != true, "No fish has got away");
     player.pay(player.gameData["reHookCost"]);
     return hook(player, results);
 }
@@ -167,8 +173,9 @@ Json reHook(Call& call) {
 Json massCast(Call& call) {
     constexpr std::int64_t MAX_CASTS = 1000;
     auto location = ownedLocation(call.player, call.params["locationId"].text());
-    if (call.params.has("fishId")) location["selectedLureId"] = call.params["fishId"];
-    require(location["lures"].has(location["selectedLureId"].text()), "The player has no such lure");
+    const LocationRecord record(location);
+    if (call.params.has("fishId")) record.selectedLureId() = call.params["fishId"];
+    require(record.lures().has(record.selectedLureId().text()), "The player has no such lure");
 
     const Json boosts = call.params["boosts"].items();
     auto results = Json::array();

@@ -62,8 +62,10 @@ Json offerState(const Player& player, const std::string& itemId, const Json& bef
                {"timeBecameEligible", start},
                {"storeStartTime", start},
                {"durationInStore", formatPeriod(hours)}};
-    if (bought)
-        state["timeBought"] = before["timeBought"].isNull() ? Json(formatTime(player.now)) : before["timeBought"];
+    if (bought) {
+        const auto& boughtAt = OfferState(before).timeBought();
+        OfferState(state).timeBought() = boughtAt.isNull() ? Json(formatTime(player.now)) : boughtAt;
+    }
     return state;
 }
 

@@ -57,7 +57,7 @@ int openTier(const Json& rules, const Json& claims) {
     const auto& tiers = rules["rewardTiers"].items();
     for (std::size_t i = 0; i < tiers.size(); ++i) {
         if (!tiers[i].has("numAvailable")) return static_cast<int>(i);
-        if (claims[std::to_string(i)].integerOr(0) < tiers[i]["numAvailable"].integer()) return static_cast<int>(i);
+        if (tierClaims(claims, i).integerOr(0) < tiers[i]["numAvailable"].integer()) return static_cast<int>(i);
     }
     return -1;
 }
@@ -84,12 +84,12 @@ Json redeemPromoCode(Call& call) {
     if (claims.isNull()) claims = Json::object();
     const auto tier = openTier(rules, claims);
     if (tier < 0) return promoError("MAX_TOTAL_CLAIMS_REACHED", rules);
-    claims[std::to_string(tier)].add(1);
+    tierClaims(claims, std::size_t(tier)).add(1);
     shared.save("promoCode", id, claims);
 
     const Json claimed{{"codeId", id}, {"lastClaimed", formatTime(player.now)}, {"totalClaims", claimsByPlayer + 1}};
     promoCodeHistoryOf(player)[id] = claimed;
-    player.announcements["updatedPromoCodeEntries"] = Json::array({claimed});
+    announcedPromoCodesOf(player) = Json::array({claimed});
     auto rewarded = Json::array();
     const auto& tierRules = rules["rewardTiers"].items()[static_cast<std::size_t>(tier)];
     for (const auto& rewardId : tierRules["rewardIds"].items())

@@ -1,6 +1,7 @@
 #include "server/game/progress/catch_book.h"
 
 #include "server/commands/command.h"
+#include "server/game/records/fishing.h"
 #include "server/game/records/progress.h"
 #include "server/game/rewards/rewards.h"
 
@@ -65,11 +66,12 @@ const Command commands[] = {
 
 } // namespace
 
-void enterInCatchBook(Player& player, const Json& castResult, std::int64_t points) {
-    const FishStats stats(statsOf(player, player.tables.fish(castResult["fishId"].text())));
-    const double weight = castResult["weight"].number();
+void enterInCatchBook(Player& player, const Json& json, std::int64_t points) {
+    const CastResult castResult(json);
+    const FishStats stats(statsOf(player, player.tables.fish(castResult.fishId().text())));
+    const double weight = castResult.weight().number();
     stats.json() = {{"maxWeight", std::max(stats.maxWeight().numberOr(0), weight)},
-                    {"maxStars", std::max(stats.maxStars().integerOr(0), castResult["starRating"].integer())},
+                    {"maxStars", std::max(stats.maxStars().integerOr(0), castResult.starRating().integer())},
                     {"maxPoints", std::max(stats.maxPoints().integerOr(0), points)},
                     {"totalWeight", std::round((stats.totalWeight().numberOr(0) + weight) * 100) / 100},
                     {"totalCaught", stats.totalCaught().integerOr(0) + 1},

@@ -23,7 +23,7 @@ void gainExperience(Player& player, std::int64_t experience) {
         experience -= progress.xpRequired().integer();
         setLevel(player, player.level() + 1);
         const auto rewarded = giveReward(player, rowFor(player, player.level())["reward"]);
-        player.announcements["levelUpRewards"].append({{"newLevel", player.level()}, {"rewardedItem", rewarded}});
+        announcedLevelUpsOf(player).append({{"newLevel", player.level()}, {"rewardedItem", rewarded}});
     }
     progress.xp() = experience;
 }

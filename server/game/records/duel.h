@@ -53,6 +53,41 @@ public:
     J& fightEnded() const { return this->at("fightEnded"); }
 };
 
+/// What a duel brings the player, as the grant of its reward shows it.
+template <JsonRef J>
+class DuelRewards : public Record<J> {
+public:
+    explicit DuelRewards(J& json) : Record<J>(json) {}
+
+    J& id() const { return this->at("id"); }
+    J& coinsWon() const { return this->at("coinsWon"); }
+    J& medals() const { return this->at("medals"); }
+    J& medalAwardType() const { return this->at("medalAwardType"); }
+    J& mysteryBagType() const { return this->at("mysteryBagType"); }
+    J& mysteryBagAwardType() const { return this->at("mysteryBagAwardType"); }
+    J& possibleTrophiesEarned() const { return this->at("possibleTrophiesEarned"); }
+};
+
+/// How many duels have paid the player since the last midnight.
+template <JsonRef J>
+class DuelRewardsToday : public Record<J> {
+public:
+    explicit DuelRewardsToday(J& json) : Record<J>(json) {}
+
+    J& count() const { return this->at("count"); }
+    J& until() const { return this->at("until"); }
+};
+
+/// On a server for tests, how a duel's bot plays against the player: {"idle": true} or {"skill": 0.3}.
+template <JsonRef J>
+class DuelBotSettings : public Record<J> {
+public:
+    explicit DuelBotSettings(J& json) : Record<J>(json) {}
+
+    J& idle() const { return this->at("idle"); }
+    J& skill() const { return this->at("skill"); }
+};
+
 inline DuelRecord<Json> duelRecordOf(Player& player) {
     return DuelRecord(player.user["h2h"]);
 }
@@ -70,9 +105,32 @@ inline DuelNotes<Json> duelNotesOf(Player& player) {
     return DuelNotes(player.notes["duel"]);
 }
 
+/// Once the player has left the results of the last duel.
+inline void dropDuelNotes(Player& player) {
+    player.notes.erase("duel");
+}
+
+inline DuelRewardsToday<Json> duelRewardsTodayOf(Player& player) {
+    return DuelRewardsToday(player.notes["duelRewardsToday"]);
+}
+
+/// A DuelBotSettings, or null.
+inline Json& duelBotSettingsOf(Player& player) {
+    return player.user["debugDuelBot"];
+}
+
+/// Of a bot: whether a fish is on its line.
+inline Json& duelBotHookedOf(Player& bot) {
+    return bot.notes["duelBot"]["onLine"];
+}
+
 /// The id of the match whose cast is under way.
 inline Json& duelCastOf(Player& player) {
     return player.notes["duelCast"];
+}
+
+inline void dropDuelCast(Player& player) {
+    player.notes.erase("duelCast");
 }
 
 } // namespace tidelark::server

@@ -1,10 +1,36 @@
-// The player's fishing, as the client is told it: the casts under way, the day's catches and the instant catches.
+// The player's fishing, as the client is told it: the casts under way, the day's catches and the instant catches; and
+// what the server keeps of the fish on the line.
 #pragma once
 
 #include "server/game/player.h"
 #include "server/game/records/record.h"
 
 namespace tidelark::server {
+
+/// One fish drawn for a cast, as the client is told it.
+template <JsonRef J>
+class CastResult : public Record<J> {
+public:
+    explicit CastResult(J& json) : Record<J>(json) {}
+
+    J& fishId() const { return this->at("fishId"); }
+    J& weight() const { return this->at("weight"); }
+    J& points() const { return this->at("points"); }
+    J& coinsEarned() const { return this->at("coinsEarned"); }
+    J& starRating() const { return this->at("starRating"); }
+    /// How long, in seconds, the game fights the fish at the least.
+    J& reelTime() const { return this->at("reelTime"); }
+    J& rodLevel() const { return this->at("rodLevel"); }
+};
+
+/// What a cast answers: the first of its results.
+template <JsonRef J>
+class CastAnswer : public Record<J> {
+public:
+    explicit CastAnswer(J& json) : Record<J>(json) {}
+
+    J& castResult() const { return this->at("castResult"); }
+};
 
 /// How many fish the player has caught today.
 template <JsonRef J>
@@ -23,19 +49,70 @@ class FishingRecord : public Record<J> {
 public:
     explicit FishingRecord(J& json) : Record<J>(json) {}
 
-    /// What the cast under way drew, until it is kept or lost.
+    /// Of CastResult: what the cast under way drew, until it is kept or lost.
     J& castResults() const { return this->at("castResults"); }
+    /// The boosts that the last cast used.
+    J& lastCastBoosts() const { return this->at("lastCastBoosts"); }
+    void dropCastResults() const { this->json().erase("castResults"); }
     DailyCatchLimit<J> dailyCatchLimit() const { return DailyCatchLimit(this->at("dailyCatchLimit")); }
     /// How many instant catches the player holds.
     J& instantCatches() const { return this->at("instantCatch")["amount"]; }
 };
+
+/// The bite that a test has arranged for the next cast, in place of chance.
+template <JsonRef J>
+class ArrangedBite : public Record<J> {
+public:
+    explicit ArrangedBite(J& json) : Record<J>(json) {}
+
+    J& fishId() const { return this->at("fishId"); }
+    /// Missing for a size drawn as any other.
+    J& stars() const { return this->at("stars"); }
+    bool hasStars() const { return this->json().has("stars"); }
+};
+
+/// What the server keeps of the fish on the line.
+template <JsonRef J>
+class LineNotes : public Record<J> {
+public:
+    explicit LineNotes(J& json) : Record<J>(json) {}
+
+    /// True from the bite until the fish is kept or lost.
+    J& fishOnLine() const { return this->at("fishOnLine"); }
+    J& hookedAt() const { return this->at("hookedAt"); }
+    /// An ArrangedBite, or null.
+    J& nextBite() const { return this->at("nextBite"); }
+    /// The fish is off the line.
+    void clear() const {
+        this->json().erase("fishOnLine");
+        this->json().erase("hookedAt");
+    }
+};
+
+inline LineNotes<Json> lineNotesOf(Player& player) {
+    return LineNotes(player.notes);
+}
+
+/// What goes out with the sideband of a cast even when it is the same again.
+inline Json& announcedCastResultsOf(Player& player) {
+    return player.announcements["castResults"];
+}
+
+inline Json& announcedCastBoostsOf(Player& player) {
+    return player.announcements["lastCastBoosts"];
+}
+
+/// Of the client's record.
+inline FishingRecord<const Json> fishingIn(const Json& user) {
+    return FishingRecord(user["fish"]);
+}
 
 inline FishingRecord<Json> fishingOf(Player& player) {
     return FishingRecord(player.user["fish"]);
 }
 
 inline FishingRecord<const Json> fishingOf(const Player& player) {
-    return FishingRecord(player.user["fish"]);
+    return fishingIn(player.user);
 }
 
 } // namespace tidelark::server

@@ -4,6 +4,7 @@
 
 #include "server/game/player.h"
 #include "server/game/records/record.h"
+#include "server/game/records/stored_player.h"
 
 namespace tidelark::server {
 
@@ -73,6 +74,11 @@ inline Json& friendNotesOf(Player& player) {
 
 inline const Json& friendNotesOf(const Player& player) {
     return player.notes["friends"];
+}
+
+/// Of a player read as it is stored.
+inline const Json& storedFriendNotesOf(const Json& stored) {
+    return storedNotesOf(stored)["friends"];
 }
 
 inline Gifts<Json> giftsOf(Player& player) {

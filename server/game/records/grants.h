@@ -7,6 +7,35 @@
 
 namespace tidelark::server {
 
+/// What a reward gave, as the client is shown it.
+template <JsonRef J>
+class RewardedItem : public Record<J> {
+public:
+    explicit RewardedItem(J& json) : Record<J>(json) {}
+
+    /// The reward's id.
+    J& id() const { return this->at("id"); }
+    /// "virtual" or "premium".
+    J& amountOf(std::string_view currency) const { return this->at(currency); }
+    /// By boost, a count.
+    J& boosts() const { return this->at("boosts"); }
+    /// Of {fishId, count}, a stack for each fish.
+    J& fishPacks() const { return this->at("fishPacks"); }
+    /// Of {locationId, level, count}.
+    J& rodPacks() const { return this->at("rodPacks"); }
+    J& rewardSeasonPoints() const { return this->at("rewardSeasonPoints"); }
+};
+
+/// One stack of a RewardedItem's lures.
+template <JsonRef J>
+class LureStack : public Record<J> {
+public:
+    explicit LureStack(J& json) : Record<J>(json) {}
+
+    J& fishId() const { return this->at("fishId"); }
+    J& count() const { return this->at("count"); }
+};
+
 template <JsonRef J>
 class Grant : public Record<J> {
 public:
@@ -27,7 +56,11 @@ public:
     J& duelRewardsDefn() const { return this->at("h2HRewardsDefn"); }
 };
 
-/// The grants that wait, oldest first.
+/// The grants that wait, oldest first, in the client's record.
+inline const Json& grantsIn(const Json& user) {
+    return user["rewards"]["rewardsToClaim"];
+}
+
 inline Json& grantsOf(Player& player) {
     return player.user["rewards"]["rewardsToClaim"];
 }

@@ -61,12 +61,17 @@ public:
     J& selectedLocationId() const { return this->at("selectedLocationId"); }
 };
 
+/// Of the client's record.
+inline Inventory<const Json> inventoryIn(const Json& user) {
+    return Inventory(user["Inventory"]);
+}
+
 inline Inventory<Json> inventoryOf(Player& player) {
     return Inventory(player.user["Inventory"]);
 }
 
 inline Inventory<const Json> inventoryOf(const Player& player) {
-    return Inventory(player.user["Inventory"]);
+    return inventoryIn(player.user);
 }
 
 } // namespace tidelark::server

@@ -55,6 +55,20 @@ public:
     J& totalClaims() const { return this->at("totalClaims"); }
 };
 
+/// The shared record "promoCode" of a code: by reward tier, as text from "0", how many have claimed it.
+inline Json& tierClaims(Json& claims, std::size_t tier) {
+    return claims[std::to_string(tier)];
+}
+
+inline const Json& tierClaims(const Json& claims, std::size_t tier) {
+    return claims[std::to_string(tier)];
+}
+
+/// The codes used in this request, which go out with the sideband.
+inline Json& announcedPromoCodesOf(Player& player) {
+    return player.announcements["updatedPromoCodeEntries"];
+}
+
 inline WatchAndEarn<Json> watchAndEarnOf(Player& player) {
     return WatchAndEarn(player.user["watchAndEarn"]);
 }

@@ -17,6 +17,15 @@ inline const Json& activeSessionIdOf(Player& player) {
     return player.user["activeSessionId"];
 }
 
+/// The name that other players see.
+inline Json& usernameOf(Player& player) {
+    return player.user["username"];
+}
+
+inline const Json& usernameOf(const Player& player) {
+    return player.user["username"];
+}
+
 /// The last number that nextSerial gave.
 inline Json& lastSerialOf(Player& player) {
     return player.notes["lastSerial"];

@@ -55,8 +55,10 @@ class CatchBook : public Record<J> {
 public:
     explicit CatchBook(J& json) : Record<J>(json) {}
 
+    /// By page, then by fish id, the FishStats.
+    J& pages() const { return this->at("fishStats"); }
     /// By fish id, its FishStats.
-    J& page(std::string_view page) const { return this->at("fishStats")[page]; }
+    J& page(std::string_view page) const { return pages()[page]; }
     /// The star milestones whose rewards are claimed.
     J& locationStarRewardsClaimed(std::string_view page) const { return this->at("locationStarRewardsClaimed")[page]; }
 };
@@ -77,21 +79,35 @@ inline LureSchool<const Json> lureSchoolOf(const Player& player) {
     return LureSchool(player.user["lureSchool"]);
 }
 
+/// The rewards of the levels reached in this request, which go out with the sideband.
+inline Json& announcedLevelUpsOf(Player& player) {
+    return player.announcements["levelUpRewards"];
+}
+
+/// Of the client's record.
+inline CatchBook<const Json> catchBookIn(const Json& user) {
+    return CatchBook(user["fishCollection"]);
+}
+
 inline CatchBook<Json> catchBookOf(Player& player) {
     return CatchBook(player.user["fishCollection"]);
 }
 
 inline CatchBook<const Json> catchBookOf(const Player& player) {
-    return CatchBook(player.user["fishCollection"]);
+    return catchBookIn(player.user);
 }
 
-/// The tutorial's stages that the player has reached.
+/// The tutorial's stages that the client's record says the player has reached.
+inline const Json& ftueStagesIn(const Json& user) {
+    return user["ftueStages"];
+}
+
 inline Json& ftueStagesOf(Player& player) {
     return player.user["ftueStages"];
 }
 
 inline const Json& ftueStagesOf(const Player& player) {
-    return player.user["ftueStages"];
+    return ftueStagesIn(player.user);
 }
 
 /// Whether the player is in the duel tutorial.

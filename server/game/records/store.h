@@ -24,6 +24,18 @@ public:
     J& offers() const { return this->at("offers"); }
 };
 
+/// Where a contextual offer stands for the player.
+template <JsonRef J>
+class OfferState : public Record<J> {
+public:
+    explicit OfferState(J& json) : Record<J>(json) {}
+
+    /// "ACTIVE" or "WAITING_FOR_RESET".
+    J& eligibilityState() const { return this->at("eligibilityState"); }
+    /// Once it is bought up.
+    J& timeBought() const { return this->at("timeBought"); }
+};
+
 template <JsonRef J>
 class StoreNotes : public Record<J> {
 public:

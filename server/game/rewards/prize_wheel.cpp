@@ -1,6 +1,7 @@
 // The prize wheel. What a spin wins waits as a grant, so that the client can turn the wheel before it claims.
 #include "server/commands/command.h"
 #include "server/game/records/grants.h"
+#include "server/game/records/wallet.h"
 #include "server/game/records/wheel.h"
 #include "server/game/rewards/grants.h"
 
@@ -18,7 +19,8 @@ void payForSpins(Player& player, std::int64_t spins, const Json& cost) {
     }
     const auto& config = player.gameData["prizeWheelConfig"];
     const auto& price = config[spins == 1 ? "spinCost" : "bulkSpinCost"];
-    require((spins == 1 || config["bulkSpinAmount"] == spins) && cost == price["price"], "The wheel has no such offer");
+    require((spins == 1 || config["bulkSpinAmount"] == spins) && cost == Price(price).amount(),
+            "The wheel has no such offer");
     player.pay(price);
 }
 

@@ -1,6 +1,7 @@
 #include "server/game/rewards/rewards.h"
 
 #include "server/game/equipment/inventory.h"
+#include "server/game/records/grants.h"
 #include "server/game/records/inventory.h"
 #include "server/game/season/season.h"
 
@@ -24,7 +25,7 @@ public:
             for (const auto& rule : pack("rodPacks", id)["rules"].items()) giveRods(rule);
         if (const auto points = reward["rewardSeasonPoints"].integerOr(0); points > 0) {
             addSeasonPoints(_player, points);
-            _given["rewardSeasonPoints"] = points;
+            given().rewardSeasonPoints() = points;
         }
         if (const auto stages = reward["rewardSeasonStageUnlocks"].integerOr(0); stages > 0)
             unlockSeasonStages(_player, stages);
@@ -36,6 +37,8 @@ private:
     std::string _locationId;
     Json _given;
 
+    RewardedItem<Json> given() { return RewardedItem(_given); }
+
     const Json& pack(std::string_view table, const Json& id) const { return _player.rules[table][id.text()]; }
 
     void giveCurrency(const Json& reward, const std::string& member, std::string_view currency) {
@@ -45,13 +48,13 @@ private:
             amount += range["min"].integer() + std::int64_t(_player.dice.index(spread + 1));
         }
         _player.earn(currency, amount);
-        _given[member] = amount;
+        given().amountOf(member) = amount;
     }
 
     void giveBoosts(const Json& boosts) {
         for (const auto& [boost, count] : boosts.members()) {
             inventoryOf(_player).boosts()[boost].add(count.integer());
-            _given["boosts"][boost].add(count.integer());
+            given().boosts()[boost].add(count.integer());
         }
     }
 
@@ -75,9 +78,9 @@ private:
         const auto& fishId = (*species.at(_player.dice.index(species.size())))["id"];
         addLureCopies(_player, fishId.text(), count);
 
-        for (auto& stack : _given["fishPacks"].items())
-            if (stack["fishId"] == fishId) return stack["count"].add(count);
-        _given["fishPacks"].append({{"fishId", fishId}, {"count", count}});
+        for (auto& each : given().fishPacks().items())
+            if (const LureStack stack(each); stack.fishId() == fishId) return stack.count().add(count);
+        given().fishPacks().append({{"fishId", fishId}, {"count", count}});
     }
 
     void giveRods(const Json& rule) {
@@ -86,7 +89,7 @@ private:
                 const auto& rarity = _player.dice.weightedKey(_player.rules["packRodWeights"]);
                 addRod(_player, _locationId, rods["level"].integer(), rarity);
             }
-            _given["rodPacks"].append(
+            given().rodPacks().append(
                 {{"locationId", _locationId}, {"level", rods["level"]}, {"count", rods["amount"]}});
         }
     }

@@ -122,7 +122,7 @@ Goal findGoal(Call& call) {
     const auto index = call.params["itemIndex"].integerOr(-1);
     const auto goals = goalsOf(player, kind, periodOf(player, kind));
     require(index >= 0 && index < std::int64_t(goals.size()), "The group has no such goal");
-    return {*goals[std::size_t(index)], group["items"].items()[std::size_t(index)], group, kind};
+    return {*goals[std::size_t(index)], MissionGroup(group).items().items()[std::size_t(index)], group, kind};
 }
 
 Json claimReward(Call& call) {

@@ -3,6 +3,7 @@
 #include "server/commands/command.h"
 #include "server/game/records/player_notes.h"
 #include "server/game/records/season.h"
+#include "server/game/records/wallet.h"
 #include "server/game/rewards/rewards.h"
 #include "server/game/season/missions.h"
 #include "server/game/upkeep.h"
@@ -153,9 +154,9 @@ Json purchaseStageUnlock(Call& call) {
     const auto missing = pointsRequired(player, *stage) - seasonRecordOf(player).points().integerOr(0);
     const Json price{{"price", std::max<std::int64_t>(0, missing * seasonRules(player)["pcPerPointRate"].integer())},
                      {"currency", "Premium"}};
-    const auto& expected = call.params["expectedPrice"];
-    require(expected["currency"] == "Premium" &&
-                std::llround(expected["price"].numberOr(-1)) == price["price"].integer(),
+    const Price<const Json> expected(call.params["expectedPrice"]);
+    require(expected.currency() == "Premium" &&
+                std::llround(expected.amount().numberOr(-1)) == Price(price).amount().integer(),
             "The price has changed");
     player.pay(price);
     SeasonStage(*stage).unlocked() = true;

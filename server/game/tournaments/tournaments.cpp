@@ -108,9 +108,7 @@ Json getTournamentLeaderboard(Call& call) {
     // A settled round's board stands as it ended.
     const auto round = roundOfInstance(call.world, call.params["tournamentInstanceId"].text());
     require(round.has_value(), "There is no such tournament");
-    auto result = Json::object();
-    result["leaderboard"] = leaderboardOf(call.player, *round);
-    return result;
+    return {{"leaderboard", leaderboardOf(call.player, *round)}};
 }
 
 Json getLatestTournamentEntries(Call& call) {

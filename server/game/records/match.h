@@ -1,0 +1,117 @@
+// The shared record "match" of a duel: its two players, its phase, the choices of fish and the log of its events,
+// which its players get as it stands.
+#pragma once
+
+#include "server/game/records/record.h"
+
+namespace tidelark::server {
+
+/// One of the match's two players, as the match was started with them.
+template <JsonRef J>
+class MatchPlayer : public Record<J> {
+public:
+    explicit MatchPlayer(J& json) : Record<J>(json) {}
+
+    J& userId() const { return this->at("userId"); }
+    J& bot() const { return this->at("bot"); }
+    bool isBot() const { return bot().flagOr(false); }
+    J& level() const { return this->at("level"); }
+    /// Wins, losses and trophies, as they stood.
+    J& stats() const { return this->at("stats"); }
+    J& name() const { return this->at("name"); }
+};
+
+/// The fish that an "H2HPlayerKeptFishEvent" tells of.
+template <JsonRef J>
+class KeptFish : public Record<J> {
+public:
+    explicit KeptFish(J& json) : Record<J>(json) {}
+
+    /// The cast's result, as the cast gave it.
+    J& castResult() const { return this->at("castResult"); }
+    J& fishId() const { return castResult()["fishId"]; }
+    /// How many fish the player had kept in the match before it.
+    J& catchIndex() const { return this->at("catchIndex"); }
+    J& totalPoints() const { return this->at("totalPoints"); }
+};
+
+/// An event of the log.
+template <JsonRef J>
+class MatchEvent : public Record<J> {
+public:
+    explicit MatchEvent(J& json) : Record<J>(json) {}
+
+    J& type() const { return this->at("type"); }
+    J& matchId() const { return this->at("matchId"); }
+    J& timestamp() const { return this->at("timestamp"); }
+    /// The player who did it, for the events of one player.
+    J& userId() const { return this->at("userId"); }
+    KeptFish<J> fishRecord() const { return KeptFish(this->at("fishRecord")); }
+    bool isKeptFish() const { return type() == "H2HPlayerKeptFishEvent"; }
+};
+
+/// A player whose link has dropped, until they come back or their time is up.
+template <JsonRef J>
+class AwayPlayer : public Record<J> {
+public:
+    explicit AwayPlayer(J& json) : Record<J>(json) {}
+
+    J& until() const { return this->at("until"); }
+    /// The id of the task that ends the match for them.
+    J& task() const { return this->at("task"); }
+};
+
+/// What the task that ends the match for an away player is given.
+template <JsonRef J>
+class ReconnectTaskData : public Record<J> {
+public:
+    explicit ReconnectTaskData(J& json) : Record<J>(json) {}
+
+    J& userId() const { return this->at("userId"); }
+};
+
+template <JsonRef J>
+class Match : public Record<J> {
+public:
+    explicit Match(J& json) : Record<J>(json) {}
+
+    J& id() const { return this->at("id"); }
+    J& locationId() const { return this->at("locationId"); }
+    J& chatChannelId() const { return this->at("chatChannelId"); }
+    /// "selectFish", "selected", "catch" and "complete", in turn.
+    J& phase() const { return this->at("phase"); }
+    bool isComplete() const { return phase() == "complete"; }
+    /// Of MatchPlayer, the one who asked first first.
+    J& players() const { return this->at("players"); }
+    MatchPlayer<J> player(std::size_t index) const { return MatchPlayer(players().items()[index]); }
+    /// By user id, the fish each player is offered.
+    J& options() const { return this->at("options"); }
+    J& optionsOf(std::string_view userId) const { return options()[userId]; }
+    /// By user id, the fish each player has chosen, null until they do.
+    J& selections() const { return this->at("selections"); }
+    J& selectionOf(std::string_view userId) const { return selections()[userId]; }
+    /// The two fish that count, once the choice is over.
+    J& targets() const { return this->at("targets"); }
+    /// The ids of the players whose game is ready to fish.
+    J& ready() const { return this->at("ready"); }
+    /// The ids of the players who follow the log.
+    J& subscribers() const { return this->at("subscribers"); }
+    /// Of MatchEvent, in order.
+    J& events() const { return this->at("events"); }
+    J& nextChatId() const { return this->at("nextChatId"); }
+    /// By user id, the times of the chat messages passed on inside the last window of pacing.
+    J& chatSentBy(std::string_view userId) const { return this->at("chatSent")[userId]; }
+    J& tutorial() const { return this->at("tutorial"); }
+    J& friendMatch() const { return this->at("friendMatch"); }
+    /// A friend match that counts trophies.
+    J& allowTrophies() const { return this->at("allowTrophies"); }
+    J& zeroTrophiesToLose() const { return this->at("zeroTrophiesToLose"); }
+    /// When the fishing ends; missing before it begins.
+    J& expireTime() const { return this->at("expireTime"); }
+    /// By user id, an AwayPlayer.
+    J& away() const { return this->at("away"); }
+    /// The ids of the players who will not play it again.
+    J& rematchRefusedBy() const { return this->at("rematchRefusedBy"); }
+};
+
+} // namespace tidelark::server
