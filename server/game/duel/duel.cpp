@@ -33,6 +33,7 @@ Json startSubscription(Call& call) {
     auto json = matchOfCaller(call, call.params["matchId"]);
     const Match match(json);
     if (!match.subscribers().contains(Json(call.player.id))) match.subscribers().append(call.player.id);
+    // The whole log, which is how a game that restarts finds its place in the match again.
     call.pushes.push_back({{"topic", "match"}, {"type", "MatchEventsMessage"}, {"events", match.events()}});
     saveMatch(call.world, json);
     return {{"processed", true}};

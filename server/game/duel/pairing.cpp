@@ -133,6 +133,7 @@ Json loadLobby(Call& call, const Json& lobbyId) {
     return lobby;
 }
 
+/// A lobby goes to its players whole, as it is kept.
 Json lobbyUpdate(const Json& lobby) {
     return {{"topic", "match"}, {"type", "UserLobbyUpdatedMessage"}, {"userLobby", lobby}};
 }
