@@ -2,7 +2,6 @@
 
 #include "assets/asset_manager.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
@@ -125,9 +124,8 @@ void StoreCurrencyController::setItemDefn(const Ref<StoreItemDefn>& item) {
     // Images/Store/store_coins_small.
     auto pictureName = item->storeItemId;
     std::ranges::replace(pictureName, '.', '_');
-    const auto picture = AssetManager::instanceValid()
-                             ? assetManager->load<Sprite>(fmt::format("Images/Store/{}", pictureName))
-                             : nullptr;
+    const auto assets = assetManager.get();
+    const auto picture = assets ? assets->load<Sprite>(fmt::format("Images/Store/{}", pictureName)) : nullptr;
     currencyImage->node()->setActive(bool(picture));
     if (picture) currencyImage->setSprite(picture);
 }

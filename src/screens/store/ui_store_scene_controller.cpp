@@ -49,8 +49,8 @@ DESCRIBE(UIStoreSceneController, UISimpleSceneController) {
            dailyLureSection, seasonPassOfferSection);
     FIELDS(currencyTemplate, boostsPackTemplate, boostsTemplate, lureItemTemplate, lurePackTemplate,
            locationRodPackTemplate, locationLurePackTemplate, itemSpecialOfferTemplate);
-    NEEDS(fatalMessageManager, fishService, fishingGameManager, gameDataService, lureSchoolService, rewardSeasonService,
-          rewardService, storeService, userService);
+    NEEDS(analyticsService, fatalMessageManager, fishService, fishingGameManager, gameDataService, lureSchoolService,
+          rewardSeasonService, rewardService, storeService, userService);
 }
 namespace {
 
@@ -105,7 +105,7 @@ Task<> UIStoreSceneController::SetupAsync(Ref<ISetupData> setupData) {
 
 Task<> UIStoreSceneController::ShowAsync() {
     eventHub().subscribe<PeriodicPingEvent>(this, &UIStoreSceneController::updateTimer);
-    if (const auto analytics = ServiceLocator::safeGetService<AnalyticsServiceApi>())
+    if (const auto analytics = analyticsService.get())
         analytics->postGeneralEventWithDefaultUser("enter-menu", "MENU", std::string("STORE"));
     return UISimpleSceneController::ShowAsync();
 }

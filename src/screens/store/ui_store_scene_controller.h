@@ -16,6 +16,7 @@
 
 namespace tidelark {
 
+class AnalyticsServiceApi;
 class FatalMessageManager;
 class FishServiceApi;
 class FishingGameManager;
@@ -106,6 +107,7 @@ private:
     Handle<Node> currencyTemplate, boostsPackTemplate, boostsTemplate, lureItemTemplate, lurePackTemplate,
         locationRodPackTemplate, locationLurePackTemplate, itemSpecialOfferTemplate;
 
+    Needs<AnalyticsServiceApi> analyticsService;
     Needs<FatalMessageManager> fatalMessageManager;
     Needs<FishServiceApi> fishService;
     Needs<FishingGameManager> fishingGameManager;

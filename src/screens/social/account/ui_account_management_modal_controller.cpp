@@ -3,7 +3,6 @@
 #include "analytics/analytics_service_api.h"
 #include "connection/accounts/auth_service_api.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "platform/log.h"
@@ -28,7 +27,7 @@ DESCRIBE(UIAccountManagementModalController, UISimpleSceneController) {
             OnLinkExistingAccount_LinkBtnPressed, OnLinkExistingAccount_NewBtnPressed, onSwitchAccount,
             onSecureWithPhoneNumberPressed, onRecoverAccountPressed, onEnterNewNumberClicked,
             onUnLinkPhoneNumberPressed);
-    NEEDS(authService, socialUserService, userService);
+    NEEDS(analyticsService, authService, socialUserService, userService);
 }
 
 using enum AccountVerificationCode;
@@ -48,9 +47,8 @@ std::string lowered(std::string text) {
     return text;
 }
 
-void postSettingsEntered(const std::string& what) {
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
-        analytics->postGeneralEventWithDefaultUser("enter-menu", {{"MENU", "settings"}, {"WHAT", what}});
+void postSettingsEntered(const Handle<AnalyticsServiceApi>& analytics, const std::string& what) {
+    if (analytics) analytics->postGeneralEventWithDefaultUser("enter-menu", {{"MENU", "settings"}, {"WHAT", what}});
 }
 
 } // namespace
@@ -177,7 +175,7 @@ Task<> UIAccountManagementModalController::linkNetwork() {
         user->username = info->fullName;
         user->profilePicURL = info->imageUrl;
         socialUserService->invalidateSocialUserInfo(userService->getUserId());
-        if (const auto analytics = safeGetService<AnalyticsServiceApi>())
+        if (const auto analytics = analyticsService.get())
             analytics->postGeneralEventWithDefaultUser(
                 "external-id-updated", {{"EXTERNAL_ID", info->socialId}, {"TYPE", lowered(enumName(network))}});
     }
@@ -193,7 +191,7 @@ void UIAccountManagementModalController::onSwitchAccount() {
 }
 
 void UIAccountManagementModalController::onSecureWithPhoneNumberPressed() {
-    postSettingsEntered("ACCOUNT_SECURE");
+    postSettingsEntered(analyticsService.get(), "ACCOUNT_SECURE");
     const auto status = authService->getUserAccountVerificationStatus();
     if (status->requiresCompleteAccountVerification())
         showCompleteVerificationFlow(
@@ -206,7 +204,7 @@ void UIAccountManagementModalController::onSecureWithPhoneNumberPressed() {
 }
 
 void UIAccountManagementModalController::onRecoverAccountPressed() {
-    postSettingsEntered("ACCOUNT_RECOVER");
+    postSettingsEntered(analyticsService.get(), "ACCOUNT_RECOVER");
     const auto status = authService->getUserAccountVerificationStatus();
     if (status->requiresRecoveryCompleteAccountVerification())
         showCompleteVerificationFlow(

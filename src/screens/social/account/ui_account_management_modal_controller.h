@@ -11,6 +11,7 @@
 
 namespace tidelark {
 
+class AnalyticsServiceApi;
 class AuthServiceApi;
 class BelButton;
 class Label;
@@ -77,6 +78,7 @@ private:
     /// Whether the phone flow on screen recovers another account, for a new number typed in its course.
     bool phoneFlowRecovers = false;
     Ref<SetupData> loadData;
+    Needs<AnalyticsServiceApi> analyticsService;
     Needs<AuthServiceApi> authService;
     Needs<SocialUserServiceApi> socialUserService;
     Needs<UserServiceApi> userService;

@@ -3,7 +3,6 @@
 #include "analytics/analytics_service_api.h"
 #include "assets/asset_manager.h"
 #include "connection/accounts/social_user_info.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
@@ -39,7 +38,8 @@ DESCRIBE(UIUserProfileModalController, UISimpleSceneController) {
            tournamentsEnteredField, topTenField, profilePic, levelSlider, tournamentAchievementItems,
            locationProgressScrollView, tournamentsScrollView);
     METHODS(updateTournamentBadgeScrollViews, reportUser, OnCollectionsButtonPress, onEditProfile);
-    NEEDS(assetManager, fishService, gameAssetManager, gameDataService, socialUserService, userService);
+    NEEDS(analyticsService, assetManager, fishService, gameAssetManager, gameDataService, socialUserService,
+          userService);
 }
 
 DESCRIBE(ProfileTournamentBadges, Component) {
@@ -89,7 +89,7 @@ Task<> UIUserProfileModalController::SetupAsync(Ref<ISetupData> setupData) {
 Task<> UIUserProfileModalController::ShowAsync() {
     fillLocationList().done();
     fillProfile();
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
+    if (const auto analytics = analyticsService.get())
         analytics->postGeneralEventWithDefaultUser("enter-menu", "MENU", "USER_PROFILE");
     co_await UISimpleSceneController::ShowAsync();
     if (!navigation().menuOrBarPageShown()) onProfileNoNameEdit();

@@ -13,6 +13,7 @@
 
 namespace tidelark {
 
+class AnalyticsServiceApi;
 class AssetManager;
 class BelGeneralScrollAdapter;
 class BelSlider;
@@ -83,6 +84,7 @@ private:
     Ref<UserSummary> userSummary;
     Ref<SocialUserInfo> socialUserInfo;
     Ref<GlobalGameData> globalGameData;
+    Needs<AnalyticsServiceApi> analyticsService;
     Needs<AssetManager> assetManager;
     Needs<FishServiceApi> fishService;
     Needs<GameAssetManager> gameAssetManager;

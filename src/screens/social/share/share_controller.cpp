@@ -39,6 +39,7 @@ void ShareController::launchShareModal(const std::string& analyticFrom, const st
 void ShareController::sendAnalyticsInviteShare(const std::string& analyticFrom, const std::string& platform,
                                                bool isExternal) {
     if (analyticFrom != "friend-invite") return;
+    // A static step with no screen of its own: it asks whether there is a user service.
     const auto users = safeGetService<UserServiceApi>();
     const auto user = users ? users->getUser() : nullptr;
     if (!user) return;

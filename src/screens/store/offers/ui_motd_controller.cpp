@@ -3,7 +3,6 @@
 #include "analytics/analytics_service_api.h"
 #include "assets/asset_manager.h"
 #include "core/diagnostics/crash_manager.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
@@ -23,7 +22,7 @@ namespace tidelark {
 DESCRIBE(UIMotdController, UISimpleSceneController) {
     FIELDS(onShowNoBackground, onShowBackground, motdScrollSnap, motdScrollAdapter);
     METHODS(handleOnItemSnapped, onDisableAutoScroll);
-    NEEDS(assetManager, messagingService);
+    NEEDS(analyticsService, assetManager, messagingService);
 }
 
 namespace {
@@ -177,7 +176,7 @@ void UIMotdController::sendMOTDAnalyticsData(const Ref<MOTDMessageItem>& message
         const auto found = std::ranges::find_if(
             listData, [&](const Ref<MotdListItemViewModel>& page) { return page->messageItem->id == message->id; });
         const int slot = found == listData.end() ? -1 : int(found - listData.begin());
-        if (const auto analytics = ServiceLocator::safeGetService<AnalyticsServiceApi>())
+        if (const auto analytics = analyticsService.get())
             analytics->postGeneralEventWithDefaultUser("message-of-the-day",
                                                        {{"MESSAGE_TIME", "motd"},
                                                         {"MESSAGE_HEADER", orUnknown(message->header)},

@@ -9,6 +9,7 @@
 
 namespace tidelark {
 
+class AnalyticsServiceApi;
 class AssetManager;
 class BelGeneralScrollAdapter;
 class BelGeneralScrollSnap;
@@ -75,6 +76,7 @@ private:
     Event<> onShowNoBackground, onShowBackground;
     Handle<BelGeneralScrollSnap> motdScrollSnap;
     Handle<BelGeneralScrollAdapter> motdScrollAdapter;
+    Needs<AnalyticsServiceApi> analyticsService;
     Needs<AssetManager> assetManager;
     Needs<MessagingServiceApi> messagingService;
     double lastAutoTime = 0;

@@ -2,7 +2,6 @@
 
 #include "analytics/analytics_service_api.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/strings.h"
@@ -23,7 +22,7 @@ namespace tidelark {
 DESCRIBE(UIPromoCodeController, UISimpleSceneController) {
     FIELDS(onInvalidCode, onValidCode, field, invalidCodeTextField, validCodeTextField);
     METHODS(submit, paste);
-    NEEDS(promoCodeService, userService);
+    NEEDS(analyticsService, promoCodeService, userService);
 }
 
 namespace {
@@ -93,7 +92,7 @@ void UIPromoCodeController::paste() {
 
 Task<> UIPromoCodeController::redeem() {
     InputLock lock(redeemLockKey);
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
+    if (const auto analytics = analyticsService.get())
         analytics->postGeneralEventWithDefaultUser("enter-menu", "MENU", "Promo Zone");
     Ref<RedeemPromoCodeResponse> answer;
     try {
@@ -115,7 +114,7 @@ Task<> UIPromoCodeController::handleAnswer(Ref<RedeemPromoCodeResponse> answer) 
         co_return;
     }
     if (const auto& error = answer->promoCodeError) {
-        if (const auto analytics = safeGetService<AnalyticsServiceApi>())
+        if (const auto analytics = analyticsService.get())
             analytics->postGeneralEventWithDefaultUser(
                 "Promo_Failed",
                 {{"HOW", error->errorCode}, {"WHAT", error->promoCodeConfig ? error->promoCodeConfig->id : "UNKNOWN"}});

@@ -6,6 +6,7 @@
 
 namespace tidelark {
 
+class AnalyticsServiceApi;
 class Label;
 class PromoCodeServiceApi;
 class TextInput;
@@ -39,6 +40,7 @@ private:
     Handle<TextInput> field;
     Handle<Label> invalidCodeTextField, validCodeTextField;
     std::string promoCode;
+    Needs<AnalyticsServiceApi> analyticsService;
     Needs<PromoCodeServiceApi> promoCodeService;
     Needs<UserServiceApi> userService;
 };
