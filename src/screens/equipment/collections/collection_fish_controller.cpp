@@ -1,6 +1,5 @@
 #include "screens/equipment/collections/collection_fish_controller.h"
 
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
@@ -23,6 +22,7 @@ DESCRIBE(CollectionFishController, Component) {
     FIELDS(onHideTooltips, onRarity, onRarityName);
     FIELDS(fishName, stars, fishImage, caughtImage, rewardItemControllers, rewardStarFields);
     METHODS(OnClaimTap, OnFishTap);
+    NEEDS(fishDataManager, fishService);
 }
 
 DESCRIBE(CollectionFishRowController, Component) {
@@ -66,13 +66,13 @@ void CollectionFishController::setRarity(RarityType rarity) {
 void CollectionFishController::refreshUI() {
     onHideTooltips();
     const auto& fish = *GetFishData();
-    const auto picture = FishDataManager::instance()->GetFishSpriteFromFish(fish);
+    const auto picture = fishDataManager->GetFishSpriteFromFish(fish);
     fishImage->setSprite(picture);
     caughtImage->setSprite(picture);
     fishName->setText(fish.localizedName());
 
     const auto user = loggedInUser();
-    const auto rewards = getService<FishServiceApi>()->getRewardsForFish(user, fish.id);
+    const auto rewards = fishService->getRewardsForFish(user, fish.id);
     showRewards(rewards);
     const auto stat = user->fishCollection->getFishStat(_model->fishItem.location->locationLevel, fish.id);
     stars->displayStars(stat ? stat->maxStars : 0);

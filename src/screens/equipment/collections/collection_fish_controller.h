@@ -1,6 +1,7 @@
 // One fish of the catch book: its best stars, and the rewards that those earn.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/node.h"
 #include "services/player/fishing/fish_collection.h"
 #include "services/player/gamedata/fish.h"
@@ -9,6 +10,8 @@
 namespace tidelark {
 
 class CollectionFishController;
+class FishDataManager;
+class FishServiceApi;
 class Image;
 class Label;
 class RewardItemController;
@@ -65,6 +68,8 @@ private:
     std::vector<Handle<Label>> rewardStarFields;
 
     Ref<CollectionFishScrollModel> _model;
+    Needs<FishDataManager> fishDataManager;
+    Needs<FishServiceApi> fishService;
 };
 
 /// Groups the cells of one line of a grid.

@@ -27,15 +27,8 @@ DESCRIBE(CollectionsMilestoneController, Component) {
     FIELDS(starTagField, starsNeededField, progressSlider, starSlots, newStars, starAnimations,
            locationRewardController, starController);
     METHOD(onClaimRewards);
+    NEEDS(collectionsManager, fishingGameManager);
 }
-
-namespace {
-
-bool inDuel() {
-    return FishingGameManager::instanceValid() && FishingGameManager::instance()->isInDuelMode();
-}
-
-} // namespace
 
 void LocationRewardController::SetData(const Ref<LocationStarRewardItem>& item) {
     rewards = item;
@@ -53,9 +46,13 @@ void CollectionsMilestoneController::setData(const Ref<LocationRewardScrollModel
     if (starTagField) starTagField->setText(std::to_string(model->starPoints));
     for (int index = 0; index < std::ssize(starSlots); ++index) starSlots[index]->setActive(index < model->numStars());
     model->onAnimateStars = {this, &CollectionsMilestoneController::handleAnimateStars};
-    _roadUpdates =
-        CollectionsManager::instance()->onStarRoadUpdated.connect(this, &CollectionsMilestoneController::refreshUI);
+    _roadUpdates = collectionsManager->onStarRoadUpdated.connect(this, &CollectionsMilestoneController::refreshUI);
     refreshUI();
+}
+
+bool CollectionsMilestoneController::inDuel() const {
+    const auto game = fishingGameManager.get();
+    return game && game->isInDuelMode();
 }
 
 void CollectionsMilestoneController::cleanup() {
@@ -112,7 +109,7 @@ Task<> CollectionsMilestoneController::handleAnimateStars() {
 
 void CollectionsMilestoneController::onClaimRewards() {
     // The row changes when the road does, so a refused claim is still offered.
-    CollectionsManager::instance()->claimReward(data->location, data->rewards).done();
+    collectionsManager->claimReward(data->location, data->rewards).done();
 }
 
 } // namespace tidelark

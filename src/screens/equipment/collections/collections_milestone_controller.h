@@ -2,13 +2,16 @@
 // Interface: the star road after a catch shows its milestones.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/node.h"
 #include "screens/equipment/collections/star_road_rows.h"
 
 namespace tidelark {
 
 class BelSlider;
+class CollectionsManager;
 class CurrencyUpdateManager;
+class FishingGameManager;
 class Label;
 class TournamentRewardItems;
 class UIStarLevelController;
@@ -41,6 +44,7 @@ private:
     DESCRIBED;
 
     void cleanup();
+    bool inDuel() const;
     void showNewStars();
     void showState();
     /// `stars`, kept within this milestone's stretch.
@@ -57,6 +61,8 @@ private:
 
     Ref<LocationRewardScrollModel> data;
     ScopedConnection _roadUpdates;
+    Needs<CollectionsManager> collectionsManager;
+    Needs<FishingGameManager> fishingGameManager;
 };
 
 } // namespace tidelark

@@ -1,6 +1,5 @@
 #include "screens/equipment/collections/star_road.h"
 
-#include "core/startup/service_locator.h"
 #include "engine/strings/format.h"
 #include "services/player/fishing/fish_collection.h"
 #include "services/player/fishing/fish_service_api.h"
@@ -48,8 +47,8 @@ int StarRoad::indexOf(const Ref<SimpleBaseModel>& row) const {
     return tidelark::indexOf(starLadderViewData, row);
 }
 
-std::vector<Ref<Fish>> collectibleFish(const Ref<FishingLocation>& location) {
-    auto fish = getService<FishServiceApi>()->getFishForLocation(location);
+std::vector<Ref<Fish>> collectibleFish(FishServiceApi& fishService, const Ref<FishingLocation>& location) {
+    auto fish = fishService.getFishForLocation(location);
     std::erase_if(fish, [](const Ref<Fish>& species) { return species->rarity == RarityType::generic; });
     return fish;
 }

@@ -8,6 +8,7 @@
 namespace tidelark {
 
 class BelSlider;
+class FishServiceApi;
 struct Fish;
 
 /// The rows of a location's road, and how far along it the player is.
@@ -29,7 +30,7 @@ struct StarRoad {
 };
 
 /// Those of a location that the catch book counts: all but the generic one.
-std::vector<Ref<Fish>> collectibleFish(const Ref<FishingLocation>& location);
+std::vector<Ref<Fish>> collectibleFish(FishServiceApi& fishService, const Ref<FishingLocation>& location);
 
 /// Over one second.
 void glideTo(BelSlider& bar, int value, int max);

@@ -2,7 +2,6 @@
 
 #include "analytics/analytics_service_api.h"
 #include "core/events/event_hub.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
@@ -38,24 +37,25 @@ DESCRIBE(UICollectionsController, UISimpleSceneController) {
     FIELDS(starRoadScrollView, progressSlider, locationStarSlider, maxStars, currentStars, totalPercent);
     FIELDS(fishCollectionScrollView, fishCollectionTemplate, fishCaughtSlider, fishCaughtField, totalFishField);
     METHODS(onSafeToLoadContent, checkReady, refreshUI);
-    NEEDS(collectionsManager, fishService, uiSceneManager);
+    NEEDS(collectionsManager, fishService, fishingGameManager, uiSceneManager);
 }
 
 namespace {
-
-bool inDuel() {
-    return FishingGameManager::instanceValid() && FishingGameManager::instance()->isInDuelMode();
-}
-
-Ref<UserLocation> selectedUserLocation() {
-    return getService<FishServiceApi>()->getSelectedUserLocation(loggedInUser());
-}
 
 Task<> returnFromLureScreen() {
     co_await SceneUtils::LoadSceneAsyncAndShow(UICollectionsController::scene);
 }
 
 } // namespace
+
+bool UICollectionsController::inDuel() const {
+    const auto game = fishingGameManager.get();
+    return game && game->isInDuelMode();
+}
+
+Ref<UserLocation> UICollectionsController::selectedUserLocation() const {
+    return fishService->getSelectedUserLocation(loggedInUser());
+}
 
 Task<> UICollectionsController::SetupAsync(Ref<ISetupData> setupData) {
     collectionsManager->onStarRoadUpdated.connect(this, &UICollectionsController::refreshUI);
@@ -160,7 +160,7 @@ void UICollectionsController::refreshFishCollectionView() {
     const auto collection = loggedInUser()->fishCollection;
     std::vector<Ref<BelScrollViewBaseModelPGO>> cells;
     int caught = 0;
-    for (const auto& fish : collectibleFish(_road.location)) {
+    for (const auto& fish : collectibleFish(*fishService, _road.location)) {
         if (collection->getFishStat(_road.location->locationLevel, fish->id)) ++caught;
         cells.push_back(makeRef<CollectionFishScrollModel>(
             fishCollectionTemplate, CollectionFishScrollModel::CollectionFishItemModel{

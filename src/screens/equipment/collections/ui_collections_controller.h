@@ -12,6 +12,7 @@ namespace tidelark {
 class UISceneManager;
 class FishServiceApi;
 class CollectionsManager;
+class FishingGameManager;
 class BelGeneralScrollAdapter;
 class CollectionFishController;
 class FishLocationSelector;
@@ -19,6 +20,7 @@ class Label;
 class UIDuelMatchResults;
 class UIScrollViewPGO;
 class WebImage;
+struct UserLocation;
 
 class UICollectionsController : public UISimpleSceneController, public ILocalization {
 public:
@@ -48,6 +50,8 @@ private:
     /// The duel's results beneath, when they opened it from the rival's profile.
     Handle<UIDuelMatchResults> resultsBeneath() const;
     void keepToTheDuel();
+    bool inDuel() const;
+    Ref<UserLocation> selectedUserLocation() const;
 
     Event<> onReady;
     /// Shows its own close, where the navigation bar does not come with it.
@@ -73,6 +77,7 @@ private:
     bool isSafe = false;
     Needs<CollectionsManager> collectionsManager;
     Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
     Needs<UISceneManager> uiSceneManager;
 };
 

@@ -38,17 +38,12 @@ DESCRIBE(UIStarRoadPostGameController, UISimpleSceneController) {
     FIELDS(stateEvents, contentEvents, totalPercentField, progressSlider, starRoadScrollView);
     FIELDS(fishRows, newFishCounter, maxFishField, newFishRadial);
     METHODS(onContinue, onGoToTournaments, animateStars, populateFishStatsForCurrentFish, onCollectionRefresh);
-    NEEDS(collectionsManager, fishDataManager, fishService, fishingGameManager);
+    NEEDS(collectionsManager, fishDataManager, fishService, fishingGameManager, ftueManager);
 }
 
-namespace {
-
-void postTutorialStep(const std::string& step) {
-    const auto tutorial = FTUEManager::instance();
-    if (!tutorial->isFTUEComplete()) tutorial->sendAnalyticsForFTUEStep(step);
+void UIStarRoadPostGameController::postTutorialStep(const std::string& step) const {
+    if (!ftueManager->isFTUEComplete()) ftueManager->sendAnalyticsForFTUEStep(step);
 }
-
-} // namespace
 
 Task<> UIStarRoadPostGameController::SetupAsync(Ref<ISetupData> setupData) {
     gameState = ConvertSetupData<GameState>(setupData);
@@ -114,7 +109,7 @@ void UIStarRoadPostGameController::onCollectionUpdate() {
 void UIStarRoadPostGameController::initCollectionsUI() {
     const auto before = collectionsManager->getOriginalCollectionSnapshot()->fishStats.size();
     const auto now = before + newFish.size();
-    const auto total = collectibleFish(_road.location).size();
+    const auto total = collectibleFish(*fishService, _road.location).size();
     newFishCounter->setValue(float(before));
     newFishCounter->TargetValue = int64_t(now);
     newFishRadial->setMaxValue(float(total));
@@ -128,7 +123,7 @@ void UIStarRoadPostGameController::populateFishStatsForCurrentFish() {
     const auto fish = fishService->getFish(newFish[currentFishIndex]);
     contentEvents.onFishImage(fishDataManager->GetFishSpriteFromFish(*fish));
 
-    auto shown = collectibleFish(_road.location);
+    auto shown = collectibleFish(*fishService, _road.location);
     std::erase(shown, fish);
     Random().shuffle(shown);
     shown.insert(shown.begin(), fish);

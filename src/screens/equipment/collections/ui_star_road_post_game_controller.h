@@ -11,6 +11,7 @@
 namespace tidelark {
 
 class FishingGameManager;
+class FTUEManager;
 class FishServiceApi;
 class FishDataManager;
 class CollectionsManager;
@@ -57,6 +58,7 @@ private:
     /// Empty when no new fish counts in a tournament.
     std::string tournamentFish() const;
     void exit();
+    void postTutorialStep(const std::string& step) const;
 
     StateEvents stateEvents;
     ContentEvents contentEvents;
@@ -79,6 +81,7 @@ private:
     Needs<FishDataManager> fishDataManager;
     Needs<FishServiceApi> fishService;
     Needs<FishingGameManager> fishingGameManager;
+    Needs<FTUEManager> ftueManager;
 };
 
 } // namespace tidelark

@@ -2,7 +2,6 @@
 
 #include "assets/asset_manager.h"
 #include "connection/accounts/social_user_info.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
@@ -43,6 +42,7 @@ DESCRIBE(UILevelUpController, UISimpleSceneController) {
     FIELDS(rewardItems, unlockedSummaryItems, userNameField, levelField, currentXPField, requiredXPField, profilePic,
            XPSlider, levelFieldTween, locationProgressScrollView);
     METHODS(fireNextStateEvent, populateFeatureDetails, onClaim, onContinue);
+    NEEDS(assetManager, ftueManager, socialUserService, uiSpriteManager);
 }
 
 DESCRIBE(LevelUpFeatureDetailsController::FeatureUnlockedEvents) {
@@ -89,7 +89,7 @@ void UILevelUpController::showRewards() const {
 
 Task<> UILevelUpController::showPlayer() {
     const auto user = loggedInUser();
-    const auto socialUserInfo = co_await getService<SocialUserServiceApi>()->getSocialUserInfo(user->id);
+    const auto socialUserInfo = co_await socialUserService->getSocialUserInfo(user->id);
     if (!alive()) co_return;
     userNameField->setPlainText(NameUtil::trimToLength(socialUserInfo->name));
     profilePic->setImageUrl(socialUserInfo->imageUrl).catch_(noOwner, [] {}).done();
@@ -110,7 +110,7 @@ void UILevelUpController::queueFeatures() {
     const auto queueAt = [this](int level, BoostType boost, const char* nameLocKey) {
         if (level != levelUpReward->newLevel) return;
         unlockedFeatures.push_back(
-            {nameLocKey, UISpriteManager::instance()->getSpriteFromBoostType(boost, BoostIconVariation::FLAT)});
+            {nameLocKey, uiSpriteManager->getSpriteFromBoostType(boost, BoostIconVariation::FLAT)});
     };
     queueAt(cachedGameData()->sonarUnlockedAtLevel, BoostType::sonar, "feature.sonar-unlocked");
     queueAt(cachedGameData()->multihookUnlockedAtLevel, BoostType::multihook, "feature.multihook-unlocked");
@@ -150,7 +150,7 @@ Task<> UILevelUpController::showNewLocation() {
         if (!newLocation && location->unlockLevel == levelUpReward->newLevel) newLocation = location;
     if (!newLocation) co_return;
 
-    const auto image = AssetManager::instance()->loadAsync<Sprite>(GameUIUtils::getPathForLocationImage(*newLocation));
+    const auto image = assetManager->loadAsync<Sprite>(GameUIUtils::getPathForLocationImage(*newLocation));
     co_await outcomeOf(image);
     if (!alive()) co_return;
     if (image.isResolved() && image.result()) onLocationImage(image.result());
@@ -164,7 +164,7 @@ Task<> UILevelUpController::ShowAsync() {
 
 void UILevelUpController::fireNextStateEvent() const {
     if (!unlockedFeatures.empty()) showEvents.showNewFeature();
-    else if (FTUEManager::instance()->isH2hFtue() && !isFtueComplete) showEvents.showH2HFtue();
+    else if (ftueManager->isH2hFtue() && !isFtueComplete) showEvents.showH2HFtue();
     else showEvents.showDefault();
 }
 
@@ -176,7 +176,7 @@ void UILevelUpController::populateFeatureDetails() {
 }
 
 Task<> UILevelUpController::onClaim() {
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     if (!tutorial->isFTUEComplete() && !tutorial->isH2hFtue()) tutorial->sendAnalyticsForFTUEStep("stage2_level_up");
 
     const InputLock lock("CLAIM_LOCK");

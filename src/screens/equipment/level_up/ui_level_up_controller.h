@@ -2,21 +2,26 @@
 // UIUpgradeLureController::checkForLevelUp opens it.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 #include <deque>
 
 namespace tidelark {
 
+class AssetManager;
 class BelGeneralScrollAdapter;
 class BelSlider;
+class FTUEManager;
 class Label;
 class LevelUpFeatureDetailsController;
 class LocationProgressRowScrollModel;
 class ProfilePicController;
+class SocialUserServiceApi;
 class Sprite;
 class TournamentRewardItems;
 class TweenGlyphNumericalValue;
+class UISpriteManager;
 struct FishingLocation;
 struct LevelUpReward;
 
@@ -72,6 +77,10 @@ private:
     Ref<LocationProgressRowScrollModel> focusLocation;
     /// The one that this level opens, if any.
     Ref<FishingLocation> newLocation;
+    Needs<AssetManager> assetManager;
+    Needs<FTUEManager> ftueManager;
+    Needs<SocialUserServiceApi> socialUserService;
+    Needs<UISpriteManager> uiSpriteManager;
 };
 
 class LevelUpFeatureDetailsController : public Component {

@@ -1,5 +1,4 @@
 // The lure picker's panel about the highlighted fish.
-#include "core/startup/service_locator.h"
 #include "core_extras/percent_text.h"
 #include "engine/text/label.h"
 #include "gameplay/tutorial/ftue_manager.h"
@@ -22,7 +21,7 @@ namespace tidelark {
 
 void UIChangeLureController::refreshUI() {
     if (!IsShowing) return;
-    const auto fish = getService<FishServiceApi>()->getFish(highlightedLureFishId);
+    const auto fish = fishService->getFish(highlightedLureFishId);
     const auto lure = highlightedLure();
     const auto stats =
         loggedInUser()->fishCollection->getFishStat(selectedLocation()->locationConfig->locationLevel, fish->id);
@@ -34,11 +33,11 @@ void UIChangeLureController::refreshUI() {
     recordFish->setText(formatNumber(stats ? stats->maxPoints : 0, "N0"));
     starLevel->displayStars(stats ? stats->maxStars : 0);
 
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     lureButtonScrollView->draggable = tutorial->isFTUEComplete();
     if (tutorial->isH2hFtue()) showDuelTutorial();
     else showClassicTutorial();
-    if (tutorial->isFTUEComplete() && !GuidedStepsManager::instance()->lureGuideComplete()) onPostFtueLureTutorial();
+    if (tutorial->isFTUEComplete() && !guidedStepsManager->lureGuideComplete()) onPostFtueLureTutorial();
 }
 
 void UIChangeLureController::showLureState(const Ref<UserLure>& lure, bool caught) const {
@@ -60,7 +59,6 @@ void UIChangeLureController::showFish(const Fish& fish) const {
 }
 
 void UIChangeLureController::showLure(const UserLure& lure) const {
-    const auto fishService = getService<FishServiceApi>();
     level->setText(formatNumber(lure.level));
     chance->setText(percentText(lure.lureUpgradeConfig->currentChance));
     weight->setText(

@@ -1,6 +1,5 @@
 #include "screens/equipment/lures/lure_button_companions.h"
 
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "screens/common/widgets/ui_star_level_controller.h"
@@ -22,6 +21,7 @@ DESCRIBE(LureButtonContainer, Component) {
 
 DESCRIBE(LureCollectionStats, Component) {
     FIELDS(onRecordSize, starLevel);
+    NEEDS(fishService);
 }
 
 DESCRIBE(DuelLureSelector, Component) {
@@ -40,7 +40,7 @@ void LureCollectionStats::setData(const Ref<Fish>& fish, const std::string& loca
 }
 
 void LureCollectionStats::setData(const std::string& fishId, const std::string& locationId) const {
-    const auto location = getService<FishServiceApi>()->getFishingLocationConfig(locationId);
+    const auto location = fishService->getFishingLocationConfig(locationId);
     const auto stats = loggedInUser()->fishCollection->getFishStat(location->locationLevel, fishId);
     starLevel->displayStars(stats ? stats->maxStars : 0);
     onRecordSize(translate("collections.points", {{"points", formatNumber(stats ? stats->maxPoints : 0, "N0")}}));

@@ -2,10 +2,12 @@
 // Interface: a widget that the screens showing lures share.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
+class FishServiceApi;
 class LureButtonController;
 class UIStarLevelController;
 struct Fish;
@@ -29,6 +31,10 @@ public:
 
     void setData(const Ref<Fish>& fish, const std::string& locationId) const;
     void setData(const std::string& fishId, const std::string& locationId) const;
+
+private:
+    DESCRIBED;
+    Needs<FishServiceApi> fishService;
 };
 
 /// One of the fish to choose from before a duel.

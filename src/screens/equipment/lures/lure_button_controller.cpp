@@ -1,7 +1,6 @@
 #include "screens/equipment/lures/lure_button_controller.h"
 
 #include "assets/asset_manager.h"
-#include "core/startup/service_locator.h"
 #include "core_extras/percent_text.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
@@ -32,6 +31,7 @@ DESCRIBE(LureButtonController, Component) {
            isAvailableButDisabled, isUpgradeableEvent, isNew, isTournamentFish, onRarity, onChanceEnabled,
            onChanceDisabled);
     METHODS(OnTap, onUpgradePressed, SetIsOn, SetIsOff, setIsNew, setFtueFishSelected);
+    NEEDS(assetManager, ftueManager, fishDataManager, fishService, fishingGameManager);
 }
 
 namespace {
@@ -40,19 +40,17 @@ void fill(const Handle<Label>& label, const std::string& text) {
     if (label) label->setText(text);
 }
 
-/// The fish whose lure the tutorial is about now. Empty once the duel tutorial has dealt with both of its lures.
-std::string tutorialFish(bool duelFlavour) {
-    if (!duelFlavour) return FTUEManager::FTUE_LURE_TO_UPGRADE;
-    const auto tutorial = FTUEManager::instance();
-    if (!tutorial->isH2HLure1Complete()) return FTUEManager::FTUE_LURE1_H2H_TO_UPGRADE;
-    return tutorial->isH2HLure2Complete() ? "" : FTUEManager::FTUE_LURE2_H2H_TO_UPGRADE;
-}
-
 } // namespace
+
+std::string LureButtonController::tutorialFish(bool duelFlavour) const {
+    if (!duelFlavour) return FTUEManager::FTUE_LURE_TO_UPGRADE;
+    if (!ftueManager->isH2HLure1Complete()) return FTUEManager::FTUE_LURE1_H2H_TO_UPGRADE;
+    return ftueManager->isH2HLure2Complete() ? "" : FTUEManager::FTUE_LURE2_H2H_TO_UPGRADE;
+}
 
 void LureButtonController::onCreate() {
     eventHub().subscribe<UserLuresUpdatedEvent>(this, &LureButtonController::handleLuresUpdated);
-    if (const auto game = FishingGameManager::instance()) {
+    if (const auto game = fishingGameManager.get()) {
         game->OnLureHilite.connect(this, &LureButtonController::handleLureHilite);
         game->OnBoostUpdated.connect(this, &LureButtonController::RefreshLureInfo);
     }
@@ -72,7 +70,7 @@ void LureButtonController::setup(const Ref<LureButtonScrollModel>& rowModel) {
 }
 
 void LureButtonController::setData(const std::string& fishId) {
-    setData(getService<FishServiceApi>()->getFish(fishId));
+    setData(fishService->getFish(fishId));
 }
 
 void LureButtonController::setData(const Ref<Fish>& shownFish) {
@@ -86,12 +84,12 @@ void LureButtonController::setData(const Ref<Fish>& shownFish) {
 }
 
 void LureButtonController::localizeText() {
-    const auto fishService = safeGetService<FishServiceApi>();
-    if (!fish || !fishService) return;
+    const auto fishes = fishService.get();
+    if (!fish || !fishes) return;
     fill(fishNameLabel, fish->localizedName());
     fill(rarityLabel, GameUIUtils::getLocalizedRarityName(fish->rarity));
 
-    const auto location = fishService->getFishingLocationConfig(fish->locationId);
+    const auto location = fishes->getFishingLocationConfig(fish->locationId);
     fill(locationText, location ? location->localizedName() : "");
     if (locationImage && location)
         locationImage->setResourceImageDefaultOnFail(GameUIUtils::getPathForLocationImage(*location)).done();
@@ -99,7 +97,7 @@ void LureButtonController::localizeText() {
 
 Task<> LureButtonController::showPicture() {
     const AssetList assets{FishDataManager::getFishAssetName(*fish)};
-    if (const auto missing = AssetManager::instance()->getBundlesToDownload(assets, true); !missing.empty()) {
+    if (const auto missing = assetManager->getBundlesToDownload(assets, true); !missing.empty()) {
         if (!downloadAssetsController) co_return;
         const Promise<> downloaded;
         downloadAssetsController->downloadBundles(missing, downloaded, false);
@@ -107,8 +105,9 @@ Task<> LureButtonController::showPicture() {
         // The row may have been recycled meanwhile.
         if (!alive() || FishDataManager::getFishAssetName(*fish) != assets.front()) co_return;
     }
-    if (!fishImage || FishDataManager::instanceInvalid()) co_return;
-    if (const auto sprite = FishDataManager::instance()->GetFishSpriteFromFish(*fish)) fishImage->setSprite(sprite);
+    const auto fishData = fishDataManager.get();
+    if (!fishImage || !fishData) co_return;
+    if (const auto sprite = fishData->GetFishSpriteFromFish(*fish)) fishImage->setSprite(sprite);
 }
 
 void LureButtonController::showSelection() const {
@@ -118,7 +117,7 @@ void LureButtonController::showSelection() const {
 void LureButtonController::RefreshLureInfo() {
     const auto user = loggedInUser();
     if (!fish || !user) return;
-    userLure = getService<FishServiceApi>()->getUserLure(user, fish->id);
+    userLure = fishService->getUserLure(user, fish->id);
     showNewMark();
     showChance();
     showCopies();
@@ -130,7 +129,7 @@ void LureButtonController::showNewMark() const {
 }
 
 void LureButtonController::showChance() const {
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     (game->Boosts().contains(BoostType::chance) ? onChanceEnabled : onChanceDisabled)();
     if (userLure) fill(chanceLabel, percentText(game->getChancePercentForLure(userLure)));
 }
@@ -172,7 +171,7 @@ void LureButtonController::handleHighlighted() {
     // Centring the row has just taken it off the new lures. The scene's highlight may have moved to this fish before
     // that, when the row was tapped, and would not tell again.
     showNewMark();
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     const bool inClassicTutorial = !loggedInUser()->isH2hFtue && !tutorial->isFTUEComplete();
     const bool isFirstLure = !tutorial->isH2HLure1Complete() && fish->id == FTUEManager::FTUE_LURE1_H2H_TO_UPGRADE;
     const bool isSecondLure = !tutorial->isH2HLure2Complete() && fish->id == FTUEManager::FTUE_LURE2_H2H_TO_UPGRADE;
@@ -186,7 +185,7 @@ void LureButtonController::setFtueFishSelected() {
 
 void LureButtonController::onUpgradePressed() const {
     if (!fish) return;
-    FTUEManager::instance()->onUpgradeLurePressed();
+    ftueManager->onUpgradeLurePressed();
     UIUpgradeLureController::launchUpgradeLureModal(fish->id, true).done();
 }
 

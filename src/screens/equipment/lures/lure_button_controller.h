@@ -4,11 +4,17 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
+class AssetManager;
 class DownloadAssetsController;
+class FTUEManager;
+class FishDataManager;
+class FishServiceApi;
+class FishingGameManager;
 class Image;
 class Label;
 class LureButtonScrollModel;
@@ -58,6 +64,8 @@ private:
     void RefreshLureInfo();
     void UpdateLureState() const;
     void showTutorialState() const;
+    /// The fish whose lure the tutorial is about now. Empty once the duel tutorial has dealt with both of its lures.
+    std::string tutorialFish(bool duelFlavour) const;
     void handleHighlighted();
     void handleLuresUpdated(const UserLuresUpdatedEvent& event);
     void handleLureHilite(const Ref<Fish>& highlighted) const;
@@ -83,6 +91,11 @@ private:
     Action<Handle<LureButtonController>> onTap;
     bool _isUpgradeable = false;
     bool isFtueFishSelected = false;
+    Needs<AssetManager> assetManager;
+    Needs<FTUEManager> ftueManager;
+    Needs<FishDataManager> fishDataManager;
+    Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
 };
 
 } // namespace tidelark

@@ -1,7 +1,6 @@
 #include "screens/equipment/lures/ui_change_lure_controller.h"
 
 #include "analytics/analytics_service_api.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
@@ -52,19 +51,15 @@ DESCRIBE(UIChangeLureController, UISimpleSceneController) {
     METHODS(OnLureButtonUpgradePressed, onRodButtonPressed, onGoFishingPressed);
     METHOD_AS("OnButtonEquipPressed", [](UIChangeLureController& self) { self.OnButtonEquipPressed().done(); });
     METHODS(onFTUELureSelected, onFTUELureUpgraded, removeFTUEInputLock, onFtueFishButtonPressed, onLureFtueComplete);
-    NEEDS(ftueManager, guidedStepsManager);
+    NEEDS(ftueManager, fishService, fishingGameManager, guidedStepsManager, inputLockManager, lureSchoolService,
+          uiSceneManager);
 }
 
 namespace {
 
-void addTransitionLock() {
-    if (const auto locks = InputLockManager::instance()) locks->addLock(UIChangeLureController::LURE_TRANSITION_LOCK);
-}
-
 /// A page over the whole lake, such as the rods or the catch book. Soon after it shows it switches the lake's camera
 /// off, and the view stops where it is until it goes.
-bool fullScreenUp() {
-    const auto manager = UISceneManager::instance();
+bool fullScreenUp(const Handle<UISceneManager>& manager) {
     if (!manager) return false;
     return std::ranges::any_of(manager->sceneHistory(), [](const auto& open) {
         const auto screen = as<UISimpleSceneController>(open);
@@ -74,8 +69,12 @@ bool fullScreenUp() {
 
 } // namespace
 
-void UIChangeLureController::removeLock() {
-    if (const auto locks = InputLockManager::instance()) locks->removeLock(LURE_TRANSITION_LOCK);
+void UIChangeLureController::addLock() const {
+    if (const auto locks = inputLockManager.get()) locks->addLock(LURE_TRANSITION_LOCK);
+}
+
+void UIChangeLureController::removeLock() const {
+    if (const auto locks = inputLockManager.get()) locks->removeLock(LURE_TRANSITION_LOCK);
 }
 
 Handle<UIChangeLureController> UIChangeLureController::Instance() {
@@ -92,7 +91,7 @@ Ref<UserLocation> UIChangeLureController::selectedLocation() {
 }
 
 Ref<UserLure> UIChangeLureController::highlightedLure() const {
-    return getService<FishServiceApi>()->getUserLure(loggedInUser(), highlightedLureFishId);
+    return fishService->getUserLure(loggedInUser(), highlightedLureFishId);
 }
 
 bool UIChangeLureController::isEquipped(const std::string& fishId) const {
@@ -137,7 +136,7 @@ Task<> UIChangeLureController::goBack(Callback<Task<>()> backAction) {
 
 Task<> UIChangeLureController::ShowAsync() {
     leaving = false;
-    isH2HLure2CompleteOnStart = FTUEManager::instance()->isH2HLure2Complete();
+    isH2HLure2CompleteOnStart = ftueManager->isH2HLure2Complete();
     locationSelector->scrollToLocation(selectedLocation()->locationId);
     postAnalytics("enter-menu", {{"MENU", "CHANGE_LURE"}});
     co_await dive();
@@ -151,8 +150,8 @@ Task<> UIChangeLureController::ShowAsync() {
 }
 
 Task<> UIChangeLureController::dive() {
-    addTransitionLock();
-    FishingGameManager::instance()->OnGoUnderWater();
+    addLock();
+    fishingGameManager->OnGoUnderWater();
     if (noUnderWaterTransition) co_return removeLock();
 
     eventHub().subscribe<UnderwaterTransitionDoneEvent>(this, &UIChangeLureController::handleUnderwaterTransitionDone);
@@ -171,7 +170,7 @@ void UIChangeLureController::handleUnderwaterTransitionDone() {
 
 Task<> UIChangeLureController::HideAsync() {
     leaving = true;
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     if (!game) co_return removeLock();
     game->OnLeaveUnderWater();
     cleanUp();
@@ -184,11 +183,18 @@ void UIChangeLureController::surface() {
     // Let go here alone once the view is through the surface, whoever takes over from this screen and whether or not
     // anyone does. The wait is the scene's: this screen is unloaded before the way up ends. Beneath a full screen there
     // is nothing to guard, and the way up may not end until it goes.
-    const auto game = FishingGameManager::instance();
-    const auto over = [game] { return !game->waterTransitionActive || fullScreenUp(); };
+    const auto game = fishingGameManager.get();
+    const auto over = [game, screens = uiSceneManager.get()] {
+        return !game->waterTransitionActive || fullScreenUp(screens);
+    };
     if (!game || over()) return removeLock();
-    addTransitionLock();
-    waitUntil(game, over).finally(noOwner, [] { removeLock(); }).done();
+    addLock();
+    waitUntil(game, over)
+        .finally(noOwner,
+                 [locks = inputLockManager.get()] {
+                     if (locks) locks->removeLock(LURE_TRANSITION_LOCK);
+                 })
+        .done();
 }
 
 bool UIChangeLureController::isOpen() const {
@@ -203,7 +209,7 @@ Task<> UIChangeLureController::DismissAsync() {
 
 void UIChangeLureController::onDestroy() {
     // A lure that waits for its turn would be shown in the underwater view, which may be going with this screen.
-    if (const auto game = FishingGameManager::instance()) game->dropHighlightFishDelay();
+    if (const auto game = fishingGameManager.get()) game->dropHighlightFishDelay();
     cleanUp();
     surface();
     UISimpleSceneController::onDestroy();
@@ -211,7 +217,7 @@ void UIChangeLureController::onDestroy() {
 
 void UIChangeLureController::cleanUp() {
     if (locationSelector) locationSelector->OnLocationSelected.disconnect(this);
-    if (const auto game = FishingGameManager::instance()) game->clearHighlightFishDelay();
+    if (const auto game = fishingGameManager.get()) game->clearHighlightFishDelay();
     if (lureButtonScrollSnap) {
         lureButtonScrollSnap->PauseAutoScroll();
         lureButtonScrollSnap->onSelectedIndexChangedEvent.disconnect(this);
@@ -226,14 +232,14 @@ void UIChangeLureController::handleLocationsUpdated() {
     locationSelector->InitializeLocationScrollView().done();
     showLocationImage();
     // The event also comes when a level-up opens another location: the player's place in the list then stays.
-    if (getService<FishServiceApi>()->getFish(highlightedLureFishId)->locationId != selectedLocation()->locationId)
+    if (fishService->getFish(highlightedLureFishId)->locationId != selectedLocation()->locationId)
         setHighlightedItem(selectedLocation()->selectedLureId);
     refreshFtueState();
 }
 
 void UIChangeLureController::buildList(const std::optional<TutorialList>& tutorial) {
     currentLureButtonScrollModels.clear();
-    for (const auto& fish : getService<FishServiceApi>()->getFishForLocation(selectedLocation()->locationConfig)) {
+    for (const auto& fish : fishService->getFishForLocation(selectedLocation()->locationConfig)) {
         const bool generic = fish->rarity == RarityType::generic;
         if (tutorial && !generic && !contains(tutorial->fishIds, fish->id)) continue;
 
@@ -296,29 +302,28 @@ void UIChangeLureController::OnLureButtonPressed(const Handle<LureButtonControll
 void UIChangeLureController::setHighlightedItem(const std::string& fishId) {
     if (transitionCompleteSource) return;
     highlightedLureFishId = fishId;
-    FishingGameManager::instance()->SetHighlightedFish(getService<FishServiceApi>()->getFish(fishId));
+    fishingGameManager->SetHighlightedFish(fishService->getFish(fishId));
     showSelectedRod();
 }
 
 Task<> UIChangeLureController::OnButtonEquipPressed() {
     const InputLock lock("EQUIP_LURE_LOCK");
-    const auto fishService = getService<FishServiceApi>();
     const auto lure = co_await fishService->selectLure(loggedInUser(), highlightedLureFishId);
     if (!alive()) co_return;
 
     for (const auto& row : currentLureButtonScrollModels) row->SetSelected(row->lure->id == lure->fishId);
-    FishingGameManager::instance()->SetCurrentFish(fishService->getFish(lure->fishId));
+    fishingGameManager->SetCurrentFish(fishService->getFish(lure->fishId));
     completeEquipStep(lure->fishId);
     co_await onGoFishingPressed();
 }
 
 void UIChangeLureController::OnLureButtonUpgradePressed() const {
-    FTUEManager::instance()->onUpgradeLurePressed();
+    ftueManager->onUpgradeLurePressed();
     UIUpgradeLureController::launchUpgradeLureModal(highlightedLureFishId, true).done();
 }
 
 Task<> UIChangeLureController::onRodButtonPressed() {
-    if (getService<LureSchoolServiceApi>()->isLocked(LureSchoolUnlock::Rods)) {
+    if (lureSchoolService->isLocked(LureSchoolUnlock::Rods)) {
         UILureSchoolController::ShowFeatureLockedUI(LureSchoolUnlock::Rods);
         co_return;
     }
@@ -327,7 +332,7 @@ Task<> UIChangeLureController::onRodButtonPressed() {
 
     const auto setupData = makeRef<UIRodsModalController::SetupData>();
     setupData->rodId = lure->selectedRodId;
-    setupData->_priorActiveSceneOverride = FishingGameManager::instance()->GetCurrentEnvironment();
+    setupData->_priorActiveSceneOverride = fishingGameManager->GetCurrentEnvironment();
     DismissAsync().done();
     if (!co_await SceneUtils::LoadSceneAsyncAndShow("ui_rods", setupData)) navigation().loadMainMenu();
 }

@@ -9,8 +9,13 @@
 
 namespace tidelark {
 
-class GuidedStepsManager;
 class FTUEManager;
+class FishServiceApi;
+class FishingGameManager;
+class GuidedStepsManager;
+class InputLockManager;
+class LureSchoolServiceApi;
+class UISceneManager;
 class BelGeneralScrollAdapter;
 class BelGeneralScrollSnap;
 class BelSlider;
@@ -85,7 +90,8 @@ private:
         std::string target;
     };
 
-    static void removeLock();
+    void addLock() const;
+    void removeLock() const;
     static Ref<UserLocation> selectedLocation();
     Ref<UserLure> highlightedLure() const;
     bool isEquipped(const std::string& fishId) const;
@@ -145,7 +151,12 @@ private:
     bool isH2HLure2CompleteOnStart = false;
     bool leaving = false;
     Needs<FTUEManager> ftueManager;
+    Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
     Needs<GuidedStepsManager> guidedStepsManager;
+    Needs<InputLockManager> inputLockManager;
+    Needs<LureSchoolServiceApi> lureSchoolService;
+    Needs<UISceneManager> uiSceneManager;
 };
 
 } // namespace tidelark

@@ -1,7 +1,6 @@
 #include "screens/equipment/rods/lure_grid_row_controller.h"
 
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -27,12 +26,12 @@ DESCRIBE(AssignedLureThumbnailController, Component) {
 }
 DESCRIBE(LureGridRowController, Component) {
     FIELD(thumbnails);
+    NEEDS(fishService);
 }
 
-bool isLureFixedToRod(const Ref<Fish>& fish, const UserRod& rod) {
-    const auto fishing = getService<FishServiceApi>();
-    const auto lure = fishing->getUserLure(loggedInUser(), fish->id);
-    const auto best = fishing->getBestRodForFish(fishing->getSelectedUserLocation(loggedInUser()), fish);
+bool isLureFixedToRod(FishServiceApi& fishService, const Ref<Fish>& fish, const UserRod& rod) {
+    const auto lure = fishService.getUserLure(loggedInUser(), fish->id);
+    const auto best = fishService.getBestRodForFish(fishService.getSelectedUserLocation(loggedInUser()), fish);
     return lure && best && lure->selectedRodId == rod.id && best->id == rod.id;
 }
 
@@ -82,7 +81,7 @@ void LureGridRowController::setData(Ref<AssignLureGridViewModel> row) {
 
         const auto& fish = data->rowOfFish[column];
         thumbnail->setFish(fish);
-        if (isLureFixedToRod(fish, *data->userRod)) thumbnail->setAutoAssigned();
+        if (isLureFixedToRod(*fishService, fish, *data->userRod)) thumbnail->setAutoAssigned();
         else thumbnail->setAssigned(data->fishSelection[fish->id]);
         onClick.connect(this, [this, thumbnail] { toggle(*thumbnail); });
     }

@@ -16,7 +16,7 @@ struct Fish;
 struct UserRod;
 
 /// The lure is on `rod`, and there is no better rod to move it to.
-bool isLureFixedToRod(const Ref<Fish>& fish, const UserRod& rod);
+bool isLureFixedToRod(FishServiceApi& fishService, const Ref<Fish>& fish, const UserRod& rod);
 
 class AssignedLureThumbnailController : public Component {
 public:
@@ -63,6 +63,7 @@ private:
 
     std::vector<Handle<AssignedLureThumbnailController>> thumbnails;
     Ref<AssignLureGridViewModel> data;
+    Needs<FishServiceApi> fishService;
 };
 
 } // namespace tidelark

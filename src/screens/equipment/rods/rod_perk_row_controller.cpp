@@ -1,7 +1,6 @@
 #include "screens/equipment/rods/rod_perk_row_controller.h"
 
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core_extras/percent_text.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
@@ -25,6 +24,7 @@ DESCRIBE(RodPerkRowController, Component) {
     FIELDS(fishNameContainer, rarityContainer, tooltipField, onRarity, onRarityText);
     FIELDS(onDrawSingle, onDrawBulk, onFinishedIncrease, onFinishedDecrease);
     METHODS(emitStateEvent, raiseDrawBulk, setTooltipData, disableToolTipButton, enableToolTipButton);
+    NEEDS(fishService, uiSpriteManager);
 }
 DESCRIBE(RedrawPerkRowController, Component) {
     FIELDS(singleDrawCost, bulkDrawCost);
@@ -40,7 +40,7 @@ void RodPerkRowController::setPerk(RodPerkType type, float perkAmount, RarityTyp
     perkType = type;
     currentAmount = perkAmount;
     showAmount(perkAmount);
-    perkIcon->setSprite(UISpriteManager::instance()->getSpriteByPerkType(type));
+    perkIcon->setSprite(uiSpriteManager->getSpriteByPerkType(type));
     perkName->setText(translate("perk.name." + enumName(type)));
     onRarity(int(rodRarity) - 1);
     onRarityText(int(rodRarity) - 1);
@@ -49,7 +49,7 @@ void RodPerkRowController::setPerk(RodPerkType type, float perkAmount, RarityTyp
         rarityName->setText(translate("rarity." + enumName(rodRarity)));
         onRarity(int(rodRarity) - 1);
     } else if (type != RodPerkType::weight_fish) fishName->setText(translate("rods.perk.any-fish"));
-    else fishName->setText(getService<FishServiceApi>()->getFish(rodWeightPerkFishId)->localizedName());
+    else fishName->setText(fishService->getFish(rodWeightPerkFishId)->localizedName());
     rarityContainer->setActive(dependsOnRarity(type));
     fishNameContainer->setActive(!dependsOnRarity(type));
 }

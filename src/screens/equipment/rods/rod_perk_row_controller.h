@@ -1,15 +1,18 @@
 // One perk slot of a rod, and the prices of redrawing it.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "services/player/gamedata/fishing_enums.h"
 
 namespace tidelark {
 
+class FishServiceApi;
 class GenericTooltipController;
 class Image;
 class Label;
 class RodPerksScrollViewModel;
+class UISpriteManager;
 
 /// Such a perk works only on fish of the rod's own rarity.
 constexpr bool dependsOnRarity(RodPerkType perk) {
@@ -51,6 +54,8 @@ private:
 
     RodPerkType perkType{};
     float currentAmount = 0;
+    Needs<FishServiceApi> fishService;
+    Needs<UISpriteManager> uiSpriteManager;
 };
 
 class RedrawPerkRowController : public Component {

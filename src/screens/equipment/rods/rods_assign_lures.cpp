@@ -1,5 +1,4 @@
 // The view in which the player chooses the lures of the selected rod. Nothing is sent until the choice is applied.
-#include "core/startup/service_locator.h"
 #include "screens/equipment/rods/lure_grid_row_controller.h"
 #include "screens/equipment/rods/rod_rows.h"
 #include "screens/equipment/rods/ui_rods_modal_controller.h"
@@ -19,7 +18,7 @@ void UIRodsModalController::refreshAssignedLuresList() {
     std::vector<Ref<Fish>> manual, fixed;
     for (const auto& [fishId, lure] : selectedUserLocation->lures) {
         const auto fish = fishService->getFish(fishId);
-        (isLureFixedToRod(fish, *selectedUserRod) ? fixed : manual).push_back(fish);
+        (isLureFixedToRod(*fishService, fish, *selectedUserRod) ? fixed : manual).push_back(fish);
     }
     std::ranges::sort(manual, {}, &Fish::orderId);
     std::ranges::sort(fixed, {}, &Fish::orderId);

@@ -41,7 +41,7 @@ void UIRodsModalController::handleSceneLoaded(const Handle<Scene>& scene) {
 }
 
 void UIRodsModalController::OnFinishedWithRod() const {
-    if (RodRenderingController::instanceValid()) rodRenderingController->setRodGameplayMaterial(rodContainer);
+    if (const auto rods = rodRenderingController.get()) rods->setRodGameplayMaterial(rodContainer);
     if (_priorActiveScene) Scenes::setActive(_priorActiveScene);
 }
 

@@ -14,10 +14,12 @@ DESCRIBE(UIPerksModalController::ContentEvents) {
 DESCRIBE(UIPerksModalController, UISimpleSceneController) {
     FIELDS(contentEvents, rarityContainer);
     METHODS(setPerkType, onSafeToRefreshUI);
+    NEEDS(uiSpriteManager);
 }
 DESCRIBE(UIPerkTypeController, Component) {
     FIELDS(perkType, perkImage, onPerkType);
     METHODS(setPerkType, dispatchPerkType);
+    NEEDS(uiSpriteManager);
 }
 
 Task<> UIPerksModalController::SetupAsync(Ref<ISetupData> data) {
@@ -38,7 +40,7 @@ void UIPerksModalController::setPerkType(RodPerkType type) {
 void UIPerksModalController::onSafeToRefreshUI() const {
     contentEvents.onPerkName("perk.name." + enumName(currentPerkType));
     contentEvents.onDescription("perk.description." + enumName(currentPerkType));
-    contentEvents.onPerkImage(UISpriteManager::instance()->getSpriteByPerkType(currentPerkType));
+    contentEvents.onPerkImage(uiSpriteManager->getSpriteByPerkType(currentPerkType));
 
     const bool showsRarity = setupData && dependsOnRarity(currentPerkType);
     rarityContainer->setActive(showsRarity);
@@ -49,7 +51,7 @@ void UIPerksModalController::onSafeToRefreshUI() const {
 
 void UIPerkTypeController::setPerkType(RodPerkType type) {
     perkType = type;
-    if (perkImage) perkImage->setSprite(UISpriteManager::instance()->getSpriteByPerkType(type));
+    if (perkImage) perkImage->setSprite(uiSpriteManager->getSpriteByPerkType(type));
 }
 
 } // namespace tidelark

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "services/player/gamedata/fishing_enums.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
@@ -9,6 +10,7 @@ namespace tidelark {
 
 class Image;
 class Sprite;
+class UISpriteManager;
 
 class UIPerksModalController : public UISimpleSceneController, public ILocalization {
 public:
@@ -42,6 +44,7 @@ private:
 
     Ref<SetupData> setupData;
     RodPerkType currentPerkType = RodPerkType::weight_rarity;
+    Needs<UISpriteManager> uiSpriteManager;
 };
 
 class UIPerkTypeController : public Component {
@@ -58,6 +61,7 @@ private:
     /// May be empty.
     Handle<Image> perkImage;
     Event<RodPerkType> onPerkType;
+    Needs<UISpriteManager> uiSpriteManager;
 };
 
 } // namespace tidelark
