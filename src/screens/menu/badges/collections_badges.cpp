@@ -1,6 +1,5 @@
 #include "screens/menu/badges/collections_badges.h"
 
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "gameplay/collections/collections_manager.h"
 #include "services/player/fishing/fish_events.h"
@@ -14,18 +13,19 @@
 
 namespace tidelark {
 
-DESCRIBE(CollectionsBadgeController, BadgeController) {}
+DESCRIBE(CollectionsBadgeController, BadgeController) {
+    NEEDS(fishService);
+}
 DESCRIBE(LocationStarRewardsBadgeController, CollectionsBadgeController) {}
 DESCRIBE(FishStarRewardsBadgeController, CollectionsBadgeController) {}
 
 namespace {
 
-bool hasStarRewardToClaim(const Ref<User>& user, const Fish& fish) {
+bool hasStarRewardToClaim(FishServiceApi& fishService, const Ref<User>& user, const Fish& fish) {
     if (fish.rarity == RarityType::generic) return false;
-    const auto fishService = getService<FishServiceApi>();
-    const auto reward = fishService->getNextAvailableFishStarRewardItem(user, fish.id);
+    const auto reward = fishService.getNextAvailableFishStarRewardItem(user, fish.id);
     if (!reward) return false;
-    const int level = fishService->getFishingLocationConfig(fish.locationId)->locationLevel;
+    const int level = fishService.getFishingLocationConfig(fish.locationId)->locationLevel;
     return user->fishCollection->getFishStat(level, fish.id)->maxStars >= reward->stars;
 }
 
@@ -42,7 +42,7 @@ void CollectionsBadgeController::updateController() {
     UpdateBadges(getLocationStarRewardAvailableCount() + getFishStarRewardAvailableCount());
 }
 
-int CollectionsBadgeController::getLocationStarRewardAvailableCount() {
+int CollectionsBadgeController::getLocationStarRewardAvailableCount() const {
     const auto user = loggedInUser();
     if (!user || !cachedGameData()) return 0;
     const auto location = user->inventory->selectedUserLocation->locationConfig;
@@ -51,12 +51,12 @@ int CollectionsBadgeController::getLocationStarRewardAvailableCount() {
     }));
 }
 
-int CollectionsBadgeController::getFishStarRewardAvailableCount() {
+int CollectionsBadgeController::getFishStarRewardAvailableCount() const {
     const auto user = loggedInUser();
     const auto gameData = cachedGameData();
     if (!user || !gameData) return 0;
     int count = 0;
-    for (const auto& [id, fish] : gameData->fish) count += hasStarRewardToClaim(user, *fish);
+    for (const auto& [id, fish] : gameData->fish) count += hasStarRewardToClaim(*fishService, user, *fish);
     return count;
 }
 

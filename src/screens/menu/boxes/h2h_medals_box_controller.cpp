@@ -2,7 +2,6 @@
 
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/describe/describe.h"
 #include "gameplay/fishing_game_manager.h"
@@ -27,7 +26,7 @@ DESCRIBE(H2HMedalsBoxController::ContentEvents) {
 DESCRIBE(H2HMedalsBoxController, Component) {
     FIELDS(medalToolTip, stateEvents, contentEvents);
     METHODS(onButtonPress, refreshState, incrementMedalsEarned);
-    NEEDS(fishingGameManager, mysteryBoxService);
+    NEEDS(fishingGameManager, mysteryBoxService, userService);
 }
 
 namespace {
@@ -36,10 +35,6 @@ using State = H2HMedalsBoxController::MysteryBoxSlotState;
 
 const MysteryBoxUserData& boxes() {
     return *loggedInUser()->mysteryBoxUserData;
-}
-
-int medalsRequired() {
-    return getService<UserServiceApi>()->getMedalsRequired();
 }
 
 } // namespace
@@ -56,7 +51,7 @@ void H2HMedalsBoxController::deactivate() {
 }
 
 void H2HMedalsBoxController::abandonFlyIn() {
-    if (FishingGameManager::instanceValid()) fishingGameManager->medalsToAnimate = 0;
+    if (const auto game = fishingGameManager.get()) game->medalsToAnimate = 0;
     animating = false;
 }
 
@@ -88,7 +83,8 @@ void H2HMedalsBoxController::updateDisplay() {
 
 void H2HMedalsBoxController::showMedals() {
     if (animating) return;
-    const int flying = FishingGameManager::instanceValid() ? fishingGameManager->medalsToAnimate : 0;
+    const auto game = fishingGameManager.get();
+    const int flying = game ? game->medalsToAnimate : 0;
     if (flying < 1) return showProgress(boxes().medals);
     animating = true;
     if (flying == 1) stateEvents.onOneMedalEarned();
@@ -98,8 +94,9 @@ void H2HMedalsBoxController::showMedals() {
 
 void H2HMedalsBoxController::incrementMedalsEarned() {
     // A medal may still land after the menu was hidden and the fly-in abandoned.
-    if (!animating || FishingGameManager::instanceInvalid()) return;
-    const int flying = --fishingGameManager->medalsToAnimate;
+    const auto game = fishingGameManager.get();
+    if (!animating || !game) return;
+    const int flying = --game->medalsToAnimate;
     animating = flying > 0;
     showProgress(boxes().medals - flying);
     if (animating) updateDisplay();
@@ -107,7 +104,7 @@ void H2HMedalsBoxController::incrementMedalsEarned() {
 }
 
 void H2HMedalsBoxController::showProgress(int medals) const {
-    const int required = medalsRequired();
+    const int required = userService->getMedalsRequired();
     contentEvents.onProgressText(fmt::format("{}/{}", medals, required));
     contentEvents.onProgressPercent(required > 0 ? float(medals) / float(required) : 1);
 }
@@ -116,7 +113,8 @@ void H2HMedalsBoxController::onButtonPress() {
     if (mysteryBoxSlotState == State::READY) {
         claim().done();
     } else {
-        contentEvents.onTooltipText(translate("h2h.mb-tooltip", {{"amount", std::to_string(medalsRequired())}}));
+        contentEvents.onTooltipText(
+            translate("h2h.mb-tooltip", {{"amount", std::to_string(userService->getMedalsRequired())}}));
         medalToolTip->SendMessages();
     }
 }

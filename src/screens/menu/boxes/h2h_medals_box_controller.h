@@ -8,6 +8,7 @@ namespace tidelark {
 
 class MysteryBoxServiceApi;
 class FishingGameManager;
+class UserServiceApi;
 class EventMessenger;
 
 class H2HMedalsBoxController : public MainMenuBoxWidget {
@@ -51,6 +52,7 @@ private:
     bool animating = false;
     Needs<FishingGameManager> fishingGameManager;
     Needs<MysteryBoxServiceApi> mysteryBoxService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

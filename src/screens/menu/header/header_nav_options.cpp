@@ -22,7 +22,7 @@ void HeaderNavOptions::onCreate() {
 
 void HeaderNavOptions::ActivateHeaderOptions() {
     if (uiView && !uiView->GetHasFocus()) return;
-    if (FishingGameManager::instanceValid()) fishingGameManager->RaiseHeaderOptionsUpdated(options);
+    if (const auto game = fishingGameManager.get()) game->RaiseHeaderOptionsUpdated(options);
 }
 
 void HeaderNavOptions::onTitleCurrency(std::string locKey) {

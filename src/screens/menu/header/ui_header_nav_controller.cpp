@@ -40,6 +40,7 @@ DESCRIBE(UIHeaderNavController, UISimpleSceneController) {
             OnMessagesButtonPress, OnCollectionsButtonPress, OnPrivacyPolicyButtonPress, OnTermsOfServiceButtonPress,
             onBackButton, onLocationShow, onLocationHide);
     METHOD_AS("RefreshXpInstant", [](UIHeaderNavController& self) { self.RefreshXpInstant().done(); });
+    NEEDS(uiSceneManager);
 }
 
 namespace {
@@ -210,7 +211,7 @@ void UIHeaderNavController::OnTermsOfServiceButtonPress() {
 }
 
 void UIHeaderNavController::onBackButton() {
-    UISceneManager::instance()->Back().done();
+    uiSceneManager->Back().done();
 }
 
 void UIHeaderNavController::onLocationShow() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "gameplay/header_options.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
@@ -19,6 +20,7 @@ class HeaderNavSettingsController;
 class Label;
 class ProfilePicController;
 class RectTransform;
+class UISceneManager;
 class UIUserProfileModalController;
 
 class UIHeaderNavController : public UISimpleSceneController, public ILocalization {
@@ -129,6 +131,7 @@ private:
     float _currentLevel = 0, _currentXp = 0;
     int _currentXpRequired = 0;
     bool autoDecrementCoins = true;
+    Needs<UISceneManager> uiSceneManager;
 };
 
 } // namespace tidelark

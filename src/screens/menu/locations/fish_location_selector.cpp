@@ -8,6 +8,7 @@
 #include "screens/common/game_ui_utils.h"
 #include "screens/menu/locations/location_button_controller.h"
 #include "screens/menu/locations/location_rows.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/fishing/inventory.h"
 #include "services/player/user_service_api.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
@@ -16,7 +17,7 @@ namespace tidelark {
 
 DESCRIBE(FishLocationSelector, Component) {
     FIELDS(locationButtonScrollView, overridelocationSelect, scrollviewColumns, overrideLocationID);
-    NEEDS(assetManager);
+    NEEDS(assetManager, fishService);
 }
 
 Task<> FishLocationSelector::InitializeLocationScrollView() {
@@ -89,7 +90,7 @@ void FishLocationSelector::scrollToLocation(const std::string& locationId) const
 
 Task<> FishLocationSelector::OnLocationButtonPressed(Handle<LocationButtonController> button) {
     const std::string id = button->GetLocationData()->id;
-    setSelectedLocation(playerHasLocation(id) ? id : loggedInUser()->inventory->selectedLocationId);
+    setSelectedLocation(playerHasLocation(*fishService, id) ? id : loggedInUser()->inventory->selectedLocationId);
     if (!overridelocationSelect) co_await GameUIUtils::tryChangeLocation(id);
     if (alive()) OnLocationSelected(id);
 }

@@ -12,6 +12,7 @@ namespace tidelark {
 
 class AssetManager;
 class BelGeneralScrollAdapter;
+class FishServiceApi;
 class LocationButtonController;
 class LocationButtonScrollModel;
 class Sprite;
@@ -53,6 +54,7 @@ private:
     OrderedMap<std::string, Ref<Sprite>> spritesByLocationId;
     DESCRIBED;
     Needs<AssetManager> assetManager;
+    Needs<FishServiceApi> fishService;
 };
 
 } // namespace tidelark

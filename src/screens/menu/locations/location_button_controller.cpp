@@ -1,6 +1,5 @@
 #include "screens/menu/locations/location_button_controller.h"
 
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
@@ -19,15 +18,17 @@ DESCRIBE(LocationButtonController, Component) {
     FIELDS(locationName, locationImage, lureUpgradesGrowlerWidget, locationCityState, locationLevelField,
            locationCompletionPercent, progressSlider);
     METHODS(OnButtonPress, checkGrowler);
+    NEEDS(fishService);
 }
 
 DESCRIBE(RodLocationButtonController, Component) {
     FIELDS(isSelectedEvent, isAvailableEvent, isLockedEvent, locationName, locationCityState);
     METHOD(SetIsOn);
+    NEEDS(fishService);
 }
 
-bool playerHasLocation(const std::string& locationId) {
-    return bool(getService<FishServiceApi>()->getUserLocation(loggedInUser(), locationId));
+bool playerHasLocation(FishServiceApi& fishService, const std::string& locationId) {
+    return bool(fishService.getUserLocation(loggedInUser(), locationId));
 }
 
 void LocationButtonController::onCreate() {
@@ -82,7 +83,7 @@ void LocationButtonController::checkGrowler(const std::string& locationId) const
 }
 
 void LocationButtonController::onSelectionChange(bool isSelected) const {
-    if (!playerHasLocation(_location->id)) isLockedEvent();
+    if (!playerHasLocation(*fishService, _location->id)) isLockedEvent();
     else if (isSelected) isSelectedEvent();
     else isAvailableEvent();
 }
@@ -91,7 +92,7 @@ void RodLocationButtonController::SetData(const Ref<FishingLocation>& location) 
     _location = location;
     locationName->setText(location->localizedName());
     if (locationCityState) locationCityState->setText("");
-    (playerHasLocation(location->id) ? isAvailableEvent : isLockedEvent)();
+    (playerHasLocation(*fishService, location->id) ? isAvailableEvent : isLockedEvent)();
 }
 
 } // namespace tidelark

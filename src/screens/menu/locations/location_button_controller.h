@@ -1,11 +1,13 @@
 // One location in a list: its name, picture, unlock level and star progress. The part `location_button` is its look.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
 class BelSlider;
+class FishServiceApi;
 class Image;
 class Label;
 class LocationButtonScrollModel;
@@ -48,6 +50,7 @@ private:
     Ref<LocationButtonScrollModel> model;
     Ref<FishingLocation> _location;
     Action<Handle<LocationButtonController>> onTap;
+    Needs<FishServiceApi> fishService;
 };
 
 /// A plainer one, without a list behind it.
@@ -63,9 +66,10 @@ private:
     Event<> isSelectedEvent, isAvailableEvent, isLockedEvent;
     Handle<Label> locationName, locationCityState;
     Ref<FishingLocation> _location;
+    Needs<FishServiceApi> fishService;
 };
 
 /// Whether the player has unlocked it.
-bool playerHasLocation(const std::string& locationId);
+bool playerHasLocation(FishServiceApi& fishService, const std::string& locationId);
 
 } // namespace tidelark

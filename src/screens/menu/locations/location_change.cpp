@@ -17,6 +17,9 @@
 #include "ui_framework/log_failure.h"
 #include "ui_framework/screens/scene_utils.h"
 
+// GameUIUtils' travel is reached from the app's navigation, the journeys' driver and screens of every feature, many of
+// them no component, so it looks up here what it needs.
+
 namespace tidelark {
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/text/label.h"
 #include "screens/menu/locations/location_button_controller.h"
 #include "screens/menu/locations/location_rows.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/images/web_image.h"
@@ -16,6 +17,7 @@ DESCRIBE(LocationProgressController, Component) {
     FIELDS(StarRoadCount, nameField, fishCaughtField, locationPercentageField, unlockAtField, locationImage,
            fishProgressBar, starProgressBar, locationProgressBar);
     METHOD(onPress);
+    NEEDS(fishService);
 }
 
 DESCRIBE(LocationProgressRowController, Component) {
@@ -49,7 +51,7 @@ void LocationProgressController::SetData(const Ref<LocationProgressScrollModel>&
     fill(*starProgressBar, data->locationStarEarned, data->locationStarMax);
     fill(*locationProgressBar, data->locationStarEarned, data->locationStarMax);
 
-    if (!playerHasLocation(location->id)) onLocationLocked();
+    if (!playerHasLocation(*fishService, location->id)) onLocationLocked();
     else if (data->locationPct() <= 0) onLocationNotStarted();
     else if (data->locationPct() >= 1) onLocationCompleted();
     else onLocationInProgress();

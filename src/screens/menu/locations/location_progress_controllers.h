@@ -2,12 +2,14 @@
 // Interface: a profile shows a player's progress at each location.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
 namespace tidelark {
 
 class BelSlider;
+class FishServiceApi;
 class Label;
 class LocationButtonController;
 class LocationProgressRowScrollModel;
@@ -31,6 +33,7 @@ private:
 
     Action<Handle<LocationProgressController>> onTap;
     Ref<FishingLocation> location;
+    Needs<FishServiceApi> fishService;
 };
 
 /// Its bar runs from the level that opens the location before to the level that opens this one.

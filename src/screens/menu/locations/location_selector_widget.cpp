@@ -13,6 +13,7 @@
 #include "screens/menu/locations/location_rows.h"
 #include "screens/menu/locations/ui_location_select_controller.h"
 #include "services/player/fishing/fish_events.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
 #include "services/player/user_service_api.h"
@@ -25,7 +26,7 @@ DESCRIBE(LocationSelectorWidget, Component) {
     FIELDS(locationName, locationPercentage, totalUnlockedLocations, selector, progressSlider, onProgressUpdated,
            onLocationSelected);
     METHODS(onNewProgress, onLanguageChanged, refreshUILocationProgress, showAllLocations);
-    NEEDS(collectionsManager, fishingGameManager, uiSceneManager);
+    NEEDS(collectionsManager, fishingGameManager, fishService, uiSceneManager);
 }
 
 void LocationSelectorWidget::onCreate() {
@@ -33,7 +34,7 @@ void LocationSelectorWidget::onCreate() {
     eventHub().subscribe<UserLocationsUpdatedEvent>(this, &LocationSelectorWidget::initLocationScrollView);
     // A tap on a locked location has shown it locked already, and there is nothing of the player's to show.
     selector->OnLocationSelected.connect(this, [this](const std::string& locationId) {
-        if (playerHasLocation(locationId)) refreshLocationSelector(locationId);
+        if (playerHasLocation(*fishService, locationId)) refreshLocationSelector(locationId);
     });
     // A tap shows its location at once, but the player may never get there.
     uiSceneManager->OnSceneDismissed.connect(this, [this](const Handle<UISceneBase>& screen) {

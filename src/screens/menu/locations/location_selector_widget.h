@@ -10,6 +10,7 @@
 
 namespace tidelark {
 
+class FishServiceApi;
 class UISceneManager;
 class FishingGameManager;
 class CollectionsManager;
@@ -56,6 +57,7 @@ private:
     Needs<CollectionsManager> collectionsManager;
     Needs<FishingGameManager> fishingGameManager;
     Needs<UISceneManager> uiSceneManager;
+    Needs<FishServiceApi> fishService;
 };
 
 } // namespace tidelark

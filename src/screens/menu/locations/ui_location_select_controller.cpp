@@ -1,7 +1,6 @@
 #include "screens/menu/locations/ui_location_select_controller.h"
 
 #include "analytics/analytics_service_api.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "gameplay/data/game_asset_manager.h"
@@ -19,6 +18,7 @@ DESCRIBE(UILocationSelectController, UISimpleSceneController) {
     FIELDS(onLocationSelected, onLocationDownload, onShowDefault);
     FIELDS(locationSelector, welcomeToLocationField, welcomeToLocationImage, downloadAssetsController);
     METHOD(OnSafeToSwapEnvironments);
+    NEEDS(fishService, gameAssetManager);
 }
 
 Task<> UILocationSelectController::SetupAsync(Ref<ISetupData> setupData) {
@@ -55,13 +55,12 @@ Task<> UILocationSelectController::DismissAsync() {
 void UILocationSelectController::handleLocationSelected(const std::string& locationId) {
     const auto user = loggedInUser();
     if (locationId == user->inventory->selectedUserLocation->locationId) return Dismiss();
-    const auto location = getService<FishServiceApi>()->getUserLocation(user, locationId);
+    const auto location = fishService->getUserLocation(user, locationId);
     if (!location) return GameUIUtils::showLocationUnavailablePopup(locationId);
 
     setDestination(location);
-    const auto assetManager = GameAssetManager::instance();
-    const auto assets = assetManager->getDLCAssetsForLocation(locationId);
-    if (assetManager->downloadRequiredForAssets(assets)) loadLocation(assets);
+    const auto assets = gameAssetManager->getDLCAssetsForLocation(locationId);
+    if (gameAssetManager->downloadRequiredForAssets(assets)) loadLocation(assets);
     else onLocationSelected();
 }
 

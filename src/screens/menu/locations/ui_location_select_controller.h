@@ -3,12 +3,15 @@
 // Interface: the screens that travel wait for it.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
 
 class DownloadAssetsController;
 class FishLocationSelector;
+class FishServiceApi;
+class GameAssetManager;
 class Label;
 class WebImage;
 struct UserLocation;
@@ -51,6 +54,8 @@ private:
     Ref<UserLocation> userLocation;
     Ref<SetupData> locationDataToLoad;
     Promise<> locationSelectedTCS;
+    Needs<FishServiceApi> fishService;
+    Needs<GameAssetManager> gameAssetManager;
 };
 
 } // namespace tidelark

@@ -1,4 +1,3 @@
-#include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
 #include "engine/object/scope_guard.h"
 #include "gameplay/tutorial/ftue_manager.h"
@@ -46,16 +45,16 @@ InputLock lockInput() {
     return InputLock(MAINMENU_PROCESSING_LOAD_LOCK, BusyIndicator::Allowed);
 }
 
-std::optional<std::string> nextUnannouncedTier() {
-    if (getService<LureSchoolServiceApi>()->isLureSchoolCompleteAndClaimed()) return {};
+std::optional<std::string> nextUnannouncedTier(LureSchoolServiceApi& lureSchool) {
+    if (lureSchool.isLureSchoolCompleteAndClaimed()) return {};
     for (const auto& id : loggedInUser()->lureSchool->completedItemIds)
         if (!clientSettings().lureSchoolFeaturesShown.contains(id)) return id;
     return {};
 }
 
-bool hasUnseenAdventure() {
+bool hasUnseenAdventure(LureSchoolServiceApi& lureSchool) {
     const auto adventures = loggedInUser()->adventures;
-    if (!adventures || getService<LureSchoolServiceApi>()->isLocked(LureSchoolUnlock::Adventures)) return false;
+    if (!adventures || lureSchool.isLocked(LureSchoolUnlock::Adventures)) return false;
     return std::ranges::any_of(adventures->getActiveAdventures(), [](const Ref<UserAdventure>& adventure) {
         return !clientSettings().adventuresSeen.contains(adventure->instanceId);
     });
@@ -114,7 +113,7 @@ Task<> UIMainMenuController::processFocus(bool withPopUps) {
     }
     if (!isInFront()) co_return;
 
-    if (const auto tierId = nextUnannouncedTier()) {
+    if (const auto tierId = nextUnannouncedTier(*lureSchoolService)) {
         co_await announceLureSchoolFeature(*tierId);
         // The closed screen hands the focus back after its hide has ended.
         const InputLock lock = lockInput();
@@ -123,7 +122,7 @@ Task<> UIMainMenuController::processFocus(bool withPopUps) {
     }
 
     if (ftueManager->isFTUEComplete()) {
-        if (hasUnseenAdventure()) {
+        if (hasUnseenAdventure(*lureSchoolService)) {
             const auto setup = makeRef<GenericModalSetupData>();
             setup->ShowCloseButton = true;
             co_await announce("ui_modal_newAdventure", setup);

@@ -1,5 +1,4 @@
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
 #include "gameplay/collections/collections_manager.h"
@@ -30,9 +29,9 @@ void refreshReadyScreen() {
     if (const auto ready = findComponent<UIReadyController>(Include::Inactive)) ready->refreshFtueState(false);
 }
 
-bool hasNewBag() {
+bool hasNewBag(MysteryBoxServiceApi& boxes) {
     for (int slot = 0; slot < MysteryBoxServiceApi::MAX_ALLOWED_ENTRIES; ++slot)
-        if (getService<MysteryBoxServiceApi>()->isNewEntry(slot)) return true;
+        if (boxes.isNewEntry(slot)) return true;
     return false;
 }
 
@@ -71,7 +70,7 @@ void UIMainMenuController::refreshDuelFtue() {
     FTUEManager& tutorial = *ftueManager.get();
     if (isAtDuelGiftStep(tutorial)) {
         showLocationProgress();
-        (hasNewBag() ? h2hFtueEvents.onReceivedReward : h2hFtueEvents.onLocation)();
+        (hasNewBag(*mysteryBoxService) ? h2hFtueEvents.onReceivedReward : h2hFtueEvents.onLocation)();
     } else if (tutorial.isOpenH2HGiftComplete() && !tutorial.isH2HLure1Complete()) {
         h2hFtueEvents.onLureUpgrade();
     } else if (tutorial.isH2HLure1Complete() && !tutorial.isPlayH2hMatchComplete()) {

@@ -78,7 +78,7 @@ DESCRIBE(UIMainMenuController, UISimpleSceneController) {
             onProgressiveRewards);
     METHODS(HandleBoostButton, nextChanceFtueStep, checkFtueAfterMysteryBoxAnim);
     NEEDS(alertManager, fishService, fishingGameManager, ftueManager, ftueService, gameStateManager, guidedStepsManager,
-          inputLockManager, lureSchoolService, uiSceneManager);
+          inputLockManager, lureSchoolService, mysteryBoxService, uiSceneManager);
 }
 
 namespace {

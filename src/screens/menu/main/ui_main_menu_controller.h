@@ -8,6 +8,7 @@
 
 namespace tidelark {
 
+class MysteryBoxServiceApi;
 class UISceneManager;
 class LureSchoolServiceApi;
 class GameStateManager;
@@ -148,6 +149,7 @@ private:
     Needs<GameStateManager> gameStateManager;
     Needs<LureSchoolServiceApi> lureSchoolService;
     Needs<UISceneManager> uiSceneManager;
+    Needs<MysteryBoxServiceApi> mysteryBoxService;
 };
 
 } // namespace tidelark

@@ -2,7 +2,6 @@
 
 #include "assets/streamed/texture_helpers.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/async/workers.h"
 #include "engine/describe/describe.h"
@@ -23,6 +22,7 @@ namespace tidelark {
 
 DESCRIBE(ImagePicker, Component) {
     FIELD(customImagePrefix);
+    NEEDS(socialUserService);
 }
 
 namespace {
@@ -46,11 +46,10 @@ void tellPlayer(std::string_view messageKey) {
 }
 
 /// Without a picture it removes the player's. Packing one took its frame to 10 ms, so a worker does it.
-Task<> savePicture(std::optional<Bitmap> picture) {
+Task<> savePicture(Handle<SocialUserServiceApi> social, std::optional<Bitmap> picture) {
     const InputLock lock(lockKey, BusyIndicator::Allowed);
     std::optional<std::string> pngBytes;
     if (picture) pngBytes = co_await runOnWorker([picture = std::move(*picture)] { return picture.encodePng(); });
-    const auto social = getService<SocialUserServiceApi>();
     co_await social->updateUserProfileImage(std::move(pngBytes), {});
     if (const auto user = loggedInUser()) social->invalidateSocialUserInfo(user->id);
 }
@@ -81,7 +80,7 @@ Task<> ImagePicker::changeImage() {
 }
 
 Task<> ImagePicker::removeImage() {
-    if (co_await outcomeOf(savePicture({}))) tellPlayer("settings.change-image.error-remove");
+    if (co_await outcomeOf(savePicture(socialUserService.get(), {}))) tellPlayer("settings.change-image.error-remove");
     else if (alive()) getComponent<WebImage>()->setToDefaultImage();
 }
 
@@ -109,7 +108,7 @@ Ref<Texture> ImagePicker::processTexture(const Ref<Texture>& texture) const {
 
 Task<> ImagePicker::upload(Ref<Texture> texture) {
     setNumberTimesAndroidPermissionDenied(0);
-    const Error error = co_await outcomeOf(savePicture(texture->bitmap()));
+    const Error error = co_await outcomeOf(savePicture(socialUserService.get(), texture->bitmap()));
     if (error && alive()) showSavedImage();
     tellPlayer(error ? "settings.change-image.error-change" : "settings.change-image.review");
 }

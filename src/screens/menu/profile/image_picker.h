@@ -2,10 +2,12 @@
 // the default. Its node also has a WebImage.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
+class SocialUserServiceApi;
 class Texture;
 
 class ImagePicker : public Component {
@@ -34,6 +36,7 @@ private:
 
     /// Where uploaded pictures are served. A path is taken from the configuration's address.
     std::string customImagePrefix;
+    Needs<SocialUserServiceApi> socialUserService;
 };
 
 } // namespace tidelark

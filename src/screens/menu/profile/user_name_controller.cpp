@@ -2,7 +2,6 @@
 
 #include "core/diagnostics/crash_manager.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/strings.h"
@@ -22,6 +21,7 @@ namespace tidelark {
 DESCRIBE(UserNameController, Component) {
     FIELDS(userNameInputField, tapToEditHint);
     METHODS(setEditEnabled, updateValue);
+    NEEDS(socialUserService);
 }
 
 namespace {
@@ -88,14 +88,14 @@ void UserNameController::onEditEnded(const std::string& text) {
         originalName = text;
         setEditEnabled(true);
     };
-    confirmAndSaveName(text, {this, restore}, {this, keep}).done();
+    confirmAndSaveName(socialUserService.get(), text, {this, restore}, {this, keep}).done();
 }
 
-Task<> UserNameController::confirmAndSaveName(std::string name, Action<> onRejectCB, Action<> onAcceptCB) {
+Task<> UserNameController::confirmAndSaveName(Handle<SocialUserServiceApi> social, std::string name,
+                                              Action<> onRejectCB, Action<> onAcceptCB) {
     if (codePointCount(trim(name)) < shortestName) co_return showErrorPopup("settings.invalid-name.short", onRejectCB);
 
     InputLock lock(lockKey, BusyIndicator::Allowed);
-    const auto social = getService<SocialUserServiceApi>();
     const auto update = social->updateUserName(name);
     const Error refusal = co_await outcomeOf(update);
     lock.release();

@@ -1,11 +1,13 @@
 // The field in which the player changes their name.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
 class Label;
+class SocialUserServiceApi;
 class TextInput;
 
 class UserNameController : public Component {
@@ -15,7 +17,8 @@ public:
     void updateValue(const std::string& value) const;
 
     /// Exactly one of the callbacks runs. A refusal is explained to the player first.
-    static Task<> confirmAndSaveName(std::string name, Action<> onRejectCB, Action<> onAcceptCB);
+    static Task<> confirmAndSaveName(Handle<SocialUserServiceApi> social, std::string name, Action<> onRejectCB,
+                                     Action<> onAcceptCB);
 
 private:
     DESCRIBED;
@@ -30,6 +33,7 @@ private:
     /// The name last accepted.
     std::string originalName;
     std::string lastValidEdit;
+    Needs<SocialUserServiceApi> socialUserService;
 };
 
 } // namespace tidelark

@@ -43,6 +43,8 @@ DESCRIBE(HeaderNavSettingsController, Component) {
     FIELDS(onShowSettings, onHideSettings);
     METHODS(showSettings, hideSettings, onGADSConsentPressed, onChangeImage, onCustomerSupport, onManageAccount,
             onDeleteAccount);
+    NEEDS(authService, displayManager, gameLocManager, locManager, personalizedAdsConsentManager, soundManager,
+          uiSceneManager, userService, zendService);
 }
 
 namespace {
@@ -54,6 +56,7 @@ constexpr const char* defaultTermsUrl = "https://tidelark.example/terms";
 /// Not offered even if the game comes to support them.
 constexpr std::string_view excludedLanguages[] = {"zh", "ja", "ko", "nl", "ru", "th"};
 
+// The device's haptics are no service or manager: they are reached through the device's own accessor.
 bool systemForbidsVibration() {
     const IHaptics& haptics = HapticsFactory::instance();
     return haptics.CanReadSystemHapticsSetting() && !haptics.GetSystemHapticsSetting();
@@ -97,7 +100,7 @@ void Settings::showSettings() {
     // The header bar is no screen of the scene manager's, so the back key reaches the screen beneath the drawer.
     if (_backScreen) _backScreen->RemoveBackActions(this);
     _backScreen = {};
-    if (const auto screens = UISceneManager::instance()) {
+    if (const auto screens = uiSceneManager.get()) {
         screens->OnSceneShowing.disconnect(this);
         screens->OnSceneFocused.disconnect(this);
         screens->OnSceneDismissed.disconnect(this);
@@ -112,7 +115,7 @@ void Settings::showSettings() {
 void Settings::hideSettings() {
     if (_backScreen) _backScreen->RemoveBackActions(this);
     _backScreen = {};
-    if (const auto screens = UISceneManager::instance()) {
+    if (const auto screens = uiSceneManager.get()) {
         screens->OnSceneShowing.disconnect(this);
         screens->OnSceneFocused.disconnect(this);
         screens->OnSceneDismissed.disconnect(this);
@@ -145,7 +148,7 @@ void Settings::handleScreenDismissed(const Handle<UISceneBase>& screen) {
 // when the drawer opened: that one may have closed since, and the menu's back asks to leave the game. A dialog over
 // the drawer answers the key itself.
 void Settings::followBackTarget() {
-    const auto screens = UISceneManager::instance();
+    const auto screens = uiSceneManager.get();
     const auto target = as<UISimpleSceneController>(screens ? screens->backTarget() : nullptr);
     if (!target || target == _backScreen) return;
     const auto bar = getComponentInParent<UISimpleSceneController>();
@@ -156,7 +159,7 @@ void Settings::followBackTarget() {
 }
 
 void Settings::listLanguages() {
-    const auto texts = LocManager::instance();
+    const auto texts = locManager.get();
     std::vector<LanguageSettingsController::Data> rows;
     for (const auto& [systemLanguage, code] : texts->supportedLanguages())
         if (!std::ranges::count(excludedLanguages, systemLanguage))
@@ -172,24 +175,24 @@ void Settings::initToggle(const Handle<BelToggle>& toggle, bool isOn, Handler ha
 }
 
 void Settings::initToggles() {
-    const auto sound = SoundManager::instance();
+    const auto sound = soundManager.get();
     initToggle(musicToggle, sound->isMusicOn(), &Settings::onToggleMusic);
     initToggle(sfxToggle, sound->isSfxOn(), &Settings::onToggleSfx);
     initToggle(vibrationToggle, !clientSettings().vibrationOff && !systemForbidsVibration(),
                &Settings::onToggleVibration);
     initToggle(metricToggle, !clientSettings().metricOn, &Settings::onToggleMetric);
-    initToggle(performanceModeToggle, DisplayManager::instance()->isHDModeSet(), &Settings::onTogglePerformanceMode);
+    initToggle(performanceModeToggle, displayManager->isHDModeSet(), &Settings::onTogglePerformanceMode);
     refreshTargetedAdsToggle();
 }
 
 void Settings::refreshTargetedAdsToggle() {
-    const bool gdpr =
-        PersonalizedAdsConsentManager::instanceValid() && PersonalizedAdsConsentManager::instance()->cmpGdprApplies();
-    const auto consent = loggedInUser()->targetedAdsConsentState;
+    const auto consent = personalizedAdsConsentManager.get();
+    const bool gdpr = consent && consent->cmpGdprApplies();
+    const auto state = loggedInUser()->targetedAdsConsentState;
     gadsRow->setActive(gdpr);
-    targetedAdsRow->setActive(!gdpr && consent->canShowTargetedAdsOption());
+    targetedAdsRow->setActive(!gdpr && state->canShowTargetedAdsOption());
     if (targetedAdsRow->activeSelf())
-        initToggle(targetedAdsToggle, consent->consentedToTargetedAds(), &Settings::onToggleTargetedAds);
+        initToggle(targetedAdsToggle, state->consentedToTargetedAds(), &Settings::onToggleTargetedAds);
 }
 
 void Settings::showPicture(const std::string& url) const {
@@ -199,7 +202,7 @@ void Settings::showPicture(const std::string& url) const {
 void Settings::handleAccountStateUpdate() {
     userNameField->setText(currentUserName);
     genericAccountMgt->node()->show();
-    genericAccountMgt->Initialize(getService<AuthServiceApi>()->isAccountSecured());
+    genericAccountMgt->Initialize(authService->isAccountSecured());
 }
 
 void Settings::handleSocialInfoUpdate(const CurrentUserSocialInfoUpdatedEvent& event) {
@@ -210,12 +213,12 @@ void Settings::handleSocialInfoUpdate(const CurrentUserSocialInfoUpdatedEvent& e
 }
 
 void Settings::onToggleMusic(bool isOn) {
-    SoundManager::instance()->setMusicState(isOn);
+    soundManager->setMusicState(isOn);
     reportSettingChanged("music", isOn ? "music_on" : "music_off");
 }
 
 void Settings::onToggleSfx(bool isOn) {
-    SoundManager::instance()->setSfxState(isOn);
+    soundManager->setSfxState(isOn);
     reportSettingChanged("sound_effects", isOn ? "sound_effects_on" : "sound_effects_off");
 }
 
@@ -235,7 +238,7 @@ void Settings::onToggleMetric(bool isOn) {
 }
 
 void Settings::onTogglePerformanceMode(bool isOn) {
-    const auto display = DisplayManager::instance();
+    const auto display = displayManager.get();
     display->SetHDMode(isOn);
     if (const auto user = loggedInUser(); user && user->clientSettings) {
         user->clientSettings->hdMode = display->isHDModeSet();
@@ -262,18 +265,17 @@ Task<> Settings::onToggleTargetedAds(bool isOn) {
         co_return;
     }
     reportSettingChanged("targeted_ads", isOn ? "targeted_ads_on" : "targeted_ads_off");
-    getService<UserServiceApi>()->updateTargetedAdsConsentState(isOn, false).done();
+    userService->updateTargetedAdsConsentState(isOn, false).done();
 }
 
 Task<> Settings::onLanguageChanged(Handle<LanguageSettingsController> row) {
     const InputLock lock("SWITCH_LANG_LOCK", BusyIndicator::Allowed);
-    co_await GameLocManager::instance()->setLanguage(row->language());
+    co_await gameLocManager->setLanguage(row->language());
     if (const auto menu = UIMainMenuController::Instance()) menu->onLanguageChanged();
 }
 
 void Settings::onGADSConsentPressed() {
-    if (PersonalizedAdsConsentManager::instanceValid())
-        PersonalizedAdsConsentManager::instance()->showConsentSettings().done();
+    if (const auto consent = personalizedAdsConsentManager.get()) consent->showConsentSettings().done();
 }
 
 void Settings::onChangeImage() {
@@ -281,7 +283,7 @@ void Settings::onChangeImage() {
 }
 
 void Settings::onCustomerSupport() {
-    getService<ZendServiceApi>()->sendHelpRequest();
+    zendService->sendHelpRequest();
 }
 
 void Settings::onManageAccount() {

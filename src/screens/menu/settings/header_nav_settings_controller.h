@@ -2,19 +2,29 @@
 // Interface: rewards close the settings before they show.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
+class AuthServiceApi;
 class BelToggle;
+class DisplayManager;
+class GameLocManager;
 class ImagePicker;
 class Label;
 class LanguageSettingsController;
+class LocManager;
+class PersonalizedAdsConsentManager;
 class SettingsLanguageItems;
 class SocialAccountManagementController;
+class SoundManager;
 class UISceneBase;
+class UISceneManager;
 class UserNameController;
 struct CurrentUserSocialInfoUpdatedEvent;
+class UserServiceApi;
+class ZendServiceApi;
 
 class HeaderNavSettingsController : public Component {
 public:
@@ -70,6 +80,15 @@ private:
     std::string currentUserName;
     /// The screen beneath the drawer whose back key closes it while it is out.
     Handle<UISceneBase> _backScreen;
+    Needs<AuthServiceApi> authService;
+    Needs<DisplayManager> displayManager;
+    Needs<GameLocManager> gameLocManager;
+    Needs<LocManager> locManager;
+    Needs<PersonalizedAdsConsentManager> personalizedAdsConsentManager;
+    Needs<SoundManager> soundManager;
+    Needs<UISceneManager> uiSceneManager;
+    Needs<UserServiceApi> userService;
+    Needs<ZendServiceApi> zendService;
 };
 
 } // namespace tidelark
