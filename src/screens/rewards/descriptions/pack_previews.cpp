@@ -13,6 +13,7 @@ using enum RewardTypes;
 using LurePack = UIRewardDescription::LurePack;
 using RodPack = UIRewardDescription::RodPack;
 
+// For UIRewardUtils, which looks up its catalogues itself.
 Ref<FishingLocation> locationAt(std::optional<int> level) {
     return level ? getService<FishServiceApi>()->getFishingLocationConfig(*level) : nullptr;
 }

@@ -16,6 +16,8 @@ namespace {
 using enum RewardTypes;
 using Boosts = OrderedMap<BoostType, int>;
 
+// The descriptions are asked for by the app's navigation and by the screens of every feature, many of them no
+// component, so the catalogues are looked up here.
 Ref<RewardItem> definitionOf(const std::string& rewardId) {
     return getService<RewardServiceApi>()->rewardItemFromRewardId(rewardId);
 }

@@ -1,6 +1,5 @@
 #include "screens/rewards/prize_wheel/prize_wheel_processor.h"
 
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
@@ -29,9 +28,9 @@ RewardDescriptions describe(const Ref<RewardGrant>& grant, const std::vector<Ref
 
 } // namespace
 
-Task<> PrizeWheelProcessor::claimPrizeWheelReward(Ref<RewardGrant> grant) {
+Task<> PrizeWheelProcessor::claimPrizeWheelReward(Handle<RewardServiceApi> rewards, Ref<RewardGrant> grant) {
     InputLock lock("PRIZE_WHEEL_REWARD_LOCK", BusyIndicator::Allowed);
-    const auto claimed = co_await getService<RewardServiceApi>()->claimRewardGrant(grant->grantId, grant->reason);
+    const auto claimed = co_await rewards->claimRewardGrant(grant->grantId, grant->reason);
     lock.release();
     co_await makeRef<MultiRewardClaimer>(describe(grant, claimed->rewardedItems))->run();
 }

@@ -6,12 +6,13 @@
 
 namespace tidelark {
 
+class RewardServiceApi;
 struct PrizeWheelSpinRewardGrant;
 struct RewardGrant;
 
 struct PrizeWheelProcessor {
     /// Claims the grant of a spin or of the special prize. Ends when its rewards have been revealed.
-    static Task<> claimPrizeWheelReward(Ref<RewardGrant> grant);
+    static Task<> claimPrizeWheelReward(Handle<RewardServiceApi> rewards, Ref<RewardGrant> grant);
 
     static Ref<PrizeWheelUserData> wheel();
     static const PrizeWheelConfig& config();

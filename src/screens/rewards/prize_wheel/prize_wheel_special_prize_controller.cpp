@@ -5,6 +5,7 @@
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/prize_wheel/prize_wheel_processor.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "ui_toolkit/animator/legacy_animation_player.h"
 
 namespace tidelark {
@@ -12,6 +13,7 @@ namespace tidelark {
 DESCRIBE(PrizeWheelSpecialPrizeController, Component) {
     FIELDS(onSpecialReward, onNoSpecialReward, specialRewardDesc, specialRewardItem, specialRewardSpinCounter);
     METHODS(refreshUI, claimSpecialReward);
+    NEEDS(rewardService);
 }
 
 void PrizeWheelSpecialPrizeController::refreshUI() {
@@ -30,7 +32,7 @@ void PrizeWheelSpecialPrizeController::refreshUI() {
 
 Task<> PrizeWheelSpecialPrizeController::claimSpecialReward() {
     if (!_specialSpinReward) co_return;
-    co_await PrizeWheelProcessor::claimPrizeWheelReward(_specialSpinReward);
+    co_await PrizeWheelProcessor::claimPrizeWheelReward(rewardService.get(), _specialSpinReward);
     if (alive()) refreshUI();
 }
 

@@ -1,6 +1,7 @@
 // The prize beside the wheel, which fills up with spins and must be claimed before the next one.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
@@ -8,6 +9,7 @@ namespace tidelark {
 class LegacyAnimationPlayer;
 class RewardItemController;
 struct RewardGrant;
+class RewardServiceApi;
 
 class PrizeWheelSpecialPrizeController : public Component {
 public:
@@ -26,6 +28,7 @@ private:
     /// One light for each spin.
     std::vector<Handle<LegacyAnimationPlayer>> specialRewardSpinCounter;
     Ref<RewardGrant> _specialSpinReward;
+    Needs<RewardServiceApi> rewardService;
 };
 
 } // namespace tidelark

@@ -14,6 +14,7 @@
 #include "screens/rewards/tiles/reward_item_controller.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/progression/prize_wheel/prize_wheel_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "services/progression/store/store_ui_util.h"
 #include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/input_lock/input_lock.h"
@@ -24,7 +25,7 @@ DESCRIBE(UIPrizeWheelController, UISimpleSceneController) {
     FIELDS(onFreeSpin, onNoFreeSpin, onSpinning, onInactive, onSlotIndex, spinTime);
     FIELDS(spinCost, multiSpin, multiSpinCost, timer, wheelSlots, specialPrizeController);
     METHODS(spin, bulkSpin);
-    NEEDS(prizeWheelService);
+    NEEDS(prizeWheelService, rewardService);
 }
 
 namespace {
@@ -134,7 +135,7 @@ Task<> UIPrizeWheelController::displaySpins(int64_t spinGrantId) {
 
     // A failed claim is reported, and the screen goes on: the grant waits for the next start.
     rewardFlowProcessing = true;
-    const auto claim = PrizeWheelProcessor::claimPrizeWheelReward(grant);
+    const auto claim = PrizeWheelProcessor::claimPrizeWheelReward(rewardService.get(), grant);
     claim.done();
     co_await outcomeOf(claim);
     rewardFlowProcessing = false;

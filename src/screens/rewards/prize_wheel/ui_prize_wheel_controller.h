@@ -10,6 +10,7 @@ class PrizeWheelServiceApi;
 class PrizeWheelSpecialPrizeController;
 class RewardItemController;
 struct CurrencyPrice;
+class RewardServiceApi;
 
 class UIPrizeWheelController : public UISimpleSceneController {
 public:
@@ -54,6 +55,7 @@ private:
     bool isSpinning = false;
     bool rewardFlowProcessing = false;
     Needs<PrizeWheelServiceApi> prizeWheelService;
+    Needs<RewardServiceApi> rewardService;
 };
 
 } // namespace tidelark

@@ -1,7 +1,6 @@
 #include "screens/rewards/prompts/ui_privacy_and_terms_controller.h"
 
 #include "analytics/analytics_service_api.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "platform/log.h"
 #include "platform/phone/app_tracking.h"
@@ -20,14 +19,14 @@ DESCRIBE(UIPrivacyAndTermsController, UISimpleSceneController) {
 namespace {
 
 /// Accepting the terms keeps an earlier answer about advertising. A first one follows the system's tracking question.
-void confirmConsent() {
+void confirmConsent(UserServiceApi& userService) {
     const TargetedAdsConsentState& state = *loggedInUser()->targetedAdsConsentState;
     const auto tracking = phone<AppTracking>().usersResponse();
     const bool isFirstAnswer = state.needToShowPrivacyPolicy();
     const bool allow = isFirstAnswer ? tracking != AppTrackingStatus::Denied : state.consentedToTargetedAds();
     logInfo("targetedAdsToggle.isOn onAcceptPressed allow={} prevAllow='{}' usersResponse={}", allow,
             isFirstAnswer ? "" : fmt::to_string(allow), tracking ? fmt::to_string(int(*tracking)) : "");
-    getService<UserServiceApi>()->updateTargetedAdsConsentState(allow, false).done();
+    userService.updateTargetedAdsConsentState(allow, false).done();
 }
 
 } // namespace
@@ -54,7 +53,7 @@ void UIPrivacyAndTermsController::onPrivacyPolicyPressed() const {
 }
 
 void UIPrivacyAndTermsController::onAcceptPressed() {
-    if (_consentCode != TargetedAdsConsentCode::TargetedAds) confirmConsent();
+    if (_consentCode != TargetedAdsConsentCode::TargetedAds) confirmConsent(*userService);
     Dismiss();
 }
 

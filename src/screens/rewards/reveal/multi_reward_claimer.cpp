@@ -1,6 +1,5 @@
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "platform/log.h"
@@ -24,9 +23,9 @@ bool isCaseContents(const Ref<UIRewardDescription>& reward) {
 }
 
 /// A grant does not say which case it came in; its definition does. Empty for a reward that came in none.
-Ref<UIRewardDescription> caseOf(const UIRewardDescription& reward) {
+Ref<UIRewardDescription> caseOf(RewardServiceApi& rewardService, const UIRewardDescription& reward) {
     const auto& id = reward.rewardId;
-    const auto definition = id.empty() ? nullptr : getService<RewardServiceApi>()->rewardItemFromRewardId(id);
+    const auto definition = id.empty() ? nullptr : rewardService.rewardItemFromRewardId(id);
     const auto firstPack = [&](std::vector<std::string> RewardItem::* kind, const std::string& fallback) {
         if (!definition) return fallback;
         const auto& ids = (*definition).*kind;
@@ -50,22 +49,28 @@ Ref<UIRewardDescription> caseOf(const UIRewardDescription& reward) {
     return preview;
 }
 
-RewardDescriptions describeGrants(const std::vector<Ref<RewardedItem>>& grants) {
+RewardDescriptions describeGrants(RewardServiceApi& rewardService, const std::vector<Ref<RewardedItem>>& grants) {
     RewardDescriptions parts;
     for (const auto& grant : grants)
         for (const auto& part : UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(grant))
             parts.push_back(part);
     auto rewards = UIRewardUtils::mergeAllButCaseContents(parts);
-    for (const auto& reward : rewards) reward->previewDescription = caseOf(*reward);
+    for (const auto& reward : rewards) reward->previewDescription = caseOf(rewardService, *reward);
     return rewards;
 }
 
 } // namespace
 
-MultiRewardClaimer::MultiRewardClaimer(const std::vector<Ref<RewardedItem>>& grants)
-    : MultiRewardClaimer(describeGrants(grants)) {}
+MultiRewardClaimer::MultiRewardClaimer(const std::vector<Ref<RewardedItem>>& grants) {
+    queue(describeGrants(*rewardService, grants));
+}
 
-MultiRewardClaimer::MultiRewardClaimer(RewardDescriptions descriptions) : rewardedItems(std::move(descriptions)) {
+MultiRewardClaimer::MultiRewardClaimer(RewardDescriptions descriptions) {
+    queue(std::move(descriptions));
+}
+
+void MultiRewardClaimer::queue(RewardDescriptions descriptions) {
+    rewardedItems = std::move(descriptions);
     stableSort(rewardedItems, {}, isCaseContents);
     rewardedItemsQueue.assign(rewardedItems.begin(), rewardedItems.end());
 }

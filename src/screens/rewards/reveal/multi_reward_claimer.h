@@ -5,6 +5,7 @@
 //     co_await makeRef<MultiRewardClaimer>(claimed->rewardedItems)->run();
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/async/promise.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
 
@@ -13,6 +14,7 @@
 namespace tidelark {
 
 class RectTransform;
+class RewardServiceApi;
 
 class MultiRewardClaimer : public Object {
 public:
@@ -45,6 +47,7 @@ public:
     const RewardDescriptions& rewards() const { return rewardedItems; }
 
 private:
+    void queue(RewardDescriptions descriptions);
     Task<> processReward();
     Task<> openCases();
     Task<> flyCurrency(Ref<UIRewardDescription> reward);
@@ -55,6 +58,7 @@ private:
     std::deque<Ref<UIRewardDescription>> rewardedItemsQueue;
     Ref<Options> _options;
     bool skipRequested = false;
+    Needs<RewardServiceApi> rewardService;
 };
 
 } // namespace tidelark

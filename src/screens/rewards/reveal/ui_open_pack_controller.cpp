@@ -26,9 +26,8 @@ DESCRIBE(UIOpenPackController, UISimpleSceneController) {
 
 namespace {
 
-bool duelTutorialLeads() {
-    const auto tutorial = FTUEManager::instance();
-    return tutorial->isH2hFtue() && !tutorial->isPlayH2hMatchComplete();
+bool duelTutorialLeads(const FTUEManager& tutorial) {
+    return tutorial.isH2hFtue() && !tutorial.isPlayH2hMatchComplete();
 }
 
 /// Empty when the preview names no pack.
@@ -81,7 +80,7 @@ Task<> UIOpenPackController::claimGrants() {
 
 Task<> UIOpenPackController::ShowAsync() {
     co_await UISimpleSceneController::ShowAsync();
-    if (!isInvalid()) (duelTutorialLeads() ? OnShowFTUE : OnReveal)();
+    if (!isInvalid()) (duelTutorialLeads(*ftueManager) ? OnShowFTUE : OnReveal)();
 }
 
 void UIOpenPackController::BackgroundReady() {
@@ -154,7 +153,7 @@ void UIOpenPackController::OnNext() {
     if (queue.empty()) return gotoOverview();
     if (std::exchange(isFirstItem, false)) {
         ftueManager->sendFirstBoxStep("tap_to_open_lure_box");
-        (duelTutorialLeads() ? OnOpenFTUE : OnOpen)();
+        (duelTutorialLeads(*ftueManager) ? OnOpenFTUE : OnOpen)();
     }
     OnRefresh();
     revealItem(queue.front(), true);
@@ -167,7 +166,7 @@ void UIOpenPackController::revealItem(const Ref<UIRewardDescription>& rewardItem
 }
 
 void UIOpenPackController::gotoOverview() {
-    (duelTutorialLeads() ? OnPackOverviewFTUE : OnPackOverview)();
+    (duelTutorialLeads(*ftueManager) ? OnPackOverviewFTUE : OnPackOverview)();
 }
 
 Task<> UIOpenPackController::OnClaim() {

@@ -4,7 +4,6 @@
 #include "core/events/periodic_ping.h"
 #include "core/localization/translate.h"
 #include "core/numbers/number_extensions.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
@@ -39,7 +38,7 @@ DESCRIBE(UISpeedUpBoxController, UISimpleSceneController) {
     FIELDS(boxTitleTextField, shardsInBoxTextField, unlockTimeField, boxTimerField, speedupCostFIeld, coinsTextField);
     FIELDS(lureObjects, guaranteedLureRarityShards, rodObjects, rodShardAmounts);
     METHODS(onUnlock, onOpenNow, onClaim);
-    NEEDS(ftueManager, userService);
+    NEEDS(ftueManager, mysteryBoxService, userService);
 }
 
 namespace {
@@ -47,10 +46,6 @@ namespace {
 using State = UISpeedUpBoxController::MysteryBoxSlotState;
 
 constexpr const char* lockKey = "SPEEDUP_MODAL_INPUT_LOCK";
-
-Handle<MysteryBoxServiceApi> boxService() {
-    return getService<MysteryBoxServiceApi>();
-}
 
 bool isAnyTimerRunning() {
     return std::ranges::any_of(loggedInUser()->mysteryBoxUserData->entries,
@@ -124,7 +119,7 @@ void UISpeedUpBoxController::updateTimer() {
     // A bag that is still locked has its opening time in the past.
     const auto remaining = userEntry->openTime - TimeUtil::now();
     boxTimerField->setText(TimeUtilFormatter::timeRemainingFormat(remaining < Duration::zero() ? full : remaining));
-    speedupCostFIeld->setText(priceText(boxService()->getSpeedUpCost(userEntry)));
+    speedupCostFIeld->setText(priceText(mysteryBoxService->getSpeedUpCost(userEntry)));
 }
 
 bool UISpeedUpBoxController::isH2hFtue() const {
@@ -136,16 +131,16 @@ Task<> UISpeedUpBoxController::onUnlock() {
     if (!userEntry) co_return;
     ftueManager->sendFirstBoxStep("start_unlock_lure_box");
     const InputLock lock(lockKey, BusyIndicator::Allowed);
-    co_await boxService()->unlockMysteryBox(loggedInUser(), userEntry);
+    co_await mysteryBoxService->unlockMysteryBox(loggedInUser(), userEntry);
     if (alive()) refreshUI();
 }
 
 Task<> UISpeedUpBoxController::onOpenNow() {
     if (!userEntry) co_return;
     ftueManager->sendFirstBoxStep("open_now_lure_box");
-    const auto speedUpCost = boxService()->getSpeedUpCost(userEntry);
+    const auto speedUpCost = mysteryBoxService->getSpeedUpCost(userEntry);
     const auto purchase = [this, price = int(speedUpCost.price)] {
-        return open(boxService()->speedUpMysteryBox(loggedInUser(), userEntry, price));
+        return open(mysteryBoxService->speedUpMysteryBox(loggedInUser(), userEntry, price));
     };
     co_await UIInsufficientFundsController::attemptPurchase(speedUpCost, {this, purchase});
 }
@@ -153,7 +148,7 @@ Task<> UISpeedUpBoxController::onOpenNow() {
 Task<> UISpeedUpBoxController::onClaim() {
     if (!userEntry) co_return;
     ftueManager->sendFirstBoxStep("claim_lure_box_timer_done");
-    co_await open(boxService()->openMysteryBox(loggedInUser(), userEntry));
+    co_await open(mysteryBoxService->openMysteryBox(loggedInUser(), userEntry));
 }
 
 Task<> UISpeedUpBoxController::open(Promise<std::vector<Ref<RewardedItem>>> command) {

@@ -7,6 +7,7 @@
 
 namespace tidelark {
 
+class MysteryBoxServiceApi;
 class UserServiceApi;
 class FTUEManager;
 class Label;
@@ -85,6 +86,7 @@ private:
     MysteryBoxSlotState mysteryBoxSlotState = MysteryBoxSlotState::DEFAULT;
     Needs<FTUEManager> ftueManager;
     Needs<UserServiceApi> userService;
+    Needs<MysteryBoxServiceApi> mysteryBoxService;
 };
 
 } // namespace tidelark

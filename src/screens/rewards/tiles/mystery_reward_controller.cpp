@@ -3,7 +3,6 @@
 #include "assets/asset_manager.h"
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
@@ -26,6 +25,7 @@ namespace tidelark {
 DESCRIBE(MysteryRewardController, Component) {
     FIELDS(onItemCount, onLureUpgradeable);
     FIELDS(downloadAssetsController, itemName, itemImage, lureItem, rodLevelContainer, rodLevel);
+    NEEDS(assetManager, fishDataManager, fishService, ftueManager, uiSpriteManager);
 }
 
 namespace {
@@ -91,13 +91,13 @@ WebImage& MysteryRewardController::showImage() {
 }
 
 void MysteryRewardController::setCurrency(CurrencyType currencyType, int64_t amount) {
-    showImage().setSprite(UISpriteManager::instance()->getSpriteByCurrencyType(currencyType));
+    showImage().setSprite(uiSpriteManager->getSpriteByCurrencyType(currencyType));
     itemName->setText(GameUIUtils::getLocalizedCurrencyName(currencyType));
     onItemCount(int(amount));
 }
 
 void MysteryRewardController::showLure(const std::string& fishId) {
-    fish = getService<FishServiceApi>()->getFish(fishId);
+    fish = fishService->getFish(fishId);
     if (!fish) {
         // Game data older than the server's may lack the fish: the tile still shows that lures came.
         logWarning("A reward names the fish {}, which the game data lacks", fishId);
@@ -138,13 +138,15 @@ void MysteryRewardController::showRod(const UIRewardDescription::Rod& rod) {
 
 Task<> MysteryRewardController::showRodIcon(RodRewardPack rod, CancellationToken token) {
     const AssetList assets = {FishDataManager::getRodAssetName(rod.locationId, rod.level)};
-    if (AssetManager::instance()->downloadRequiredForAssets(assets)) {
+    if (assetManager->downloadRequiredForAssets(assets)) {
         const Promise<> download;
         downloadAssetsController->downloadAssets(assets, download, false);
         if (co_await outcomeOf(download)) co_return;
     }
-    if (!alive() || token.isCancelled() || !FishDataManager::instanceValid()) co_return;
-    if (const auto icon = FishDataManager::instance()->GetRodSpriteFromLocationLevel(rod.locationId, rod.level))
+    if (!alive() || token.isCancelled()) co_return;
+    const auto fishData = fishDataManager.get();
+    if (!fishData) co_return;
+    if (const auto icon = fishData->GetRodSpriteFromLocationLevel(rod.locationId, rod.level))
         itemImage->setSprite(icon);
 }
 
@@ -152,16 +154,16 @@ void MysteryRewardController::showBoost(const OrderedMap<BoostType, int>& boosts
     const auto lines = UIRewardUtils::getBoosts(boosts);
     if (lines.empty()) return onLureUpgradeable(false);
     const auto [type, count] = lines.front();
-    showImage().setSprite(UISpriteManager::instance()->getSpriteFromBoostType(type));
+    showImage().setSprite(uiSpriteManager->getSpriteFromBoostType(type));
     itemName->setText(GameUIUtils::getlocalizedBoostName(type));
     onItemCount(count);
 }
 
 void MysteryRewardController::refreshUpgradeable() {
-    const auto lure = getService<FishServiceApi>()->getUserLure(loggedInUser(), fish->id);
+    const auto lure = fishService->getUserLure(loggedInUser(), fish->id);
     onLureUpgradeable(lure && !lure->isFullyUpgraded() &&
                       lure->instances >= lure->lureUpgradeConfig->nextLevelLureUpgradeConfig->instances &&
-                      FTUEManager::instance()->isFTUEComplete());
+                      ftueManager->isFTUEComplete());
 }
 
 void MysteryRewardController::HandleLureUpdatedEvent(const UserLuresUpdatedEvent& event) {

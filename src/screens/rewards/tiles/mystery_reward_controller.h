@@ -2,6 +2,7 @@
 // look.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/async/cancellation.h"
 #include "engine/scene/node.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
@@ -10,10 +11,15 @@
 
 namespace tidelark {
 
+class AssetManager;
 class DownloadAssetsController;
+class FTUEManager;
+class FishDataManager;
+class FishServiceApi;
 class Label;
 class LureButtonController;
 class Sprite;
+class UISpriteManager;
 class WebImage;
 struct Fish;
 struct UserLuresUpdatedEvent;
@@ -60,6 +66,11 @@ private:
     Ref<Fish> fish;
     /// Keeps a picture that arrives late off the next item.
     CancellationSource _picture;
+    Needs<AssetManager> assetManager;
+    Needs<FTUEManager> ftueManager;
+    Needs<FishDataManager> fishDataManager;
+    Needs<FishServiceApi> fishService;
+    Needs<UISpriteManager> uiSpriteManager;
 };
 
 } // namespace tidelark

@@ -3,7 +3,6 @@
 #include "assets/asset_manager.h"
 #include "core/localization/translate.h"
 #include "core/numbers/number_extensions.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
@@ -33,6 +32,7 @@ DESCRIBE(RewardItemController, Component) {
     FIELDS(locationNameField, locationImage, enableLocationTag, disableLocationTag, enableLocationImage);
     FIELDS(rodLevelContainer, rodLevel, lureButton);
     METHODS(onTooltip, onPress);
+    NEEDS(assetManager, fishService, uiSpriteManager);
 }
 
 namespace {
@@ -46,10 +46,6 @@ constexpr bool condensed = true;
 std::string pictureOf(const UIRewardDescription& reward, std::string packImage) {
     if (!reward.metaData.image.empty()) return reward.metaData.image;
     return packImage;
-}
-
-Ref<Sprite> iconOf(CurrencyType type) {
-    return UISpriteManager::instance()->getSpriteByCurrencyType(type);
 }
 
 } // namespace
@@ -90,16 +86,16 @@ void RewardItemController::cleanup() {
 }
 
 RewardItemController::Caption RewardItemController::showPicture(const UIRewardDescription& reward) {
-    const auto currency = [this](CurrencyType type, int amount) {
-        return showIcon(iconOf(type), UIRewardUtils::getLocalizedCurrencyName(type), amount);
+    const auto sprites = uiSpriteManager.get();
+    const auto currency = [this, sprites](CurrencyType type, int amount) {
+        return showIcon(sprites->getSpriteByCurrencyType(type), UIRewardUtils::getLocalizedCurrencyName(type), amount);
     };
-    const auto sprites = UISpriteManager::instance();
     switch (*reward.highestType()) {
     case PREMIUM: return currency(CurrencyType::Premium, reward.premium);
     case VIRTUAL: return currency(CurrencyType::Virtual, reward.virtualCoins);
     case REWARD_SEASON_POINTS:
-        return showIcon(iconOf(CurrencyType::RewardSeasonPoints), translate("base.rewardseasonpoints"),
-                        reward.rewardSeasonPoints);
+        return showIcon(sprites->getSpriteByCurrencyType(CurrencyType::RewardSeasonPoints),
+                        translate("base.rewardseasonpoints"), reward.rewardSeasonPoints);
     case FISH: return showLures(reward);
     // A merged description can have the tag of a pack or a rod without the thing itself.
     case LURE_PACKS: return reward.lurePacks.empty() ? Caption() : showLurePack(reward);
@@ -127,7 +123,7 @@ RewardItemController::Caption RewardItemController::showLures(const UIRewardDesc
         return {GameUIUtils::getlocalizedLurePackName(namePrefix, reward.rewardId, condensed), 1};
     }
     const auto& lures = reward.fish.front();
-    if (!getService<FishServiceApi>()->getFish(lures.fishId)) {
+    if (!fishService->getFish(lures.fishId)) {
         // Game data older than the server's may lack the fish: the tile still shows that lures came.
         logWarning("A reward names the fish {}, which the game data lacks", lures.fishId);
         loadPackImage(GameUIUtils::getResourcePathForLurePack("lures.small"));
@@ -176,10 +172,9 @@ RewardItemController::Caption RewardItemController::showBoosts(const UIRewardDes
     if (lines.empty()) return {};
     if (lines.size() == 1) {
         const auto [type, count] = lines.front();
-        return showIcon(UISpriteManager::instance()->getSpriteFromBoostType(type),
-                        GameUIUtils::getlocalizedBoostName(type), count);
+        return showIcon(uiSpriteManager->getSpriteFromBoostType(type), GameUIUtils::getlocalizedBoostName(type), count);
     }
-    if (const auto fallback = AssetManager::instance()->load<Sprite>(defaultBoostPackImage))
+    if (const auto fallback = assetManager->load<Sprite>(defaultBoostPackImage))
         currencyImage->getComponent<WebImage>()->defaultImage = fallback;
     loadPackImage(GameUIUtils::getResourcePathForBoost(reward.boostPackId));
     return {GameUIUtils::getlocalizedBoostPackName(namePrefix, reward.boostPackId, condensed), 1};
@@ -248,7 +243,7 @@ void RewardItemController::setTicketH2HReward(int amount) {
 
 void RewardItemController::showCurrency(CurrencyType type, int64_t amount) {
     reset();
-    currencyImage->setSprite(iconOf(type));
+    currencyImage->setSprite(uiSpriteManager->getSpriteByCurrencyType(type));
     if (itemNameField) itemNameField->setText(UIRewardUtils::getLocalizedCurrencyName(type));
     if (itemAmountField) itemAmountField->setText(NumberExtensions::toBigRounded(amount));
     if (qtyContainer) qtyContainer->show();

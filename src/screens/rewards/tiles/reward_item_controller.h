@@ -2,19 +2,23 @@
 // Interface: the tile that every screen showing a reward shares.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/async/cancellation.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
 #include "ui_toolkit/collections/optimized_scene_node_data_set.h"
 
 namespace tidelark {
 
+class AssetManager;
 class CanvasGroup;
+class FishServiceApi;
 class Image;
 class Label;
 class LureButtonController;
 class RectTransform;
 class Sprite;
 class TweenGlyphNumericalValue;
+class UISpriteManager;
 class WebImage;
 
 class RewardItemController : public Component, public IOptimizedSceneNode<Ref<UIRewardDescription>> {
@@ -89,6 +93,9 @@ private:
     Handle<CanvasGroup> canvasGroup;
     std::optional<CancellationSource> cancellationToken;
     bool _showsLureButton = false;
+    Needs<AssetManager> assetManager;
+    Needs<FishServiceApi> fishService;
+    Needs<UISpriteManager> uiSpriteManager;
 };
 
 } // namespace tidelark
