@@ -14,6 +14,7 @@ DESCRIBE(UIDownloadDLCController, UISimpleSceneController) {
     NEEDS(assetManager);
 }
 
+// The fishing loop reaches this through the app's wiring, before there is a screen to hand anything over.
 Task<> UIDownloadDLCController::downloadLocationIfNeeded(const std::string& locationId) {
     const auto assetManager = GameAssetManager::instance();
     const auto assets = assetManager->getDLCAssetsForLocation(locationId);

@@ -2,7 +2,6 @@
 
 #include "assets/asset_settings.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/content/resources.h"
 #include "engine/describe/describe.h"
 #include "engine/ui/graphics/image.h"
@@ -20,9 +19,9 @@ namespace tidelark {
 namespace {
 
 /// It outlives the modal. An empty id skips every tier that is left.
-Task<> sendSkip(std::string tierId, std::string lockName) {
+Task<> sendSkip(Handle<LureSchoolServiceApi> school, std::string tierId, std::string lockName) {
     const InputLock lock(std::move(lockName), BusyIndicator::Allowed);
-    co_await getService<LureSchoolServiceApi>()->skipLureSchoolItem(tierId);
+    co_await school->skipLureSchoolItem(tierId);
 }
 
 } // namespace
@@ -86,12 +85,12 @@ Task<> UILureSchoolSkipController::SetupAsync(Ref<ISetupData> setupData) {
 }
 
 void UILureSchoolSkipController::onSkip(bool skip) {
-    if (skip) sendSkip(tier->id, "SKIP_LURE_SCHOOL_TIER_LOCK").done();
+    if (skip) sendSkip(lureSchoolService.get(), tier->id, "SKIP_LURE_SCHOOL_TIER_LOCK").done();
     Dismiss();
 }
 
 void UILureSchoolSkipController::onSkipAll(bool skip) {
-    if (skip) sendSkip("", "SKIP_LURE_SCHOOL_LOCK").done();
+    if (skip) sendSkip(lureSchoolService.get(), "", "SKIP_LURE_SCHOOL_LOCK").done();
     Dismiss();
 }
 

@@ -1,7 +1,6 @@
 #include "screens/lure_school/ui_lure_school_main_menu_widget.h"
 
 #include "core/events/event_bus.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
 #include "services/player/lure_school/lure_school_service_api.h"
@@ -15,8 +14,7 @@
 namespace tidelark {
 namespace {
 
-Ref<LureSchoolItem> activeTier() {
-    const auto school = safeGetService<LureSchoolServiceApi>();
+Ref<LureSchoolItem> activeTier(const Handle<LureSchoolServiceApi>& school) {
     if (!school || !school->isAvailable()) return {};
     return school->getItem(loggedInUser()->lureSchool->activeItemId);
 }
@@ -42,7 +40,7 @@ void UILureSchoolMainMenuWidget::onCreate() {
 
 void UILureSchoolMainMenuWidget::refreshWidget() {
     updateState();
-    const auto tier = activeTier();
+    const auto tier = activeTier(lureSchoolService.get());
     if (!tier) return;
     showTierRewards(rewardItemList, *tier);
     showProgress(*progressSlider, loggedInUser()->lureSchool->itemProgress, tier->gameActionConfigItem->amountRequired);
@@ -51,13 +49,13 @@ void UILureSchoolMainMenuWidget::refreshWidget() {
 
 void UILureSchoolMainMenuWidget::updateState() const {
     if (lureSchoolService->isLureSchoolCompleteAndClaimed()) onHide();
-    else if (!activeTier()) onComplete();
+    else if (!activeTier(lureSchoolService.get())) onComplete();
     else if (isTierRewardWaiting()) onCollect();
     else onInProgress();
 }
 
 void UILureSchoolMainMenuWidget::localizeText() {
-    if (const auto tier = activeTier()) featureUnlock(tier->getLocalizedName());
+    if (const auto tier = activeTier(lureSchoolService.get())) featureUnlock(tier->getLocalizedName());
 }
 
 void UILureSchoolMainMenuWidget::onGoToLureSchool() const {

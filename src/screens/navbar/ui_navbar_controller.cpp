@@ -1,7 +1,6 @@
 #include "screens/navbar/ui_navbar_controller.h"
 
 #include "core/events/event_hub.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "gameplay/states/empty_state.h"
@@ -42,14 +41,14 @@ std::type_index classOf(const UISceneBase& screen) {
     return typeid(screen);
 }
 
-Handle<UISceneBase> mainMenuInHistory() {
-    return firstOrDefault(UISceneManager::instance()->sceneHistory(), is<UIMainMenuController, Handle<UISceneBase>>);
+Handle<UISceneBase> mainMenuInHistory(const UISceneManager& screens) {
+    return firstOrDefault(screens.sceneHistory(), is<UIMainMenuController, Handle<UISceneBase>>);
 }
 
 /// The pages opened from the menu lie over it with the bar shown, and another tab's page leaves them beneath its own:
 /// fishing is the menu with none of them.
-void closePages() {
-    for (const auto& open : UISceneManager::instance()->sceneHistory())
+void closePages(const UISceneManager& screens) {
+    for (const auto& open : screens.sceneHistory())
         if (const auto page = as<UISimpleSceneController>(open); page && page->isFullScreen() && page->IsShowing)
             page->Dismiss();
 }
@@ -168,19 +167,19 @@ Task<> UINavbarController::OnStoreButtonPress() {
 Task<> UINavbarController::OnGoFishingButtonPress() {
     const int press = ++presses;
     // The lures dismiss the menu behind the bar's back and it stays loaded: it is the bar's page only while it is open.
-    if (!is<UIMainMenuController>(_currentScene) || _currentScene != mainMenuInHistory()) {
+    if (!is<UIMainMenuController>(_currentScene) || _currentScene != mainMenuInHistory(*uiSceneManager)) {
         const auto previous = _currentScene;
-        if (!mainMenuInHistory()) {
+        if (!mainMenuInHistory(*uiSceneManager)) {
             // A page over the lake switches its camera off, and the menu comes only once the view has surfaced from
             // the lures that it may lie over: the pages go first.
-            closePages();
+            closePages(*uiSceneManager);
             navigation().loadMainMenu();
         }
-        co_await waitUntil(this, [] { return bool(mainMenuInHistory()); });
-        replace(press, previous, mainMenuInHistory());
+        co_await waitUntil(this, [this] { return bool(mainMenuInHistory(*uiSceneManager)); });
+        replace(press, previous, mainMenuInHistory(*uiSceneManager));
         if (press != presses || !is<UIMainMenuController>(_currentScene)) co_return;
     }
-    closePages();
+    closePages(*uiSceneManager);
 }
 
 void UINavbarController::UpdateSelection(const Handle<UISceneBase>& screen, bool isFocused) {
