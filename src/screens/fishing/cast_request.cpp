@@ -1,6 +1,5 @@
 #include "screens/fishing/cast_request.h"
 
-#include "core/startup/service_locator.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/bite_state.h"
 #include "gameplay/states/cast_state.h"
@@ -11,12 +10,11 @@
 
 namespace tidelark {
 
-Task<> sendCast() {
-    const auto game = FishingGameManager::instance();
-    const auto duel = game->getCastContext();
+Task<> sendCast(const FishingGameManager& game, FishServiceApi& fishService) {
+    const auto duel = game.getCastContext();
     // Sent without its match, a duel's cast would count as one at the lake, and the fight would have no target.
-    if (game->isInDuelMode() && !duel) return Promise<>::rejected(InvalidOperation("The duel's cast has no match"));
-    return getService<FishServiceApi>()->cast(loggedInUser()->inventory->selectedLocationId, game->Boosts(), duel);
+    if (game.isInDuelMode() && !duel) return Promise<>::rejected(InvalidOperation("The duel's cast has no match"));
+    return fishService.cast(loggedInUser()->inventory->selectedLocationId, game.Boosts(), duel);
 }
 
 Ref<CastResult> firstCastResult() {

@@ -1,6 +1,5 @@
 #include "screens/fishing/cast/sonar_range_controller.h"
 
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
@@ -30,8 +29,9 @@ bool isFishDataRelevant(const TournamentInfo& tournament, const std::string& fis
     });
 }
 
-bool isFishScoreBetter(const TournamentInfo& tournament, const std::string& fishId, int possiblePoints) {
-    const auto entry = getService<TournamentServiceApi>()->getUserTournamentEntry(tournament.id);
+bool isFishScoreBetter(TournamentServiceApi& tournaments, const TournamentInfo& tournament, const std::string& fishId,
+                       int possiblePoints) {
+    const auto entry = tournaments.getUserTournamentEntry(tournament.id);
     const auto stage = entry ? entry->getStageData(0) : nullptr;
     if (!stage || !stage->objectiveResults) return true;
     const auto record = valueOr(stage->objectiveResults->fishStats, fishId);
@@ -73,7 +73,9 @@ void SonarRangeController::fill(const FishData& row, const CastResult& castResul
     const auto playable = tournamentService->getPlayableUserTournaments(loggedInUser());
     const auto tournament = decidingTournament(playable, fish->id);
     if (!tournament) row.onRegular();
-    else (isFishScoreBetter(*tournament, fish->id, range->max) ? row.onPointsBetter : row.onPointsWorse)();
+    else
+        (isFishScoreBetter(*tournamentService, *tournament, fish->id, range->max) ? row.onPointsBetter
+                                                                                  : row.onPointsWorse)();
 }
 
 } // namespace tidelark

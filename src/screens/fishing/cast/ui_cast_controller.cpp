@@ -1,6 +1,5 @@
 #include "screens/fishing/cast/ui_cast_controller.h"
 
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/templates/instantiate.h"
@@ -23,13 +22,13 @@ DESCRIBE(UICastController, UISceneBase) {
     FIELDS(OnShow, OnShowDuels, OnFTUEShow, OnHide, OnShowSonarWindow, OnHideSonarWindow, OnHideBoostsDisplay);
     FIELDS(rodPerkTemplate, rodPerkContainer, sonarRange, rodPreview, releaseButton);
     METHODS(HandleOnRelease, HandleOnNext);
-    NEEDS(fishingGameManager, ftueManager);
+    NEEDS(fishService, fishingGameManager, ftueManager);
 }
 
 namespace {
 
-Ref<UserRod> selectedRod() {
-    return getService<FishServiceApi>()->getSelectedUserRod(loggedInUser());
+Ref<UserRod> selectedRod(FishServiceApi& fishService) {
+    return fishService.getSelectedUserRod(loggedInUser());
 }
 
 Handle<BiteState> currentBite() {
@@ -39,7 +38,7 @@ Handle<BiteState> currentBite() {
 } // namespace
 
 Task<> UICastController::SetupAsync(Ref<ISetupData> setupData) {
-    rodPreview->setRod(selectedRod());
+    rodPreview->setRod(selectedRod(*fishService));
     pendingCastResults = false;
 
     unsubscribe();
@@ -86,7 +85,7 @@ void UICastController::raiseShowEvent() const {
 void UICastController::showPerks() {
     for (const auto& widget : std::exchange(rodPerks, {})) widget->node()->destroy();
 
-    const auto rod = selectedRod();
+    const auto rod = selectedRod(*fishService);
     const auto cast = firstCastResult();
     const int slots = std::min(rod->perkSlotsAvailable(), int(rod->perksPerSlot.size()));
     for (int slot = 0; slot < slots; ++slot) {
@@ -128,7 +127,7 @@ Task<> UICastController::HandleOnNext() {
 
     pendingCastResults = true;
     const InputLock lock(CAST_LOCK, BusyIndicator::Allowed);
-    const Error error = co_await outcomeOf(sendCast());
+    const Error error = co_await outcomeOf(sendCast(*game, *fishService));
     if (!alive()) co_return;
     pendingCastResults = false;
     if (error) co_return abandonCast(error);

@@ -9,6 +9,7 @@
 namespace tidelark {
 
 class FishingGameManager;
+class FishServiceApi;
 class FTUEManager;
 class RodButtonController;
 class RodPerkTypeController;
@@ -49,6 +50,7 @@ private:
     bool _releasing = false;
     Needs<FTUEManager> ftueManager;
     Needs<FishingGameManager> fishingGameManager;
+    Needs<FishServiceApi> fishService;
 };
 
 } // namespace tidelark

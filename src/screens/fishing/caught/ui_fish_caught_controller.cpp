@@ -63,10 +63,6 @@ namespace {
 
 constexpr float duelReadingSeconds = 3;
 
-const std::vector<Ref<CastResult>>& castResults() {
-    return FishingGameManager::instance()->GetCastResults();
-}
-
 void saveLastTournament(std::string tournamentId) {
     clientSettings().lastTournamentInteracted = std::move(tournamentId);
     saveClientSettings().done();
@@ -145,12 +141,12 @@ void UIFishCaughtController::animateStars() {
 }
 
 void UIFishCaughtController::onStatsShown() {
-    if (castResults().size() > 1) onShowRightArrowButton();
+    if (fishingGameManager->GetCastResults().size() > 1) onShowRightArrowButton();
     isStatsShown = true;
 }
 
 void UIFishCaughtController::onRightArrowPressed() {
-    page((catchResultIndex + 1) % int(castResults().size()));
+    page((catchResultIndex + 1) % int(fishingGameManager->GetCastResults().size()));
     onHideRightArrowButton();
     onShowLeftArrowButton();
 }
@@ -164,7 +160,7 @@ void UIFishCaughtController::onLeftArrowPressed() {
 void UIFishCaughtController::page(int index) {
     snapStats = true;
     catchResultIndex = index;
-    fishingGameManager->SetCastResult(castResults().at(size_t(index)));
+    fishingGameManager->SetCastResult(fishingGameManager->GetCastResults().at(size_t(index)));
 }
 
 void UIFishCaughtController::OnTap() {
@@ -183,7 +179,7 @@ Task<> UIFishCaughtController::onGoToTournaments() {
 
 Task<> UIFishCaughtController::onContinue() {
     int earned = 0;
-    for (const auto& result : castResults()) earned += result->coinsEarned;
+    for (const auto& result : fishingGameManager->GetCastResults()) earned += result->coinsEarned;
     if (const auto header = UIHeaderNavController::getInstance(); header && earned > 0)
         header->updateCoinUI(coins->getComponent<RectTransform>(), earned).done();
 

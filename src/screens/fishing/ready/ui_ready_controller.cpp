@@ -1,6 +1,5 @@
 #include "screens/fishing/ready/ui_ready_controller.h"
 
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/tween/sequence.h"
@@ -14,6 +13,7 @@
 #include "screens/fishing/cast_request.h"
 #include "screens/lure_school/ui_lure_school_controller.h"
 #include "screens/tutorial/guided_steps_manager.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fishing_enums.h"
 #include "services/player/h2h/h2h_records.h"
 #include "services/player/lure_school/lure_school_service_api.h"
@@ -30,7 +30,8 @@ DESCRIBE(UIReadyController, UISimpleSceneController) {
     FIELDS(onDuelTutorialShowState, onFTUEShowState, onLureSchoolCastLocked, onScreenResolutionChanged, onH2H);
     FIELDS(onMainMenu, _onWindUp, _camera, _shieldLift, _modes);
     METHODS(OnCastButtonDown, OnCastButtonUp, onButtonModeStateChange, onShowFreeCastLockedInfo);
-    NEEDS(displayManager, fishingGameManager, ftueManager, guidedStepsManager, lureSchoolService, uiSceneManager);
+    NEEDS(displayManager, fishService, fishingGameManager, ftueManager, guidedStepsManager, lureSchoolService,
+          uiSceneManager);
 }
 
 namespace {
@@ -38,21 +39,17 @@ namespace {
 constexpr float releaseSeconds = 1.1f;
 constexpr int duelsWithHint = 3;
 
-bool isInDuel() {
-    return FishingGameManager::instance()->isInDuelMode();
-}
-
-bool needsDuelHint() {
-    if (!isInDuel()) return false;
+bool needsDuelHint(const FishingGameManager& game) {
+    if (!game.isInDuelMode()) return false;
     const auto record = loggedInUser()->h2hUserData;
     return record->wins + record->losses <= duelsWithHint;
 }
 
 /// The tutorial's duel starts only once both boosts are on: until then its clock stands still, and the boosts' own
 /// guide is the one that speaks.
-bool tutorialDuelAwaitsBoosts(const FTUEManager& tutorial) {
-    if (!isInDuel() || tutorial.isFTUEComplete() || tutorial.isPlayH2hMatchComplete()) return false;
-    const auto& boosts = FishingGameManager::instance()->Boosts();
+bool tutorialDuelAwaitsBoosts(const FishingGameManager& game, const FTUEManager& tutorial) {
+    if (!game.isInDuelMode() || tutorial.isFTUEComplete() || tutorial.isPlayH2hMatchComplete()) return false;
+    const auto& boosts = game.Boosts();
     return !boosts.contains(BoostType::weight) || !boosts.contains(BoostType::chance);
 }
 
@@ -153,7 +150,7 @@ void UIReadyController::shieldMenus(bool shielded) {
 }
 
 bool UIReadyController::startsADuel() const {
-    return !isInDuel() && currentButtonModeState != 0 && ftueManager->isFTUEComplete();
+    return !fishingGameManager->isInDuelMode() && currentButtonModeState != 0 && ftueManager->isFTUEComplete();
 }
 
 void UIReadyController::OnCastButtonTap() {
@@ -172,7 +169,7 @@ Task<> UIReadyController::freeCast() {
     game->ResetCastResults();
 
     const InputLock lock(CAST_LOCK, BusyIndicator::Allowed);
-    const Error error = co_await outcomeOf(sendCast());
+    const Error error = co_await outcomeOf(sendCast(*game, *fishService));
     if (!alive()) co_return;
     if (error) co_return abandonCast(error);
 
@@ -191,16 +188,16 @@ void UIReadyController::OnReadyToCast() const {
     const auto tutorial = ftueManager.get();
     if (!loggedInUser()->isH2hFtue) {
         if (classicTutorialWantsCast(*tutorial)) showCastHint();
-        if (needsDuelHint()) onDuelTutorialShowState();
+        if (needsDuelHint(*fishingGameManager)) onDuelTutorialShowState();
     } else if (!tutorial->isCatchFishTutorialH2hComplete()) {
         showCastHint();
-    } else if (!isInDuel() && !tutorial->isFTUEComplete()) {
+    } else if (!fishingGameManager->isInDuelMode() && !tutorial->isFTUEComplete()) {
         onLureSchoolCastLocked();
     }
 }
 
 void UIReadyController::raiseModeEvent() const {
-    if (isInDuel()) onH2H();
+    if (fishingGameManager->isInDuelMode()) onH2H();
     else if (lureSchoolService->isLocked(LureSchoolUnlock::HeadToHead)) onLureSchoolCastLocked();
     else onMainMenu();
 }
@@ -213,9 +210,11 @@ void UIReadyController::refreshFtueState(bool h2hBoostFtueComplete) {
 void UIReadyController::refreshDuelTutorial(bool h2hBoostFtueComplete) const {
     const auto tutorial = ftueManager.get();
     const bool running = !tutorial->isFTUEComplete();
-    if (!tutorial->isCatchFishTutorialH2hComplete() || (isInDuel() && h2hBoostFtueComplete && running)) showCastHint();
-    else if (tutorialDuelAwaitsBoosts(*tutorial)) return;
-    else if (needsDuelHint()) onDuelTutorialShowState();
+    if (!tutorial->isCatchFishTutorialH2hComplete() ||
+        (fishingGameManager->isInDuelMode() && h2hBoostFtueComplete && running))
+        showCastHint();
+    else if (tutorialDuelAwaitsBoosts(*fishingGameManager, *tutorial)) return;
+    else if (needsDuelHint(*fishingGameManager)) onDuelTutorialShowState();
     else if (running) hideForTheTutorial();
 }
 
@@ -234,7 +233,7 @@ void UIReadyController::refreshClassicTutorial() const {
         showCastHint();
     } else if (!tutorial->isFtueFinishedStepComplete()) {
         hideForTheTutorial();
-    } else if (needsDuelHint()) {
+    } else if (needsDuelHint(*fishingGameManager)) {
         onDuelTutorialShowState();
     } else {
         if (!IsShowing && isReadyStateCurrent()) _readyState->ShowUI().done();

@@ -14,6 +14,7 @@ class LureSchoolServiceApi;
 class GuidedStepsManager;
 class FishingGameManager;
 class FTUEManager;
+class FishServiceApi;
 class DisplayManager;
 class CanvasGroup;
 class GameState;
@@ -79,6 +80,7 @@ private:
     bool _shielding = false;
     Needs<DisplayManager> displayManager;
     Needs<FTUEManager> ftueManager;
+    Needs<FishServiceApi> fishService;
     Needs<FishingGameManager> fishingGameManager;
     Needs<GuidedStepsManager> guidedStepsManager;
     Needs<LureSchoolServiceApi> lureSchoolService;

@@ -1,7 +1,6 @@
 #include "screens/fishing/reel/ui_reel_controller.h"
 
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core_extras/percent_text.h"
 #include "engine/describe/describe.h"
 #include "engine/math/rotation.h"
@@ -40,11 +39,6 @@ namespace {
 constexpr float SECTION_SIZE = 0.2f, quietStart = 0.02f;
 constexpr float _staminaMeterScaleFactor = 0.3f, fallbackMeterScale = 0.1f;
 constexpr float meterHeight = 1, duelMeterHeight = 1.25f;
-
-bool isTutorialComplete() {
-    const auto tutorial = FTUEManager::instance();
-    return !tutorial || tutorial->isFTUEComplete();
-}
 
 } // namespace
 
@@ -97,6 +91,11 @@ void UIReelController::configureMeter(const Ref<CastResult>& cast) {
     };
     reelHUDInterface->setCastData(cast);
     reelHUDInterface->ConfigureDifficulty(_reelInputConfiguration, sweetSpot);
+}
+
+bool UIReelController::isTutorialComplete() const {
+    const auto tutorial = ftueManager.get();
+    return !tutorial || tutorial->isFTUEComplete();
 }
 
 void UIReelController::showDuelTarget() const {

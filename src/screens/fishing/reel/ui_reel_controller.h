@@ -43,6 +43,7 @@ private:
 
     void configureMeter(const Ref<CastResult>& cast);
     void showDuelTarget() const;
+    bool isTutorialComplete() const;
     void tireFish(float seconds);
     void encourage(float progress);
     void runLineBreakCountdown(float seconds);

@@ -12,16 +12,12 @@
 namespace tidelark {
 
 DESCRIBE(UIFishingSceneController, FishingGameModeBaseDriver) {
-    NEEDS(uiSceneManager);
+    NEEDS(ftueManager, uiSceneManager);
 }
 
-namespace {
-
-bool isDuelTutorialDue() {
-    return loggedInUser()->isH2hFtue && !FTUEManager::instance()->isCatchFishTutorialH2hComplete();
+bool UIFishingSceneController::isDuelTutorialDue() const {
+    return loggedInUser()->isH2hFtue && !ftueManager->isCatchFishTutorialH2hComplete();
 }
-
-} // namespace
 
 Task<> UIFishingSceneController::ShowAsync() {
     if (isDuelTutorialDue()) uiSceneManager->OnSceneHidden.connect(this, &UIFishingSceneController::handleSceneHidden);

@@ -7,6 +7,7 @@
 
 namespace tidelark {
 
+class FTUEManager;
 class UISceneManager;
 class H2HFtueController;
 
@@ -18,9 +19,11 @@ public:
 private:
     void handleSceneHidden(const Handle<UISceneBase>& scene);
     Task<> showDuelTutorial();
+    bool isDuelTutorialDue() const;
 
     Handle<H2HFtueController> _h2hFtueUI;
     DESCRIBED;
+    Needs<FTUEManager> ftueManager;
     Needs<UISceneManager> uiSceneManager;
 };
 
