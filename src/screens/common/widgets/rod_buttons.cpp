@@ -1,7 +1,6 @@
 #include "screens/common/widgets/rod_buttons.h"
 
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core_extras/percent_text.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
@@ -20,7 +19,7 @@ namespace tidelark {
 
 DESCRIBE(RodButtonController, Component) {
     FIELDS(OnRodRarity, rodLevelField, rodImage, instantBonusAmountField, comboBonusAmountField);
-    NEEDS(fishService);
+    NEEDS(fishDataManager, fishService);
 }
 
 DESCRIBE(RodListButtonController, Component) {
@@ -38,6 +37,7 @@ DESCRIBE(RodSummaryButtonController::DataEvents) {
 
 DESCRIBE(RodSummaryButtonController, Component) {
     FIELDS(dataEvents, rodImage);
+    NEEDS(fishDataManager);
 }
 
 DESCRIBE(RodMainStatsTooltipController, GenericTooltipController) {
@@ -46,8 +46,9 @@ DESCRIBE(RodMainStatsTooltipController, GenericTooltipController) {
 
 namespace {
 
-void showRod(const Handle<Image>& image, const std::string& locationId, int level) {
-    if (image) image->setSprite(FishDataManager::instance()->GetRodSpriteFromLocationLevel(locationId, level));
+void showRod(const Handle<Image>& image, const Needs<FishDataManager>& fishData, const std::string& locationId,
+             int level) {
+    if (image) image->setSprite(fishData->GetRodSpriteFromLocationLevel(locationId, level));
 }
 
 } // namespace
@@ -67,7 +68,7 @@ void RodButtonController::updateRod() {
 
 void RodButtonController::refresh() const {
     if (!rod) return logError("shouldnt be in here. rod is null!");
-    showRod(rodImage, rod->locationId, rod->level);
+    showRod(rodImage, fishDataManager, rod->locationId, rod->level);
     rodLevelField->setText(std::to_string(rod->level));
     OnRodRarity(int(rod->rarity) - 1);
     if (instantBonusAmountField) instantBonusAmountField->setText(percentText(rod->instantCatchPct()));
@@ -88,7 +89,7 @@ void RodPerkTypeController::setup(RodPerkType rodPerk, float perkValue, bool app
 
 void RodSummaryButtonController::setRodData(const Ref<RodSummaryData>& rodSummaryData) const {
     if (!rodSummaryData) return;
-    showRod(rodImage, rodSummaryData->locationId, rodSummaryData->rodLevel);
+    showRod(rodImage, fishDataManager, rodSummaryData->locationId, rodSummaryData->rodLevel);
     dataEvents.OnRodLevel(std::to_string(rodSummaryData->rodLevel));
 }
 

@@ -10,6 +10,7 @@
 namespace tidelark {
 
 class UISpriteManager;
+class FishDataManager;
 class FishServiceApi;
 class Image;
 class Label;
@@ -38,6 +39,7 @@ private:
     Handle<Label> instantBonusAmountField, comboBonusAmountField;
 
     Ref<UserRod> rod;
+    Needs<FishDataManager> fishDataManager;
     Needs<FishServiceApi> fishService;
 };
 
@@ -84,6 +86,7 @@ private:
 
     DataEvents dataEvents;
     Handle<Image> rodImage;
+    Needs<FishDataManager> fishDataManager;
 };
 
 class RodMainStatsTooltipController : public GenericTooltipController {
