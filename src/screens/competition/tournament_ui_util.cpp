@@ -48,15 +48,15 @@ std::string TournamentUIUtil::endTimeText(const TournamentConfig& config) {
                              : TimeUtilFormatter::timeRemainingFormat(std::max(end - now, Duration::zero()));
 }
 
-TournamentUIUtil::FishRows TournamentUIUtil::getElligibleFish(const Ref<TournamentConfig>& config,
+TournamentUIUtil::FishRows TournamentUIUtil::getElligibleFish(FishServiceApi& fishService,
+                                                              const Ref<TournamentConfig>& config,
                                                               const Ref<TournamentUserData::TournamentEntry>& entry,
                                                               const Ref<TournamentListViewModel>& tournamentViewModel) {
-    const auto fishService = getService<FishServiceApi>();
     FishRows rows;
     for (const auto& fishId : fishIdsOf(*config)) {
         const auto row = rows.emplace_back(makeRef<TournamentFishViewModel>());
-        row->fish = fishService->getFish(fishId);
-        row->userLure = fishService->getUserLure(loggedInUser(), fishId);
+        row->fish = fishService.getFish(fishId);
+        row->userLure = fishService.getUserLure(loggedInUser(), fishId);
         row->tournamentEntry = entry;
         row->tournamentViewModel = tournamentViewModel;
     }
@@ -69,11 +69,11 @@ Task<> TournamentUIUtil::populateFish(Handle<BelGeneralScrollAdapter> list, Fish
     if (!cancellation.isCancelled()) list->data.ResetItems(fish);
 }
 
-Task<int> TournamentUIUtil::getLocalUsersTournamentRank(Ref<TournamentConfig> config) {
-    const auto tournaments = getService<TournamentServiceApi>();
-    const auto entry = tournaments->getUserTournamentEntry(config->id);
+Task<int> TournamentUIUtil::getLocalUsersTournamentRank(TournamentServiceApi& tournaments,
+                                                        Ref<TournamentConfig> config) {
+    const auto entry = tournaments.getUserTournamentEntry(config->id);
     if (!config->hasStarted() || !entry) return Promise<int>::resolved(0);
-    return tournaments->getTournamentEntry(entry->tournamentInstanceId)
+    return tournaments.getTournamentEntry(entry->tournamentInstanceId)
         .then(noOwner, [](const Ref<TournamentLeaderboard::Entry>& row) { return row ? row->rank.value_or(0) : 0; })
         .catch_(noOwner, [] { return 0; });
 }

@@ -8,6 +8,8 @@
 namespace tidelark {
 
 class BelGeneralScrollAdapter;
+class FishServiceApi;
+class TournamentServiceApi;
 class TournamentFishViewModel;
 class TournamentListViewModel;
 class WebImage;
@@ -19,7 +21,7 @@ struct TournamentUIUtil {
     /// In the break between two stages, the coming one. Zero without a config.
     static int getActiveStageIndex(const Ref<TournamentConfig>& config);
     /// A row for each fish of each stage, by fish id.
-    static FishRows getElligibleFish(const Ref<TournamentConfig>& config,
+    static FishRows getElligibleFish(FishServiceApi& fishService, const Ref<TournamentConfig>& config,
                                      const Ref<TournamentUserData::TournamentEntry>& entry = {},
                                      const Ref<TournamentListViewModel>& tournamentViewModel = {});
     /// Waits until the list is ready. Cancel the previous fill, so that only the newest reaches it.
@@ -30,7 +32,7 @@ struct TournamentUIUtil {
     /// How long ago the tournament ended, or how long it has left.
     static std::string endTimeText(const TournamentConfig& config);
     /// Zero without a rank, and on any failure.
-    static Task<int> getLocalUsersTournamentRank(Ref<TournamentConfig> config);
+    static Task<int> getLocalUsersTournamentRank(TournamentServiceApi& tournaments, Ref<TournamentConfig> config);
 
     /// False until the tutorial and the lure school have opened tournaments to the player.
     static bool isFishInActiveTournament(const std::string& fishId);

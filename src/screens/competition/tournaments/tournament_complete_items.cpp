@@ -2,7 +2,6 @@
 
 #include "core/localization/translate.h"
 #include "core/numbers/number_extensions.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
@@ -11,6 +10,7 @@
 #include "screens/competition/tournaments/tournament_rows.h"
 #include "screens/competition/tournaments/ui_tournament_complete_controller.h"
 #include "services/player/rewards/reward_grant.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "services/progression/tournaments/tournament_reward_defn.h"
 #include "services/progression/tournaments/tournament_service_api.h"
 #include "ui_framework/dialogs/generic_popup.h"
@@ -23,15 +23,15 @@ namespace tidelark {
 DESCRIBE(TournamentCompleteItemController, Component) {
     FIELDS(background, tournImage, rank, suffix, btnText);
     METHODS(onCompleteItemPress);
-    NEEDS(tournamentService);
+    NEEDS(rewardService, tournamentService);
 }
 
 DESCRIBE(TournamentCompletedRowController, Component) {
     FIELD(items);
 }
 
-Task<> claimTournamentGrant(Ref<TournamentRewardGrant> grant) {
-    if (co_await outcomeOf(TournamentProcessor::claimTournamentReward(grant)))
+Task<> claimTournamentGrant(Handle<RewardServiceApi> rewards, Ref<TournamentRewardGrant> grant) {
+    if (co_await outcomeOf(TournamentProcessor::claimTournamentReward(std::move(rewards), grant)))
         GenericPopup::show(translate("common.alert"), translate("tournaments.claim-failed")).done();
 }
 
@@ -68,7 +68,7 @@ Task<> TournamentCompleteItemController::onCompleteItemPress() {
     lock.release();
 
     if (!config) {
-        co_await claimTournamentGrant(grant);
+        co_await claimTournamentGrant(rewardService.get(), grant);
     } else {
         auto setupData = makeRef<UITournamentCompleteController::SetupData>();
         setupData->rewardGrant = grant;
@@ -76,7 +76,7 @@ Task<> TournamentCompleteItemController::onCompleteItemPress() {
         const auto screen = co_await SceneUtils::LoadSceneAsyncAndShow<UITournamentCompleteController>(
             "ui_modal_tournamentComplete", setupData);
         co_await screen->dismissTask();
-        if (screen->doCollectRewards) co_await claimTournamentGrant(grant);
+        if (screen->doCollectRewards) co_await claimTournamentGrant(rewardService.get(), grant);
     }
     if (self) self->pressing = false;
 }

@@ -6,6 +6,7 @@
 
 namespace tidelark {
 
+class RewardServiceApi;
 class TournamentServiceApi;
 class Label;
 class TournamentCompletedViewModel;
@@ -25,6 +26,7 @@ private:
     Ref<TournamentRewardGrant> data;
     /// Quick taps open the standings once.
     bool pressing = false;
+    Needs<RewardServiceApi> rewardService;
     Needs<TournamentServiceApi> tournamentService;
 };
 
@@ -39,6 +41,6 @@ private:
 };
 
 /// Claims the grant and presents what it gave. A refusal is explained, and nothing else changes.
-Task<> claimTournamentGrant(Ref<TournamentRewardGrant> grant);
+Task<> claimTournamentGrant(Handle<RewardServiceApi> rewards, Ref<TournamentRewardGrant> grant);
 
 } // namespace tidelark

@@ -3,7 +3,6 @@
 #include "analytics/analytics_service_api.h"
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
@@ -11,6 +10,7 @@
 #include "screens/competition/tournament_ui_util.h"
 #include "screens/competition/tournaments/tournament_reward_table.h"
 #include "screens/competition/tournaments/tournament_rows.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/tournaments/tournament_service_api.h"
@@ -23,7 +23,7 @@ DESCRIBE(TournamentDetailsController, Component) {
     FIELDS(onLeaderboard, onNoLeaderboard, backgroundImage, logoImage, leaderboardScrollAdapter, fishScrollAdapter,
            rewardsScrollAdapter, endsInField);
     METHODS(onRewardsPressed, RefreshLeaderboardState);
-    NEEDS(tournamentService, userService);
+    NEEDS(analyticsService, fishService, tournamentService, userService);
 }
 
 DESCRIBE(UITournamentDetailsController, UISimpleSceneController) {
@@ -39,7 +39,7 @@ Ref<TournamentInfo> TournamentDetailsController::tournament() const {
 }
 
 Task<> TournamentDetailsController::init() {
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
+    if (const auto analytics = analyticsService.get())
         analytics->postGeneralEventWithDefaultUser("enter-menu", "MENU", "TOURNAMENT_DETAILS");
     std::vector<Promise<>> lists{waitUntil(this, [this] { return fishScrollAdapter->IsInitialized(); }),
                                  waitUntil(this, [this] { return leaderboardScrollAdapter->IsInitialized(); })};
@@ -121,7 +121,8 @@ Task<> TournamentDetailsController::setupFish() {
     const auto token = cancellationTokenSource->token();
     const auto entry = tournamentService->getUserTournamentEntry(tournament()->id);
     co_await TournamentUIUtil::populateFish(
-        fishScrollAdapter, TournamentUIUtil::getElligibleFish(tournamentConfig(), entry, tournamentViewModel), token);
+        fishScrollAdapter,
+        TournamentUIUtil::getElligibleFish(*fishService, tournamentConfig(), entry, tournamentViewModel), token);
 }
 
 void TournamentDetailsController::updateTimer() {
@@ -143,7 +144,6 @@ void TournamentDetailsController::onDisable() {
 
 void TournamentDetailsController::onDestroy() {
     if (cancellationTokenSource) cancellationTokenSource->cancel();
-    cleanup();
 }
 
 void TournamentDetailsController::cleanup() {

@@ -8,6 +8,8 @@
 
 namespace tidelark {
 
+class AnalyticsServiceApi;
+class FishServiceApi;
 class UserServiceApi;
 class TournamentServiceApi;
 class BelGeneralScrollAdapter;
@@ -48,6 +50,8 @@ private:
     Ref<TournamentListViewModel> tournamentViewModel;
     std::optional<CancellationSource> cancellationTokenSource;
     bool initialized = false;
+    Needs<AnalyticsServiceApi> analyticsService;
+    Needs<FishServiceApi> fishService;
     Needs<TournamentServiceApi> tournamentService;
     Needs<UserServiceApi> userService;
 };

@@ -2,7 +2,6 @@
 
 #include "core/localization/translate.h"
 #include "core/numbers/number_extensions.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
@@ -23,18 +22,17 @@ namespace tidelark {
 DESCRIBE(TournamentLeaderboardController, Component) {
     FIELDS(onZebraStripe, onUserRow, userImage, rankField, userNameField, scoreField, userLevelField, rodSummaryButton);
     METHODS(onViewProfile);
-    NEEDS(socialUserService, userService);
+    NEEDS(fishService, socialUserService, userService);
 }
 
 namespace {
 
 constexpr int NAME_LENGTH = 14;
 
-Ref<RodSummaryData> ownRod(const Ref<User>& user) {
+Ref<RodSummaryData> ownRod(FishServiceApi& fishService, const Ref<User>& user) {
     auto rod = makeRef<RodSummaryData>();
     rod->locationId = user->inventory->selectedLocationId;
-    const auto fishService = getService<FishServiceApi>();
-    if (const auto selected = fishService->getSelectedUserRod(user)) rod->rodLevel = selected->level;
+    if (const auto selected = fishService.getSelectedUserRod(user)) rod->rodLevel = selected->level;
     return rod;
 }
 
@@ -69,7 +67,7 @@ void TournamentLeaderboardController::updateUI() {
         userLevelField->setText(formatNumber(user->level ? user->level->level : 0, "N0"));
         if (rodSummaryButton) {
             rodSummaryButton->node()->setActive(true);
-            rodSummaryButton->setRodData(ownRod(user));
+            rodSummaryButton->setRodData(ownRod(*fishService, user));
         }
         userImage->setUserAndImage(user->id, user->profilePicURL).done();
         return;

@@ -7,6 +7,7 @@
 
 namespace tidelark {
 
+class FishServiceApi;
 class Label;
 class ProfilePicController;
 class RodSummaryButtonController;
@@ -34,6 +35,7 @@ private:
     /// Answers for anyone else are late, and dropped.
     std::optional<std::string> _userId;
     Ref<TournamentLeaderboardViewModel> leaderboardItemData;
+    Needs<FishServiceApi> fishService;
     Needs<SocialUserServiceApi> socialUserService;
     Needs<UserServiceApi> userService;
 };

@@ -4,7 +4,6 @@
 #include "core/events/periodic_ping.h"
 #include "core/localization/translate.h"
 #include "core/numbers/number_extensions.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
@@ -14,8 +13,10 @@
 #include "screens/competition/tournaments/tournament_reward_table.h"
 #include "screens/competition/tournaments/tournament_rows.h"
 #include "screens/competition/tournaments/ui_tournament_complete_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "services/progression/tournaments/tournament_service_api.h"
 #include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/screens/scene_utils.h"
@@ -29,7 +30,7 @@ DESCRIBE(TournamentListItemController, Component) {
            placementFieldFinishedSuffix, placementFieldEnteredSuffix, endedInField, endsInField, fishCaught,
            fishGridScrollView);
     METHODS(onDetailsButtonPress, onRewardsButtonPress, onCollectButtonPress, onDisabledBtnPress);
-    NEEDS(tournamentService);
+    NEEDS(fishService, rewardService, tournamentService);
 }
 
 void TournamentListItemController::onCreate() {
@@ -111,7 +112,7 @@ void TournamentListItemController::updatePlacements() {
     if (currentState == ListItemState::NotEntered || !tournamentConfig) return;
     const Handle<TournamentListItemController> self = this;
     const auto asked = tournamentViewModel;
-    TournamentUIUtil::getLocalUsersTournamentRank(tournamentConfig)
+    TournamentUIUtil::getLocalUsersTournamentRank(*tournamentService, tournamentConfig)
         .then(noOwner,
               [self, asked](int rank) {
                   // The list may have handed this tile to another tournament meanwhile.
@@ -133,7 +134,7 @@ Task<> TournamentListItemController::updateFishList() {
     const auto source = *cancellationTokenSource;
 
     const auto entry = service->getUserTournamentEntry(tournament->id);
-    auto fish = TournamentUIUtil::getElligibleFish(tournamentConfig, entry, tournamentViewModel);
+    auto fish = TournamentUIUtil::getElligibleFish(*fishService, tournamentConfig, entry, tournamentViewModel);
     int caught = 0;
     if (entry && entry->stages)
         for (const auto& [index, stage] : *entry->stages)
@@ -159,7 +160,7 @@ Task<> TournamentListItemController::onCollectButtonPress() {
     const auto screen = co_await SceneUtils::LoadSceneAsyncAndShow<UITournamentCompleteController>(
         "ui_modal_tournamentComplete", setupData);
     co_await screen->dismissTask();
-    if (screen->doCollectRewards) claimTournamentGrant(setupData->rewardGrant).done();
+    if (screen->doCollectRewards) claimTournamentGrant(rewardService.get(), setupData->rewardGrant).done();
 }
 
 void TournamentListItemController::onDisabledBtnPress() {

@@ -7,6 +7,8 @@
 
 namespace tidelark {
 
+class FishServiceApi;
+class RewardServiceApi;
 class TournamentServiceApi;
 class BelGeneralScrollAdapter;
 class Label;
@@ -55,6 +57,8 @@ private:
     Ref<TournamentConfig> tournamentConfig;
     ListItemState currentState = ListItemState::NotEntered;
     std::optional<CancellationSource> cancellationTokenSource;
+    Needs<FishServiceApi> fishService;
+    Needs<RewardServiceApi> rewardService;
     Needs<TournamentServiceApi> tournamentService;
 };
 

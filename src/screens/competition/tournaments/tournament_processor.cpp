@@ -1,7 +1,6 @@
 #include "screens/competition/tournaments/tournament_processor.h"
 
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "gameplay/tutorial/ftue_manager.h"
 #include "platform/log.h"
@@ -34,9 +33,9 @@ std::vector<TournamentProcessor::Grant> waitingGrants() {
 }
 
 /// Empty when it cannot be had.
-Task<Ref<TournamentConfig>> fetchConfig(std::string tournamentId) {
+Task<Ref<TournamentConfig>> fetchConfig(Handle<TournamentServiceApi> tournaments, std::string tournamentId) {
     const InputLock lock("TOURNAMENT_CONFIG_LOCK", BusyIndicator::Allowed);
-    co_return co_await getService<TournamentServiceApi>()->getTournamentConfig(tournamentId).catch_(noOwner, [] {
+    co_return co_await tournaments->getTournamentConfig(tournamentId).catch_(noOwner, [] {
         return Ref<TournamentConfig>();
     });
 }
@@ -56,7 +55,7 @@ Task<> TournamentProcessor::processTournamentResults(CancellationToken token) {
 
 Task<> TournamentProcessor::processTournamentResult(Grant grant) {
     if (cancellationToken.isCancelled()) co_return;
-    const auto config = co_await fetchConfig(grant->tournamentRewardDefn->tournamentId);
+    const auto config = co_await fetchConfig(tournamentService.get(), grant->tournamentRewardDefn->tournamentId);
     if (config && categoryTypesShown.insert(config->categoryConfig->category).second)
         co_await showAndClaim(grant, config);
     else pendingRewardGrants.push_back(grant);
@@ -77,7 +76,7 @@ Task<> TournamentProcessor::showAndClaim(Grant grant, Ref<TournamentConfig> conf
         co_return;
     }
     co_await screen->dismissTask();
-    if (!cancellationToken.isCancelled()) co_await claimTournamentReward(grant);
+    if (!cancellationToken.isCancelled()) co_await claimTournamentReward(rewardService.get(), grant);
 }
 
 Task<> TournamentProcessor::claimPendingRewards() {
@@ -90,25 +89,23 @@ Task<> TournamentProcessor::claimPendingRewards() {
         prompt.addButton("collect", translate("common.collect"));
         co_await GenericPopup::show(prompt);
     }
-    co_await claimTournamentRewards(pendingRewardGrants);
+    co_await claimTournamentRewards(rewardService.get(), pendingRewardGrants);
 }
 
-Task<> TournamentProcessor::claimTournamentReward(Grant grant) {
+Task<> TournamentProcessor::claimTournamentReward(Handle<RewardServiceApi> rewards, Grant grant) {
     InputLock lock(rewardLock, BusyIndicator::Allowed);
-    const auto claimed =
-        co_await getService<RewardServiceApi>()->claimRewardGrant(grant->grantId, GrantReason::tournamentComplete);
+    const auto claimed = co_await rewards->claimRewardGrant(grant->grantId, GrantReason::tournamentComplete);
     lock.release();
     co_await present(claimed->rewardedItems);
 }
 
-Task<> TournamentProcessor::claimTournamentRewards(std::vector<Grant> grants) {
+Task<> TournamentProcessor::claimTournamentRewards(Handle<RewardServiceApi> rewards, std::vector<Grant> grants) {
     std::vector<int64_t> grantIds;
     grantIds.reserve(grants.size());
     for (const auto& grant : grants) grantIds.push_back(grant->grantId);
 
     InputLock lock(rewardLock, BusyIndicator::Allowed);
-    const auto claims =
-        co_await getService<RewardServiceApi>()->claimRewardGrants(grantIds, GrantReason::tournamentComplete);
+    const auto claims = co_await rewards->claimRewardGrants(grantIds, GrantReason::tournamentComplete);
     lock.release();
 
     std::vector<Ref<RewardedItem>> items;

@@ -10,6 +10,8 @@
 namespace tidelark {
 
 class FTUEManager;
+class RewardServiceApi;
+class TournamentServiceApi;
 struct TournamentConfig;
 struct TournamentRewardGrant;
 
@@ -22,8 +24,8 @@ public:
     Task<> processTournamentResults(CancellationToken token);
 
     /// These end when what was granted has been presented.
-    static Task<> claimTournamentReward(Grant grant);
-    static Task<> claimTournamentRewards(std::vector<Grant> grants);
+    static Task<> claimTournamentReward(Handle<RewardServiceApi> rewards, Grant grant);
+    static Task<> claimTournamentRewards(Handle<RewardServiceApi> rewards, std::vector<Grant> grants);
 
 private:
     Task<> processTournamentResult(Grant grant);
@@ -34,6 +36,8 @@ private:
     OrderedSet<CategoryType> categoryTypesShown;
     CancellationToken cancellationToken;
     Needs<FTUEManager> ftueManager;
+    Needs<RewardServiceApi> rewardService;
+    Needs<TournamentServiceApi> tournamentService;
 };
 
 } // namespace tidelark

@@ -3,7 +3,6 @@
 #include "analytics/analytics_service_api.h"
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
@@ -40,17 +39,12 @@ DESCRIBE(UITournamentsController, UISimpleSceneController) {
            tournamentPip, ui_tournaments_item_sectionHeader, ui_tournaments_item_tournament);
     METHODS(onSingleRoundPress, onMultiRoundPress, onCompletedPress, onTournamentGuideComplete, onViewHistory,
             onLeftArrowPress, onRightArrowPress, refreshDetailsWithCurrentIndex, changeState);
-    NEEDS(ftueManager, guidedStepsManager, tournamentService, userService);
+    NEEDS(analyticsService, ftueManager, guidedStepsManager, tournamentService, userService);
 }
 
 void UITournamentsController::onCreate() {
     pips = {tournamentPip};
     UISimpleSceneController::onCreate();
-}
-
-void UITournamentsController::onDestroy() {
-    UISimpleSceneController::onDestroy();
-    cleanup();
 }
 
 void UITournamentsController::cleanup() {
@@ -76,7 +70,7 @@ Task<> UITournamentsController::SetupAsync(Ref<ISetupData> setupData) {
 
 Task<> UITournamentsController::ShowAsync() {
     ftueManager->enteredTournamentsMenu();
-    if (const auto analytics = safeGetService<AnalyticsServiceApi>())
+    if (const auto analytics = analyticsService.get())
         analytics->postGeneralEventWithDefaultUser("enter-menu", "MENU", "TOURNAMENTS_HUB");
     co_await UISimpleSceneController::ShowAsync();
     // Above the base's own back action, which would close the screen from the details too.

@@ -11,6 +11,7 @@
 
 namespace tidelark {
 
+class AnalyticsServiceApi;
 class TournamentServiceApi;
 class GuidedStepsManager;
 class FTUEManager;
@@ -46,7 +47,6 @@ public:
     int currentIndex() const { return currentTournamentIndex; }
 
     void onCreate() override;
-    void onDestroy() override;
 
 private:
     DESCRIBED;
@@ -81,6 +81,7 @@ private:
     Ref<User> user;
     int currentTournamentIndex = 0;
     std::vector<Ref<TournamentListViewModel>> tournaments;
+    Needs<AnalyticsServiceApi> analyticsService;
     Needs<FTUEManager> ftueManager;
     Needs<GuidedStepsManager> guidedStepsManager;
     Needs<TournamentServiceApi> tournamentService;
