@@ -1,3 +1,4 @@
+#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "gameplay/tutorial/ftue_manager.h"
 #include "screens/common/navigation.h"
@@ -7,6 +8,7 @@
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/adventures/adventure_rewards.h"
+#include "services/progression/adventures/adventure_service_api.h"
 #include "services/progression/adventures/adventure_user_data.h"
 #include "services/progression/tournaments/tournament_reward_defn.h"
 #include "tests/app/booted_game.h"
@@ -77,7 +79,7 @@ TEST_F(PopUpSequence, AFailedTournamentClaimEndsTheSequenceAndTheNextRunTriesAga
 }
 
 TEST_F(PopUpSequence, AFailedAdventureClaimEndsWithNothingPresented) {
-    await(AdventuresProcessor::claimUnclaimedAdventureRewards("no such adventure"));
+    await(AdventuresProcessor::claimUnclaimedAdventureRewards(*getService<AdventureServiceApi>(), "no such adventure"));
     EXPECT_FALSE(InputLockManager::instance()->isLocked());
 }
 

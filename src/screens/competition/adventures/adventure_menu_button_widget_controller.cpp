@@ -1,8 +1,8 @@
 #include "screens/competition/adventures/adventure_menu_button_widget_controller.h"
 
+#include "core/events/event_bus.h"
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
@@ -25,6 +25,7 @@ DESCRIBE(AdventureMenuButtonWidgetController, Component) {
            _completedAmountTextField, _completedAmountProgressbar, _collectRewardsTextField);
     FIELDS(onHasAdventures, onAdventureCollectablesAvailable, onAdventureEnded, onAdventureComplete, onAdventureLocked);
     METHODS(OpenAdventuresScene, OnFeatureLockedButton, ShowNextAdventure);
+    NEEDS(lureSchoolService);
 }
 DESCRIBE(EventsWidgetController, Component) {
     METHOD(OpenEventsScene);
@@ -36,33 +37,25 @@ bool hasRewardsWaiting(const UserAdventure& adventure) {
     return adventure.hasTierRewardsToClaim() || adventure.hasItemRewardsToClaim();
 }
 
-bool adventuresLocked() {
-    const auto school = safeGetService<LureSchoolServiceApi>();
-    return school && school->isLocked(LureSchoolUnlock::Adventures);
-}
-
 } // namespace
 
 void AdventureMenuButtonWidgetController::onCreate() {
     if (_adventureTimeRemainingTextField) _adventureTimeRemainingTextField->setText("");
-    if (EventHub::instance()) {
+    if (EventHub::instanceValid()) {
         eventHub().subscribe<UserAdventureDataUpdatedEvent>(this,
                                                             &AdventureMenuButtonWidgetController::onAdventureData);
         eventHub().subscribe<PeriodicPingEvent>(this, &AdventureMenuButtonWidgetController::updateTime);
         eventHub().subscribe<LureSchoolUpdatedEvent>(this, &AdventureMenuButtonWidgetController::ShowNextAdventure);
     }
-    if (EventBusRef::instance())
-        FTUECompletedSubscription =
-            eventBus().Subscribe<FTUECompleteEvent>(this, &AdventureMenuButtonWidgetController::ShowNextAdventure);
+    if (EventBusRef::instanceValid())
+        eventBus().Subscribe<FTUECompleteEvent>(this, &AdventureMenuButtonWidgetController::ShowNextAdventure);
     // Until the first record comes the button shows no adventure, or its locked look.
     setButtonState();
 }
 
-void AdventureMenuButtonWidgetController::onDestroy() {
-    if (EventBusRef::instance() && FTUECompletedSubscription) {
-        eventBus().Unsubscribe(FTUECompletedSubscription);
-        FTUECompletedSubscription = {};
-    }
+bool AdventureMenuButtonWidgetController::adventuresLocked() const {
+    const auto school = lureSchoolService.get();
+    return school && school->isLocked(LureSchoolUnlock::Adventures);
 }
 
 void AdventureMenuButtonWidgetController::onAdventureData(const UserAdventureDataUpdatedEvent& event) {

@@ -2,8 +2,8 @@
 // time left, and opens it, or the list when several run.
 #pragma once
 
-#include "core/events/event_bus.h"
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "services/progression/adventures/adventure_service_api.h"
 
@@ -12,6 +12,7 @@ namespace tidelark {
 class BelSlider;
 class Image;
 class Label;
+class LureSchoolServiceApi;
 class WebImage;
 
 class AdventureMenuButtonWidgetController : public Component, public ILocalization {
@@ -26,7 +27,6 @@ public:
     void localizeText() override { updateTime(); }
 
     void onCreate() override;
-    void onDestroy() override;
 
 private:
     DESCRIBED;
@@ -35,6 +35,7 @@ private:
     void refresh();
     void setButtonState();
     void updateTime();
+    bool adventuresLocked() const;
 
     Handle<Node> _buttonObject;
     Handle<Label> _adventureTimeRemainingTextField;
@@ -48,7 +49,7 @@ private:
     Ref<UserAdventure> _userAdventure;
     std::vector<Ref<UserAdventure>> _adventures;
     int _displayingAdventureIndex = 0;
-    Quillon::SubscriptionToken FTUECompletedSubscription;
+    Needs<LureSchoolServiceApi> lureSchoolService;
 };
 
 /// A plain button that opens the adventure screen on its first page.

@@ -2,7 +2,6 @@
 
 #include "core/localization/translate.h"
 #include "core/numbers/number_extensions.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
@@ -24,11 +23,13 @@ namespace tidelark {
 
 DESCRIBE(AdventuresLeaderboardListController, Component) {
     FIELDS(_scrollAdapter, _adventureLeaderboardRowEntry);
+    NEEDS(_adventureServiceApi, _userServiceApi);
 }
 
 DESCRIBE(UIWidgetAdventureLeaderboardRow, Component) {
     FIELDS(onZebraStripe, onUserRow, userImage, rankField, userNameField, scoreField, userLevelField, rodSummaryButton);
     METHODS(onViewProfile);
+    NEEDS(fishService, socialUserService, userService);
 }
 
 namespace {
@@ -50,8 +51,6 @@ SimpleBaseModel::ViewHolderFactory AdventureLeaderboardRowModel::GetNewModelView
 }
 
 Task<> AdventuresLeaderboardListController::init(std::string adventureGroupId) {
-    _adventureServiceApi = getService<AdventureServiceApi>();
-    _userServiceApi = getService<UserServiceApi>();
     co_await waitUntil(this, [this] { return _scrollAdapter->IsInitialized(); });
 
     Ref<AdventureLeaderboard> leaderboard;
@@ -77,8 +76,6 @@ Task<> AdventuresLeaderboardListController::init(std::string adventureGroupId) {
 }
 
 void UIWidgetAdventureLeaderboardRow::SetData(const Ref<AdventureLeaderboardRowModel>& model) {
-    if (!userService) userService = getService<UserServiceApi>();
-    if (!socialUserService) socialUserService = getService<SocialUserServiceApi>();
     _model = model;
     _userId = model->Data ? model->Data->userId : std::string();
     refresh();
@@ -99,8 +96,7 @@ void UIWidgetAdventureLeaderboardRow::refresh() {
         if (rodSummaryButton) {
             auto rod = makeRef<RodSummaryData>();
             rod->locationId = user->inventory->selectedLocationId;
-            if (const auto selected = getService<FishServiceApi>()->getSelectedUserRod(user))
-                rod->rodLevel = selected->level;
+            if (const auto selected = fishService->getSelectedUserRod(user)) rod->rodLevel = selected->level;
             rodSummaryButton->setRodData(rod);
         }
         userImage->setUserAndImage(user->id, user->profilePicURL).done();

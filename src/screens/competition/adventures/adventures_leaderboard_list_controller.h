@@ -2,6 +2,7 @@
 // leaderboard screen and the results screen both hold one.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "services/progression/adventures/adventure_rewards.h"
 #include "ui_toolkit/lists/simple_base_model.h"
@@ -10,6 +11,7 @@ namespace tidelark {
 
 class AdventureServiceApi;
 class BelGeneralScrollAdapter;
+class FishServiceApi;
 class Label;
 class ProfilePicController;
 class RodSummaryButtonController;
@@ -36,8 +38,8 @@ private:
     Handle<BelGeneralScrollAdapter> _scrollAdapter;
     /// The name of the row template.
     std::string _adventureLeaderboardRowEntry;
-    Handle<AdventureServiceApi> _adventureServiceApi;
-    Handle<UserServiceApi> _userServiceApi;
+    Needs<AdventureServiceApi> _adventureServiceApi;
+    Needs<UserServiceApi> _userServiceApi;
 };
 
 class UIWidgetAdventureLeaderboardRow : public Component {
@@ -59,9 +61,10 @@ private:
 
     /// Answers about anyone else are late, and dropped.
     std::string _userId;
-    Handle<UserServiceApi> userService;
     Ref<AdventureLeaderboardRowModel> _model;
-    Handle<SocialUserServiceApi> socialUserService;
+    Needs<FishServiceApi> fishService;
+    Needs<SocialUserServiceApi> socialUserService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -1,6 +1,5 @@
 #include "screens/competition/adventures/adventures_processor.h"
 
-#include "core/startup/service_locator.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/rewards/rewarded_item.h"
@@ -66,14 +65,15 @@ Task<> AdventuresProcessor::processAdventuresResults(CancellationToken cancellat
         if (!cancellationToken.isCancelled()) co_await launchAdventureResults(result);
 }
 
-Task<> AdventuresProcessor::claimAdventureGroupReward(const Ref<AdventureGroupRewardGrant>& grant) {
-    const auto claim =
-        getService<RewardServiceApi>()->claimRewardGrant(grant->grantId, GrantReason::adventureGroupComplete);
+Task<> AdventuresProcessor::claimAdventureGroupReward(RewardServiceApi& rewards,
+                                                      const Ref<AdventureGroupRewardGrant>& grant) {
+    const auto claim = rewards.claimRewardGrant(grant->grantId, GrantReason::adventureGroupComplete);
     return logFailure("Claiming an adventure's placement", presentClaim("ADVENTURE_REWARD_LOCK", claim));
 }
 
-Task<> AdventuresProcessor::claimUnclaimedAdventureRewards(const std::string& adventureId) {
-    const auto claim = getService<AdventureServiceApi>()->claimAdventureReward(adventureId, allUnclaimedRewards);
+Task<> AdventuresProcessor::claimUnclaimedAdventureRewards(AdventureServiceApi& adventures,
+                                                           const std::string& adventureId) {
+    const auto claim = adventures.claimAdventureReward(adventureId, allUnclaimedRewards);
     return logFailure("Claiming an adventure's rewards", presentClaim("ADVENTURE_REWARDS_LOCK", claim));
 }
 

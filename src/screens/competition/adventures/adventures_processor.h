@@ -6,6 +6,8 @@
 
 namespace tidelark {
 
+class AdventureServiceApi;
+class RewardServiceApi;
 struct AdventureGroupRewardGrant;
 struct UserAdventure;
 
@@ -20,8 +22,8 @@ struct AdventuresProcessor {
     static Task<> processAdventuresResults(CancellationToken cancellationToken);
 
     /// These end when what was granted has been presented, or at once after a refusal, which is logged.
-    static Task<> claimAdventureGroupReward(const Ref<AdventureGroupRewardGrant>& grant);
-    static Task<> claimUnclaimedAdventureRewards(const std::string& adventureId);
+    static Task<> claimAdventureGroupReward(RewardServiceApi& rewards, const Ref<AdventureGroupRewardGrant>& grant);
+    static Task<> claimUnclaimedAdventureRewards(AdventureServiceApi& adventures, const std::string& adventureId);
 };
 
 } // namespace tidelark

@@ -286,11 +286,11 @@ void EventsUIViewController::cleanup() {
     _delayedUnlock.kill();
     if (const auto locks = inputLockManager.get()) locks->removeLock(PAGE_INPUT_LOCK);
     expiredModalData.reset();
-    if (EventHub::instance()) eventHub().unsubscribe(this);
+    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
 }
 
 void EventsUIViewController::onDisable() {
-    if (EventHub::instance()) eventHub().unsubscribe(this);
+    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
 }
 
 void EventsUIViewController::onDestroy() {

@@ -1,12 +1,13 @@
 #include "screens/competition/adventures/ui_event_results_controller.h"
 
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "screens/competition/adventures/adventures_leaderboard_list_controller.h"
 #include "screens/competition/adventures/adventures_processor.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/adventures/adventure_service_api.h"
 #include "services/progression/adventures/adventure_user_data.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "ui_toolkit/images/web_image.h"
 
 namespace tidelark {
@@ -19,7 +20,7 @@ DESCRIBE(UIEventResultsController, UISimpleSceneController) {
     FIELDS(_eventTitle, _stateEvents, _logoImage, _leaderboardBannerImage, _unclaimedRewardsBannerImage,
            _adventuresLeaderboard);
     METHODS(onContinueLeaderboard, onContinueUnclaimed);
-    NEEDS(userService);
+    NEEDS(adventureService, rewardService, userService);
 }
 
 Task<> UIEventResultsController::SetupAsync(Ref<ISetupData> setupData) {
@@ -72,7 +73,7 @@ Task<> UIEventResultsController::claimPlacement() {
     claiming = true;
     _stateEvents.onBGOnly();
     if (const auto grant = adventureLeaderboardSetupData->rewardGrant)
-        co_await AdventuresProcessor::claimAdventureGroupReward(grant);
+        co_await AdventuresProcessor::claimAdventureGroupReward(*rewardService, grant);
     if (!alive()) co_return;
     claiming = false;
     if (hasUnclaimedRewards) _stateEvents.onUnclaimedRewards();
@@ -82,7 +83,8 @@ Task<> UIEventResultsController::claimPlacement() {
 Task<> UIEventResultsController::claimUnclaimed() {
     claiming = true;
     _stateEvents.onBGOnly();
-    co_await AdventuresProcessor::claimUnclaimedAdventureRewards(adventureLeaderboardSetupData->adventure->id);
+    co_await AdventuresProcessor::claimUnclaimedAdventureRewards(*adventureService,
+                                                                 adventureLeaderboardSetupData->adventure->id);
     if (!alive()) co_return;
     Dismiss();
 }

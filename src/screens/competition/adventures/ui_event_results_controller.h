@@ -7,6 +7,8 @@
 
 namespace tidelark {
 
+class AdventureServiceApi;
+class RewardServiceApi;
 class UserServiceApi;
 class AdventuresLeaderboardListController;
 class WebImage;
@@ -48,6 +50,8 @@ private:
     bool hasUnclaimedRewards = false;
     /// A second tap on Continue while a claim runs does nothing.
     bool claiming = false;
+    Needs<AdventureServiceApi> adventureService;
+    Needs<RewardServiceApi> rewardService;
     Needs<UserServiceApi> userService;
 };
 

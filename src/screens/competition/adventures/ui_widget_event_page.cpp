@@ -3,7 +3,6 @@
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
@@ -39,6 +38,7 @@ DESCRIBE(UIWidgetEventPage, Component) {
            _eventGoalCategoriesUIWidget, _eventRewardContainerUIWidget, _goalsScrollList, _fishFrenzyRow,
            _specialGoalRow, _standardGoalRow, _states);
     METHODS(HandleOnRewardTrackGiftClicked, HandleOnInfoButtonClicked);
+    NEEDS(_adventureServiceApi, userService);
 }
 
 namespace {
@@ -59,26 +59,22 @@ bool everyGoalSettled(const UserAdventure& adventure, const std::string& categor
 }
 
 /// Over its time, or ended early by the server, which takes it out of the player's record.
-bool hasEnded(const Ref<UserAdventure>& adventure) {
+bool hasEnded(UserServiceApi& users, const Ref<UserAdventure>& adventure) {
     if (!adventure) return false;
     if (adventure->isExpired()) return true;
-    const auto user = getService<UserServiceApi>()->getUser();
+    const auto user = users.getUser();
     return user && user->adventures && !valueOr(user->adventures->activeAdventures, adventure->id);
 }
 
 /// Says why a claim was refused: a goal not reached or a tier already claimed; the next record puts the page right.
 /// An adventure that has ended is refused too, and then the screen's own notice of the end says so within a second: a
 /// refusal over it would only take the notice's place, or lose its own to it.
-void showRefusal(const Ref<UserAdventure>& adventure) {
-    if (hasEnded(adventure)) return;
+void showRefusal(UserServiceApi& users, const Ref<UserAdventure>& adventure) {
+    if (hasEnded(users, adventure)) return;
     GenericPopup::show(translate("adventures.claim-refused-title"), translate("adventures.claim-refused")).done();
 }
 
 } // namespace
-
-void UIWidgetEventPage::onCreate() {
-    if (ServiceLocator::instance()) _adventureServiceApi = getService<AdventureServiceApi>();
-}
 
 void UIWidgetEventPage::onEnable() {
     eventHub().subscribe<UserAdventureDataUpdatedEvent>(this, &UIWidgetEventPage::onAdventureUpdated);
@@ -86,11 +82,7 @@ void UIWidgetEventPage::onEnable() {
 }
 
 void UIWidgetEventPage::onDisable() {
-    if (EventHub::instance()) eventHub().unsubscribe(this);
-}
-
-void UIWidgetEventPage::onDestroy() {
-    if (EventHub::instance()) eventHub().unsubscribe(this);
+    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
 }
 
 // Binding and refreshing
@@ -212,7 +204,7 @@ Task<> UIWidgetEventPage::showRank(Ref<UserAdventure> adventure) {
     if (co_await outcomeOf(Promise<>(asked))) co_return;
     // A page reused for another adventure meanwhile keeps its own rank.
     if (!alive() || !_currentUserAdventure || _currentUserAdventure->id != adventure->id) co_return;
-    const auto me = getService<UserServiceApi>()->getUserId();
+    const auto me = userService->getUserId();
     const auto& entries = asked.result()->entries;
     const auto mine = std::ranges::find_if(entries, [&](const auto& entry) { return entry->userId == me; });
     if (mine != entries.end() && _eventRewardContainerUIWidget)
@@ -247,11 +239,11 @@ void UIWidgetEventPage::HandleOnRewardTrackClaimButtonClicked(const Ref<UserAdve
 
 Task<> UIWidgetEventPage::claimTier(Ref<UserAdventure> adventure, int tierIndex) {
     auto lock = std::make_optional<InputLock>(EVENT_TRACK_REWARD_CLAIM_LOCK, BusyIndicator::Allowed);
-    const auto claimed = getService<AdventureServiceApi>()->claimAdventureTierReward(adventure->config->id, tierIndex);
+    const auto claimed = _adventureServiceApi->claimAdventureTierReward(adventure->config->id, tierIndex);
     const Error error = co_await outcomeOf(Promise<>(claimed));
     lock.reset();
     if (error) {
-        showRefusal(adventure);
+        showRefusal(*userService, adventure);
         co_return;
     }
     const auto& items = claimed.result() ? claimed.result()->rewardedItems : std::vector<Ref<RewardedItem>>{};
@@ -267,12 +259,11 @@ Task<> UIWidgetEventPage::claimGoal(Ref<EventGoalRowModel> model) {
     const auto goal = model->Data;
     const auto adventure = _currentUserAdventure;
     auto lock = std::make_optional<InputLock>(EVENT_REWARD_CLAIM_LOCK, BusyIndicator::Allowed);
-    const auto claimed =
-        getService<AdventureServiceApi>()->claimAdventureReward(goal->config->adventureConfig->id, goal->itemIndex);
+    const auto claimed = _adventureServiceApi->claimAdventureReward(goal->config->adventureConfig->id, goal->itemIndex);
     const Error error = co_await outcomeOf(Promise<>(claimed));
     lock.reset();
     if (error) {
-        showRefusal(adventure);
+        showRefusal(*userService, adventure);
         co_return;
     }
     if (alive() && adventure) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 #include "services/progression/adventures/adventure_service_api.h"
 
@@ -15,6 +16,7 @@ class EventRewardContainerUIWidget;
 class EventRewardTrackContainerUIWidget;
 class Label;
 class RectTransform;
+class UserServiceApi;
 class UserAdventureScrollModel;
 class WebImage;
 
@@ -49,10 +51,8 @@ public:
     const Ref<UserAdventureScrollModel>& model() const { return data; }
     int selectedRewardTierIndex() const { return _currentSelectedRewardTierIndex; }
 
-    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
 
 private:
     DESCRIBED;
@@ -76,7 +76,8 @@ private:
     Handle<RectTransform> _fishFrenzyRow, _specialGoalRow, _standardGoalRow;
     States _states;
 
-    Handle<AdventureServiceApi> _adventureServiceApi;
+    Needs<AdventureServiceApi> _adventureServiceApi;
+    Needs<UserServiceApi> userService;
     Ref<UserAdventure> _currentUserAdventure;
     int _isClaimingGoalIndex = -1;
     int _currentSelectedRewardTierIndex = -1;
