@@ -55,7 +55,7 @@ void UIDuelMatchup::onSelectFishStarted(const MatchEvent& event) {
     }
     initLocation().done();
 
-    const bool tutorialMatch = user->isH2hFtue && !FTUEManager::instance()->isPlayH2hMatchComplete();
+    const bool tutorialMatch = user->isH2hFtue && !ftueManager->isPlayH2hMatchComplete();
     if (!matchSession->selectedFishCompleteEvent)
         tutorialMatch ? stateEvents.onSelectLureFtue() : stateEvents.onLocationSelected();
     if (!countdownRunning) {
@@ -96,8 +96,8 @@ Task<> UIDuelMatchup::initLocation() {
         if (isInvalid()) co_return;
         stateEvents.onLoadingComplete();
         if (loadingTextField) loadingTextField->setText(translate("common.processing"));
-    } else if (!FishingGameManager::instance()->GetCurrentEnvironment()) {
-        co_await FishingGameManager::instance()->LoadLocation(location->id);
+    } else if (!fishingGameManager->GetCurrentEnvironment()) {
+        co_await fishingGameManager->LoadLocation(location->id);
     }
     if (isInvalid()) co_return;
     environmentLoaded = true;
@@ -105,10 +105,10 @@ Task<> UIDuelMatchup::initLocation() {
 }
 
 Task<> UIDuelMatchup::downloadMatchAssets(std::string locationId) {
-    const auto assets = GameAssetManager::instance()->getDLCAssetsForLocation(locationId);
+    const auto assets = gameAssetManager->getDLCAssetsForLocation(locationId);
     stateEvents.onLoading();
     if (loadingTextField) loadingTextField->setText(translate("common.downloading-location"));
-    if (AssetManager::instance()->downloadRequiredForAssets(assets) && downloadAssetsController) {
+    if (assetManager->downloadRequiredForAssets(assets) && downloadAssetsController) {
         Promise<> downloaded;
         downloadAssetsController->downloadAssets(assets, downloaded, false);
         co_await downloaded;
@@ -122,7 +122,7 @@ void UIDuelMatchup::onLureSelected(int index) {
     currentDuelLureSelector = duelLureSelectors[index];
     const auto fish = currentDuelLureSelector->lureButton->GetFishData();
     if (!fish) return;
-    FTUEManager::instance()->onH2HFishSelected();
+    ftueManager->onH2HFishSelected();
     matchSession->localUsersAssignedTargetFishId = fish->id;
     h2hService->sendSelectFishAction(fish->id).then(this, &UIDuelMatchup::onPlayerFishKnown).done();
 }

@@ -1,6 +1,5 @@
 #include "screens/competition/duel/h2h_ftue_controller.h"
 
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
@@ -31,21 +30,22 @@ DESCRIBE(H2HFtueController, UISimpleSceneController) {
     FIELDS(userWidget, opponentWidget, onCatchingFtue, onCaughtFtue, onCongrats, fishNameField, fishScoreField,
            fishImageField);
     METHODS(showFTUEWin, onGetReward);
+    NEEDS(fishDataManager, fishService, fishingGameManager, ftueManager, userService);
 }
 
 DESCRIBE(GuidedStepsH2HController, UISimpleSceneController) {
     METHODS(onGuidedStepsComplete);
+    NEEDS(guidedStepsManager);
 }
 
 Task<> H2HFtueController::SetupAsync(Ref<ISetupData> setupData) {
-    fishService = getService<FishServiceApi>();
     if (userWidget) {
-        userWidget->setUserId(getService<UserServiceApi>()->getUserId(), nullptr, true);
+        userWidget->setUserId(userService->getUserId(), nullptr, true);
         userWidget->setTopFish(USER_FISH);
     }
     if (opponentWidget) opponentWidget->setTopFish(WRENNA_FISH);
     wrennaPoints = 0;
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     game->OnCastResult.connect(this, &H2HFtueController::handleCastResult);
     game->OnFishHooked.connect(this, &H2HFtueController::handleFishHooked);
     GameStateManager::OnGameStateChanged.connect(this, &H2HFtueController::handleGameStateChanged);
@@ -67,7 +67,7 @@ void H2HFtueController::showWrennaCatch() {
     wrennaPoints = userPoints - WRENNA_POINTS_BEHIND;
     if (opponentWidget) opponentWidget->setScore(WRENNA_FISH, wrennaPoints, 0);
     if (const auto fish = fishService->getFish(WRENNA_FISH)) {
-        if (fishImageField) fishImageField->setSprite(FishDataManager::instance()->GetFishSpriteFromFish(*fish));
+        if (fishImageField) fishImageField->setSprite(fishDataManager->GetFishSpriteFromFish(*fish));
         if (fishNameField) fishNameField->setText(fish->localizedName());
     }
     if (fishScoreField) fishScoreField->setText(formatNumber(wrennaPoints, "N0"));
@@ -87,14 +87,14 @@ void H2HFtueController::handleGameStateChanged(const Handle<GameState>&, const H
 
 void H2HFtueController::onGetReward() {
     DismissAsync().done();
-    FTUEManager::instance()->sendAnalyticsForFTUEStep("nice_catch_continue_click");
+    ftueManager->sendAnalyticsForFTUEStep("nice_catch_continue_click");
     if (fishCaughtState) fishCaughtState->RaiseDoneEvent();
 }
 
 void H2HFtueController::teardown() {
-    if (FishingGameManager::instanceValid()) {
-        FishingGameManager::instance()->OnCastResult.disconnect(this);
-        FishingGameManager::instance()->OnFishHooked.disconnect(this);
+    if (const auto game = fishingGameManager.get()) {
+        game->OnCastResult.disconnect(this);
+        game->OnFishHooked.disconnect(this);
     }
     GameStateManager::OnGameStateChanged.disconnect(this);
     // Each bite started a script of its own, and any of them would call into a destroyed overlay.
@@ -112,7 +112,7 @@ void H2HFtueController::onDestroy() {
 }
 
 Task<> GuidedStepsH2HController::onGuidedStepsComplete() {
-    GuidedStepsManager::instance()->setH2hGuideComplete();
+    guidedStepsManager->setH2hGuideComplete();
     co_await navigation().gotoDuel();
     co_await DismissAsync();
 }

@@ -3,6 +3,7 @@
 // Interface: solo fishing hosts the duel tutorial's overlay.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/tween/sequence.h"
 #include "gameplay/states/fish_caught_state.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
@@ -10,10 +11,15 @@
 namespace tidelark {
 
 class FishCaughtState;
+class FTUEManager;
+class FishDataManager;
 class FishServiceApi;
+class FishingGameManager;
 class GameState;
+class GuidedStepsManager;
 class Label;
 class UIDuelUserWidget;
+class UserServiceApi;
 class WebImage;
 struct CastResult;
 
@@ -51,8 +57,12 @@ private:
     /// Every script still running: a second bite starts another beside the first.
     std::vector<Sequence> seq;
     Ref<CastResult> castResult;
-    Handle<FishServiceApi> fishService;
     Handle<FishCaughtState> fishCaughtState;
+    Needs<FishDataManager> fishDataManager;
+    Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<FTUEManager> ftueManager;
+    Needs<UserServiceApi> userService;
 };
 
 /// The guide to duels, shown once before the first duel after the tutorial.
@@ -62,6 +72,8 @@ public:
 
 private:
     DESCRIBED;
+
+    Needs<GuidedStepsManager> guidedStepsManager;
 };
 
 } // namespace tidelark

@@ -3,7 +3,6 @@
 #include "analytics/analytics_service_api.h"
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/templates/instantiate.h"
@@ -33,8 +32,7 @@ std::string emojiNameOf(std::string url) {
 }
 
 /// The sender's game names the emoji, so only an address from this game's own catalogue is ever fetched.
-Ref<EmojiChatItem> catalogueEmojiOf(const EmojiChatItem& sent) {
-    const auto chat = safeGetService<ChatServiceApi>();
+Ref<EmojiChatItem> catalogueEmojiOf(const Handle<ChatServiceApi>& chat, const EmojiChatItem& sent) {
     if (!chat) return nullptr;
     const auto catalogue = chat->getInGameChatData();
     for (const auto& item : catalogue->allowableChatItems) {
@@ -63,6 +61,7 @@ DESCRIBE(UIDuelChatController, Component) {
 
 DESCRIBE(UIDuelChatBubble, Component) {
     FIELDS(messageField, emojiImage);
+    NEEDS(chatService);
 }
 
 // A button
@@ -173,7 +172,7 @@ bool UIDuelChatBubble::showNewMessageInList(const ChatMessages& chatMessages, co
     }
     const auto item = message->inGameChatItem();
     const auto sentEmoji = item ? item->getEmojiChatItem() : nullptr;
-    const auto emoji = sentEmoji ? catalogueEmojiOf(*sentEmoji) : nullptr;
+    const auto emoji = sentEmoji ? catalogueEmojiOf(chatService.get(), *sentEmoji) : nullptr;
     if (sentEmoji && !emoji) {
         logWarning("UIDuelChatBubble: dropping message {}, an emoji not in the chat catalogue: {}", message->id,
                    sentEmoji->toString());

@@ -8,6 +8,7 @@
 
 namespace tidelark {
 
+class ChatServiceApi;
 class H2HServiceApi;
 class Label;
 class UserServiceApi;
@@ -89,6 +90,7 @@ private:
 
     std::string userId;
     bool allowMessages = false;
+    Needs<ChatServiceApi> chatService;
 };
 
 } // namespace tidelark

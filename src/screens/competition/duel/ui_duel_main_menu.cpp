@@ -2,7 +2,6 @@
 
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
@@ -42,11 +41,6 @@ namespace {
 
 constexpr double lowTimeSeconds = 11;
 
-Handle<DuelGameModeBaseDriver> duelDriver() {
-    const auto game = FishingGameManager::instance();
-    return game ? game->dualGameModeDriver() : nullptr;
-}
-
 } // namespace
 
 DESCRIBE(UIDuelMainMenu::StateEvents) {
@@ -63,15 +57,19 @@ DESCRIBE(UIDuelMainMenu, UISimpleSceneController) {
     METHODS(FireBonusFishSequenceFinishedCallback, FireNoBonusFishSequenceFinishedCallback,
             FireTimesUpNoPointsFinishedCallback, onLureToggled, onNextLure, onGenericLureToggle, HandleBoostButton,
             onUpgrade, onRelease, onForfeitPress, goToBoostsStore, onFtueBoostInstructionPressed);
+    NEEDS(fishService, fishingGameManager, ftueManager, h2hService, userService);
+}
+
+Handle<DuelGameModeBaseDriver> UIDuelMainMenu::duelDriver() const {
+    const auto game = fishingGameManager.get();
+    return game ? game->dualGameModeDriver() : nullptr;
 }
 
 Task<> UIDuelMainMenu::SetupAsync(Ref<ISetupData> setupData) {
-    h2hService = getService<H2HServiceApi>();
-    fishService = getService<FishServiceApi>();
-    user = getService<UserServiceApi>()->getUser();
+    user = userService->getUser();
     GameStateManager::OnGameStateChanged.connect(this, &UIDuelMainMenu::handleGameStateChanged);
     fishMessageShown = false;
-    allowForfeitEvent(FTUEManager::instance()->isFTUEComplete());
+    allowForfeitEvent(ftueManager->isFTUEComplete());
     readyStateUIController = findComponent<UIReadyController>(Include::Inactive);
     co_await UISimpleSceneController::SetupAsync(setupData);
 }
@@ -85,7 +83,7 @@ Task<> UIDuelMainMenu::ShowAsync() {
             buildSwitcher();
         }
         eventHub().subscribe<UserLuresUpdatedEvent>(this, &UIDuelMainMenu::handleUserLuresUpdated);
-        _gameTimeTickSubscriptionToken = eventBus().Subscribe<GameTimeTick>(this, &UIDuelMainMenu::handleGameTimeTick);
+        eventBus().Subscribe<GameTimeTick>(this, &UIDuelMainMenu::handleGameTimeTick);
     }
     applyPendingAutoSelect();
     if (currentMatchSession)
@@ -96,10 +94,6 @@ Task<> UIDuelMainMenu::ShowAsync() {
 
 void UIDuelMainMenu::onDestroy() {
     GameStateManager::OnGameStateChanged.disconnect(this);
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-    if (EventBusRef::instanceValid()) eventBus().Unsubscribe(std::exchange(_gameTimeTickSubscriptionToken, {}));
-    if (userWidget) userWidget->cleanup();
-    if (opponentWidget) opponentWidget->cleanup();
     UISimpleSceneController::onDestroy();
 }
 
@@ -171,7 +165,7 @@ void UIDuelMainMenu::onGenericLureToggle(bool isOn) {
 void UIDuelMainMenu::selectLure(const Ref<Fish>& fish) {
     if (!fish) return;
     if (const auto driver = duelDriver()) driver->currentSelectedLureId = fish->id;
-    FishingGameManager::instance()->userTargetFish = fish;
+    fishingGameManager->userTargetFish = fish;
     stateEvents.onSetTargetFish(fish->id);
     if (userWidget) userWidget->setTargetFish(fish->id);
 
@@ -197,11 +191,11 @@ void UIDuelMainMenu::handleUserLuresUpdated(const UserLuresUpdatedEvent& event) 
 }
 
 bool UIDuelMainMenu::isTutorialBotDuel() const {
-    return user && user->isH2hFtue && !FTUEManager::instance()->isPlayH2hMatchComplete();
+    return user && user->isH2hFtue && !ftueManager->isPlayH2hMatchComplete();
 }
 
 bool UIDuelMainMenu::tutorialBoostsOn() const {
-    const auto& boosts = FishingGameManager::instance()->Boosts();
+    const auto& boosts = fishingGameManager->Boosts();
     return boosts.contains(BoostType::weight) && boosts.contains(BoostType::chance);
 }
 
@@ -212,7 +206,7 @@ void UIDuelMainMenu::refreshUpgradeState() {
         stateEvents.onBoostsFtue();
         return;
     }
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     const auto next =
         targetUserLure->lureUpgradeConfig ? targetUserLure->lureUpgradeConfig->nextLevelLureUpgradeConfig : nullptr;
     const auto fish = fishService->getFish(targetUserLure->fishId);
@@ -238,11 +232,11 @@ void UIDuelMainMenu::HideH2HBoostReminder() const {
 
 void UIDuelMainMenu::HandleBoostButton(const Handle<BoostTypeButtonController>& button) {
     if (!button) return;
-    const auto game = FishingGameManager::instance();
+    const auto game = fishingGameManager.get();
     if (!isTutorialBotDuel()) return game->ToggleBoost(button->Boost());
     if (game->Boosts().contains(button->Boost())) return;
     game->ToggleBoost(button->Boost());
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     if (!tutorialBoostsOn()) return tutorial->sendAnalyticsForFTUEStep("boost_1_selected");
     tutorial->sendAnalyticsForFTUEStep("boost_2_selected");
     h2hService->sendClientReadyAction().done();
@@ -255,7 +249,7 @@ Task<> UIDuelMainMenu::goToBoostsStore() {
 }
 
 void UIDuelMainMenu::onFtueBoostInstructionPressed() const {
-    FTUEManager::instance()->sendAnalyticsForFTUEStep("boost_instructions_1v1");
+    ftueManager->sendAnalyticsForFTUEStep("boost_instructions_1v1");
 }
 
 // The other buttons
@@ -265,7 +259,7 @@ void UIDuelMainMenu::onUpgrade() const {
 }
 
 void UIDuelMainMenu::onRelease() const {
-    FishingGameManager::instance()->releaseFish();
+    fishingGameManager->releaseFish();
 }
 
 void UIDuelMainMenu::onForfeitPress() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/events/event_bus.h"
+#include "core/startup/needs.h"
 #include "engine/time/instant.h"
 #include "gameplay/states/duel/duel_states.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
@@ -13,7 +14,10 @@ namespace tidelark {
 class BelTweenManager;
 class BoostTypeButtonController;
 class BoostsBoxController;
+class DuelGameModeBaseDriver;
+class FTUEManager;
 class FishServiceApi;
+class FishingGameManager;
 class GameState;
 class H2HServiceApi;
 class Label;
@@ -22,6 +26,7 @@ class RodSelectableController;
 class StackedCameraData;
 class UIDuelUserWidget;
 class UIReadyController;
+class UserServiceApi;
 struct Fish;
 struct GameTimeTick;
 struct H2HMatchSession;
@@ -88,6 +93,7 @@ private:
     void setPointsText(float points) const;
     bool isTutorialBotDuel() const;
     bool tutorialBoostsOn() const;
+    Handle<DuelGameModeBaseDriver> duelDriver() const;
 
     StateEvents stateEvents;
     Event<bool> allowForfeitEvent;
@@ -104,11 +110,13 @@ private:
     /// Above the catch's screen.
     int _overTheCatchDepth = 24;
 
-    SubscriptionToken _gameTimeTickSubscriptionToken;
     Action<> _bonusFishSequenceFinishedCallback, _noBonusFishSequenceFinishedCallback,
         _timesUpNoPointsSequenceFinishedCallback;
-    Handle<H2HServiceApi> h2hService;
-    Handle<FishServiceApi> fishService;
+    Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<FTUEManager> ftueManager;
+    Needs<H2HServiceApi> h2hService;
+    Needs<UserServiceApi> userService;
     Ref<User> user;
     std::vector<Ref<Fish>> targetFish;
     Ref<H2HMatchSession> currentMatchSession;

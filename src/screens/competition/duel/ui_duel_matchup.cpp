@@ -7,7 +7,6 @@
 #include "core/events/event_hub.h"
 #include "core/events/periodic_ping.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
@@ -59,6 +58,8 @@ DESCRIBE(UIDuelMatchup, UISimpleSceneController) {
     FIELDS(stateEvents, contentEvents, allowCancelEvent, userCard, opponentCard, downloadAssetsController, timer,
            locationName, loadingTextField, locationImage, duelLureSelectors, userProfilePic, opponentProfilePic);
     METHODS(onLureSelected, onCancel, onContinue);
+    NEEDS(assetManager, fishService, fishingGameManager, ftueManager, ftueService, gameAssetManager, h2hService,
+          socialUserService, userService);
 }
 
 DESCRIBE(DuelFishPickView, Component) {
@@ -74,14 +75,10 @@ void DuelFishPickView::showFish(const std::string& fishId) const {
 
 Task<> UIDuelMatchup::SetupAsync(Ref<ISetupData> setupData) {
     duelMatchState = Handle<DuelMatchupState>(as<DuelMatchupState>(setupData));
-    h2hService = getService<H2HServiceApi>();
-    fishService = getService<FishServiceApi>();
-    socialUserService = getService<SocialUserServiceApi>();
-    ftueService = getService<FtueServiceApi>();
-    user = getService<UserServiceApi>()->getUser();
+    user = userService->getUser();
     if (userProfilePic) userProfilePic->setImageUrl(user->profilePicURL).catch_(noOwner, [] {}).done();
     if (loadingTextField) loadingTextField->setText(translate("common.processing"));
-    allowCancelEvent(FTUEManager::instance()->isFTUEComplete());
+    allowCancelEvent(ftueManager->isFTUEComplete());
     if (userCard) co_await userCard->setUserId(user->id, nullptr, nullptr);
     co_await UISimpleSceneController::SetupAsync(setupData);
 }
@@ -100,7 +97,7 @@ Task<> UIDuelMatchup::join() {
         if (locationName) locationName->setText("...");
         joining = h2hService->resumeMatch();
     } else {
-        GameAssetManager::instance()->downloadALocationIfNeeded();
+        gameAssetManager->downloadALocationIfNeeded();
         stateEvents.onSearching();
         joining = h2hService->joinMatch(duelMatchState ? duelMatchState->matchupOptions : nullptr);
     }
@@ -200,7 +197,7 @@ Task<> UIDuelMatchup::processReload() {
     processingReload = true;
     stateEvents.onReloadStarting();
     const auto loading = initLocation();
-    if (FTUEManager::instance()->isH2hFtue()) h2hService->sendClientReadyAction().catch_(noOwner, [] {}).done();
+    if (ftueManager->isH2hFtue()) h2hService->sendClientReadyAction().catch_(noOwner, [] {}).done();
     co_await whenAll(std::vector{loading, delay(reloadMinimumSeconds)});
     if (isInvalid()) co_return;
     onContinue();
@@ -215,7 +212,7 @@ void UIDuelMatchup::onContinue() {
 }
 
 Task<> UIDuelMatchup::transitionOut() {
-    if (const auto game = FishingGameManager::instance()) co_await game->endCurrentGameMode();
+    if (const auto game = fishingGameManager.get()) co_await game->endCurrentGameMode();
     if (!isInvalid()) DismissAsync().done();
     co_await SceneUtils::LoadSceneAsyncAndShow<UIFishingSceneController>("ui_fishing_default");
 }

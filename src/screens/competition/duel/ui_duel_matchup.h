@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/localization/translate.h"
+#include "core/startup/needs.h"
 #include "engine/time/instant.h"
 #include "engine/tween/tween.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
@@ -14,12 +15,17 @@ namespace tidelark {
 class DownloadAssetsController;
 class DuelLureSelector;
 class DuelMatchupState;
+class AssetManager;
 class FishServiceApi;
+class FishingGameManager;
+class FTUEManager;
+class GameAssetManager;
 class FtueServiceApi;
 class H2HServiceApi;
 class Label;
 class ProfilePicController;
 class SocialUserServiceApi;
+class UserServiceApi;
 class UserCardController;
 class WebImage;
 struct H2HMatchSession;
@@ -96,10 +102,15 @@ private:
     std::vector<Handle<DuelLureSelector>> duelLureSelectors;
     Handle<ProfilePicController> userProfilePic, opponentProfilePic;
 
-    Handle<H2HServiceApi> h2hService;
-    Handle<FishServiceApi> fishService;
-    Handle<SocialUserServiceApi> socialUserService;
-    Handle<FtueServiceApi> ftueService;
+    Needs<AssetManager> assetManager;
+    Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
+    Needs<FTUEManager> ftueManager;
+    Needs<FtueServiceApi> ftueService;
+    Needs<GameAssetManager> gameAssetManager;
+    Needs<H2HServiceApi> h2hService;
+    Needs<SocialUserServiceApi> socialUserService;
+    Needs<UserServiceApi> userService;
     Ref<User> user;
     Handle<DuelMatchupState> duelMatchState;
     Ref<MatchInfo> matchInfo;

@@ -3,7 +3,6 @@
 #include "connection/accounts/social_user_info.h"
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/render/sprite.h"
 #include "engine/strings/format.h"
@@ -33,6 +32,7 @@ DESCRIBE(UIDuelFishScore::StateEvents) {
 DESCRIBE(UIDuelFishScore, Component) {
     FIELDS(stateEvents, fishNameField, fishScoreField, fishImageField, fishPoints, totalPoints, pointsPopup);
     METHODS(updatePointsIfChanged);
+    NEEDS(fishDataManager, fishService);
 }
 
 DESCRIBE(UIDuelUserWidget::StateEvents) {
@@ -48,6 +48,7 @@ DESCRIBE(UIDuelUserWidget, Component) {
            totalScoreFieldResults, totalScorePopup, fishTopScore, fishBottomScore, currentFishScore, boostItems,
            onChatMessage, chatBubble, wrennaAvatar);
     METHODS(updatePointsIfChanged);
+    NEEDS(ftueManager, socialUserService);
 }
 
 // One fish
@@ -55,9 +56,9 @@ DESCRIBE(UIDuelUserWidget, Component) {
 void UIDuelFishScore::setFishId(const std::string& id) {
     if (id == fishId) return;
     fishId = id;
-    const auto fish = getService<FishServiceApi>()->getFish(id);
+    const auto fish = fishService->getFish(id);
     if (fish) {
-        if (fishImageField) fishImageField->setSprite(FishDataManager::instance()->GetFishSpriteFromFish(*fish));
+        if (fishImageField) fishImageField->setSprite(fishDataManager->GetFishSpriteFromFish(*fish));
         if (fishNameField) fishNameField->setText(fish->localizedName());
     }
     if (fishScoreField) fishScoreField->setText("0");
@@ -112,27 +113,17 @@ void UIDuelUserWidget::onStart() {
     if (chatBubble) eventHub().subscribe<H2HChatMessagesUpdatedEvent>(this, &UIDuelUserWidget::handleChatMessages);
 }
 
-void UIDuelUserWidget::onDestroy() {
-    cleanup();
-    Component::onDestroy();
-}
-
-void UIDuelUserWidget::cleanup() {
-    isSetup = false;
-    if (EventHub::instanceValid()) eventHub().unsubscribe(this);
-}
-
 void UIDuelUserWidget::setUserId(const std::string& id, const Ref<SocialUserInfo>& socialUserInfo, bool localUser) {
     userId = id;
     if (chatBubble) chatBubble->setUserId(id);
 
-    const auto tutorial = FTUEManager::instance();
+    const auto tutorial = ftueManager.get();
     if (tutorial->isH2hFtue() && !tutorial->isPlayH2hMatchComplete() && !localUser) {
         if (usernameField) usernameField->setText(NameUtil::trimToLength(translate("ftue.wrenna"), 14));
         if (profilePic) profilePic->setSprite(wrennaAvatar);
     } else if (socialUserInfo) {
         setUserInfo(socialUserInfo);
-    } else if (const auto social = getService<SocialUserServiceApi>()) {
+    } else if (const auto social = socialUserService.get()) {
         social->getSocialUserInfo(id)
             .then(this,
                   [this](const Ref<SocialUserInfo>& info) {

@@ -2,12 +2,17 @@
 // kept fish, the boosts of the last cast and the chat bubble.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/object/containers.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
 
 class BoostTypeViewOnlyController;
+class FTUEManager;
+class FishDataManager;
+class FishServiceApi;
+class SocialUserServiceApi;
 class Label;
 class ProfilePicController;
 class Sprite;
@@ -46,6 +51,8 @@ private:
     int currentPoints = 0;
     int currentTotal = 0;
     std::string fishId;
+    Needs<FishDataManager> fishDataManager;
+    Needs<FishServiceApi> fishService;
 };
 
 class UIDuelUserWidget : public Component {
@@ -76,12 +83,10 @@ public:
     /// Scores made up outside a match, as the tutorial's are.
     void setScore(const std::string& fishId, int thisPlayerScore, int otherPlayerScore);
     void updatePointsIfChanged();
-    void cleanup();
 
     const std::string& UserId() const { return userId; }
 
     void onStart() override;
-    void onDestroy() override;
 
 private:
     DESCRIBED;
@@ -100,6 +105,8 @@ private:
     std::string fishTargetId;
     int currentTotalScore = 0;
     bool updatePoints = false;
+    Needs<FTUEManager> ftueManager;
+    Needs<SocialUserServiceApi> socialUserService;
 };
 
 } // namespace tidelark

@@ -3,7 +3,6 @@
 #include "connection/accounts/social_user_info.h"
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/render/sprite.h"
@@ -21,22 +20,13 @@
 #include "ui_toolkit/images/web_image.h"
 
 namespace tidelark {
-namespace {
-
-bool showsScriptedOpponent(const std::string& userId) {
-    const auto tutorial = FTUEManager::instance();
-    return tutorial->isH2hFtue() && userId != getService<UserServiceApi>()->getUserId() && !tutorial->isFTUEComplete();
-}
-
-} // namespace
-
 DESCRIBE(UserCardController::ContentEvents) {
     FIELDS(onUserName, onWins, onLosses, onTrophiesDifference, onLevel);
 }
 
 DESCRIBE(UserCardController, Component) {
     FIELDS(contentEvents, trophyQty, profileImage, userScores, onChatMessage, chatBubble, wrennaAvatar);
-    NEEDS(socialUserService, userService);
+    NEEDS(ftueManager, socialUserService, userService);
 }
 
 void UserCardController::onStart() {
@@ -66,6 +56,11 @@ Task<> UserCardController::setUserId(std::string userId, Ref<H2HMatchSession> ma
     // A look-up that fails leaves the card as it was.
     co_await whenAll(std::vector{outcomeOf(showProfile(userId)).then(noOwner, [](const Error&) {}),
                                  outcomeOf(showSummary(userId, matchPlayerInfo)).then(noOwner, [](const Error&) {})});
+}
+
+bool UserCardController::showsScriptedOpponent(const std::string& userId) const {
+    const auto tutorial = ftueManager.get();
+    return tutorial->isH2hFtue() && userId != userService->getUserId() && !tutorial->isFTUEComplete();
 }
 
 Task<> UserCardController::showProfile(std::string userId) {

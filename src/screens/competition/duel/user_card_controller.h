@@ -8,6 +8,7 @@
 
 namespace tidelark {
 
+class FTUEManager;
 class UserServiceApi;
 class SocialUserServiceApi;
 class Sprite;
@@ -49,8 +50,10 @@ private:
     void showNameAndPicture(const SocialUserInfo& info, bool scriptedOpponent) const;
     void showTrophiesDifference(int trophies) const;
     void handleChatMessages(const H2HChatMessagesUpdatedEvent& event);
+    bool showsScriptedOpponent(const std::string& userId) const;
 
     Ref<H2HStatOverrides> startingStats;
+    Needs<FTUEManager> ftueManager;
     Needs<SocialUserServiceApi> socialUserService;
     Needs<UserServiceApi> userService;
 };
