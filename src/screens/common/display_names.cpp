@@ -98,17 +98,18 @@ std::string GameUIUtils::getLocalizedWeightMeasurement(double lbs, bool displayA
     return tidelark::getLocalizedWeightMeasurement(lbs, displayAbbreviation);
 }
 
-int GameUIUtils::getLureUpgradesAvailableForLocation(const Ref<User>& user, const std::string& locationId) {
-    const auto fishService = getService<FishServiceApi>();
-    if (!fishService->getUserLocation(user, locationId)) return 0;
+int GameUIUtils::getLureUpgradesAvailableForLocation(const FishServiceApi& fishService, const Ref<User>& user,
+                                                     const std::string& locationId) {
+    if (!fishService.getUserLocation(user, locationId)) return 0;
     int count = 0;
     for (const auto& [id, fish] : cachedGameData()->fish)
-        if (fish->locationId == locationId && canBeUpgraded(fishService->getUserLure(user, fish->id))) ++count;
+        if (fish->locationId == locationId && canBeUpgraded(fishService.getUserLure(user, fish->id))) ++count;
     return count;
 }
 
-int GameUIUtils::getNewRodsAvailableForLocation(const Ref<User>& user, const std::string& locationId) {
-    const auto location = getService<FishServiceApi>()->getUserLocation(user, locationId);
+int GameUIUtils::getNewRodsAvailableForLocation(const FishServiceApi& fishService, const Ref<User>& user,
+                                                const std::string& locationId) {
+    const auto location = fishService.getUserLocation(user, locationId);
     if (!location) return 0;
     return int(std::ranges::count_if(location->rods,
                                      [&](const auto& rod) { return user->clientSettings->newRods.contains(rod->id); }));

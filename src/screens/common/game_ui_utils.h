@@ -11,6 +11,8 @@
 
 namespace tidelark {
 
+class FTUEManager;
+class FishServiceApi;
 class Node;
 class Sprite;
 class UILocationSelectController;
@@ -64,8 +66,10 @@ public:
                                                const std::string& levelString, bool condensed = false);
     static std::string getLocalizedWeightMeasurement(double lbs, bool displayAbbreviation = true);
 
-    static int getLureUpgradesAvailableForLocation(const Ref<User>& user, const std::string& locationId);
-    static int getNewRodsAvailableForLocation(const Ref<User>& user, const std::string& locationId);
+    static int getLureUpgradesAvailableForLocation(const FishServiceApi& fishService, const Ref<User>& user,
+                                                   const std::string& locationId);
+    static int getNewRodsAvailableForLocation(const FishServiceApi& fishService, const Ref<User>& user,
+                                              const std::string& locationId);
 
     /// Not clamped.
     static float map(float inMin, float inMax, float outMin, float outMax, float value) {
@@ -90,7 +94,7 @@ public:
     static std::string getResourcePathForLurePack(const std::string& rewardId);
     static std::string getResourcePathForAdventureGift(const std::string& id);
     static std::string getPathForMysteryBoxImage(const MysteryBoxEntry& entry);
-    static std::string getRewardIdForMysteryBox(const MysteryBoxEntry& entry);
+    static std::string getRewardIdForMysteryBox(const FTUEManager& tutorial, const MysteryBoxEntry& entry);
 
     /// These three put a 3D case under `parent`. Empty when the game has no such model.
     static Handle<Node> loadLureCaseTemplate(const std::string& lurePackFishPackId, const Handle<Node>& parent,

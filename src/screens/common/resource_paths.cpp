@@ -83,9 +83,8 @@ std::string GameUIUtils::getPathForMysteryBoxImage(const MysteryBoxEntry& entry)
     return fmt::format("Images/TackleBoxes/ui_H2HtackleBox_{}_{}", contentsOf(entry), enumName(entry.bagType));
 }
 
-std::string GameUIUtils::getRewardIdForMysteryBox(const MysteryBoxEntry& entry) {
-    const auto tutorial = FTUEManager::instance();
-    if (tutorial->isH2hFtue() && !tutorial->isFTUEComplete()) return "reward.slotmysterybox.h2hftue.lures.bronze";
+std::string GameUIUtils::getRewardIdForMysteryBox(const FTUEManager& tutorial, const MysteryBoxEntry& entry) {
+    if (tutorial.isH2hFtue() && !tutorial.isFTUEComplete()) return "reward.slotmysterybox.h2hftue.lures.bronze";
     return fmt::format("reward.slotmysterybox.{}.{}", contentsOf(entry), enumName(entry.bagType));
 }
 

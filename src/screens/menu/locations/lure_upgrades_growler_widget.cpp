@@ -3,12 +3,14 @@
 #include "engine/describe/describe.h"
 #include "screens/common/game_ui_utils.h"
 #include "services/player/fishing/fish_events.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/user_service_api.h"
 
 namespace tidelark {
 
 DESCRIBE(LureUpgradesGrowlerWidget, Component) {
     FIELDS(onGrowlerActive, onGrowlerQty, assignedLocationId);
+    NEEDS(fishService);
 }
 
 void LureUpgradesGrowlerWidget::onCreate() {
@@ -25,7 +27,7 @@ void LureUpgradesGrowlerWidget::assignLocationId(std::string locationId) {
 void LureUpgradesGrowlerWidget::refresh() const {
     const auto user = loggedInUser();
     const int count = GameUIUtils::getLureUpgradesAvailableForLocation(
-        user, assignedLocationId.empty() ? user->inventory->selectedLocationId : assignedLocationId);
+        *fishService, user, assignedLocationId.empty() ? user->inventory->selectedLocationId : assignedLocationId);
     onGrowlerActive(count > 0);
     if (count > 0) onGrowlerQty(std::to_string(count));
 }

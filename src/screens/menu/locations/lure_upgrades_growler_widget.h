@@ -1,9 +1,12 @@
 // A marker that counts the lures of a location that can be upgraded now.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
+
+class FishServiceApi;
 
 class LureUpgradesGrowlerWidget : public Component {
 public:
@@ -17,7 +20,11 @@ public:
     void onCreate() override;
 
 private:
+    DESCRIBED;
+
     void refresh() const;
+
+    Needs<FishServiceApi> fishService;
 };
 
 } // namespace tidelark

@@ -2,6 +2,7 @@
 #include "engine/describe/enums.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/slots/ui_speed_up_box_controller.h"
@@ -24,7 +25,8 @@ int countOf(const OrderedMap<Key, int>& counts, Key key) {
 } // namespace
 
 void UISpeedUpBoxController::showContents() const {
-    const auto description = UIRewardUtils::getRewardDescription(GameUIUtils::getRewardIdForMysteryBox(*userEntry));
+    const auto description =
+        UIRewardUtils::getRewardDescription(GameUIUtils::getRewardIdForMysteryBox(*ftueManager, *userEntry));
     SetBoxTitle(*description);
     if (const auto& range = description->virtualCoinRange)
         SetCoins(formatNumber(range->min, "N0") + "-" + formatNumber(range->max, "N0"));
