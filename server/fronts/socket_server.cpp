@@ -5,6 +5,7 @@
 #include "server/fronts/certificate.h"
 #include "server/storage/database.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -18,6 +19,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -40,6 +42,8 @@ constexpr auto SYNC_INTERVAL = std::chrono::milliseconds(10);
 /// Of SYNC_INTERVAL.
 constexpr int CHECKPOINT_ROUNDS = 25;
 constexpr auto RETURN_MEMORY_INTERVAL = std::chrono::seconds(1);
+/// Of a socket's frames read that the server's thread has not handled yet.
+constexpr std::size_t BYTES_READ_AHEAD = 16 * 1024;
 
 using Steady = std::chrono::steady_clock;
 
@@ -162,14 +166,25 @@ private:
     }
 };
 
+/// The two threads of the socket server: the server's own, where every request is judged, and the sockets', where
+/// bytes are read and written, TLS is spoken and HTTP and WebSocket frames are parsed. What either hands the other goes
+/// as a posted handler, so each object below is touched by one of them only, as its members say.
+struct Threads {
+    asio::io_context& server;
+    asio::io_context& sockets;
+};
+
 class WebSocketLink final : public SocketPeer, public std::enable_shared_from_this<WebSocketLink> {
 public:
-    WebSocketLink(const Limits& limits, FrameQueue& frames) : _limits(limits), _frames(frames) {}
+    WebSocketLink(const Limits& limits, FrameQueue& frames, Threads threads)
+        : _limits(limits), _frames(frames), _threads(threads) {}
 
+    /// On the server's thread.
     bool admit(Server& server, const HttpCall& upgrade) {
         return bool(_connection = server.openSocket(upgrade, *this));
     }
 
+    /// On the sockets' thread.
     void start(Stream stream, const Request& upgrade) {
         auto& socket = _socket.emplace(std::move(stream));
         socket.set_option(beast::websocket::stream_base::timeout::suggested(beast::role_type::server));
@@ -180,52 +195,85 @@ public:
         _quiet.emplace(socket.get_executor());
         watchForQuiet();
         socket.async_accept(upgrade, [self = shared_from_this()](ErrorCode error) {
-            if (!error) self->read();
+            if (error) return self->cutOnServer();
+            if (self->_cutEarly) return self->_socket->next_layer().close();
+            self->read();
         });
     }
 
+    // What the connection does, it does on the server's thread; the socket hears of it on its own.
     void send(std::string text) override {
-        if (_overflowed) return;
-        // A client that reads less than it is sent would hold the server's memory for it. It is let go as a silent
-        // one is, and resumes if it is still there.
-        if (_outboxBytes + text.size() > std::size_t(_limits.socketOutboxBytes)) {
-            _overflowed = true;
-            logWarning("Server: a socket read too little of what it was sent and is closed");
-            asio::post(_socket->get_executor(), [weak = weak_from_this()] {
-                if (const auto self = weak.lock()) self->_connection->cut();
-            });
-            return;
-        }
-        _outboxBytes += text.size();
-        _outbox.push_back(std::move(text));
-        if (_outbox.size() == 1) writeNext();
+        asio::post(_threads.sockets,
+                   [self = shared_from_this(), text = std::move(text)]() mutable { self->queue(std::move(text)); });
     }
 
     void close() override {
-        _closing = true;
-        if (_outbox.empty()) writeNext();
+        asio::post(_threads.sockets, [self = shared_from_this()] {
+            // Nothing has been sent before the socket starts, so closing it then is cutting it.
+            if (!self->_socket) {
+                self->_cutEarly = true;
+                return;
+            }
+            self->_closing = true;
+            if (self->_outbox.empty()) self->writeNext();
+        });
     }
 
-    void cut() override { _socket->next_layer().close(); }
+    void cut() override {
+        asio::post(_threads.sockets, [self = shared_from_this()] {
+            if (self->_socket) self->_socket->next_layer().close();
+            else self->_cutEarly = true;
+        });
+    }
 
 private:
     const Limits& _limits;
     FrameQueue& _frames;
+    Threads _threads;
+    // On the server's thread.
+    std::unique_ptr<Connection> _connection;
+    /// What the sockets' thread knows of the connection, for its timers.
+    std::atomic<bool> _hasSession = false;
+    // On the sockets' thread.
     std::optional<beast::websocket::stream<Stream, false>> _socket;
     beast::flat_buffer _frame;
     std::deque<std::string> _outbox;
     std::size_t _outboxBytes = 0;
     bool _overflowed = false;
     bool _closing = false;
-    std::unique_ptr<Connection> _connection;
+    bool _cutEarly = false;
+    bool _reading = false;
+    /// Of frames read that the server's thread has not handled yet.
+    std::size_t _bytesAhead = 0;
     Steady::time_point _opened;
     Steady::time_point _heard;
     std::optional<asio::steady_timer> _quiet;
 
+    /// Ends the connection on the server's thread, which then closes the socket. The link lives until both are done.
+    void cutOnServer() {
+        asio::post(_threads.server, [self = shared_from_this()] {
+            if (self->_connection) self->_connection->cut();
+        });
+    }
+
+    void queue(std::string text) {
+        if (_overflowed || !_socket) return;
+        // A client that reads less than it is sent would hold the server's memory for it. It is let go as a silent
+        // one is, and resumes if it is still there.
+        if (_outboxBytes + text.size() > std::size_t(_limits.socketOutboxBytes)) {
+            _overflowed = true;
+            logWarning("Server: a socket read too little of what it was sent and is closed");
+            return cutOnServer();
+        }
+        _outboxBytes += text.size();
+        _outbox.push_back(std::move(text));
+        if (_outbox.size() == 1) writeNext();
+    }
+
     /// A socket holds a descriptor, of which a server has only so many: one that has not begun its session in time,
     /// or whose client has stopped talking, even to ping, is let go. A client that is still there resumes.
     Steady::time_point quietUntil() const {
-        if (!_connection->hasSession()) return _opened + std::chrono::seconds(_limits.handshakeSeconds);
+        if (!_hasSession) return _opened + std::chrono::seconds(_limits.handshakeSeconds);
         return _heard + std::chrono::seconds(_limits.silenceSeconds);
     }
 
@@ -235,24 +283,41 @@ private:
             const auto self = weak.lock();
             if (!self || error) return;
             if (Steady::now() < self->quietUntil()) return self->watchForQuiet();
-            self->_connection->cut();
+            self->cutOnServer();
         });
     }
 
-    // The next frame is read once this one is handled, so that each socket's frames keep their order.
+    // Frames are read ahead of the server's thread, which takes them in order, up to a few kilobytes: a client that
+    // sends faster than the server answers then waits in its own socket's buffers.
     void read() {
+        _reading = true;
         _socket->async_read(_frame, [self = shared_from_this()](ErrorCode error, std::size_t size) {
-            if (error) return self->_connection->cut();
+            self->_reading = false;
+            if (error) return self->cutOnServer();
             self->_heard = Steady::now();
-            if (!self->_connection->hasSession()) return self->handle(size);
-            self->_frames.add([self, size] { self->handle(size); });
+            std::string frame(static_cast<const char*>(self->_frame.data().data()), size);
+            self->_frame.clear();
+            self->_bytesAhead += size;
+            asio::post(self->_threads.server, [self, frame = std::move(frame)]() mutable {
+                if (!self->_connection->hasSession()) return self->handle(frame);
+                self->_frames.add([self, frame = std::move(frame)] { self->handle(frame); });
+            });
+            self->readAhead();
         });
     }
 
-    void handle(std::size_t size) {
-        _connection->receive({static_cast<const char*>(_frame.data().data()), size});
-        _frame.clear();
-        read();
+    void readAhead() {
+        if (!_reading && _bytesAhead < BYTES_READ_AHEAD) read();
+    }
+
+    /// On the server's thread.
+    void handle(std::string_view frame) {
+        _connection->receive(frame);
+        _hasSession = _connection->hasSession();
+        asio::post(_threads.sockets, [self = shared_from_this(), size = frame.size()] {
+            self->_bytesAhead -= size;
+            self->readAhead();
+        });
     }
 
     void writeNext() {
@@ -261,7 +326,7 @@ private:
             return;
         }
         _socket->async_write(asio::buffer(_outbox.front()), [self = shared_from_this()](ErrorCode error, std::size_t) {
-            if (error) return self->cut();
+            if (error) return self->cutOnServer();
             self->_outboxBytes -= self->_outbox.front().size();
             self->_outbox.pop_front();
             self->writeNext();
@@ -269,14 +334,16 @@ private:
     }
 };
 
-/// Serves one request and closes, or hands the stream over to a WebSocket.
+/// Serves one request and closes, or hands the stream over to a WebSocket. It lives on the sockets' thread, and asks
+/// the server's for the answer.
 class HttpLink final : public std::enable_shared_from_this<HttpLink> {
 public:
-    HttpLink(Server& server, const Limits& limits, FrameQueue& frames, asio::ssl::context& tls, tcp::socket socket,
-             DescriptorWatch& watch)
+    HttpLink(Server& server, const Limits& limits, FrameQueue& frames, Threads threads, asio::ssl::context& tls,
+             tcp::socket socket, DescriptorWatch& watch)
         : _server(server),
           _limits(limits),
           _frames(frames),
+          _threads(threads),
           _tls(tls),
           _source(sourceOf(socket)),
           _stream(std::move(socket), watch),
@@ -296,6 +363,7 @@ private:
     Server& _server;
     const Limits& _limits;
     FrameQueue& _frames;
+    Threads _threads;
     asio::ssl::context& _tls;
     std::string _source;
     Stream _stream;
@@ -347,16 +415,29 @@ private:
     void answer() {
         if (beast::websocket::is_upgrade(_request)) return upgrade();
         const bool supported = _request.method() == http::verb::get || _request.method() == http::verb::post;
-        write(supported ? _server.handleHttp(toCall()) : HttpReply{.status = 405});
+        if (!supported) return write({.status = 405});
+        asio::post(_threads.server, [self = shared_from_this(), call = toCall()] {
+            auto reply = self->_server.handleHttp(call);
+            asio::post(self->_threads.sockets,
+                       [self, reply = std::move(reply)]() mutable { self->write(std::move(reply)); });
+        });
     }
 
     void upgrade() {
-        if (_server.faults().refuseSockets) return;
-        const auto link = std::make_shared<WebSocketLink>(_limits, _frames);
-        if (!link->admit(_server, toCall())) return write({.status = 401});
-        link->start(std::move(_stream), _request);
+        asio::post(_threads.server, [self = shared_from_this(), call = toCall()] {
+            std::shared_ptr<WebSocketLink> link;
+            const bool refused = self->_server.faults().refuseSockets;
+            if (!refused) link = std::make_shared<WebSocketLink>(self->_limits, self->_frames, self->_threads);
+            if (link && !link->admit(self->_server, call)) link.reset();
+            asio::post(self->_threads.sockets, [self, link = std::move(link), refused] {
+                if (refused) return;
+                if (!link) return self->write({.status = 401});
+                link->start(std::move(self->_stream), self->_request);
+            });
+        });
     }
 
+    // The file of a download is read here, so that no frame waits for the disk.
     void write(HttpReply reply) {
         if (reply.stalled) return waitUntilGone();
         const bool refused = reply.status == 413;
@@ -473,7 +554,7 @@ private:
 
 } // namespace
 
-// This front runs on a thread of its own, where reading a file whole keeps no frame waiting.
+// On the sockets' thread, where reading a file whole keeps no frame waiting.
 SocketAnswer httpAnswer(HttpReply reply) {
     const auto size = reply.bodySize();
     bool stalls = reply.stallAfter && *reply.stallAfter < size;
@@ -499,8 +580,9 @@ SocketAnswer httpAnswer(HttpReply reply) {
 struct SocketServer::State final : DescriptorWatch {
     std::optional<TemporaryFolder> temporaryFolder;
     Limits limits;
-    /// Set once the thread has stopped: what is destroyed after it accepts nothing.
+    /// Set once the threads have stopped: what is destroyed after it accepts nothing.
     bool stopped = false;
+    // On the sockets' thread.
     bool acceptPaused = false;
     bool shortageReported = false;
     RealClock clock;
@@ -509,18 +591,26 @@ struct SocketServer::State final : DescriptorWatch {
     std::optional<LogSyncer> syncer;
     MemoryReturner memory;
     asio::ssl::context tls{asio::ssl::context::tls_server};
-    // Destroyed before the server, along with every link that its handlers keep alive.
-    asio::io_context context{1};
-    FrameQueue frames{context};
-    tcp::acceptor acceptor{context};
+    // Both are destroyed before the server, along with every link that their handlers keep alive; the sockets' last,
+    // since a link that the server's thread held last still closes its socket.
+    asio::io_context socketContext{1};
+    asio::io_context serverContext{1};
+    Threads threads{serverContext, socketContext};
+    // Neither may stop for want of work, as the sockets' would while accepting is paused.
+    asio::executor_work_guard<asio::io_context::executor_type> serverWork{serverContext.get_executor()};
+    asio::executor_work_guard<asio::io_context::executor_type> socketWork{socketContext.get_executor()};
+    FrameQueue frames{serverContext};
+    tcp::acceptor acceptor{socketContext};
     tcp::endpoint endpoint;
-    asio::steady_timer ticker{context};
-    asio::steady_timer acceptAgain{context};
-    std::thread thread;
+    asio::steady_timer ticker{serverContext};
+    asio::steady_timer acceptAgain{socketContext};
+    std::thread serverThread;
+    std::thread socketThread;
 
     void listen(const ListenAddress& address) {
         try {
-            acceptor = tcp::acceptor(context, {asio::ip::make_address(address.host), std::uint16_t(address.port)});
+            acceptor =
+                tcp::acceptor(socketContext, {asio::ip::make_address(address.host), std::uint16_t(address.port)});
         } catch (const boost::system::system_error& error) {
             throw IoError(
                 fmt::format("Cannot listen on {}:{}: {}", address.host, address.port, error.code().message()));
@@ -544,10 +634,17 @@ struct SocketServer::State final : DescriptorWatch {
         acceptor.async_accept([this](ErrorCode error, tcp::socket socket) {
             if (isShortOfDescriptors(error)) return pauseAccepting();
             accept();
-            if (error || server->faults().refuseConnections) return;
+            if (error) return;
             shortageReported = false;
             std::ignore = socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<HttpLink>(*server, limits, frames, tls, std::move(socket), *this)->start();
+            // Only the server's thread may read its faults; the socket stays with this one.
+            auto link = std::make_shared<HttpLink>(*server, limits, frames, threads, tls, std::move(socket), *this);
+            asio::post(serverContext, [this, link = std::move(link)]() mutable {
+                const bool refused = server->faults().refuseConnections;
+                asio::post(socketContext, [link = std::move(link), refused] {
+                    if (!refused) link->start();
+                });
+            });
         });
     }
 
@@ -573,11 +670,12 @@ struct SocketServer::State final : DescriptorWatch {
         accept();
     }
 
+    // A link can end on either thread.
     void descriptorFreed() override {
-        if (!stopped) resumeAccepting();
+        if (!stopped) asio::post(socketContext, [this] { resumeAccepting(); });
     }
 
-    void run() {
+    static void run(asio::io_context& context) {
         while (!context.stopped()) {
             try {
                 context.run();
@@ -605,12 +703,15 @@ SocketServer::SocketServer(ServerOptions options, const ListenAddress& address) 
     state.server.emplace(std::move(options), state.clock);
     state.syncer.emplace(database);
     state.listen(address);
-    state.thread = std::thread([&state] { state.run(); });
+    state.serverThread = std::thread([&state] { State::run(state.serverContext); });
+    state.socketThread = std::thread([&state] { State::run(state.socketContext); });
 }
 
 SocketServer::~SocketServer() {
-    _state->context.stop();
-    _state->thread.join();
+    _state->socketContext.stop();
+    _state->serverContext.stop();
+    _state->socketThread.join();
+    _state->serverThread.join();
     _state->stopped = true;
 }
 
@@ -633,7 +734,7 @@ const Path& SocketServer::certificateFile() const {
 void SocketServer::with(const std::function<void(Server&)>& action) {
     std::packaged_task<void()> task([&] { action(*_state->server); });
     auto done = task.get_future();
-    asio::post(_state->context, [task = std::move(task)]() mutable { task(); });
+    asio::post(_state->serverContext, [task = std::move(task)]() mutable { task(); });
     done.get();
 }
 

@@ -1,5 +1,5 @@
-// The server on a real port, served by a thread of its own. The one port speaks both plain HTTP and TLS, so that an
-// address keeps working when a client turns its "http" into "https".
+// The server on a real port, served by two threads of its own: the server's, and its sockets'. The one port speaks both
+// plain HTTP and TLS, so that an address keeps working when a client turns its "http" into "https".
 #pragma once
 
 #include "server/server.h"

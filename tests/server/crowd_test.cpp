@@ -140,6 +140,22 @@ TEST(CrowdSockets, SocketsThatSayNothingAreLetGo) {
     close(silent);
 }
 
+TEST(CrowdSockets, AServerBusyWithOneRequestStillAnswersEverySocketsPings) {
+    SocketServer server({});
+    auto sockets = makeSystemWebSocketClient(server.certificateFile());
+    TestClient player(*sockets, "ws" + server.secureUrl().substr(5) + "/ws-api/", tokenNumbered(1));
+    player.pingIntervalSeconds = 0.25;
+    player.silenceTimeoutSeconds = 2;
+    ASSERT_EQ(player.connect(), "CREATED");
+    ASSERT_TRUE(player.run("UserLoginCommand").has("result"));
+
+    // As a request that takes the server twice as long as the client waits in silence.
+    std::thread busy([&] { server.with([](Server&) { std::this_thread::sleep_for(std::chrono::seconds(4)); }); });
+    EXPECT_FALSE(endedWithin(*sockets, player, 5)) << "a socket whose pings went unanswered while the server worked";
+    busy.join();
+    EXPECT_TRUE(player.run("GetBuildVersionsCommand").has("result"));
+}
+
 /// A WebSocket on a bare TCP socket, whose receive buffer is small so that the kernel holds little of what it is not
 /// read. It writes frames and reads only when asked.
 class UnreadSocket {

@@ -37,7 +37,8 @@ std::string TestClient::connect() {
                              .headers = {{"network-id", networkId},
                                          {"network-user-id", networkUserId.empty() ? token : networkUserId},
                                          {"authorization", token}},
-                             .pingIntervalSeconds = pingIntervalSeconds},
+                             .pingIntervalSeconds = pingIntervalSeconds,
+                             .silenceTimeoutSeconds = silenceTimeoutSeconds},
                             {.onOpen = sendInit,
                              .onMessage =
                                  [this](std::string text) {

@@ -36,6 +36,8 @@ public:
     std::string networkUserId;
     /// Of the socket's own ping frames, beside the messages that a test sends.
     double pingIntervalSeconds = 2.5;
+    /// How long it waits, hearing nothing, not even a pong, before it gives the socket up.
+    double silenceTimeoutSeconds = 7.5;
     /// Whether it tells the server of each envelope received.
     bool acknowledges = true;
     Json sessionId;
