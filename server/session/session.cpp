@@ -6,11 +6,21 @@
 #include "server/support/refusal.h"
 #include "server/world.h"
 
+#include <algorithm>
+
 namespace tidelark::server {
 namespace {
 
 constexpr std::size_t MAX_UNACKNOWLEDGED = 1024;
 constexpr std::size_t MAX_RECENT_RESPONSES = 64;
+
+std::string envelopeHead(std::string_view number) {
+    return R"({"sequenceNumber":)" + std::string(number) + R"(,"payload":)";
+}
+
+std::string envelopeTail(std::string_view number) {
+    return R"("id":"server-)" + std::string(number) + R"("},"format":"DEFAULT","type":"EncapsulatedMessage"})";
+}
 
 } // namespace
 
@@ -80,7 +90,7 @@ void Session::answerCommand(const Json& request) {
     const auto& id = request["id"].text();
     for (const auto& answer : _recentResponses) {
         if (answer.commandId != id) continue;
-        sendText(answer.text);
+        sendText(messageOf(answer.sequenceNumber));
         return;
     }
 
@@ -89,9 +99,9 @@ void Session::answerCommand(const Json& request) {
     if (_caller.loggedIn != wasLoggedIn) _sessions.notePresence(_caller.userId);
     outcome.response.merge({{"commandMessageId", id}, {"type", "ClientCommandResponse"}});
     outcome.response.erase("id");
-    if (_recentResponses.size() == MAX_RECENT_RESPONSES) _recentResponses.pop_front();
-    auto& answer = _recentResponses.emplace_back(id, _nextSequenceNumber, outcome.response.dump());
-    sendText(answer.text);
+    if (_recentResponses.size() == MAX_RECENT_RESPONSES) _recentResponses.erase(_recentResponses.begin());
+    _recentResponses.push_back({id, _nextSequenceNumber});
+    sendText(outcome.response.dump());
     for (auto& message : outcome.pushes) send(std::move(message));
     if (outcome.effects) outcome.effects->deliver();
 }
@@ -121,16 +131,25 @@ void Session::send(Json message) {
 // Written as the envelope's members would be: the message's id goes last in the payload.
 void Session::sendText(std::string_view message) {
     const auto number = std::to_string(_nextSequenceNumber);
-    std::string text = R"({"sequenceNumber":)" + number + R"(,"payload":)";
+    std::string text = envelopeHead(number);
     text.reserve(text.size() + message.size() + 80);
     text += message.substr(0, message.size() - 1);
     if (message.size() > 2) text += ',';
-    text += R"("id":"server-)" + number + R"("},"format":"DEFAULT","type":"EncapsulatedMessage"})";
+    text += envelopeTail(number);
     const bool wasOverflowing = isOverflowing();
     _unacknowledgedBytes += text.size();
     _unacknowledged.push_back({_nextSequenceNumber++, std::move(text)});
     if (!wasOverflowing && isOverflowing()) _sessions.noteOverflowing(*this);
     if (_started) _connection->sendText(_unacknowledged.back().text);
+}
+
+// An answer is kept once, in its envelope, and read back out of it: it is never the empty object.
+std::string Session::messageOf(std::int64_t sequenceNumber) const {
+    const auto envelope = std::ranges::find(_unacknowledged, sequenceNumber, &Envelope::sequenceNumber);
+    if (envelope == _unacknowledged.end()) throw InvalidOperation("An answer outlived its envelope");
+    const auto number = std::to_string(sequenceNumber);
+    const auto head = envelopeHead(number).size(), tail = envelopeTail(number).size() + 1;
+    return envelope->text.substr(head, envelope->text.size() - head - tail) + '}';
 }
 
 void Session::sendError(const Json& exception) {

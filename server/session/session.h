@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace tidelark::server {
 
@@ -59,16 +60,17 @@ private:
     };
     std::deque<Envelope> _unacknowledged;
     std::size_t _unacknowledgedBytes = 0;
-    /// The text of each answer that the client has not acknowledged yet, without its message id, by the id of the
-    /// command it answers: a request sent again gets the same. Once it has the answer, the client never asks again.
+    /// The envelope of each answer that the client has not acknowledged yet, by the id of the command it answers: a
+    /// request sent again gets the same. Once it has the answer, the client never asks again.
     struct Answer {
         std::string commandId;
         std::int64_t sequenceNumber;
-        std::string text;
     };
-    std::deque<Answer> _recentResponses;
+    std::vector<Answer> _recentResponses;
 
     bool isOverflowing() const;
+    /// The message that an envelope still unacknowledged carries, as sendText() was given it.
+    std::string messageOf(std::int64_t sequenceNumber) const;
     void answerCommand(const Json& request);
     void answerDuelRequest(const Json& request);
     /// `message` is the text of an object without an "id", which each sending gives it anew.
