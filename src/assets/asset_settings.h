@@ -28,7 +28,7 @@ struct AssetSettings {
     static constexpr int MAX_CONCURRENT_BUNDLES = 3;
     static constexpr int DOWNLOAD_TASK_COUNT = 2;
     static constexpr int maxDLCRetries = 4;
-    /// Counted in the bytes of the files, not of the decoded assets.
+    /// Counted in what the pictures hold decoded and on the card, not in the bytes of their files.
     static constexpr std::uint64_t MAX_ASSET_CACHE_SIZE = 25 * 1024 * 1024;
     static constexpr Duration streamedAssetCacheLifetime{14 * ticksPerDay};
 

@@ -125,6 +125,41 @@ TEST_F(Pictures, OnlyWhatLoadedScenesHoldKeepsItsCopyOnTheCard) {
     EXPECT_EQ(pixelsOf(*cached).pixel(150, 150), Color32(Color::red));
 }
 
+// A small picture decodes to many times its file's bytes, so the memory counts what pictures hold decoded and on the
+// card, and lets go of those used least recently; a long list of pictures costs no more than a short one.
+TEST_F(Pictures, TheMemoryKeepsTheRecentlyUsedPicturesWithinItsBudget) {
+    // Four megabytes each on the card, from files of a few kilobytes.
+    const std::string png = Bitmap(1024, 1024, Color::white).encodePng();
+    const auto picture = [&](int index) {
+        const auto name = fmt::format("p{}.png", index);
+        writeFileAtomically(hosted / name, png);
+        return AssetPaths::createBundleUrl(name);
+    };
+    const StreamedAssets& cache = assets->streamedAssets();
+    std::vector<Handle<Texture>> loaded;
+    constexpr int count = 10;
+    for (int index = 0; index < count; ++index) loaded.emplace_back(waitFor(assets->loadTexture(picture(index))));
+    EXPECT_LE(cache.memoryCacheBytes(), AssetSettings::MAX_ASSET_CACHE_SIZE);
+    const std::size_t kept = cache.memoryCacheCount();
+    ASSERT_EQ(kept, 6u);
+    EXPECT_FALSE(loaded.front());
+    const std::size_t oldest = count - kept;
+    ASSERT_TRUE(loaded[oldest]);
+
+    // Used again, the oldest stays when the next one comes, and the one after it goes.
+    const auto requests = http.requests.size();
+    EXPECT_EQ(waitFor(assets->loadTexture(picture(int(oldest)))).get(), loaded[oldest].get());
+    EXPECT_EQ(http.requests.size(), requests);
+    waitFor(assets->loadTexture(picture(count)));
+    EXPECT_TRUE(loaded[oldest]);
+    EXPECT_FALSE(loaded[oldest + 1]);
+    EXPECT_EQ(cache.memoryCacheCount(), kept);
+
+    // One let go of is read again from its file on the device.
+    EXPECT_EQ(waitFor(assets->loadTexture(picture(0)))->width(), 1024);
+    EXPECT_THAT(rangesAskedOf("p0.png"), SizeIs(1));
+}
+
 TEST_F(Pictures, AFailedAnswerIsNeverCached) {
     const auto url = hostPicture("a.png", 3);
     for (const auto fault : {Fault::Status, Fault::Corrupt, Fault::Cut}) {

@@ -5,6 +5,7 @@
 #include "connection/http/send_http.h"
 #include "engine/async/workers.h"
 #include "engine/content/asset_bundle.h"
+#include "engine/render/packed_texture.h"
 #include "engine/render/rendering.h"
 #include "engine/render/sprite.h"
 #include "platform/codec/digest.h"
@@ -18,6 +19,16 @@ constexpr int forbidden = 403;
 
 Ref<Object> decodeTexture(const std::string& bytes, const std::string& url) {
     return TextureHelpers::loadTextureFromBytes(bytes, url);
+}
+
+/// A picture costs its pixels on the card once drawn, and whatever it holds besides: its decoded pixels, or the file
+/// that a packed one is unpacked from again. A long list of small pictures costs many times the bytes of their files.
+std::uint64_t bytesHeldBy(const Object& asset) {
+    const auto* texture = dynamic_cast<const Texture*>(&asset);
+    if (!texture) return 0;
+    const auto pixels = std::uint64_t(texture->width()) * std::uint64_t(texture->height()) *
+                        (texture->format() == PixelFormat::Rgba ? 4 : 1);
+    return pixels + texture->bitmap().bytes().size() + packedBytes(*texture);
 }
 
 void logFailedRequest(const std::string& url, const HttpResponse& response) {
@@ -81,13 +92,16 @@ void StreamedAssets::prefetchTextureIfNeeded(const std::string& url) {
 }
 
 Task<Ref<Object>> StreamedAssets::tryLoadAssetFromCache(std::string url, AssetLoadingFunc assetLoadingFunc) {
-    if (const auto* inMemory = findValue(_loadedAssetsDict, url)) co_return *inMemory;
+    if (auto* inMemory = findValue(_loadedAssets, url)) {
+        _leastRecentlyUsed.splice(_leastRecentlyUsed.end(), _leastRecentlyUsed, inMemory->use);
+        co_return inMemory->asset;
+    }
     const auto file = getStreamedAssetEncodedFilePath(url);
     if (!exists(file)) co_return nullptr;
     try {
         const auto bytes = co_await runOnWorker([file] { return readFile(file); });
         const auto asset = assetLoadingFunc(bytes, url);
-        if (alive()) remember(url, asset, bytes.size());
+        if (alive()) remember(url, asset);
         co_return asset;
     } catch (const Exception& error) {
         logWarning("Ignoring the cached file of {}: {}", url, error.what());
@@ -95,29 +109,43 @@ Task<Ref<Object>> StreamedAssets::tryLoadAssetFromCache(std::string url, AssetLo
     }
 }
 
-/// An asset that would take the memory cache over its budget is kept on disk only.
-void StreamedAssets::keepInMemory(const std::string& url, const Ref<Object>& asset, std::uint64_t fileSize) {
-    if (asset && _loadedAssetsDictSize + fileSize <= AssetSettings::MAX_ASSET_CACHE_SIZE) {
-        _loadedAssetsDict[url] = asset;
-        _loadedAssetsDictSize += fileSize;
-    }
+/// The least recently used make room for a new one; one larger than the whole budget is kept on disk only. What a
+/// screen still shows stays there when the cache lets go of it.
+void StreamedAssets::keepInMemory(const std::string& url, const Ref<Object>& asset) {
+    if (!asset) return;
+    forget(url);
+    const std::uint64_t bytes = bytesHeldBy(*asset);
+    if (bytes > AssetSettings::MAX_ASSET_CACHE_SIZE) return;
+    while (_loadedAssetsSize + bytes > AssetSettings::MAX_ASSET_CACHE_SIZE)
+        forget(std::string(_leastRecentlyUsed.front()));
+    _loadedAssets[url] = {asset, bytes, _leastRecentlyUsed.insert(_leastRecentlyUsed.end(), url)};
+    _loadedAssetsSize += bytes;
 }
 
-void StreamedAssets::remember(const std::string& url, const Ref<Object>& asset, std::uint64_t fileSize) {
-    keepInMemory(url, asset, fileSize);
+void StreamedAssets::forget(const std::string& url) {
+    const auto kept = _loadedAssets.find(url);
+    if (kept == _loadedAssets.end()) return;
+    _loadedAssetsSize -= kept->second.bytes;
+    _leastRecentlyUsed.erase(kept->second.use);
+    _loadedAssets.erase(kept);
+}
+
+void StreamedAssets::remember(const std::string& url, const Ref<Object>& asset) {
+    keepInMemory(url, asset);
     _streamedAssetDB.update(computeGuidHashFor(url));
 }
 
 void StreamedAssets::unloadUnusedStreamedAssetCache() {
-    _loadedAssetsDict.clear();
-    _loadedAssetsDictSize = 0;
+    _loadedAssets.clear();
+    _leastRecentlyUsed.clear();
+    _loadedAssetsSize = 0;
     releaseUnusedResources();
 }
 
 void StreamedAssets::releaseUnshownPictures() {
-    for (const auto& [url, asset] : _loadedAssetsDict)
-        if (const auto* texture = dynamic_cast<const Texture*>(asset.get());
-            texture && asset.lifetime()->strongCount == 1)
+    for (const auto& [url, kept] : _loadedAssets)
+        if (const auto* texture = dynamic_cast<const Texture*>(kept.asset.get());
+            texture && kept.asset.lifetime()->strongCount == 1)
             Rendering::release(*texture);
 }
 
@@ -169,7 +197,7 @@ Ref<Object> StreamedAssets::loadStreamAsset(const StreamAssetTaskInfo& task, con
     // Decoded first, so that only a usable file is ever cached; written on a worker, since the disk can take longer
     // than a frame. The index counts it once the file is there.
     const auto asset = task.loadAssetFunc(bytes, task.url);
-    keepInMemory(task.url, asset, bytes.size());
+    keepInMemory(task.url, asset);
     runOnWorker([file, bytes] { writeFileAtomically(file, bytes); })
         .then(this, [this, url = task.url] { _streamedAssetDB.update(computeGuidHashFor(url)); })
         .catch_(this, [this, url = task.url](const Error& error) { logFilteredException(error, url); })

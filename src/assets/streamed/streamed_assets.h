@@ -6,6 +6,7 @@
 #include "engine/async/promise.h"
 
 #include <deque>
+#include <list>
 
 namespace tidelark {
 
@@ -34,9 +35,12 @@ public:
     bool isStreamedAssetCached(std::string_view url) const;
     void deleteAllCachedStreamedAssets() { _streamedAssetDB.prune(Duration::zero()); }
     void unloadUnusedStreamedAssetCache();
-    /// The pictures in memory that no screen shows keep their files and free the card's copies, which are many times
-    /// larger than the files that the memory is budgeted by. Showing one again unpacks it again.
+    /// The pictures in memory that no screen shows keep their files and free the card's copies. Showing one again
+    /// unpacks it again.
     void releaseUnshownPictures();
+    /// What the pictures kept in memory hold, decoded and on the card, which is what their budget counts.
+    std::uint64_t memoryCacheBytes() const { return _loadedAssetsSize; }
+    std::size_t memoryCacheCount() const { return _loadedAssets.size(); }
 
     /// Once a frame.
     void updateAssetStreamingQueue();
@@ -55,15 +59,24 @@ private:
     void startStreamAsset(const Ref<StreamAssetTaskInfo>& task);
     void finishStreamAsset(const Ref<StreamAssetTaskInfo>& task, const HttpResponse& response);
     Ref<Object> loadStreamAsset(const StreamAssetTaskInfo& task, const std::string& bytes);
-    void keepInMemory(const std::string& url, const Ref<Object>& asset, std::uint64_t fileSize);
-    void remember(const std::string& url, const Ref<Object>& asset, std::uint64_t fileSize);
+    void keepInMemory(const std::string& url, const Ref<Object>& asset);
+    void remember(const std::string& url, const Ref<Object>& asset);
+    void forget(const std::string& url);
     void logFilteredException(const Error& error, const std::string& url) const;
 
     Handle<AssetManager> _manager;
     StreamedAssetDB _streamedAssetDB;
 
-    std::map<std::string, Ref<Object>> _loadedAssetsDict;
-    std::uint64_t _loadedAssetsDictSize = 0;
+    struct Kept {
+        Ref<Object> asset;
+        std::uint64_t bytes = 0;
+        /// Its place in `_leastRecentlyUsed`.
+        std::list<std::string>::iterator use;
+    };
+    std::map<std::string, Kept> _loadedAssets;
+    /// The least recently used first, which is the first to go when the budget is full.
+    std::list<std::string> _leastRecentlyUsed;
+    std::uint64_t _loadedAssetsSize = 0;
     std::map<std::string, Promise<Ref<Texture>>> asyncTextureLoading;
 
     std::deque<Ref<StreamAssetTaskInfo>> _streamAssetTaskQueue;
