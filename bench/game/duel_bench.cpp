@@ -1,6 +1,7 @@
 // Every frame of a duel's fight against a bot who fishes meanwhile, so that the rival's catches and the scores that
 // follow them reach the game's thread as they do in play.
 #include "bench/figure.h"
+#include "bench/game/fill_floor.h"
 #include "bench/game/measured_play.h"
 #include "bench/trial.h"
 #include "engine/async/workers.h"
@@ -28,12 +29,15 @@ Trial::Readings playDuel(const Trial::Arguments&) {
         Step::run(journey, words);
     play(journey, "tests/journeys/steps/hook.journey");
 
-    std::vector<double> logic, whole;
+    // A floor drawn after each frame, so that what else the machine does falls on both.
+    FillFloor floor(*measuredOptions().launch.size);
+    std::vector<double> logic, whole, floors;
     std::vector<std::pair<double, std::string>> slowest;
     const FrameMeter meter(1, [&](const FrameCost& cost) {
         if (!Probe::shows("state", "ReelState")) return;
         logic.push_back(cost.logicMs);
         whole.push_back(cost.wholeMs);
+        floors.push_back(floor.drawMs());
         slowest.emplace_back(cost.logicMs, fmt::format("{:.2f} ms in frame {} of the fight ({})", cost.logicMs,
                                                        logic.size(), phaseBreakdown(cost, 0.05)));
     });
@@ -45,12 +49,15 @@ Trial::Readings playDuel(const Trial::Arguments&) {
     return {{"frames", logic.size()},
             {"median_logic_ms", percentile(logic, 0.5)},
             {"logic_ms", percentile(logic, 0.99)},
-            {"frame_ms", percentile(whole, 0.5)}};
+            {"frame_ms", percentile(whole, 0.5)},
+            {"floor_ms", percentile(floors, 0.5)},
+            {"frame_ratio", overFloor(whole, floors)}};
 }
 
 const Trial duel("duel", playDuel);
 const Figure logic("duel_logic_ms", [] { return duel.reading("logic_ms"); });
 const Figure frame("duel_frame_ms", [] { return duel.reading("frame_ms"); });
+const Figure ratio("duel_frame_ratio", [] { return duel.reading("frame_ratio"); });
 
 } // namespace
 } // namespace tidelark

@@ -1,5 +1,6 @@
 // Every frame of a fight with the hardest fish of the first lake, drawn at full detail.
 #include "bench/figure.h"
+#include "bench/game/fill_floor.h"
 #include "bench/game/measured_play.h"
 #include "bench/trial.h"
 #include "engine/async/workers.h"
@@ -18,12 +19,15 @@ Trial::Readings playFight(const Trial::Arguments&) {
     Step::run(journey, {"server", "fish", "fish_1_10", "13"});
     play(journey, "tests/journeys/steps/hook.journey");
 
-    std::vector<double> logic, whole, draws;
+    // A floor drawn after each frame, so that what else the machine does falls on both.
+    FillFloor floor(*measuredOptions().launch.size);
+    std::vector<double> logic, whole, draws, floors;
     const FrameMeter meter(1, [&](const FrameCost& cost) {
         if (!Probe::shows("state", "ReelState")) return;
         logic.push_back(cost.logicMs);
         whole.push_back(cost.wholeMs);
         draws.push_back(cost.drawCalls);
+        floors.push_back(floor.drawMs());
     });
     Step::run(journey, {"land", "fish"});
     return {{"frames", logic.size()},
@@ -31,13 +35,16 @@ Trial::Readings playFight(const Trial::Arguments&) {
             {"logic_ms", percentile(logic, 0.99)},
             {"draw_calls", percentile(draws, 1)},
             {"quickest_frame_ms", std::ranges::min(whole)},
-            {"frame_ms", percentile(whole, 0.5)}};
+            {"frame_ms", percentile(whole, 0.5)},
+            {"floor_ms", percentile(floors, 0.5)},
+            {"frame_ratio", overFloor(whole, floors)}};
 }
 
 const Trial fight("fight", playFight);
 const Figure logic("fight_logic_ms", [] { return fight.reading("logic_ms"); });
 const Figure drawCalls("fight_draw_calls", [] { return fight.reading("draw_calls"); });
 const Figure frame("fight_frame_ms", [] { return fight.reading("frame_ms"); });
+const Figure ratio("fight_frame_ratio", [] { return fight.reading("frame_ratio"); });
 
 } // namespace
 } // namespace tidelark

@@ -1,9 +1,13 @@
 // The worst frame while a leaderboard of ten thousand rows opens and is flung by touch from its first row to its last
-// and back.
+// and back, and what the flinging adds to the process's resident memory.
+#include "assets/asset_manager.h"
+#include "assets/streamed/streamed_assets.h"
 #include "bench/figure.h"
 #include "bench/game/measured_play.h"
 #include "bench/trial.h"
+#include "engine/render/rendering.h"
 #include "engine/ui/controls/scroller.h"
+#include "platform/heap.h"
 #include "tools/drive/finger.h"
 #include "tools/drive/node_query.h"
 #include "tools/drive/step.h"
@@ -64,20 +68,34 @@ Trial::Readings playList(const Trial::Arguments&) {
     // The rows come with the server's answer.
     if (!journey.runUntil([] { return boardScroller()->maxOffset() > 0; })) fail("the board stayed empty");
     const double opening = std::ranges::max(logic);
+    // The board opens in fewer frames than are drawn, and the renderer's first frame maps some 70 MB of its own and
+    // leaves scratch memory free on the heap, which the game has long done by the time a player opens a board. Free
+    // pages go back first, so that the pictures and rows of the flinging cannot hide in them.
+    Rendering::drawFrame();
+    Rendering::finishDrawing();
+    trimHeap();
+    const double residentBefore = residentMb(), heapBefore = double(heapBytesInUse()) / (1 << 20);
     const int down = flingToEnd(journey, true);
     const int up = flingToEnd(journey, false);
-    fmt::print(stderr, "opened in {:.1f} ms, then {} flings\n", opening, down + up);
-    return {{"frames", logic.size()},
-            {"content_px", boardScroller()->contentLength()},
-            {"flings", down + up},
-            {"open_ms", opening},
-            {"median_ms", percentile(logic, 0.5)},
-            {"over_8_ms", notable},
-            {"worst_ms", std::ranges::max(logic)}};
+    const double growth = residentMb() - residentBefore;
+    const StreamedAssets& pictures = AssetManager::instance()->streamedAssets();
+    fmt::print(
+        stderr,
+        "opened in {:.1f} ms, then {} flings: resident {:.1f} MB more, the live heap {:.1f} MB more, {} pictures "
+        "kept holding {:.1f} MB\n",
+        opening, down + up, growth, double(heapBytesInUse()) / (1 << 20) - heapBefore, pictures.memoryCacheCount(),
+        double(pictures.memoryCacheBytes()) / (1 << 20));
+    return {
+        {"frames", logic.size()}, {"content_px", boardScroller()->contentLength()},
+        {"flings", down + up},    {"growth_mb", growth},
+        {"open_ms", opening},     {"median_ms", percentile(logic, 0.5)},
+        {"over_8_ms", notable},   {"worst_ms", std::ranges::max(logic)},
+    };
 }
 
 const Trial list("list", playList);
 const Figure open("list_open_ms", [] { return list.reading("worst_ms"); });
+const Figure growth("list_scroll_growth_mb", [] { return list.reading("growth_mb"); });
 
 } // namespace
 } // namespace tidelark

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 
 namespace tidelark {
 namespace {
@@ -22,6 +23,15 @@ double millisecondsOf(clockid_t clock) {
     timespec time{};
     clock_gettime(clock, &time);
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+double statusMb(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != field;) {
+    }
+    double kilobytes = NAN;
+    status >> kilobytes;
+    return kilobytes / 1024;
 }
 
 double threadMs() {
@@ -169,6 +179,14 @@ std::string phaseBreakdown(const FrameCost& cost, double atLeastMs) {
 
 double wallMs() {
     return millisecondsOf(CLOCK_MONOTONIC);
+}
+
+double residentMb() {
+    return statusMb("VmRSS:");
+}
+
+double peakResidentMb() {
+    return statusMb("VmHWM:");
 }
 
 } // namespace tidelark

@@ -48,5 +48,9 @@ double percentile(std::vector<double> values, double share);
 std::string phaseBreakdown(const FrameCost& cost, double atLeastMs);
 /// The same in every process.
 double wallMs();
+/// The process's resident memory now, the in-process server and the renderer included.
+double residentMb();
+/// The most it has been.
+double peakResidentMb();
 
 } // namespace tidelark

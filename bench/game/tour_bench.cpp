@@ -4,8 +4,6 @@
 #include "bench/game/measured_play.h"
 #include "bench/trial.h"
 
-#include <fstream>
-
 namespace tidelark {
 namespace {
 
@@ -33,16 +31,6 @@ const std::vector<Session> sessions = {
     {"bench/game/picture.journey", "angler", "tests/journeys/steps/menu.journey"},
     {"bench/game/rate_us.journey", "regular", "tests/journeys/steps/menu.journey"},
 };
-
-/// The in-process server is part of it.
-double peakResidentMb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != "VmHWM:";) {
-    }
-    double kilobytes = NAN;
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
 
 /// Takes the number of the session, the first by default.
 Trial::Readings playTour(const Trial::Arguments& arguments) {
