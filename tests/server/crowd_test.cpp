@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -252,6 +253,45 @@ private:
         return true;
     }
 };
+
+TEST(CrowdSockets, NewGuestsShakeHandsWithinAFewTurnsOfAServerBusyWithCommands) {
+    SocketServer server({});
+    // Every turn of the server's is a command that takes it a tenth of a second, one after another.
+    std::atomic<bool> busy = true;
+    std::atomic<int> turns = 0;
+    std::thread commands([&] {
+        while (busy) {
+            server.with([](Server&) { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+            ++turns;
+        }
+    });
+
+    // All at once, each on a thread of its own, as guests on their own devices.
+    constexpr int GUESTS = 30;
+    std::vector<std::string> statuses(GUESTS);
+    std::vector<int> turnsTaken(GUESTS);
+    std::vector<std::thread> guests;
+    const int turnsBefore = turns;
+    for (int guest = 0; guest < GUESTS; ++guest)
+        guests.emplace_back([&, guest] {
+            UnreadSocket socket(server.port(), tokenNumbered(100 + guest));
+            if (socket.sendFrame(R"({"sessionId":null,"ackSequenceNumber":null,"type":"ClientInitMessage"})"))
+                if (const auto init = socket.readFrame(); !init.empty())
+                    statuses[guest] = Json::parse(init)["sessionStatus"].textOr("");
+            turnsTaken[guest] = turns - turnsBefore;
+        });
+    for (auto& guest : guests) guest.join();
+    busy = false;
+    commands.join();
+
+    // In turns, not seconds, so that a loaded machine moves the bound little. The server's part of a handshake is the
+    // upgrade and the first message, a turn each; the sockets' part for all of them fits in a turn or two beside them.
+    // Were the sockets' work also the server's, each guest would wait a turn for its accept, behind the others.
+    for (int guest = 0; guest < GUESTS; ++guest) {
+        EXPECT_EQ(statuses[guest], "CREATED") << "guest " << guest;
+        EXPECT_LE(turnsTaken[guest], 8) << "guest " << guest;
+    }
+}
 
 TEST(CrowdSockets, AClientThatReadsNothingOfItsAnswersIsLetGoBeforeTheyFillTheServer) {
     const TemporaryFolder data;

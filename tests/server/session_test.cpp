@@ -1,7 +1,12 @@
 #include "platform/codec/base64.h"
 #include "platform/codec/compression.h"
+#include "platform/heap.h"
 #include "platform/log.h"
 #include "tests/server/test_client.h"
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <set>
 
@@ -11,6 +16,15 @@ namespace {
 using SessionTest = ServerTest;
 
 const Json EARN_A_COIN{{"valueType", "virtual"}, {"amount", 1}};
+
+/// Of the heap, which the server in process shares with the test: under the sanitizer, the allocator is its own.
+std::int64_t bytesAllocated() {
+#if __has_feature(address_sanitizer)
+    return std::int64_t(__sanitizer_get_current_allocated_bytes());
+#else
+    return heapBytesInUse();
+#endif
+}
 
 TEST_F(SessionTest, LoginIsFollowedByEveryTopicThatTheClientWaitsFor) {
     logInAs();
@@ -63,6 +77,31 @@ TEST_F(SessionTest, ARequestRepeatedUnderANewNumberIsAnsweredButNotAppliedAgain)
     EXPECT_NE(answers[0]["id"], answers[1]["id"]) << "each sending is a message of its own";
     for (auto& answer : answers) answer.erase("id");
     EXPECT_EQ(answers[0], answers[1]);
+}
+
+TEST_F(SessionTest, ASessionKeepsWhatItSentOnceUntilItIsAcknowledgedAndThenNothingOfIt) {
+    logInAs();
+    succeed("UserLoginCommand");
+    client->acknowledges = false;
+    client->messages.clear();
+    const auto before = bytesAllocated();
+
+    // Each login's answer holds the whole player, and the topics that follow it more.
+    std::int64_t sent = 0, answers = 0;
+    for (int login = 0; login < 20; ++login) {
+        answers += std::int64_t(client->run("UserLoginCommand").dump().size());
+        for (const auto& message : client->messages) sent += std::int64_t(message.dump().size());
+        client->messages.clear();
+    }
+    const auto kept = bytesAllocated() - before;
+    EXPECT_GT(kept, sent / 2) << "a session that keeps less than it may have to send again";
+    EXPECT_LT(kept - sent, answers / 2) << kept << " bytes kept for " << sent << " bytes sent, of them " << answers
+                                        << " in answers, which a request sent again would get again";
+
+    client->acknowledges = true;
+    succeed("GetBuildVersionsCommand");
+    client->messages.clear();
+    EXPECT_LT(double(bytesAllocated() - before), 0.05 * double(sent)) << "kept after every envelope was acknowledged";
 }
 
 TEST_F(SessionTest, ASocketThatAStallCaughtStaysSilentUntilTheClientGivesItUp) {
