@@ -4,6 +4,7 @@
 #include "bench/trial.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "server/printed_address.h"
 #include "server/storage/database.h"
 
 #include <boost/asio/connect.hpp>
@@ -15,7 +16,6 @@
 #include <boost/beast/websocket/stream.hpp>
 #include <boost/json.hpp>
 #include <fmt/format.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -27,6 +27,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
 
 namespace tidelark {
 namespace {
@@ -69,28 +70,17 @@ public:
         close(output[1]);
         if (!started) throw IoError("Cannot start tidelark-server");
 
-        std::string printed;
-        const auto giveUp = Steady::now() + std::chrono::seconds(60);
-        while (printed.find("\ncertificate") == std::string::npos && Steady::now() < giveUp) {
-            pollfd readable{output[0], POLLIN, 0};
-            if (poll(&readable, 1, 100) <= 0) continue;
-            char bytes[256];
-            const auto count = read(output[0], bytes, sizeof bytes);
-            if (count <= 0) break;
-            printed.append(bytes, std::size_t(count));
+        try {
+            port = std::uint16_t(server::portOf(server::readPrintedAddress(output[0], std::chrono::seconds(60))));
+        } catch (...) {
+            close(output[0]);
+            stop();
+            throw;
         }
         close(output[0]);
-        const auto colon = printed.rfind(':', printed.find('\n'));
-        if (printed.rfind("url ", 0) != 0 || colon == std::string::npos)
-            throw IoError(fmt::format("tidelark-server did not start: {}", printed));
-        port = std::uint16_t(std::stoi(printed.substr(colon + 1)));
     }
 
-    ~ServerProcess() {
-        kill(_pid, SIGKILL);
-        int status = 0;
-        waitpid(_pid, &status, 0);
-    }
+    ~ServerProcess() { stop(); }
 
     /// Resident memory, in KB.
     double residentKb() const {
@@ -108,6 +98,20 @@ public:
         return 0;
     }
 
+    /// User and system time that it has taken so far, in seconds.
+    double processorSeconds() const {
+        std::ifstream file(fmt::format("/proc/{}/stat", _pid));
+        std::string stat;
+        std::getline(file, stat);
+        // The name in parentheses may hold spaces; utime and stime are the 12th and 13th fields after it.
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        double ticks = 0;
+        for (int number = 3; number <= 15 && fields >> field; ++number)
+            if (number >= 14) ticks += std::stod(field);
+        return ticks / double(sysconf(_SC_CLK_TCK));
+    }
+
     const Path& dataFolder() const { return _data.path(); }
 
     std::uint16_t port = 0;
@@ -115,6 +119,12 @@ public:
 private:
     TemporaryFolder _data;
     pid_t _pid = 0;
+
+    void stop() {
+        kill(_pid, SIGKILL);
+        int status = 0;
+        waitpid(_pid, &status, 0);
+    }
 };
 
 struct Tally {
@@ -378,6 +388,7 @@ Trial::Readings playLoad(const Trial::Arguments& arguments) {
         readings["login_p99_ms"] = percentile(tally.loginMs, 0.99);
 
         const double writtenBefore = server.bytesWritten();
+        const double processorBefore = server.processorSeconds();
         const auto answeredBefore = tally.answered;
         for (const auto& guest : guests) guest->play(Guest::Pace::AsSoonAsAnswered, 40);
         runUntil(
@@ -386,6 +397,9 @@ Trial::Readings playLoad(const Trial::Arguments& arguments) {
         readings["kb_written_per_command"] =
             (server.bytesWritten() - writtenBefore) / 1024 / double(tally.answered - answeredBefore);
         readings["kb_per_player"] = (server.residentKb() - baseKb) / double(guests.size());
+        // What the machine's other work does not change, unlike the rate.
+        fmt::print(stderr, "500 players: {:.0f} µs of the server's processor a command\n",
+                   (server.processorSeconds() - processorBefore) * 1e6 / double(tally.answered - answeredBefore));
 
         for (const auto& guest : guests) guest->play(Guest::Pace::AsSoonAsAnswered);
         runFor(context, 1);

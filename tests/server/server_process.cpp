@@ -1,6 +1,7 @@
 #include "tests/server/server_process.h"
 
 #include "platform/errors.h"
+#include "server/printed_address.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -52,24 +53,14 @@ ServerProcess::ServerProcess(const Options& options) {
         throw IoError("Cannot start tidelark-server");
     }
 
-    // It prints its address once it listens.
-    std::string printed;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (printed.find("\ncertificate") == std::string::npos && std::chrono::steady_clock::now() < giveUp) {
-        pollfd readable{output[0], POLLIN, 0};
-        if (poll(&readable, 1, 100) <= 0) continue;
-        char bytes[256];
-        const auto count = read(output[0], bytes, sizeof bytes);
-        if (count <= 0) break;
-        printed.append(bytes, std::size_t(count));
+    try {
+        _url = readPrintedAddress(output[0], std::chrono::seconds(30));
+    } catch (...) {
+        close(output[0]);
+        kill();
+        throw;
     }
     close(output[0]);
-    const auto start = printed.find("url ");
-    if (start == std::string::npos) {
-        kill();
-        throw IoError(fmt::format("tidelark-server did not start: {}", printed));
-    }
-    _url = printed.substr(start + 4, printed.find('\n', start) - start - 4);
 }
 
 ServerProcess::~ServerProcess() {
@@ -77,7 +68,7 @@ ServerProcess::~ServerProcess() {
 }
 
 int ServerProcess::port() const {
-    return std::stoi(_url.substr(_url.rfind(':') + 1));
+    return portOf(_url);
 }
 
 double ServerProcess::processorSeconds() const {
