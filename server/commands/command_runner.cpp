@@ -44,11 +44,12 @@ CommandOutcome runTransaction(World& world, Caller& caller, const Command& comma
     if (active) tellTournamentScheduleChange(player, call.pushes);
     // A login's result holds the whole player, so there is nothing to add to it.
     auto sideband = active ? player.sideband() : Json();
+    const bool loggedIn = isActiveSession(player, caller);
     player.save();
     effects->save();
     transaction.commit();
 
-    caller.loggedIn = isActiveSession(player, caller);
+    caller.loggedIn = loggedIn;
     // Moved in, since a list of members would copy them, and a result may hold a board of thousands.
     Json response{{"OOSCode", "NONE"}};
     response["result"] = std::move(result);

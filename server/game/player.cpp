@@ -77,8 +77,12 @@ Json Player::sideband() const {
 }
 
 void Player::save() {
-    if (user != storedUserOf(*_stored) || notes != storedNotesOf(*_stored))
-        _accounts.savePlayer(id, {{"user", user}, {"notes", notes}});
+    if (user == storedUserOf(*_stored) && notes == storedNotesOf(*_stored)) return;
+    // Moved, not copied: the store keeps the document for the player's next request.
+    auto document = Json::object();
+    document.members().push_back({"user", std::move(user)});
+    document.members().push_back({"notes", std::move(notes)});
+    _accounts.savePlayer(id, std::move(document));
 }
 
 } // namespace tidelark::server

@@ -1,4 +1,5 @@
-// A player, loaded for the length of one request. The rules change it freely; nothing lasts until save().
+// A player, loaded for the length of one request. The rules change it freely; nothing lasts until save(), which hands
+// the records over to the store and so is the last thing done with them.
 #pragma once
 
 #include "server/game/tables.h"
@@ -53,6 +54,7 @@ public:
 
     /// What the client must be told to catch up with the changes since loading. Null for nothing.
     Json sideband() const;
+    /// Leaves `user` and `notes` empty when they have changed.
     void save();
 
 private:

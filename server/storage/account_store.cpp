@@ -7,7 +7,8 @@
 namespace tidelark::server {
 namespace {
 
-constexpr std::size_t REMEMBERED_PLAYERS = 16;
+/// Far more than play at once on one server; those who go offline are let go sooner (forgetPlayer).
+constexpr std::size_t REMEMBERED_PLAYERS = 4096;
 
 constexpr const char* SET_UP[] = {
     "PRAGMA journal_mode = WAL",
@@ -52,7 +53,11 @@ Path privateDatabaseFile(const Path& dataFolder) {
 AccountStore::AccountStore(const Path& dataFolder) : _database(privateDatabaseFile(dataFolder)) {
     for (const char* statement : SET_UP) _database.run(statement);
     addReferralCodes(_database);
-    _database.whenRolledBack([this] { _players.clear(); });
+    _database.whenRolledBack([this] {
+        for (const auto& userId : _written) _players.erase(userId);
+        _written.clear();
+    });
+    _database.whenCommitted([this] { _written.clear(); });
 }
 
 std::shared_ptr<const Json> AccountStore::remember(std::string_view userId, Json player) {
@@ -73,6 +78,10 @@ Json AccountStore::unpacked(std::string_view stored) {
     return stored.starts_with('{') ? Json::parse(stored) : Json::parse(_packer.unpack(stored));
 }
 
+void AccountStore::forgetPlayer(std::string_view userId) {
+    if (const auto found = _players.find(userId); found != _players.end()) _players.erase(found);
+}
+
 Json AccountStore::loadPlayer(std::string_view userId) {
     const auto player = findPlayer(userId);
     return player ? *player : Json();
@@ -80,7 +89,7 @@ Json AccountStore::loadPlayer(std::string_view userId) {
 
 void AccountStore::savePlayer(std::string_view userId, Json player) {
     const auto document = _packer.pack(player.dump());
-    const auto code = upperCase(player["user"]["referrals"]["code"].textOr());
+    const auto code = upperCase(std::as_const(player)["user"]["referrals"]["code"].textOr());
     // The code hardly ever changes, and its index is written only when it does.
     _database.run("UPDATE players SET document = ?2 WHERE id = ?1 AND referralCode IS ?3",
                   {userId, Database::Blob{document}, code});
@@ -88,6 +97,7 @@ void AccountStore::savePlayer(std::string_view userId, Json player) {
         _database.run("INSERT INTO players (id, document, referralCode) VALUES (?1, ?2, ?3) "
                       "ON CONFLICT (id) DO UPDATE SET document = ?2, referralCode = ?3",
                       {userId, Database::Blob{document}, code});
+    _written.emplace(userId);
     remember(userId, std::move(player));
 }
 
@@ -102,7 +112,7 @@ std::optional<std::string> AccountStore::newestUserId() {
 }
 
 void AccountStore::deletePlayer(std::string_view userId) {
-    _players.erase(std::string(userId));
+    forgetPlayer(userId);
     _database.run("DELETE FROM players WHERE id = ?", {userId});
     _database.run("DELETE FROM tokens WHERE player = ?", {userId});
     setPhone(userId, {});

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace tidelark::server {
 
@@ -23,6 +24,8 @@ public:
     /// The same without a copy: the store never changes a document that it has handed out. Null for an unknown id.
     std::shared_ptr<const Json> findPlayer(std::string_view userId);
     void savePlayer(std::string_view userId, Json player);
+    /// Lets go of the parsed document, as when the player goes offline; it is read again when next asked for.
+    void forgetPlayer(std::string_view userId);
     /// The player whose referral code it is, whatever the case of its letters.
     std::optional<std::string> findUserByReferralCode(std::string_view code);
     /// Of the accounts that clients play, not bots.
@@ -44,9 +47,11 @@ public:
 
 private:
     Database _database;
-    /// Players as last read or written, so that each request does not read and parse its player again. A transaction
-    /// undone empties it.
+    /// Players as last read or written, so that a request neither reads nor parses its player again: those online,
+    /// up to a bound.
     std::map<std::string, std::shared_ptr<const Json>, std::less<>> _players;
+    /// Those written since the outermost transaction began, which a transaction undone forgets.
+    std::set<std::string, std::less<>> _written;
 
     Packer _packer;
 

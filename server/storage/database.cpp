@@ -112,10 +112,12 @@ void Database::fail() const {
 
 Database::Transaction::Transaction(Database& database) : _database(database) {
     _database.run("SAVEPOINT work");
+    ++_database._openTransactions;
 }
 
 Database::Transaction::~Transaction() {
     if (_committed) return;
+    --_database._openTransactions;
     sqlite3_exec(_database._connection, "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
     for (const auto& forget : _database._forgetters) forget();
 }
@@ -123,6 +125,8 @@ Database::Transaction::~Transaction() {
 void Database::Transaction::commit() {
     _database.run("RELEASE work");
     _committed = true;
+    if (--_database._openTransactions == 0)
+        for (const auto& settle : _database._settlers) settle();
 }
 
 } // namespace tidelark::server

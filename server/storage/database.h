@@ -71,11 +71,15 @@ public:
 
     /// Each is called after a transaction is undone, for what was kept of the rows it wrote.
     void whenRolledBack(std::function<void()> forget) { _forgetters.push_back(std::move(forget)); }
+    /// Each is called once the outermost transaction is committed.
+    void whenCommitted(std::function<void()> settle) { _settlers.push_back(std::move(settle)); }
 
 private:
     sqlite3* _connection = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
     std::vector<std::function<void()>> _forgetters;
+    std::vector<std::function<void()>> _settlers;
+    int _openTransactions = 0;
 
     sqlite3_stmt* prepared(const char* sql);
     sqlite3_stmt* bound(const char* sql, Arguments arguments);
