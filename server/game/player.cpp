@@ -9,11 +9,29 @@
 #include "server/support/refusal.h"
 #include "server/world.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace tidelark::server {
 namespace {
 
 void requireCurrency(std::string_view currency) {
     require(currency == "Virtual" || currency == "Premium", "Unknown currency");
+}
+
+/// Whether the two would be stored as the same text. A record copied keeps its order, so the two are walked side by
+/// side, where == looks each member up by name.
+bool storedAlike(const Json& one, const Json& other) {
+    if (one.isObject() != other.isObject() || one.isArray() != other.isArray() || one.isText() != other.isText())
+        return false;
+    if (one.isText()) return one.text() == other.text();
+    if (one.isArray()) return std::ranges::equal(one.items(), other.items(), storedAlike);
+    if (!one.isObject()) return one.dump() == other.dump();
+    // Null members are not stored.
+    const auto present = [](const Json::Member& member) { return !member.value.isNull(); };
+    return std::ranges::equal(
+        one.members() | std::views::filter(present), other.members() | std::views::filter(present),
+        [](const Json::Member& a, const Json::Member& b) { return a.key == b.key && storedAlike(a.value, b.value); });
 }
 
 } // namespace
@@ -77,7 +95,7 @@ Json Player::sideband() const {
 }
 
 void Player::save() {
-    if (user == storedUserOf(*_stored) && notes == storedNotesOf(*_stored)) return;
+    if (storedAlike(user, storedUserOf(*_stored)) && storedAlike(notes, storedNotesOf(*_stored))) return;
     // Moved, not copied: the store keeps the document for the player's next request.
     auto document = Json::object();
     document.members().push_back({"user", std::move(user)});

@@ -88,7 +88,9 @@ Json AccountStore::loadPlayer(std::string_view userId) {
 }
 
 void AccountStore::savePlayer(std::string_view userId, Json player) {
-    const auto document = _packer.pack(player.dump());
+    _text.clear();
+    player.dumpTo(_text);
+    const auto document = _packer.packInPlace(_text);
     const auto code = upperCase(std::as_const(player)["user"]["referrals"]["code"].textOr());
     // The code hardly ever changes, and its index is written only when it does.
     _database.run("UPDATE players SET document = ?2 WHERE id = ?1 AND referralCode IS ?3",

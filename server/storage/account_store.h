@@ -54,6 +54,8 @@ private:
     std::set<std::string, std::less<>> _written;
 
     Packer _packer;
+    /// The last document written, whose room the next one reuses.
+    std::string _text;
 
     std::shared_ptr<const Json> remember(std::string_view userId, Json player);
     Json unpacked(std::string_view stored);

@@ -6,6 +6,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <new>
 
 namespace tidelark::server {
@@ -40,15 +41,18 @@ Packer::~Packer() {
 }
 
 std::string Packer::pack(std::string_view bytes) {
+    return std::string(packInPlace(bytes));
+}
+
+std::string_view Packer::packInPlace(std::string_view bytes) {
     auto& stream = _streams->deflating;
     deflateReset(&stream);
     stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
     stream.avail_in = uInt(bytes.size());
-    std::string output(deflateBound(&stream, bytes.size()), '\0');
-    writeInto(stream, output);
+    _packed.resize(std::max(_packed.size(), std::size_t(deflateBound(&stream, bytes.size()))));
+    writeInto(stream, _packed);
     if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw IoError("A document could not be packed");
-    output.resize(stream.total_out);
-    return output;
+    return std::string_view(_packed).substr(0, stream.total_out);
 }
 
 std::string Packer::unpack(std::string_view bytes) {

@@ -17,12 +17,15 @@ public:
 
     /// zlib's format.
     std::string pack(std::string_view bytes);
+    /// The same into a buffer of the packer's own, valid until it packs again.
+    std::string_view packInPlace(std::string_view bytes);
     /// Throws IoError for bytes that are damaged or cut short.
     std::string unpack(std::string_view bytes);
 
 private:
     struct Streams;
     std::unique_ptr<Streams> _streams;
+    std::string _packed;
 };
 
 } // namespace tidelark::server

@@ -49,6 +49,8 @@ public:
     /// to text: built as values first, it took several times as long. It reads as none of the kinds below.
     static Json written(std::string text);
     std::string dump() const;
+    /// The same, appended to `out`: a buffer kept from one document to the next grows no more.
+    void dumpTo(std::string& out) const { write(out); }
 
     bool isNull() const;
     bool isNumber() const;
