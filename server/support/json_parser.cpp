@@ -1,41 +1,146 @@
-// The only file of the server that includes Boost.JSON, which is slow to compile.
+// The only file of the server that includes Boost.JSON, which is slow to compile. Its parser hands over each value as
+// it reads it, and the server's own are built from them straight away: a tree of Boost's first, then copied, took
+// several times as long, which a player's record paid at every login.
 #include "server/support/json.h"
 
-#include <boost/json/parse.hpp>
+#include <boost/json/basic_parser_impl.hpp>
+
+#include <unordered_map>
 
 namespace tidelark::server {
 namespace {
 
-Json convert(const boost::json::value& value) {
-    using Kind = boost::json::kind;
+using ErrorCode = boost::system::error_code;
+using Text = boost::json::string_view;
+
+/// Objects of more members than this find their repeated keys through a table.
+constexpr std::size_t FEW_MEMBERS = 16;
+
+class Builder {
+public:
+    constexpr static std::size_t max_object_size = std::size_t(-1);
+    constexpr static std::size_t max_array_size = std::size_t(-1);
+    constexpr static std::size_t max_key_size = std::size_t(-1);
+    constexpr static std::size_t max_string_size = std::size_t(-1);
+
     Json result;
-    switch (value.kind()) {
-    case Kind::null: break;
-    case Kind::bool_: return value.get_bool();
-    case Kind::int64: return value.get_int64();
-    case Kind::uint64: return double(value.get_uint64());
-    case Kind::double_: return value.get_double();
-    case Kind::string: return std::string(value.get_string().data(), value.get_string().size());
-    case Kind::array:
-        result = Json::array();
-        for (const auto& item : value.get_array()) result.append(convert(item));
-        break;
-    case Kind::object:
-        result = Json::object();
-        for (const auto& member : value.get_object())
-            result.members().emplace_back(std::string(member.key()), convert(member.value()));
-        break;
+
+    bool on_document_begin(ErrorCode&) { return true; }
+    bool on_document_end(ErrorCode&) { return true; }
+
+    bool on_array_begin(ErrorCode&) {
+        _open.push_back(&place(Json::array()));
+        return true;
     }
-    return result;
-}
+    bool on_array_end(std::size_t, ErrorCode&) {
+        _open.pop_back();
+        return true;
+    }
+    bool on_object_begin(ErrorCode&) {
+        _open.push_back(&place(Json::object()));
+        return true;
+    }
+    bool on_object_end(std::size_t, ErrorCode&) {
+        keepLastOfEachKey(_open.back()->members());
+        _open.pop_back();
+        return true;
+    }
+
+    bool on_key_part(Text part, std::size_t, ErrorCode&) {
+        _text.append(part.data(), part.size());
+        return true;
+    }
+    bool on_key(Text part, std::size_t, ErrorCode&) {
+        _text.append(part.data(), part.size());
+        _open.back()->members().push_back({std::exchange(_text, {}), Json()});
+        return true;
+    }
+    bool on_string_part(Text part, std::size_t, ErrorCode&) {
+        _text.append(part.data(), part.size());
+        return true;
+    }
+    bool on_string(Text part, std::size_t, ErrorCode&) {
+        _text.append(part.data(), part.size());
+        place(std::exchange(_text, {}));
+        return true;
+    }
+
+    bool on_number_part(Text, ErrorCode&) { return true; }
+    bool on_int64(std::int64_t value, Text, ErrorCode&) {
+        place(value);
+        return true;
+    }
+    bool on_uint64(std::uint64_t value, Text, ErrorCode&) {
+        place(double(value));
+        return true;
+    }
+    bool on_double(double value, Text, ErrorCode&) {
+        place(value);
+        return true;
+    }
+    bool on_bool(bool value, ErrorCode&) {
+        place(value);
+        return true;
+    }
+    bool on_null(ErrorCode&) {
+        place(Json());
+        return true;
+    }
+    bool on_comment_part(Text, ErrorCode&) { return true; }
+    bool on_comment(Text, ErrorCode&) { return true; }
+
+private:
+    /// The arrays and objects still open, innermost last. Only the innermost grows, so the others stay where they are.
+    std::vector<Json*> _open;
+    std::string _text;
+
+    Json& place(Json value) {
+        if (_open.empty()) return result = std::move(value);
+        auto& container = *_open.back();
+        if (container.isArray()) return container.items().emplace_back(std::move(value));
+        // Its key came first.
+        return container.members().back().value = std::move(value);
+    }
+
+    /// As Boost's own tree has it: the last value of a repeated key wins, where the key was first met.
+    static void keepLastOfEachKey(Json::Object& members) {
+        if (members.size() < 2) return;
+        if (members.size() <= FEW_MEMBERS) {
+            for (auto member = members.begin(); member != members.end();) {
+                const auto first = std::find_if(members.begin(), member,
+                                                [&](const Json::Member& other) { return other.key == member->key; });
+                if (first == member) {
+                    ++member;
+                    continue;
+                }
+                first->value = std::move(member->value);
+                member = members.erase(member);
+            }
+            return;
+        }
+        std::unordered_map<std::string_view, Json::Member*> firsts;
+        firsts.reserve(members.size());
+        for (auto member = members.begin(); member != members.end();) {
+            const auto [found, added] = firsts.try_emplace(member->key, &*member);
+            if (added) {
+                ++member;
+                continue;
+            }
+            found->second->value = std::move(member->value);
+            member = members.erase(member);
+        }
+    }
+};
 
 } // namespace
 
 Json Json::parse(std::string_view text) {
-    boost::json::error_code error;
-    const auto value = boost::json::parse({text.data(), text.size()}, error);
+    boost::json::basic_parser<Builder> parser(boost::json::parse_options{});
+    ErrorCode error;
+    const auto read = parser.write_some(false, text.data(), text.size(), error);
+    if (!error && read < text.size()) error = boost::json::error::extra_data;
     if (error) throw JsonError("Not JSON: " + error.message());
-    return convert(value);
+    return std::move(parser.handler().result);
 }
 
 } // namespace tidelark::server
