@@ -39,8 +39,9 @@ using Request = http::request<http::string_body>;
 
 constexpr auto REQUEST_TIMEOUT = std::chrono::seconds(120);
 constexpr auto SYNC_INTERVAL = std::chrono::milliseconds(10);
-/// Of SYNC_INTERVAL.
-constexpr int CHECKPOINT_ROUNDS = 25;
+/// Of SYNC_INTERVAL: two seconds, so that a page that a player's commands keep changing is copied into the database
+/// once for many of them, where it went to the disk twice for each.
+constexpr int CHECKPOINT_ROUNDS = 200;
 constexpr auto RETURN_MEMORY_INTERVAL = std::chrono::seconds(1);
 /// Of a socket's frames read that the server's thread has not handled yet.
 constexpr std::size_t BYTES_READ_AHEAD = 16 * 1024;

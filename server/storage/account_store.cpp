@@ -15,8 +15,10 @@ constexpr const char* SET_UP[] = {
     // A commit is written without a sync, so a process killed after it keeps it; the socket server syncs the log a
     // few milliseconds later (LogSyncer), which is all that a power cut can take.
     "PRAGMA synchronous = NORMAL",
-    // Pages that many commands change are copied into the database once for all of them.
-    "PRAGMA wal_autocheckpoint = 4000",
+    // Pages that many commands change are copied into the database once for all of them. The socket server copies
+    // them every two seconds beside this connection, which copies them itself, and waits for the disk, only when the
+    // log outgrows what thousands of commands a second write in that time.
+    "PRAGMA wal_autocheckpoint = 20000",
     "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, document TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, player TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS phones (player TEXT PRIMARY KEY, digest TEXT NOT NULL UNIQUE)",
