@@ -11,6 +11,7 @@ function(import_library name)
 endfunction()
 
 import_library(curl libcurl)
+import_library(deflate libdeflate)
 import_library(epoxy epoxy)
 import_library(freetype freetype2)
 import_library(harfbuzz harfbuzz)

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <libdeflate.h>
 // So that the input is read through a pointer to const.
 #define ZLIB_CONST
 #include <zlib.h>
@@ -21,22 +22,24 @@ void writeInto(z_stream& stream, std::string& output) {
 
 } // namespace
 
+// A document is packed whole at each save, which libdeflate does in half of zlib's time and a little smaller, in the
+// same format; zlib reads it, as it does those of older servers, without knowing its size beforehand.
 struct Packer::Streams {
-    z_stream deflating{};
+    libdeflate_compressor* deflating = nullptr;
     z_stream inflating{};
 };
 
 Packer::Packer() : _streams(std::make_unique<Streams>()) {
-    if (deflateInit2(&_streams->deflating, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::bad_alloc();
+    _streams->deflating = libdeflate_alloc_compressor(1);
+    if (!_streams->deflating) throw std::bad_alloc();
     if (inflateInit2(&_streams->inflating, MAX_WBITS) != Z_OK) {
-        deflateEnd(&_streams->deflating);
+        libdeflate_free_compressor(_streams->deflating);
         throw std::bad_alloc();
     }
 }
 
 Packer::~Packer() {
-    deflateEnd(&_streams->deflating);
+    libdeflate_free_compressor(_streams->deflating);
     inflateEnd(&_streams->inflating);
 }
 
@@ -45,14 +48,11 @@ std::string Packer::pack(std::string_view bytes) {
 }
 
 std::string_view Packer::packInPlace(std::string_view bytes) {
-    auto& stream = _streams->deflating;
-    deflateReset(&stream);
-    stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
-    stream.avail_in = uInt(bytes.size());
-    _packed.resize(std::max(_packed.size(), std::size_t(deflateBound(&stream, bytes.size()))));
-    writeInto(stream, _packed);
-    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw IoError("A document could not be packed");
-    return std::string_view(_packed).substr(0, stream.total_out);
+    auto* compressor = _streams->deflating;
+    _packed.resize(std::max(_packed.size(), libdeflate_zlib_compress_bound(compressor, bytes.size())));
+    const auto size = libdeflate_zlib_compress(compressor, bytes.data(), bytes.size(), _packed.data(), _packed.size());
+    if (size == 0) throw IoError("A document could not be packed");
+    return std::string_view(_packed).substr(0, size);
 }
 
 std::string Packer::unpack(std::string_view bytes) {
