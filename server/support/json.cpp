@@ -250,9 +250,24 @@ bool Json::operator==(const Json& other) const {
     if (const auto* written = std::get_if<Written>(&_value))
         return written->text == std::get<Written>(other._value).text;
     if (isArray()) return items() == other.items();
-    if (isObject())
-        return size() == other.size() &&
-               std::ranges::all_of(members(), [&](const Member& member) { return member.value == other[member.key]; });
+    if (isObject()) {
+        if (size() != other.size()) return false;
+        // Records compared are mostly a copy and its changed self, whose members stand in the same order: each is
+        // looked for after the last one found before the others are searched.
+        const auto& theirs = other.members();
+        auto next = theirs.begin();
+        for (const auto& member : members()) {
+            if (next == theirs.end() || next->key != member.key)
+                next = std::ranges::find(theirs, member.key, &Member::key);
+            if (next == theirs.end()) {
+                if (!member.value.isNull()) return false;
+                continue;
+            }
+            if (!(member.value == next->value)) return false;
+            ++next;
+        }
+        return true;
+    }
     if (std::holds_alternative<std::int64_t>(_value)) return integer() == other.integer();
     if (std::holds_alternative<double>(_value)) return number() == other.number();
     return isNull() || flag() == other.flag();

@@ -41,5 +41,18 @@ TEST(JsonTest, WhatIsNotOneWholeValueIsRefused) {
     EXPECT_THROW(Json::parse(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
 }
 
+// A record's copy is compared in order, and one whose members moved or are null compares by name as ever.
+TEST(JsonTest, ObjectsAreEqualWhateverTheOrderOfTheirMembers) {
+    const auto json = [](const char* text) { return Json::parse(text); };
+    EXPECT_EQ(json(R"({"a":1,"b":{"c":[1,2]}})"), json(R"({"a":1,"b":{"c":[1,2]}})"));
+    EXPECT_EQ(json(R"({"a":1,"b":2,"c":3})"), json(R"({"c":3,"a":1,"b":2})"));
+    EXPECT_EQ(json(R"({"a":1,"n":null,"b":2})"), json(R"({"b":2,"a":1})"));
+    EXPECT_EQ(json(R"({"a":1,"b":2})"), json(R"({"n":null,"a":1,"b":2.0})"));
+    EXPECT_NE(json(R"({"a":1,"b":2})"), json(R"({"a":1,"b":3})"));
+    EXPECT_NE(json(R"({"a":1,"b":2})"), json(R"({"b":2,"c":1})"));
+    EXPECT_NE(json(R"({"a":1,"n":null})"), json(R"({"a":1,"n":0})"));
+    EXPECT_NE(json(R"({"a":1})"), json(R"({"a":1,"b":2})"));
+}
+
 } // namespace
 } // namespace tidelark::server
