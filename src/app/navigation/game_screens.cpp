@@ -2,6 +2,7 @@
 #include "gameplay/game_screens.h"
 
 #include "engine/object/object.h"
+#include "gameplay/data/game_asset_manager.h"
 #include "screens/common/navigation.h"
 #include "screens/competition/duel/ui_duel_match_results.h"
 #include "screens/competition/duel/ui_duel_matchup.h"
@@ -80,7 +81,7 @@ public:
     Task<> showRateUsModalIfAllowed() override { return navigation().showRateUsModalIfAllowed(); }
 
     Task<> downloadLocationIfNeeded(std::string locationId) override {
-        return UIDownloadDLCController::downloadLocationIfNeeded(locationId);
+        return UIDownloadDLCController::downloadLocationIfNeeded(*GameAssetManager::instance(), locationId);
     }
 
     void showPoorConnection(float delaySeconds) override { UIPoorConnectController::Show(delaySeconds); }

@@ -1,6 +1,8 @@
 #include "app/navigation/game_navigation.h"
+#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
+#include "gameplay/data/game_asset_manager.h"
 #include "gameplay/drivers/duel_game_mode_base_driver.h"
 #include "gameplay/drivers/fishing_game_mode_base_driver.h"
 #include "gameplay/fishing_game_manager.h"
@@ -19,6 +21,7 @@
 #include "screens/navbar/ui_navbar_controller.h"
 #include "screens/store/ui_store_scene_controller.h"
 #include "screens/store/ui_tackle_box_info.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"
 #include "ui_framework/dialogs/not_available.h"
 #include "ui_framework/screens/scene_utils.h"
@@ -31,6 +34,12 @@ namespace {
 /// Empty between two modes.
 Handle<FishingGameModeBaseDriver> fishingDriver() {
     return as<FishingGameModeBaseDriver>(FishingGameManager::getCurrentGameMode());
+}
+
+/// The navigation is no screen, so it finds what travel needs: nothing at a soft restart, when there is no travel.
+Task<Handle<UILocationSelectController>> travelTo(std::string locationId, Callback<Task<>()> loadBeforeDismiss = {}) {
+    return GameUIUtils::changeSceneIfNecessary(safeGetService<FishServiceApi>(), GameAssetManager::instance(),
+                                               std::move(locationId), std::move(loadBeforeDismiss));
 }
 
 std::string locationOf(const Ref<UIChangeLureController::SetupData>& lures) {
@@ -115,7 +124,7 @@ Task<> GameNavigation::goToRodScreen(Ref<ISetupData> setupData) {
     };
     const auto rods = as<UIRodsModalController::SetupData>(setupData);
     // After a journey the rods open behind the travel screen, before it closes.
-    const auto travel = co_await GameUIUtils::changeSceneIfNecessary(rods ? rods->locationId : "", {noOwner, openRods});
+    const auto travel = co_await travelTo(rods ? rods->locationId : "", {noOwner, openRods});
     co_await (travel ? travel->dismissTask() : openRods());
 }
 
@@ -127,8 +136,7 @@ Task<> GameNavigation::goToLureScreen(Ref<ISetupData> setupData) {
     // is the current mode from its creation, but has its states only once it is set up.
     if (const auto lake = fishingDriver(); lake && !lake->HasSetup())
         co_await waitUntil(lake, [lake] { return lake->HasSetup(); });
-    const auto travel =
-        co_await GameUIUtils::changeSceneIfNecessary(locationOf(as<UIChangeLureController::SetupData>(setupData)));
+    const auto travel = co_await travelTo(locationOf(as<UIChangeLureController::SetupData>(setupData)));
     if (const auto driver = fishingDriver()) driver->GoToEmptyState();
     if (const auto menu = UIMainMenuController::Instance()) menu->Dismiss();
     if (travel) co_await travel->dismissTask();

@@ -11,8 +11,11 @@
 
 namespace tidelark {
 
+class AssetManager;
 class FTUEManager;
 class FishServiceApi;
+class FishingGameManager;
+class GameAssetManager;
 class Node;
 class Sprite;
 class UILocationSelectController;
@@ -36,18 +39,26 @@ public:
         OrderedMap<std::string, Ref<Sprite>> spritesByLocationId;
     };
 
+    // The services are the asking screen's own, handed over to it.
+
     /// Gives the travel screen just before it closes, or nothing for the present location or a locked one.
-    static Task<Handle<UILocationSelectController>> changeSceneIfNecessary(std::string locationId,
+    static Task<Handle<UILocationSelectController>> changeSceneIfNecessary(Handle<FishServiceApi> fishService,
+                                                                           Handle<GameAssetManager> assets,
+                                                                           std::string locationId,
                                                                            Callback<Task<>()> loadBeforeDismiss = {});
     /// Ends once the travel screen is up. Explains a locked location.
-    static Task<> tryChangeLocation(std::string locationId);
-    static void showLocationUnavailablePopup(const std::string& locationId);
+    static Task<> tryChangeLocation(Handle<FishServiceApi> fishService, Handle<GameAssetManager> assets,
+                                    std::string locationId);
+    static void showLocationUnavailablePopup(const FishServiceApi& fishService, const std::string& locationId);
     /// Loads the location, selects it on the server and puts its lure on the line.
-    static Task<> setEnvironment(std::string locationId, CancellationToken cancellationToken = {});
+    static Task<> setEnvironment(Handle<FishingGameManager> game, Handle<FishServiceApi> fishService,
+                                 Handle<GameAssetManager> assets, std::string locationId,
+                                 CancellationToken cancellationToken = {});
     /// Ends when the travel screen has closed.
     static Task<> downloadLocationAssets(Ref<UserLocation> location, std::vector<std::string> assetsForLocation,
                                          Action<> onLocationDLStartCallback = {});
-    static Task<PreloadLocationSpriteResults> preloadLocationSprites(CancellationToken cancellationToken = {});
+    static Task<PreloadLocationSpriteResults> preloadLocationSprites(Handle<AssetManager> assets,
+                                                                     CancellationToken cancellationToken = {});
 
     // Amounts and names (display_names.cpp)
 

@@ -14,14 +14,12 @@ DESCRIBE(UIDownloadDLCController, UISimpleSceneController) {
     NEEDS(assetManager);
 }
 
-// The fishing loop reaches this through the app's wiring, before there is a screen to hand anything over.
-Task<> UIDownloadDLCController::downloadLocationIfNeeded(const std::string& locationId) {
-    const auto assetManager = GameAssetManager::instance();
-    const auto assets = assetManager->getDLCAssetsForLocation(locationId);
-    if (!assetManager->downloadRequiredForAssets(assets)) return Task<>::resolved();
+Task<> UIDownloadDLCController::downloadLocationIfNeeded(GameAssetManager& assets, const std::string& locationId) {
+    auto bundles = assets.getDLCAssetsForLocation(locationId);
+    if (!assets.downloadRequiredForAssets(bundles)) return Task<>::resolved();
 
     const auto download = makeRef<SetupData>();
-    download->assets = assets;
+    download->assets = std::move(bundles);
     SceneUtils::LoadSceneAsyncAndShow<UIDownloadDLCController>("ui_modalMenu_DownloadDLC", download).done();
     return download->downloadDonePromise;
 }

@@ -10,6 +10,7 @@ namespace tidelark {
 
 class AssetManager;
 class DownloadAssetsController;
+class GameAssetManager;
 
 class UIDownloadDLCController : public UISimpleSceneController {
 public:
@@ -20,7 +21,7 @@ public:
     };
 
     /// Shows the screen while the location's bundles download, if any are missing. Settles as the download does.
-    static Task<> downloadLocationIfNeeded(const std::string& locationId);
+    static Task<> downloadLocationIfNeeded(GameAssetManager& assets, const std::string& locationId);
 
     Handle<DownloadAssetsController> downloadAssetsController;
 

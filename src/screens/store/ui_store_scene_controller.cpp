@@ -305,7 +305,7 @@ Task<> UIStoreSceneController::openLocationSelect(Ref<ISetupData> setup) {
 
 void UIStoreSceneController::onLocationSelected(const std::string& locationId, StoreSection kind) {
     if (!fishService->getUserLocation(user, locationId)) {
-        GameUIUtils::showLocationUnavailablePopup(locationId);
+        GameUIUtils::showLocationUnavailablePopup(*fishService, locationId);
         return;
     }
     const auto shown = section(kind);

@@ -1,10 +1,14 @@
 #include "assets/bundles/large_file_download_status.h"
 #include "core/localization/translate.h"
+#include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/input/input.h"
 #include "engine/text/label.h"
+#include "gameplay/data/game_asset_manager.h"
+#include "gameplay/fishing_game_manager.h"
 #include "platform/phone/phone.h"
 #include "screens/common/game_ui_utils.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "tests/app/booted_game.h"
 #include "tests/support/inline_template.h"
@@ -92,7 +96,9 @@ TEST_F(FatalMessages, NoLaterLockDialogOrScreenCoversTheButton) {
     boot();
     fatal()->handleException(RequestException(RequestErrorCode::SERVICE_ERROR));
     runSeconds(1);
-    GameUIUtils::setEnvironment("location_1").done();
+    GameUIUtils::setEnvironment(FishingGameManager::instance(), getService<FishServiceApi>(),
+                                GameAssetManager::instance(), "location_1")
+        .done();
     GenericPopup::show("Later", "Something else went wrong").done();
     const auto lifted = await(SceneUtils::LoadSceneAsync<UISimpleSceneController>("ui_tackleBox"));
     EXPECT_LT(lifted->getHighestStackDepth(), dialog()->getLowestStackDepth());

@@ -113,7 +113,8 @@ Task<> UIDuelMatchup::downloadMatchAssets(std::string locationId) {
         downloadAssetsController->downloadAssets(assets, downloaded, false);
         co_await downloaded;
     }
-    co_await GameUIUtils::setEnvironment(locationId);
+    co_await GameUIUtils::setEnvironment(fishingGameManager.get(), fishService.get(), gameAssetManager.get(),
+                                         locationId);
 }
 
 void UIDuelMatchup::onLureSelected(int index) {

@@ -2,7 +2,6 @@
 
 #include "core/events/event_hub.h"
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/scene/component_queries.h"
@@ -224,7 +223,8 @@ Task<> TournamentFishItemController::changeLocationIfNecessary(Callback<Task<>()
     if (assetManager->downloadRequiredForAssets(assets))
         co_await GameUIUtils::downloadLocationAssets(userLocation, assets, {noOwner, [] { dismissTournamentsHub(); }});
 
-    const auto travel = co_await GameUIUtils::changeSceneIfNecessary(locationId, onLocationReady);
+    const auto travel = co_await GameUIUtils::changeSceneIfNecessary(fishService.get(), gameAssetManager.get(),
+                                                                     locationId, onLocationReady);
     if (!travel) {
         if (onLocationReady) onLocationReady().done();
     } else {

@@ -7,6 +7,7 @@
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
 #include "gameplay/collections/collections_manager.h"
+#include "gameplay/data/game_asset_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
@@ -37,7 +38,7 @@ DESCRIBE(UICollectionsController, UISimpleSceneController) {
     FIELDS(starRoadScrollView, progressSlider, locationStarSlider, maxStars, currentStars, totalPercent);
     FIELDS(fishCollectionScrollView, fishCollectionTemplate, fishCaughtSlider, fishCaughtField, totalFishField);
     METHODS(onSafeToLoadContent, checkReady, refreshUI);
-    NEEDS(collectionsManager, fishService, fishingGameManager, uiSceneManager);
+    NEEDS(collectionsManager, fishService, fishingGameManager, gameAssetManager, uiSceneManager);
 }
 
 namespace {
@@ -205,7 +206,8 @@ Task<> UICollectionsController::OnFishSelected(Handle<CollectionFishController> 
     lureScreen->fish = cell->GetFishData();
     lureScreen->backAction = returnFromLureScreen;
     if (const auto& locationId = lureScreen->fish->locationId; locationId != selectedUserLocation()->locationId)
-        co_await GameUIUtils::setEnvironment(locationId);
+        co_await GameUIUtils::setEnvironment(fishingGameManager.get(), fishService.get(), gameAssetManager.get(),
+                                             locationId);
     if (alive()) co_await DismissAsync();
     navigation().goToLureScreen(lureScreen).done();
 }

@@ -13,6 +13,7 @@ class UISceneManager;
 class FishServiceApi;
 class CollectionsManager;
 class FishingGameManager;
+class GameAssetManager;
 class BelGeneralScrollAdapter;
 class CollectionFishController;
 class FishLocationSelector;
@@ -78,6 +79,7 @@ private:
     Needs<CollectionsManager> collectionsManager;
     Needs<FishServiceApi> fishService;
     Needs<FishingGameManager> fishingGameManager;
+    Needs<GameAssetManager> gameAssetManager;
     Needs<UISceneManager> uiSceneManager;
 };
 

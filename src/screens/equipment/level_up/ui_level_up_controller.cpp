@@ -124,7 +124,7 @@ void UILevelUpController::queueFeatures() {
 
 Task<> UILevelUpController::buildLocationList() {
     co_await waitUntil(this, [this] { return locationProgressScrollView->IsInitialized(); });
-    const auto loaded = co_await GameUIUtils::preloadLocationSprites();
+    const auto loaded = co_await GameUIUtils::preloadLocationSprites(assetManager.get());
     if (!alive() || loaded.fishingLocations.empty()) co_return;
 
     std::vector<Ref<LocationProgressRowScrollModel>> progressLocations;

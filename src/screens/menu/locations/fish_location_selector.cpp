@@ -5,6 +5,7 @@
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/render/sprite.h"
+#include "gameplay/data/game_asset_manager.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/menu/locations/location_button_controller.h"
 #include "screens/menu/locations/location_rows.h"
@@ -17,12 +18,12 @@ namespace tidelark {
 
 DESCRIBE(FishLocationSelector, Component) {
     FIELDS(locationButtonScrollView, overridelocationSelect, scrollviewColumns, overrideLocationID);
-    NEEDS(assetManager, fishService);
+    NEEDS(assetManager, fishService, gameAssetManager);
 }
 
 Task<> FishLocationSelector::InitializeLocationScrollView() {
     co_await waitUntil(this, [this] { return locationButtonScrollView->IsInitialized(); });
-    const auto loaded = co_await GameUIUtils::preloadLocationSprites();
+    const auto loaded = co_await GameUIUtils::preloadLocationSprites(assetManager.get());
     if (!alive()) co_return;
 
     if (isActiveAndEnabled())
@@ -91,7 +92,7 @@ void FishLocationSelector::scrollToLocation(const std::string& locationId) const
 Task<> FishLocationSelector::OnLocationButtonPressed(Handle<LocationButtonController> button) {
     const std::string id = button->GetLocationData()->id;
     setSelectedLocation(playerHasLocation(*fishService, id) ? id : loggedInUser()->inventory->selectedLocationId);
-    if (!overridelocationSelect) co_await GameUIUtils::tryChangeLocation(id);
+    if (!overridelocationSelect) co_await GameUIUtils::tryChangeLocation(fishService.get(), gameAssetManager.get(), id);
     if (alive()) OnLocationSelected(id);
 }
 

@@ -13,6 +13,7 @@ namespace tidelark {
 class AssetManager;
 class BelGeneralScrollAdapter;
 class FishServiceApi;
+class GameAssetManager;
 class LocationButtonController;
 class LocationButtonScrollModel;
 class Sprite;
@@ -55,6 +56,7 @@ private:
     DESCRIBED;
     Needs<AssetManager> assetManager;
     Needs<FishServiceApi> fishService;
+    Needs<GameAssetManager> gameAssetManager;
 };
 
 } // namespace tidelark

@@ -1,5 +1,4 @@
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/render/sprite.h"
 #include "gameplay/data/game_asset_manager.h"
@@ -17,9 +16,6 @@
 #include "ui_framework/log_failure.h"
 #include "ui_framework/screens/scene_utils.h"
 
-// GameUIUtils' travel is reached from the app's navigation, the journeys' driver and screens of every feature, many of
-// them no component, so it looks up here what it needs.
-
 namespace tidelark {
 namespace {
 
@@ -28,12 +24,8 @@ bool isSelected(const std::string& locationId) {
 }
 
 /// Empty while the location is locked.
-Ref<UserLocation> unlockedLocation(const std::string& locationId) {
-    return getService<FishServiceApi>()->getUserLocation(loggedInUser(), locationId);
-}
-
-AssetList assetsOf(const Ref<UserLocation>& location) {
-    return GameAssetManager::instance()->getDLCAssetsForLocation(location->locationId);
+Ref<UserLocation> unlockedLocation(const FishServiceApi& fishService, const std::string& locationId) {
+    return fishService.getUserLocation(loggedInUser(), locationId);
 }
 
 Task<Handle<UILocationSelectController>> openTravelScreen(Ref<UserLocation> location, AssetList assets,
@@ -45,51 +37,57 @@ Task<Handle<UILocationSelectController>> openTravelScreen(Ref<UserLocation> loca
     return SceneUtils::LoadSceneAsyncAndShow<UILocationSelectController>("ui_locationSelect", setupData);
 }
 
-Task<> loadThumbnail(Ref<FishingLocation> location, Ref<GameUIUtils::PreloadLocationSpriteResults> results) {
+Task<> loadThumbnail(Handle<AssetManager> assets, Ref<FishingLocation> location,
+                     Ref<GameUIUtils::PreloadLocationSpriteResults> results) {
     const auto path = GameUIUtils::getPathForLocationImage(*location);
-    if (const auto sprite = co_await AssetManager::instance()->loadAsync<Sprite>(path))
+    if (const auto sprite = co_await assets->loadAsync<Sprite>(path))
         results->spritesByLocationId[location->id] = sprite;
 }
 
 } // namespace
 
-Task<Handle<UILocationSelectController>> GameUIUtils::changeSceneIfNecessary(std::string locationId,
+Task<Handle<UILocationSelectController>> GameUIUtils::changeSceneIfNecessary(Handle<FishServiceApi> fishService,
+                                                                             Handle<GameAssetManager> assets,
+                                                                             std::string locationId,
                                                                              Callback<Task<>()> loadBeforeDismiss) {
-    if (ServiceLocator::instanceInvalid() || locationId.empty() || isSelected(locationId)) co_return nullptr;
-    const auto location = unlockedLocation(locationId);
+    // Without the services, as at a soft restart, there is nowhere to go.
+    if (!fishService || !assets || locationId.empty() || isSelected(locationId)) co_return nullptr;
+    const auto location = unlockedLocation(*fishService, locationId);
     if (!location) co_return nullptr;
 
-    const auto travel = co_await openTravelScreen(location, assetsOf(location), loadBeforeDismiss);
+    const auto travel =
+        co_await openTravelScreen(location, assets->getDLCAssetsForLocation(locationId), loadBeforeDismiss);
     co_await travel->onLocationSelectedTask();
     co_return travel;
 }
 
-Task<> GameUIUtils::tryChangeLocation(std::string locationId) {
+Task<> GameUIUtils::tryChangeLocation(Handle<FishServiceApi> fishService, Handle<GameAssetManager> assets,
+                                      std::string locationId) {
     if (isSelected(locationId)) co_return;
-    if (const auto location = unlockedLocation(locationId)) {
-        const auto travel = co_await openTravelScreen(location, assetsOf(location));
+    if (const auto location = unlockedLocation(*fishService, locationId)) {
+        const auto travel = co_await openTravelScreen(location, assets->getDLCAssetsForLocation(locationId));
         co_await travel->onShowCompleteTask();
     } else {
-        showLocationUnavailablePopup(locationId);
+        showLocationUnavailablePopup(*fishService, locationId);
     }
 }
 
-void GameUIUtils::showLocationUnavailablePopup(const std::string& locationId) {
-    const int level = getService<FishServiceApi>()->getFishingLocationConfig(locationId)->unlockLevel;
+void GameUIUtils::showLocationUnavailablePopup(const FishServiceApi& fishService, const std::string& locationId) {
+    const int level = fishService.getFishingLocationConfig(locationId)->unlockLevel;
     GenericPopup::show(translate("common.unavailable"),
                        translate("location.locked-desc", {{"level", std::to_string(level)}}))
         .done();
 }
 
-Task<> GameUIUtils::setEnvironment(std::string locationId, CancellationToken cancellationToken) {
+Task<> GameUIUtils::setEnvironment(Handle<FishingGameManager> game, Handle<FishServiceApi> fishService,
+                                   Handle<GameAssetManager> assets, std::string locationId,
+                                   CancellationToken cancellationToken) {
     // The download's screen takes the input for a while only, so that its close can give the download up.
-    co_await UIDownloadDLCController::downloadLocationIfNeeded(locationId);
+    co_await UIDownloadDLCController::downloadLocationIfNeeded(*assets, locationId);
     cancellationToken.throwIfCancelled();
     const InputLock lock("SWAP_ENVIRONMENT_LOCK");
-    const auto game = FishingGameManager::instance();
     co_await game->LoadLocation(locationId, cancellationToken);
 
-    const auto fishService = getService<FishServiceApi>();
     const auto location = co_await fishService->selectLocation(loggedInUser(), locationId);
     const auto lure = fishService->getUserLure(loggedInUser(), location->selectedLureId);
     game->SetCurrentFish(fishService->getFish(lure->fishId));
@@ -104,14 +102,14 @@ Task<> GameUIUtils::downloadLocationAssets(Ref<UserLocation> location, std::vect
 }
 
 Task<GameUIUtils::PreloadLocationSpriteResults>
-GameUIUtils::preloadLocationSprites(CancellationToken cancellationToken) {
+GameUIUtils::preloadLocationSprites(Handle<AssetManager> assets, CancellationToken cancellationToken) {
     const auto results = makeRef<PreloadLocationSpriteResults>();
     for (const auto& [id, location] : cachedGameData()->fishingLocations) results->fishingLocations.push_back(location);
     stableSort(results->fishingLocations, {}, [](const auto& location) { return location->locationLevel; });
 
     std::vector<Promise<>> loads;
     for (const auto& location : results->fishingLocations)
-        loads.push_back(logFailure("Loading a location's thumbnail", loadThumbnail(location, results)));
+        loads.push_back(logFailure("Loading a location's thumbnail", loadThumbnail(assets, location, results)));
     co_await whenAll(loads);
     cancellationToken.throwIfCancelled();
     co_return *results;

@@ -4,6 +4,7 @@
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "gameplay/data/game_asset_manager.h"
+#include "gameplay/fishing_game_manager.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/widgets/download_assets_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
@@ -18,7 +19,7 @@ DESCRIBE(UILocationSelectController, UISimpleSceneController) {
     FIELDS(onLocationSelected, onLocationDownload, onShowDefault);
     FIELDS(locationSelector, welcomeToLocationField, welcomeToLocationImage, downloadAssetsController);
     METHOD(OnSafeToSwapEnvironments);
-    NEEDS(fishService, gameAssetManager);
+    NEEDS(fishService, fishingGameManager, gameAssetManager);
 }
 
 Task<> UILocationSelectController::SetupAsync(Ref<ISetupData> setupData) {
@@ -56,7 +57,7 @@ void UILocationSelectController::handleLocationSelected(const std::string& locat
     const auto user = loggedInUser();
     if (locationId == user->inventory->selectedUserLocation->locationId) return Dismiss();
     const auto location = fishService->getUserLocation(user, locationId);
-    if (!location) return GameUIUtils::showLocationUnavailablePopup(locationId);
+    if (!location) return GameUIUtils::showLocationUnavailablePopup(*fishService, locationId);
 
     setDestination(location);
     const auto assets = gameAssetManager->getDLCAssetsForLocation(locationId);
@@ -79,7 +80,8 @@ void UILocationSelectController::loadLocation(const std::vector<std::string>& as
 }
 
 Task<> UILocationSelectController::SwapEnvironments() {
-    co_await GameUIUtils::setEnvironment(userLocation->locationId);
+    co_await GameUIUtils::setEnvironment(fishingGameManager.get(), fishService.get(), gameAssetManager.get(),
+                                         userLocation->locationId);
     if (locationDataToLoad && locationDataToLoad->loadBeforeDismiss.callable())
         co_await locationDataToLoad->loadBeforeDismiss();
     locationSelectedTCS.tryResolve();

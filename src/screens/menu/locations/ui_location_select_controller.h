@@ -11,6 +11,7 @@ namespace tidelark {
 class DownloadAssetsController;
 class FishLocationSelector;
 class FishServiceApi;
+class FishingGameManager;
 class GameAssetManager;
 class Label;
 class WebImage;
@@ -55,6 +56,7 @@ private:
     Ref<SetupData> locationDataToLoad;
     Promise<> locationSelectedTCS;
     Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
     Needs<GameAssetManager> gameAssetManager;
 };
 

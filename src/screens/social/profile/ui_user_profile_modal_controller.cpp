@@ -8,6 +8,7 @@
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
 #include "gameplay/data/game_asset_manager.h"
+#include "gameplay/fishing_game_manager.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
 #include "screens/common/widgets/profile_pic_controller.h"
@@ -38,8 +39,8 @@ DESCRIBE(UIUserProfileModalController, UISimpleSceneController) {
            tournamentsEnteredField, topTenField, profilePic, levelSlider, tournamentAchievementItems,
            locationProgressScrollView, tournamentsScrollView);
     METHODS(updateTournamentBadgeScrollViews, reportUser, OnCollectionsButtonPress, onEditProfile);
-    NEEDS(analyticsService, assetManager, fishService, gameAssetManager, gameDataService, socialUserService,
-          userService);
+    NEEDS(analyticsService, assetManager, fishService, fishingGameManager, gameAssetManager, gameDataService,
+          socialUserService, userService);
 }
 
 DESCRIBE(ProfileTournamentBadges, Component) {
@@ -183,7 +184,7 @@ void UIUserProfileModalController::updateTournamentBadgeScrollViews(CategoryType
 Task<> UIUserProfileModalController::fillLocationList() {
     if (!locationProgressScrollView) co_return;
     co_await waitUntil(this, [this] { return locationProgressScrollView->IsInitialized(); });
-    const auto loaded = co_await GameUIUtils::preloadLocationSprites();
+    const auto loaded = co_await GameUIUtils::preloadLocationSprites(assetManager.get());
     if (!alive()) co_return;
 
     std::vector<Ref<SimpleBaseModel>> cards;
@@ -205,14 +206,15 @@ void UIUserProfileModalController::OnLocationButtonPressed(const Handle<Location
     if (user->inventory->selectedUserLocation->locationId == location->id) return Dismiss();
 
     const auto userLocation = fishService->getUserLocation(user, location->id);
-    if (!userLocation) return GameUIUtils::showLocationUnavailablePopup(location->id);
+    if (!userLocation) return GameUIUtils::showLocationUnavailablePopup(*fishService, location->id);
     const auto assets = gameAssetManager->getDLCAssetsForLocation(location->id);
     if (!assetManager->downloadRequiredForAssets(assets)) return OnSafeToSwapEnvironments(userLocation);
     GameUIUtils::downloadLocationAssets(userLocation, assets, Action<>(this, [this] { Dismiss(); })).done();
 }
 
 Task<> UIUserProfileModalController::SwapEnvironments(Ref<UserLocation> userLocation) {
-    co_await GameUIUtils::setEnvironment(userLocation->locationId);
+    co_await GameUIUtils::setEnvironment(fishingGameManager.get(), fishService.get(), gameAssetManager.get(),
+                                         userLocation->locationId);
     if (alive()) Dismiss();
 }
 

@@ -18,6 +18,7 @@ class AssetManager;
 class BelGeneralScrollAdapter;
 class BelSlider;
 class FishServiceApi;
+class FishingGameManager;
 class GameAssetManager;
 class GameDataServiceApi;
 class Label;
@@ -87,6 +88,7 @@ private:
     Needs<AnalyticsServiceApi> analyticsService;
     Needs<AssetManager> assetManager;
     Needs<FishServiceApi> fishService;
+    Needs<FishingGameManager> fishingGameManager;
     Needs<GameAssetManager> gameAssetManager;
     Needs<GameDataServiceApi> gameDataService;
     Needs<SocialUserServiceApi> socialUserService;
