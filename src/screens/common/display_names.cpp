@@ -1,5 +1,4 @@
 #include "core/localization/translate.h"
-#include "core/startup/service_locator.h"
 #include "engine/describe/enums.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/pack_types.h"
@@ -14,10 +13,6 @@ namespace tidelark {
 namespace {
 
 constexpr CurrencyType RealMoney{0};
-
-int64_t balanceOf(CurrencyType currency) {
-    return getService<UserServiceApi>()->getCurrency(currency);
-}
 
 std::string keyFor(const std::string& key, bool condensed) {
     return condensed ? key + ".short" : key;
@@ -42,13 +37,13 @@ bool canBeUpgraded(const Ref<UserLure>& lure) {
 
 } // namespace
 
-bool GameUIUtils::isCurrencyInNeed(const CurrencyPrice& fee) {
-    return fee.currency != RealMoney && fee.price > float(balanceOf(fee.currency));
+bool GameUIUtils::isCurrencyInNeed(const UserServiceApi& userService, const CurrencyPrice& fee) {
+    return fee.currency != RealMoney && fee.price > float(userService.getCurrency(fee.currency));
 }
 
-int64_t GameUIUtils::getCurrencyAmountNeeded(const CurrencyPrice& fee) {
+int64_t GameUIUtils::getCurrencyAmountNeeded(const UserServiceApi& userService, const CurrencyPrice& fee) {
     if (fee.currency == RealMoney) return 0;
-    return std::max<int64_t>(0, int64_t(fee.price) - balanceOf(fee.currency));
+    return std::max<int64_t>(0, int64_t(fee.price) - userService.getCurrency(fee.currency));
 }
 
 std::string GameUIUtils::getLocalizedCurrencyName(CurrencyType currencyType) {

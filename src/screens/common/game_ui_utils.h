@@ -19,6 +19,7 @@ class GameAssetManager;
 class Node;
 class Sprite;
 class UILocationSelectController;
+class UserServiceApi;
 enum class BoostType;
 enum class CurrencyType;
 enum class RarityType;
@@ -62,8 +63,9 @@ public:
 
     // Amounts and names (display_names.cpp)
 
-    static bool isCurrencyInNeed(const CurrencyPrice& fee);
-    static int64_t getCurrencyAmountNeeded(const CurrencyPrice& fee);
+    /// Against the player's balance.
+    static bool isCurrencyInNeed(const UserServiceApi& userService, const CurrencyPrice& fee);
+    static int64_t getCurrencyAmountNeeded(const UserServiceApi& userService, const CurrencyPrice& fee);
     /// Empty for real money.
     static std::string getLocalizedCurrencyName(CurrencyType currencyType);
     static std::string getLocalizedRarityName(RarityType rarity);

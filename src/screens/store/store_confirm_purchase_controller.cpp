@@ -7,6 +7,7 @@
 #include "screens/rewards/funds/ui_insufficient_funds_controller.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
 #include "screens/store/store_item_controller.h"
+#include "services/player/user_service_api.h"
 #include "services/progression/store/store_service_api.h"
 #include "services/progression/store/store_ui_util.h"
 
@@ -19,6 +20,7 @@ DESCRIBE(StoreConfirmPurchaseController::DataEvents) {
 DESCRIBE(StoreConfirmPurchaseController, UISimpleSceneController) {
     FIELDS(dataEvents, titleField, subTitleField, storeItemController, rewardItemController, costField);
     METHODS(onPurchase);
+    NEEDS(userService);
 }
 
 std::string StoreConfirmPurchaseController::kindText(const StoreItemDefn& item) {
@@ -64,7 +66,7 @@ Task<> StoreConfirmPurchaseController::SetupAsync(Ref<ISetupData> data) {
 
 Task<> StoreConfirmPurchaseController::onPurchase() {
     if (!setupData || !setupData->storeItemDefn) co_return;
-    co_await UIInsufficientFundsController::attemptPurchase(setupData->currency,
+    co_await UIInsufficientFundsController::attemptPurchase(userService.get(), setupData->currency,
                                                             {this, [this] { return purchaseAndClose(setupData); }},
                                                             {this, [this] { return DismissAsync(); }});
 }

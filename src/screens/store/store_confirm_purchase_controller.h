@@ -2,6 +2,7 @@
 // Interface: a reward is shown as the store would ask for it.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
 #include "services/player/store/store_item_defn.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
@@ -12,6 +13,7 @@ class Label;
 class RectTransform;
 class RewardItemController;
 class StoreItemController;
+class UserServiceApi;
 
 struct StoreConfirmPurchaseSetupData : ISetupData {
     using PurchaseAction = Callback<Task<>(CurrencyPrice, Ref<StoreItemDefn>, bool, Handle<RectTransform>)>;
@@ -37,6 +39,7 @@ public:
 
 private:
     DESCRIBED;
+    Needs<UserServiceApi> userService;
 
     Task<> purchaseAndClose(Ref<ConfirmPurchaseSetupData> data);
 

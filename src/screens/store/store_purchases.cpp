@@ -12,6 +12,7 @@
 #include "screens/store/ui_store_scene_controller.h"
 #include "screens/store/ui_tackle_box_info.h"
 #include "services/player/fishing/fish_service_api.h"
+#include "services/player/user_service_api.h"
 #include "services/progression/seasons/reward_season_service_api.h"
 #include "services/progression/store/store_service_api.h"
 #include "ui_framework/dialogs/generic_popup.h"
@@ -95,7 +96,7 @@ Task<> UIStoreSceneController::doPurchase(CurrencyPrice price, Ref<StoreItemDefn
     purchaseCompletionSource = wait;
     try {
         co_await UIInsufficientFundsController::attemptPurchase(
-            price, {this, [this, price, item] { return purchaseNow(price, item); }});
+            userService.get(), price, {this, [this, price, item] { return purchaseNow(price, item); }});
     } catch (...) {
         wait.tryResolve();
     }

@@ -94,7 +94,7 @@ Task<> UIDailyLurePurchaseModalController::onPurchasePressed() {
         purchase(item, price).done();
         return Task<>::resolved();
     };
-    co_await UIInsufficientFundsController::attemptPurchase(price, {this, buy},
+    co_await UIInsufficientFundsController::attemptPurchase(userService.get(), price, {this, buy},
                                                             {this, [this] { return DismissAsync(); }});
 }
 

@@ -8,6 +8,7 @@
 #include "screens/common/game_ui_utils.h"
 #include "screens/rewards/funds/ui_insufficient_funds_controller.h"
 #include "services/player/gamedata/fish.h"
+#include "services/player/user_service_api.h"
 #include "services/progression/store/store_ui_util.h"
 #include "ui_toolkit/images/web_image.h"
 
@@ -40,6 +41,7 @@ DESCRIBE(UITackleBoxInfo, UISimpleSceneController) {
     FIELDS(phantomLures, lurePackCoins, growlAmount, lurePackArt, phantomRods, rodPackCoins, rodPackCash,
            rodGrowlAmount, rodPackArt);
     METHODS(onPurchase);
+    NEEDS(userService);
 }
 
 namespace {
@@ -166,7 +168,7 @@ Task<> UITackleBoxInfo::ShowAsync() {
 Task<> UITackleBoxInfo::onPurchase() {
     if (!loadData || !loadData->confirmPurchaseData) co_return;
     const auto data = loadData->confirmPurchaseData;
-    co_await UIInsufficientFundsController::attemptPurchase(data->currency,
+    co_await UIInsufficientFundsController::attemptPurchase(userService.get(), data->currency,
                                                             {this, [this, data] { return purchaseAndClose(data); }},
                                                             {this, [this] { return DismissAsync(); }});
 }

@@ -2,6 +2,7 @@
 // Interface: a case's reward says what it holds.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/store/store_confirm_purchase_controller.h"
 #include "services/player/rewards/pack_items_preview.h"
@@ -10,6 +11,7 @@
 namespace tidelark {
 
 class Label;
+class UserServiceApi;
 class WebImage;
 
 /// A guaranteed rarity of a lure pack.
@@ -54,6 +56,7 @@ public:
 
 private:
     DESCRIBED;
+    Needs<UserServiceApi> userService;
 
     Task<> purchaseAndClose(Ref<StoreConfirmPurchaseSetupData> data);
     void setLurePack();

@@ -37,7 +37,7 @@ DESCRIBE(UIUpgradeLureController, UISimpleSceneController) {
     FIELDS(onHideCloseButton, onShowCloseButton, onUpgradeAvailable, onUpgradeNotAvailable, onUpgrade, onUpgradeB,
            onFTUEShow, onFTUEClose, onFTUEBClose);
     METHODS(UpgradeLure, UpgradeLureMax, onUpgradeAnimationComplete, goToStore, updateLureData, updateLureState);
-    NEEDS(fishService, ftueManager);
+    NEEDS(fishService, ftueManager, userService);
 }
 
 namespace {
@@ -203,8 +203,8 @@ Task<> UIUpgradeLureController::buy(Levels levels) {
     if (_upgrading || levels.empty()) return Task<>::resolved();
     const int cost = costOf(levels);
     const auto purchase = [this, cost, level = levels.back()->level] { return performUpgrade(level, cost); };
-    const auto bought =
-        UIInsufficientFundsController::attemptPurchase({float(cost), CurrencyType::Virtual}, {this, purchase});
+    const auto bought = UIInsufficientFundsController::attemptPurchase(
+        userService.get(), {float(cost), CurrencyType::Virtual}, {this, purchase});
     bought.done();
     return bought;
 }

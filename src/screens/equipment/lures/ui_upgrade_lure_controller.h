@@ -13,6 +13,7 @@ class FTUEManager;
 class BelSlider;
 class Label;
 class LureButtonController;
+class UserServiceApi;
 struct LureUpgradeConfig;
 struct User;
 struct UserLure;
@@ -98,6 +99,7 @@ private:
     std::optional<CancellationSource> levelUpCts;
     Needs<FTUEManager> ftueManager;
     Needs<FishServiceApi> fishService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -22,7 +22,7 @@ constexpr float secondsPerValue = 0.5f;
 
 void UIRodsModalController::offerRedraw(int slot, bool isBulk) {
     const auto prices = cachedGameData()->redrawRodPerksConfig;
-    UIInsufficientFundsController::attemptPurchase(isBulk ? prices->bulkCost : prices->cost,
+    UIInsufficientFundsController::attemptPurchase(userService.get(), isBulk ? prices->bulkCost : prices->cost,
                                                    {this, [this, slot, isBulk] { return redraw(slot, isBulk); }})
         .done();
 }

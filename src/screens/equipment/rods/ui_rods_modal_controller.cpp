@@ -54,7 +54,7 @@ DESCRIBE(UIRodsModalController, UISimpleSceneController) {
             OnUpgradeAnimationComplete);
     METHODS(OnRedrawPerksButtonPressed, reRollPerk, reRollPerkBulk);
     METHODS(OnAssignLuresButtonPressed, refreshAssignedLuresList, OnApplyLureAssignment);
-    NEEDS(fishDataManager, fishService, fishingGameManager, rodRenderingController);
+    NEEDS(fishDataManager, fishService, fishingGameManager, rodRenderingController, userService);
 }
 
 Task<> UIRodsModalController::SetupAsync(Ref<ISetupData> setupData) {

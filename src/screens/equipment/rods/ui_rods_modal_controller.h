@@ -24,6 +24,7 @@ class RodsScrollViewModel;
 class SceneNodeStateManager;
 class SimpleBaseModel;
 class SkinnedMeshRenderer;
+class UserServiceApi;
 struct Fish;
 struct UserLocation;
 struct UserRod;
@@ -175,6 +176,7 @@ private:
     Needs<FishDataManager> fishDataManager;
     Needs<FishingGameManager> fishingGameManager;
     Needs<RodRenderingController> rodRenderingController;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -15,6 +15,7 @@
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
+#include "services/player/user_service_api.h"
 #include "ui_framework/sprites/ui_sprite_manager.h"
 
 namespace tidelark {
@@ -22,7 +23,7 @@ namespace tidelark {
 DESCRIBE(UIGotAwayController, UISimpleSceneController) {
     FIELDS(onFishEscaped, onLineBroke, _price, _currency);
     METHODS(OnTap, OnTryAgain);
-    NEEDS(fishService, fishingGameManager, gameStateManager, uiSpriteManager);
+    NEEDS(fishService, fishingGameManager, gameStateManager, uiSpriteManager, userService);
 }
 
 Task<> UIGotAwayController::ShowAsync() {
@@ -45,8 +46,8 @@ void UIGotAwayController::OnTap() const {
 }
 
 void UIGotAwayController::OnTryAgain() {
-    UIInsufficientFundsController::attemptPurchase(cachedGameData()->reHookCost, {this, &UIGotAwayController::reHook},
-                                                   {})
+    UIInsufficientFundsController::attemptPurchase(userService.get(), cachedGameData()->reHookCost,
+                                                   {this, &UIGotAwayController::reHook}, {})
         .done();
 }
 

@@ -13,6 +13,7 @@ class FishingGameManager;
 class FishServiceApi;
 class Image;
 class Label;
+class UserServiceApi;
 
 class UIGotAwayController : public UISimpleSceneController, public StateView<GotAwayState> {
 public:
@@ -39,6 +40,7 @@ private:
     Needs<FishingGameManager> fishingGameManager;
     Needs<GameStateManager> gameStateManager;
     Needs<UISpriteManager> uiSpriteManager;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -8,6 +8,7 @@
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
 #include "screens/store/store_confirm_purchase_controller.h"
+#include "services/player/user_service_api.h"
 #include "ui_framework/screens/scene_utils.h"
 #include "ui_framework/sprites/ui_sprite_manager.h"
 
@@ -16,7 +17,7 @@ namespace tidelark {
 DESCRIBE(UIInsufficientFundsController, UISimpleSceneController) {
     FIELDS(descriptionField, buttonField, currencyImageField);
     METHOD(goToStore);
-    NEEDS(uiSpriteManager);
+    NEEDS(uiSpriteManager, userService);
 }
 
 namespace {
@@ -29,9 +30,10 @@ std::optional<StoreSection> sectionSelling(CurrencyType currency) {
 
 } // namespace
 
-Task<> UIInsufficientFundsController::attemptPurchase(CurrencyPrice currencyPriceNeeded,
+Task<> UIInsufficientFundsController::attemptPurchase(Handle<UserServiceApi> userService,
+                                                      CurrencyPrice currencyPriceNeeded,
                                                       Callback<Task<>()> purchaseAction, Callback<Task<>()> oocAction) {
-    if (!GameUIUtils::isCurrencyInNeed(currencyPriceNeeded)) {
+    if (!GameUIUtils::isCurrencyInNeed(*userService, currencyPriceNeeded)) {
         if (purchaseAction.callable()) co_await purchaseAction();
         co_return;
     }
@@ -50,7 +52,8 @@ Task<> UIInsufficientFundsController::ShowAsync() {
     if (data) {
         const CurrencyPrice& price = data->currencyPriceNeeded;
         const Replacement currency{"currency", GameUIUtils::getLocalizedCurrencyName(price.currency)};
-        const Replacement amount{"amount", formatNumber(GameUIUtils::getCurrencyAmountNeeded(price), "N0")};
+        const Replacement amount{"amount",
+                                 formatNumber(GameUIUtils::getCurrencyAmountNeeded(*userService, price), "N0")};
         descriptionField->setText(translate("store.ooc", {amount, currency}));
         buttonField->setText(translate("store.getMoreMessage", {currency}));
         currencyImageField->setSprite(uiSpriteManager->getSpriteByCurrencyType(price.currency));

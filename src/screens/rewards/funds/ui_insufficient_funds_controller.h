@@ -1,7 +1,7 @@
 // The gate before every spend of coins or cash, and the modal that says what is missing.
 // Interface: every spend goes through its gate.
 //
-//     co_await UIInsufficientFundsController::attemptPurchase(price, {this, &Wheel::spinNow});
+//     co_await UIInsufficientFundsController::attemptPurchase(userService.get(), price, {this, &Wheel::spinNow});
 #pragma once
 
 #include "core/startup/needs.h"
@@ -13,6 +13,7 @@ namespace tidelark {
 class UISpriteManager;
 class Image;
 class Label;
+class UserServiceApi;
 
 class UIInsufficientFundsController : public UISimpleSceneController {
 public:
@@ -21,8 +22,8 @@ public:
     };
 
     /// Awaits `purchaseAction` when the player can pay. Otherwise it awaits `oocAction`, and ends once the modal is up.
-    static Task<> attemptPurchase(CurrencyPrice currencyPriceNeeded, Callback<Task<>()> purchaseAction,
-                                  Callback<Task<>()> oocAction = {});
+    static Task<> attemptPurchase(Handle<UserServiceApi> userService, CurrencyPrice currencyPriceNeeded,
+                                  Callback<Task<>()> purchaseAction, Callback<Task<>()> oocAction = {});
 
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
     Task<> ShowAsync() override;
@@ -35,6 +36,7 @@ private:
     Handle<Image> currencyImageField;
     Ref<SetupData> data;
     Needs<UISpriteManager> uiSpriteManager;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

@@ -13,6 +13,7 @@
 #include "screens/rewards/prize_wheel/prize_wheel_special_prize_controller.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
 #include "services/player/rewards/reward_grant.h"
+#include "services/player/user_service_api.h"
 #include "services/progression/prize_wheel/prize_wheel_service_api.h"
 #include "services/progression/rewards/reward_service_api.h"
 #include "services/progression/store/store_ui_util.h"
@@ -25,7 +26,7 @@ DESCRIBE(UIPrizeWheelController, UISimpleSceneController) {
     FIELDS(onFreeSpin, onNoFreeSpin, onSpinning, onInactive, onSlotIndex, spinTime);
     FIELDS(spinCost, multiSpin, multiSpinCost, timer, wheelSlots, specialPrizeController);
     METHODS(spin, bulkSpin);
-    NEEDS(prizeWheelService, rewardService);
+    NEEDS(prizeWheelService, rewardService, userService);
 }
 
 namespace {
@@ -118,7 +119,7 @@ void UIPrizeWheelController::bulkSpin() {
 
 void UIPrizeWheelController::buySpins(int spins, const CurrencyPrice& price) {
     const auto purchase = [this, spins, cost = int(price.price)] { return requestSpins(spins, cost); };
-    UIInsufficientFundsController::attemptPurchase(price, {this, purchase}).done();
+    UIInsufficientFundsController::attemptPurchase(userService.get(), price, {this, purchase}).done();
 }
 
 Task<> UIPrizeWheelController::requestSpins(int spins, int cost) {

@@ -11,6 +11,7 @@ class PrizeWheelSpecialPrizeController;
 class RewardItemController;
 struct CurrencyPrice;
 class RewardServiceApi;
+class UserServiceApi;
 
 class UIPrizeWheelController : public UISimpleSceneController {
 public:
@@ -56,6 +57,7 @@ private:
     bool rewardFlowProcessing = false;
     Needs<PrizeWheelServiceApi> prizeWheelService;
     Needs<RewardServiceApi> rewardService;
+    Needs<UserServiceApi> userService;
 };
 
 } // namespace tidelark

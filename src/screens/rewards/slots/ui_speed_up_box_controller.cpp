@@ -142,7 +142,7 @@ Task<> UISpeedUpBoxController::onOpenNow() {
     const auto purchase = [this, price = int(speedUpCost.price)] {
         return open(mysteryBoxService->speedUpMysteryBox(loggedInUser(), userEntry, price));
     };
-    co_await UIInsufficientFundsController::attemptPurchase(speedUpCost, {this, purchase});
+    co_await UIInsufficientFundsController::attemptPurchase(userService.get(), speedUpCost, {this, purchase});
 }
 
 Task<> UISpeedUpBoxController::onClaim() {

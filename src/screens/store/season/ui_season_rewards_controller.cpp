@@ -12,6 +12,7 @@
 #include "screens/store/season/season_reward_rows.h"
 #include "screens/store/season/ui_season_pass_purchase_controller.h"
 #include "screens/store/ui_store_scene_controller.h"
+#include "services/player/user_service_api.h"
 #include "services/progression/rewards/reward_service_api.h"
 #include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/input_lock/input_lock.h"
@@ -31,7 +32,7 @@ DESCRIBE(UISeasonRewardsController, Component) {
     FIELDS(timerTitle, timerField, seasonRewardsScrollViewController, seasonBar, rankField,
            butVantorPassContainerObject, headerBackgroundImage, backgroundHeaderLogoImage);
     METHODS(onPurchaseRank, onPurchasePass);
-    NEEDS(fatalMessageManager, rewardSeasonService);
+    NEEDS(fatalMessageManager, rewardSeasonService, userService);
 }
 
 namespace {
@@ -229,7 +230,7 @@ void UISeasonRewardsController::onPurchaseRank() {
         buyStage(rewardSeasonService.get(), seasonId, stage, price).done();
         return Task<>::resolved();
     };
-    UIInsufficientFundsController::attemptPurchase(price, {this, buy}).done();
+    UIInsufficientFundsController::attemptPurchase(userService.get(), price, {this, buy}).done();
 }
 
 void UISeasonRewardsController::onPurchasePass() {

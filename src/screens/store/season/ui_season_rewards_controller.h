@@ -21,6 +21,7 @@ class RewardServiceApi;
 class SeasonProgressBarController;
 class SeasonRewardsScrollViewController;
 class TweenGlyphNumericalValue;
+class UserServiceApi;
 class WebImage;
 
 using SeasonEntry = RewardSeasonUserData::Entry;
@@ -72,6 +73,7 @@ private:
     SeasonHeaderShown shownHeader;
     Needs<FatalMessageManager> fatalMessageManager;
     Needs<RewardSeasonServiceApi> rewardSeasonService;
+    Needs<UserServiceApi> userService;
 
     static constexpr const char* ON_PURCHASE_RANK_LOCK = "ON_PURCHASE_RANK_LOCK";
 };
