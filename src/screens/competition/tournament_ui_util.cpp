@@ -1,6 +1,5 @@
 #include "screens/competition/tournament_ui_util.h"
 
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
@@ -78,14 +77,16 @@ Task<int> TournamentUIUtil::getLocalUsersTournamentRank(TournamentServiceApi& to
         .catch_(noOwner, [] { return 0; });
 }
 
-bool TournamentUIUtil::isFishInActiveTournament(const std::string& fishId) {
-    return FTUEManager::instance()->isFTUEComplete() && !getFishTournamentID(fishId).empty() &&
-           getService<LureSchoolServiceApi>()->isUnlocked(LureSchoolUnlock::Tournaments);
+bool TournamentUIUtil::isFishInActiveTournament(const FishRules& rules, const std::string& fishId) {
+    return rules.tutorial->isFTUEComplete() &&
+           !getFishTournamentID(*rules.fishService, *rules.tournaments, fishId).empty() &&
+           rules.lureSchool->isUnlocked(LureSchoolUnlock::Tournaments);
 }
 
-std::string TournamentUIUtil::getFishTournamentID(const std::string& fishId) {
-    if (!getService<FishServiceApi>()->getFish(fishId)) return {};
-    for (const auto& tournament : getService<TournamentServiceApi>()->getPlayableUserTournaments(loggedInUser()))
+std::string TournamentUIUtil::getFishTournamentID(const FishServiceApi& fishService,
+                                                  const TournamentServiceApi& tournaments, const std::string& fishId) {
+    if (!fishService.getFish(fishId)) return {};
+    for (const auto& tournament : tournaments.getPlayableUserTournaments(loggedInUser()))
         if (contains(fishIdsOf(*tournament->config), fishId)) return tournament->id;
     return {};
 }

@@ -8,7 +8,9 @@
 namespace tidelark {
 
 class BelGeneralScrollAdapter;
+class FTUEManager;
 class FishServiceApi;
+class LureSchoolServiceApi;
 class TournamentServiceApi;
 class TournamentFishViewModel;
 class TournamentListViewModel;
@@ -34,10 +36,19 @@ struct TournamentUIUtil {
     /// Zero without a rank, and on any failure.
     static Task<int> getLocalUsersTournamentRank(TournamentServiceApi& tournaments, Ref<TournamentConfig> config);
 
+    /// What decides whether a fish counts in a tournament: the asking screen's own services.
+    struct FishRules {
+        Handle<FTUEManager> tutorial;
+        Handle<LureSchoolServiceApi> lureSchool;
+        Handle<FishServiceApi> fishService;
+        Handle<TournamentServiceApi> tournaments;
+    };
+
     /// False until the tutorial and the lure school have opened tournaments to the player.
-    static bool isFishInActiveTournament(const std::string& fishId);
+    static bool isFishInActiveTournament(const FishRules& rules, const std::string& fishId);
     /// The first of the player's playable tournaments in which the fish counts. Empty when there is none.
-    static std::string getFishTournamentID(const std::string& fishId);
+    static std::string getFishTournamentID(const FishServiceApi& fishService, const TournamentServiceApi& tournaments,
+                                           const std::string& fishId);
 };
 
 } // namespace tidelark

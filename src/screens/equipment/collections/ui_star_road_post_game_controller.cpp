@@ -18,7 +18,9 @@
 #include "screens/equipment/collections/star_road_rows.h"
 #include "services/player/client_settings.h"
 #include "services/player/fishing/fish_service_api.h"
+#include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/save_client_settings.h"
+#include "services/progression/tournaments/tournament_service_api.h"
 #include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/controls/numbers/tween_glyph_numerical_value.h"
@@ -38,7 +40,8 @@ DESCRIBE(UIStarRoadPostGameController, UISimpleSceneController) {
     FIELDS(stateEvents, contentEvents, totalPercentField, progressSlider, starRoadScrollView);
     FIELDS(fishRows, newFishCounter, maxFishField, newFishRadial);
     METHODS(onContinue, onGoToTournaments, animateStars, populateFishStatsForCurrentFish, onCollectionRefresh);
-    NEEDS(collectionsManager, fishDataManager, fishService, fishingGameManager, ftueManager);
+    NEEDS(collectionsManager, fishDataManager, fishService, fishingGameManager, ftueManager, lureSchoolService,
+          tournamentService);
 }
 
 void UIStarRoadPostGameController::postTutorialStep(const std::string& step) const {
@@ -150,7 +153,11 @@ void UIStarRoadPostGameController::gotoLocationState() {
 }
 
 std::string UIStarRoadPostGameController::tournamentFish() const {
-    return firstOrDefault(newFish, TournamentUIUtil::isFishInActiveTournament);
+    const TournamentUIUtil::FishRules rules{ftueManager.get(), lureSchoolService.get(), fishService.get(),
+                                            tournamentService.get()};
+    return firstOrDefault(newFish, [&rules](const std::string& fishId) {
+        return TournamentUIUtil::isFishInActiveTournament(rules, fishId);
+    });
 }
 
 void UIStarRoadPostGameController::exit() {
@@ -161,7 +168,8 @@ void UIStarRoadPostGameController::exit() {
 
 Task<> UIStarRoadPostGameController::onGoToTournaments() {
     if (const auto fishId = tournamentFish(); !fishId.empty()) {
-        clientSettings().lastTournamentInteracted = TournamentUIUtil::getFishTournamentID(fishId);
+        clientSettings().lastTournamentInteracted =
+            TournamentUIUtil::getFishTournamentID(*fishService, *tournamentService, fishId);
         saveClientSettings().done();
     }
     exit();

@@ -19,7 +19,9 @@ class BelGeneralScrollAdapter;
 class CollectionFishController;
 class GameState;
 class Label;
+class LureSchoolServiceApi;
 class Sprite;
+class TournamentServiceApi;
 class TweenGlyphNumericalValue;
 
 class UIStarRoadPostGameController : public UISimpleSceneController, public ILocalization {
@@ -82,6 +84,8 @@ private:
     Needs<FishServiceApi> fishService;
     Needs<FishingGameManager> fishingGameManager;
     Needs<FTUEManager> ftueManager;
+    Needs<LureSchoolServiceApi> lureSchoolService;
+    Needs<TournamentServiceApi> tournamentService;
 };
 
 } // namespace tidelark

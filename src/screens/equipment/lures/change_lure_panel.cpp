@@ -12,7 +12,9 @@
 #include "screens/tutorial/guided_steps_manager.h"
 #include "services/player/fishing/fish_collection.h"
 #include "services/player/fishing/fish_service_api.h"
+#include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/tournaments/tournament_service_api.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
@@ -55,7 +57,8 @@ void UIChangeLureController::showFish(const Fish& fish) const {
     fishName->setText(fish.localizedName());
     fishNameDescription->setText(fish.localizedName());
     fishDescription->setText(fish.localizedDescription());
-    onTournamentFish(TournamentUIUtil::isFishInActiveTournament(fish.id));
+    onTournamentFish(TournamentUIUtil::isFishInActiveTournament(
+        {ftueManager.get(), lureSchoolService.get(), fishService.get(), tournamentService.get()}, fish.id));
 }
 
 void UIChangeLureController::showLure(const UserLure& lure) const {

@@ -19,7 +19,9 @@
 #include "services/player/client_settings.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/fishing/fish_service_api.h"
+#include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/tournaments/tournament_service_api.h"
 #include "ui_toolkit/images/web_image.h"
 
 namespace tidelark {
@@ -31,7 +33,8 @@ DESCRIBE(LureButtonController, Component) {
            isAvailableButDisabled, isUpgradeableEvent, isNew, isTournamentFish, onRarity, onChanceEnabled,
            onChanceDisabled);
     METHODS(OnTap, onUpgradePressed, SetIsOn, SetIsOff, setIsNew, setFtueFishSelected);
-    NEEDS(assetManager, ftueManager, fishDataManager, fishService, fishingGameManager);
+    NEEDS(assetManager, ftueManager, fishDataManager, fishService, fishingGameManager, lureSchoolService,
+          tournamentService);
 }
 
 namespace {
@@ -77,7 +80,8 @@ void LureButtonController::setData(const Ref<Fish>& shownFish) {
     fish = shownFish;
     localizeText();
     onRarity(int(fish->rarity) - 1);
-    isTournamentFish(TournamentUIUtil::isFishInActiveTournament(fish->id));
+    isTournamentFish(TournamentUIUtil::isFishInActiveTournament(
+        {ftueManager.get(), lureSchoolService.get(), fishService.get(), tournamentService.get()}, fish->id));
     showPicture().done();
     showSelection();
     RefreshLureInfo();

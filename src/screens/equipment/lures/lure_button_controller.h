@@ -18,7 +18,9 @@ class FishingGameManager;
 class Image;
 class Label;
 class LureButtonScrollModel;
+class LureSchoolServiceApi;
 class Slider;
+class TournamentServiceApi;
 class WebImage;
 struct Fish;
 struct StoreItemDefn;
@@ -96,6 +98,8 @@ private:
     Needs<FishDataManager> fishDataManager;
     Needs<FishServiceApi> fishService;
     Needs<FishingGameManager> fishingGameManager;
+    Needs<LureSchoolServiceApi> lureSchoolService;
+    Needs<TournamentServiceApi> tournamentService;
 };
 
 } // namespace tidelark

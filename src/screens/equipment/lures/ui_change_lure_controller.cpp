@@ -26,6 +26,7 @@
 #include "services/player/save_client_settings.h"
 #include "services/player/tutorial/ftue_service_api.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/tournaments/tournament_service_api.h"
 #include "ui_framework/input_lock/input_lock_manager.h"
 #include "ui_framework/screens/scene_utils.h"
 #include "ui_framework/screens/ui_scene_manager.h"
@@ -52,7 +53,7 @@ DESCRIBE(UIChangeLureController, UISimpleSceneController) {
     METHOD_AS("OnButtonEquipPressed", [](UIChangeLureController& self) { self.OnButtonEquipPressed().done(); });
     METHODS(onFTUELureSelected, onFTUELureUpgraded, removeFTUEInputLock, onFtueFishButtonPressed, onLureFtueComplete);
     NEEDS(ftueManager, fishService, fishingGameManager, guidedStepsManager, inputLockManager, lureSchoolService,
-          uiSceneManager);
+          uiSceneManager, tournamentService);
 }
 
 namespace {

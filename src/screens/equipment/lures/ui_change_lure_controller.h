@@ -15,6 +15,7 @@ class FishingGameManager;
 class GuidedStepsManager;
 class InputLockManager;
 class LureSchoolServiceApi;
+class TournamentServiceApi;
 class UISceneManager;
 class BelGeneralScrollAdapter;
 class BelGeneralScrollSnap;
@@ -156,6 +157,7 @@ private:
     Needs<GuidedStepsManager> guidedStepsManager;
     Needs<InputLockManager> inputLockManager;
     Needs<LureSchoolServiceApi> lureSchoolService;
+    Needs<TournamentServiceApi> tournamentService;
     Needs<UISceneManager> uiSceneManager;
 };
 

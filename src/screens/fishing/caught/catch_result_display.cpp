@@ -9,6 +9,7 @@
 #include "gameplay/data/fish_data_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/game_state.h"
+#include "gameplay/tutorial/ftue_manager.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/widgets/ui_star_level_controller.h"
 #include "screens/competition/tournament_ui_util.h"
@@ -19,8 +20,10 @@
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
+#include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/rewards/reward_item.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/tournaments/tournament_service_api.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/controls/numbers/tween_glyph_numerical_value.h"
 
@@ -46,7 +49,8 @@ void UIFishCaughtController::showResult(const Ref<CastResult>& castResult) {
     showScore(castResult);
     showDailyCatch();
 
-    isTournamentFish = TournamentUIUtil::isFishInActiveTournament(castResult->fishId);
+    isTournamentFish = TournamentUIUtil::isFishInActiveTournament(
+        {ftueManager.get(), lureSchoolService.get(), fishService.get(), tournamentService.get()}, castResult->fishId);
     (isTournamentFish ? catchResultsEvents.onTournamentFish : catchResultsEvents.onNoTournamentFish)();
 
     showRecords(*castResult);

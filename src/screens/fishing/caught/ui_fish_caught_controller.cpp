@@ -16,8 +16,10 @@
 #include "services/player/fishing/cast_result.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"
+#include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/save_client_settings.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/tournaments/tournament_service_api.h"
 #include "ui_framework/dialogs/not_available.h"
 #include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/controls/bel_slider.h"
@@ -54,7 +56,8 @@ DESCRIBE(UIFishCaughtController, UISimpleSceneController) {
     FIELD(nextRewardMilestone);
     METHODS(onStatsShown, animateStars, checkForFTUEPrompt, onLeftArrowPressed, onRightArrowPressed);
     METHODS(OnTap, onGoToTournaments);
-    NEEDS(collectionsManager, fishDataManager, fishService, fishingGameManager, ftueManager);
+    NEEDS(collectionsManager, fishDataManager, fishService, fishingGameManager, ftueManager, lureSchoolService,
+          tournamentService);
 }
 
 DESCRIBE(UIDuelFishCaughtController, UIFishCaughtController) {}
@@ -129,7 +132,8 @@ void UIFishCaughtController::updateTournamentState() const {
                          !collectionsManager->collectionsUpdated;
     if (!offered) return contentEvents.onShowBackToTournament(false);
 
-    const std::string tournamentId = TournamentUIUtil::getFishTournamentID(currentFish->id);
+    const std::string tournamentId =
+        TournamentUIUtil::getFishTournamentID(*fishService, *tournamentService, currentFish->id);
     contentEvents.onShowBackToTournament(!tournamentId.empty());
     saveLastTournament(tournamentId);
 }
@@ -165,7 +169,8 @@ void UIFishCaughtController::page(int index) {
 
 void UIFishCaughtController::OnTap() {
     onContinue().done();
-    if (clientSettings().lastTournamentInteracted == TournamentUIUtil::getFishTournamentID(currentFish->id))
+    if (clientSettings().lastTournamentInteracted ==
+        TournamentUIUtil::getFishTournamentID(*fishService, *tournamentService, currentFish->id))
         saveLastTournament("");
 }
 

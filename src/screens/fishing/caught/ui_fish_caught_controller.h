@@ -21,6 +21,8 @@ class GameState;
 class ICaughtState;
 class Image;
 class Label;
+class LureSchoolServiceApi;
+class TournamentServiceApi;
 class TweenGlyphNumericalValue;
 class UIStarLevelController;
 struct CastResult;
@@ -123,6 +125,8 @@ private:
     Needs<FishServiceApi> fishService;
     Needs<FishingGameManager> fishingGameManager;
     Needs<FTUEManager> ftueManager;
+    Needs<LureSchoolServiceApi> lureSchoolService;
+    Needs<TournamentServiceApi> tournamentService;
 };
 
 class UIDuelFishCaughtController : public UIFishCaughtController {};
