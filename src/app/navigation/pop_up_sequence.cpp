@@ -12,6 +12,7 @@
 #include "services/player/messages/message_item.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/inbox/messaging_service_api.h"
 #include "services/progression/prize_wheel/prize_wheel.h"
 #include "services/progression/rewards/reward_service_api.h"
 #include "ui_framework/log_failure.h"
@@ -80,6 +81,7 @@ Task<> GameNavigation::processModals(bool fromBoot) {
     co_await processUnClaimedPrizeWheelRewards();
     co_await processUnClaimedDuelMatchRewards();
     co_await MessagingProcessor::processAllMessages(
+        FTUEManager::instance(), getService<MessagingServiceApi>(),
         fromBoot ? MessageItem::channel_bootFlow : MessageItem::channel_mainMenu, /*bypassTimeCheck=*/false, fromBoot,
         /*showContextualOffers=*/true);
     co_await FTUEManager::instance()->doFBIncentiveStep();

@@ -10,6 +10,7 @@
 #include "services/progression/adventures/adventure_rewards.h"
 #include "services/progression/adventures/adventure_service_api.h"
 #include "services/progression/adventures/adventure_user_data.h"
+#include "services/progression/inbox/messaging_service_api.h"
 #include "services/progression/tournaments/tournament_reward_defn.h"
 #include "tests/app/booted_game.h"
 #include "ui_framework/input_lock/input_lock_manager.h"
@@ -119,7 +120,8 @@ TEST_F(PopUpSequence, OnlyDueMessagesAreShown) {
 
     const auto due = [](const std::optional<std::string>& channel, bool bypassTimeCheck) {
         std::string ids;
-        for (const auto& message : MessagingProcessor::getAllMOTDMessageItems(channel, bypassTimeCheck))
+        for (const auto& message :
+             MessagingProcessor::getAllMOTDMessageItems(*getService<MessagingServiceApi>(), channel, bypassTimeCheck))
             ids += message->id + " ";
         return ids;
     };

@@ -143,7 +143,8 @@ void UIMessagesController::OnPromoCodeButtonPressed() {
 }
 
 void UIMessagesController::onViewOffersButtonPressed() {
-    MessagingProcessor::processAllMessages(std::nullopt, true, false, false).done();
+    MessagingProcessor::processAllMessages(ftueManager.get(), messagingService.get(), std::nullopt, true, false, false)
+        .done();
 }
 
 void UIMessagesController::OnSocialPressed(const std::string& socialKey) {

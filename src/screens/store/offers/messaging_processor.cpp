@@ -1,6 +1,5 @@
 #include "screens/store/offers/messaging_processor.h"
 
-#include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
 #include "engine/async/waits.h"
 #include "gameplay/tutorial/ftue_manager.h"
@@ -55,19 +54,20 @@ Task<> leaving(Screen screen) {
 
 } // namespace
 
-// The flow's pop-up sequence calls these two as well as the inbox, and no screen is theirs: they find the services.
-Task<> MessagingProcessor::processAllMessages(std::optional<std::string> channel, bool bypassTimeCheck, bool fromBoot,
+Task<> MessagingProcessor::processAllMessages(Handle<FTUEManager> tutorial, Handle<MessagingServiceApi> messaging,
+                                              std::optional<std::string> channel, bool bypassTimeCheck, bool fromBoot,
                                               bool showContextualOffers) {
-    if (!FTUEManager::instance()->isFTUEComplete()) co_return;
-    const auto messaging = getService<MessagingServiceApi>();
+    if (!tutorial->isFTUEComplete()) co_return;
     co_await waitUntil(messaging, [messaging] { return messaging->isInitialized(); });
-    co_await processAllMOTDs(getAllMOTDMessageItems(channel, bypassTimeCheck), fromBoot, showContextualOffers);
+    co_await processAllMOTDs(getAllMOTDMessageItems(*messaging, channel, bypassTimeCheck), fromBoot,
+                             showContextualOffers);
 }
 
-MessagingProcessor::Messages MessagingProcessor::getAllMOTDMessageItems(const std::optional<std::string>& channel,
+MessagingProcessor::Messages MessagingProcessor::getAllMOTDMessageItems(const MessagingServiceApi& messaging,
+                                                                        const std::optional<std::string>& channel,
                                                                         bool bypassTimeCheck) {
     const auto user = loggedInUser();
-    auto messages = getService<MessagingServiceApi>()->getMotds();
+    auto messages = messaging.getMotds();
     std::erase_if(messages, [&](const Ref<MOTDMessageItem>& message) {
         return (channel && !contains(message->channels, *channel)) ||
                (!bypassTimeCheck && isCoolingDown(*message, *user)) || advertisesOwnedPass(*message, *user) ||

@@ -10,6 +10,8 @@
 
 namespace tidelark {
 
+class FTUEManager;
+class MessagingServiceApi;
 struct MOTDMessageItem;
 
 class MessagingProcessor {
@@ -17,10 +19,12 @@ public:
     using Messages = std::vector<Ref<MOTDMessageItem>>;
 
     /// Shows nothing during the tutorial. Otherwise it first waits for the server's list, without a limit.
-    static Task<> processAllMessages(std::optional<std::string> channel, bool bypassTimeCheck, bool fromBoot,
+    static Task<> processAllMessages(Handle<FTUEManager> tutorial, Handle<MessagingServiceApi> messaging,
+                                     std::optional<std::string> channel, bool bypassTimeCheck, bool fromBoot,
                                      bool showContextualOffers);
     /// Those that are due, in the server's order. Without a channel, of every channel.
-    static Messages getAllMOTDMessageItems(const std::optional<std::string>& channel, bool bypassTimeCheck);
+    static Messages getAllMOTDMessageItems(const MessagingServiceApi& messaging,
+                                           const std::optional<std::string>& channel, bool bypassTimeCheck);
 
 private:
     static Task<> processAllMOTDs(Messages due, bool fromBoot, bool showContextualOffers);
