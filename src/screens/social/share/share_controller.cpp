@@ -3,7 +3,6 @@
 #include "analytics/analytics_service_api.h"
 #include "analytics/events/analytics_event.h"
 #include "core/events/event_hub.h"
-#include "core/startup/service_locator.h"
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "platform/phone/link_opener.h"
@@ -18,7 +17,7 @@
 namespace tidelark {
 
 DESCRIBE(ShareController, Component) {
-    NEEDS(friendService);
+    NEEDS(friendService, userService);
 }
 
 DESCRIBE(CommunityRow, Component) {
@@ -27,20 +26,19 @@ DESCRIBE(CommunityRow, Component) {
 
 void ShareController::launchShareModal(const std::string& analyticFrom, const std::string& subject,
                                        const std::string& msg) {
-    // The sheet may answer once the screen has gone; the copy still finds the service.
-    phone<ShareSheet>().share(subject, msg,
-                              [analyticFrom, friends = friendService](ShareResult result, const std::string& target) {
-                                  if (result != ShareResult::Shared) return;
-                                  sendAnalyticsInviteShare(analyticFrom, target, true);
-                                  friends->sendAppInvite().catch_(noOwner, [] {}).done();
-                              });
+    // The sheet may answer once the screen has gone; the copies still find the services.
+    phone<ShareSheet>().share(
+        subject, msg,
+        [analyticFrom, friends = friendService, users = userService](ShareResult result, const std::string& target) {
+            if (result != ShareResult::Shared) return;
+            sendAnalyticsInviteShare(users.get(), analyticFrom, target, true);
+            friends->sendAppInvite().catch_(noOwner, [] {}).done();
+        });
 }
 
-void ShareController::sendAnalyticsInviteShare(const std::string& analyticFrom, const std::string& platform,
-                                               bool isExternal) {
+void ShareController::sendAnalyticsInviteShare(const Handle<UserServiceApi>& users, const std::string& analyticFrom,
+                                               const std::string& platform, bool isExternal) {
     if (analyticFrom != "friend-invite") return;
-    // A static step with no screen of its own: it asks whether there is a user service.
-    const auto users = safeGetService<UserServiceApi>();
     const auto user = users ? users->getUser() : nullptr;
     if (!user) return;
     AnalyticsParameters parameters{{"CONTEXT", isExternal ? "external" : "internal"}, {"SENT_BY", user->id}};

@@ -8,16 +8,20 @@
 namespace tidelark {
 
 class FriendServiceApi;
+class UserServiceApi;
 
 class ShareController : public Component {
 public:
     void launchShareModal(const std::string& analyticFrom, const std::string& subject, const std::string& msg);
-    static void sendAnalyticsInviteShare(const std::string& analyticFrom, const std::string& platform, bool isExternal);
+    /// Sends nothing without a user service or a player.
+    static void sendAnalyticsInviteShare(const Handle<UserServiceApi>& users, const std::string& analyticFrom,
+                                         const std::string& platform, bool isExternal);
 
 private:
     DESCRIBED;
 
     Needs<FriendServiceApi> friendService;
+    Needs<UserServiceApi> userService;
 };
 
 class CommunityRow : public Component {
