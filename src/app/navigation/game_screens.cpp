@@ -1,6 +1,7 @@
 // The screens that the fishing loop reaches through gameScreens().
 #include "gameplay/game_screens.h"
 
+#include "core/startup/service_locator.h"
 #include "engine/object/object.h"
 #include "gameplay/data/game_asset_manager.h"
 #include "screens/common/navigation.h"
@@ -20,6 +21,8 @@
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "screens/store/ui_store_scene_controller.h"
 #include "screens/tutorial/ui_welcome_scene_controller.h"
+#include "services/player/fishing/fish_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "ui_framework/screens/scene_utils.h"
 
 namespace tidelark {
@@ -45,8 +48,10 @@ public:
     }
 
     Task<> revealReward(std::string rewardId, Ref<RewardedItem> granted) override {
+        // One object serves every game of the process, so it finds the catalogues of the game that asks.
+        const RewardCatalogues catalogues{getService<RewardServiceApi>(), getService<FishServiceApi>()};
         return makeRef<MultiRewardClaimer>(
-                   UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(rewardId, granted))
+                   UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(catalogues, rewardId, granted))
             ->run();
     }
 

@@ -25,8 +25,8 @@ LureSchoolUnlock mainUnlockOf(const LureSchoolItem& tier) {
     return tier.unlocks.empty() ? LureSchoolUnlock::Casting : tier.unlocks.front();
 }
 
-void showTierRewards(const RewardTiles& tiles, const LureSchoolItem& tier) {
-    const auto rewards = UIRewardUtils::getFlattenedRewardDescriptionsFromRewardId(tier.rewardId);
+void showTierRewards(const RewardCatalogues& catalogues, const RewardTiles& tiles, const LureSchoolItem& tier) {
+    const auto rewards = UIRewardUtils::getFlattenedRewardDescriptionsFromRewardId(catalogues, tier.rewardId);
     for (size_t index = 0; index < tiles.size(); ++index) {
         tiles[index]->node()->setActive(index < rewards.size());
         if (index < rewards.size()) tiles[index]->setData(rewards[index]);

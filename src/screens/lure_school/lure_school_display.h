@@ -1,6 +1,7 @@
 // What the lure school's screens, rows and widget all show the same way.
 #pragma once
 
+#include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "services/player/lure_school/lure_school_records.h"
 
 namespace tidelark {
@@ -17,7 +18,7 @@ std::string featureName(LureSchoolUnlock feature);
 /// The feature that a tier is named after.
 LureSchoolUnlock mainUnlockOf(const LureSchoolItem& tier);
 /// As many of the tier's rewards as there are tiles. The tiles left over are hidden.
-void showTierRewards(const RewardTiles& tiles, const LureSchoolItem& tier);
+void showTierRewards(const RewardCatalogues& catalogues, const RewardTiles& tiles, const LureSchoolItem& tier);
 void showProgress(BelSlider& slider, int value, int maximum);
 
 } // namespace tidelark

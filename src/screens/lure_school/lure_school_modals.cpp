@@ -7,8 +7,10 @@
 #include "engine/ui/graphics/image.h"
 #include "screens/lure_school/ui_lure_school_controller.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "ui_framework/input_lock/input_lock.h"
 #include "ui_framework/screens/scene_utils.h"
 #include "ui_toolkit/images/web_image.h"
@@ -34,13 +36,13 @@ DESCRIBE(UILureSchoolFeatureInfoController, UISimpleSceneController) {
 DESCRIBE(UILureSchoolSkipController, UISimpleSceneController) {
     FIELDS(rewardItemList, title, body);
     METHODS(onSkip, onSkipAll);
-    NEEDS(lureSchoolService);
+    NEEDS(lureSchoolService, rewardService, fishService);
 }
 DESCRIBE(UILureSchoolUnlockController, UISimpleSceneController) {
     FIELDS(unlockedFeatureName, unlockedFeatureDesc, unlockedFeatureSliderTotal, nextFeatureName, nextFeatureTask);
     FIELDS(FTUEUnlockTitle, unlockedFeatureImage, rewardItemList, onNoNextFeature, onFirstFeatureUnlocked);
     METHOD(onContinue);
-    NEEDS(lureSchoolService);
+    NEEDS(lureSchoolService, rewardService, fishService);
 }
 
 Task<> UILureSchoolFeatureInfoController::SetupAsync(Ref<ISetupData> setupData) {
@@ -76,7 +78,7 @@ void UILureSchoolFeatureInfoController::onGoToLureSchool() {
 Task<> UILureSchoolSkipController::SetupAsync(Ref<ISetupData> setupData) {
     if (const auto data = as<SetupData>(setupData)) {
         tier = lureSchoolService->getItem(data->tierID);
-        showTierRewards(rewardItemList, *tier);
+        showTierRewards({rewardService.get(), fishService.get()}, rewardItemList, *tier);
         const Replacements feature{{"feature", tier->getLocalizedName()}};
         title(translate("lureSchool.skip.title", feature));
         body(translate("lureSchool.skip.desc", feature));
@@ -110,7 +112,7 @@ void UILureSchoolUnlockController::refreshUI() const {
     unlockedFeatureDesc(unlockedTier->getLocalizedDescription());
     unlockedFeatureImage->setSprite(loadResource<Sprite>("Images/LureSchoolFeatures/ui_lureSchool_feature_" +
                                                          featureKey(mainUnlockOf(*unlockedTier))));
-    showTierRewards(rewardItemList, *unlockedTier);
+    showTierRewards({rewardService.get(), fishService.get()}, rewardItemList, *unlockedTier);
 
     const auto next = lureSchoolService->getItem(loggedInUser()->lureSchool->activeItemId);
     if (!next) return onNoNextFeature();

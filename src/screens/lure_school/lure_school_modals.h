@@ -8,8 +8,10 @@
 
 namespace tidelark {
 
+class FishServiceApi;
 class LureSchoolServiceApi;
 class Image;
+class RewardServiceApi;
 class WebImage;
 
 class UILureSchoolFeatureInfoController : public UISimpleSceneController {
@@ -49,7 +51,9 @@ private:
     RewardTiles rewardItemList;
     Event<std::string> title, body;
     Ref<LureSchoolItem> tier;
+    Needs<FishServiceApi> fishService;
     Needs<LureSchoolServiceApi> lureSchoolService;
+    Needs<RewardServiceApi> rewardService;
 };
 
 class UILureSchoolUnlockController : public UISimpleSceneController {
@@ -73,7 +77,9 @@ private:
     RewardTiles rewardItemList;
     Event<> onNoNextFeature, onFirstFeatureUnlocked;
     Ref<LureSchoolItem> unlockedTier;
+    Needs<FishServiceApi> fishService;
     Needs<LureSchoolServiceApi> lureSchoolService;
+    Needs<RewardServiceApi> rewardService;
 };
 
 } // namespace tidelark

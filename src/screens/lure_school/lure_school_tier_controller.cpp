@@ -51,7 +51,7 @@ void LureSchoolTierController::setData(Ref<LureSchoolItem> tierItem) {
 
     const auto school = loggedInUser()->lureSchool;
     showTaskProgress(*school);
-    showTierRewards(rewardItemList, *tier);
+    showTierRewards({rewardService.get(), fishService.get()}, rewardItemList, *tier);
     showState(*school);
 }
 

@@ -3,6 +3,7 @@
 #include "core/events/event_bus.h"
 #include "engine/describe/describe.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/tutorial/ftue_service_api.h"
@@ -29,7 +30,7 @@ bool isTierRewardWaiting() {
 DESCRIBE(UILureSchoolMainMenuWidget, Component) {
     FIELDS(onHide, onCollect, onComplete, onInProgress, featureUnlock, rewardItemList, progressSlider);
     METHOD(onGoToLureSchool);
-    NEEDS(lureSchoolService);
+    NEEDS(lureSchoolService, rewardService, fishService);
 }
 
 void UILureSchoolMainMenuWidget::onCreate() {
@@ -42,7 +43,7 @@ void UILureSchoolMainMenuWidget::refreshWidget() {
     updateState();
     const auto tier = activeTier(lureSchoolService.get());
     if (!tier) return;
-    showTierRewards(rewardItemList, *tier);
+    showTierRewards({rewardService.get(), fishService.get()}, rewardItemList, *tier);
     showProgress(*progressSlider, loggedInUser()->lureSchool->itemProgress, tier->gameActionConfigItem->amountRequired);
     localizeText();
 }

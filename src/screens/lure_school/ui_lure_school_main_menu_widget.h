@@ -9,7 +9,9 @@
 
 namespace tidelark {
 
+class FishServiceApi;
 class LureSchoolServiceApi;
+class RewardServiceApi;
 class UILureSchoolMainMenuWidget : public Component, public ILocalization {
 public:
     void refreshWidget();
@@ -27,7 +29,9 @@ private:
     Event<std::string> featureUnlock;
     RewardTiles rewardItemList;
     Handle<BelSlider> progressSlider;
+    Needs<FishServiceApi> fishService;
     Needs<LureSchoolServiceApi> lureSchoolService;
+    Needs<RewardServiceApi> rewardService;
 };
 
 } // namespace tidelark

@@ -10,8 +10,10 @@
 #include "engine/text/label.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/store/store_item_defn.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "ui_toolkit/audio/animation_audio_player.h"
 #include "ui_toolkit/images/web_image.h"
 #include "ui_toolkit/text/time_util_formatter.h"
@@ -22,7 +24,7 @@ DESCRIBE(SpecialOfferStoreItemController, Component) {
     FIELDS(dynamicObjects, urlImage, salesBadgeUI, salesBadgeUIObject, headerUI, subheaderUI, subheaderUIObject);
     FIELDS(rewardItemContainer, rewardItems, timerContainer, timerField, slashedPriceLabel, animationAudioPlayer,
            locationTitleField, dynamicOfferBackground);
-    NEEDS(locManager);
+    NEEDS(locManager, rewardService, fishService);
 }
 
 namespace {
@@ -41,7 +43,8 @@ void showIf(const Handle<Node>& node, bool shown) {
 } // namespace
 
 void SpecialOfferStoreItemController::setItemDefn(const Ref<StoreItemDefn>& item) {
-    const auto rewards = UIRewardUtils::getRewardDescriptionsForStoreItems(item, false);
+    const auto rewards =
+        UIRewardUtils::getRewardDescriptionsForStoreItems({rewardService.get(), fishService.get()}, item, false);
     setTexts(*item, rewards);
     if (slashedPriceLabel) slashedPriceLabel->node()->hide();
 

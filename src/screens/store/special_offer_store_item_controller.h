@@ -7,10 +7,12 @@
 
 namespace tidelark {
 
+class FishServiceApi;
 class LocManager;
 class AnimationAudioPlayer;
 class Label;
 class RewardItemController;
+class RewardServiceApi;
 class WebImage;
 struct StoreItemDefn;
 
@@ -46,7 +48,9 @@ private:
     Handle<Node> dynamicOfferBackground;
 
     Instant expirationTime{};
+    Needs<FishServiceApi> fishService;
     Needs<LocManager> locManager;
+    Needs<RewardServiceApi> rewardService;
 };
 
 } // namespace tidelark

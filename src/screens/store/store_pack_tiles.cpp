@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/image.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/rewards/pack_items_preview.h"
 #include "services/player/store/store_item_defn.h"
@@ -25,6 +26,7 @@ namespace tidelark {
 DESCRIBE(StorePackController, Component) {
     FIELDS(itemNameField, locationNameField, purchaseLimitField, itemImage, locationImage, onPurchaseLimit,
            onPurchaseLimitReached, onNoPurchaseLimit);
+    NEEDS(fishService, rewardService);
 }
 
 DESCRIBE(StoreRodPackController, StorePackController) {}
@@ -38,13 +40,13 @@ DESCRIBE(StoreBoostsPackController, Component) {
 
 DESCRIBE(StoreCurrencyController, Component) {
     FIELDS(itemAmountField, currencyImage);
-    NEEDS(assetManager);
+    NEEDS(assetManager, rewardService, fishService);
 }
 
 namespace {
 
-Ref<UIRewardDescription> firstWith(const StoreItemDefn& item, RewardTypes type) {
-    for (const auto& description : UIRewardUtils::getRewardDescriptions(item.rewardIds))
+Ref<UIRewardDescription> firstWith(const RewardCatalogues& catalogues, const StoreItemDefn& item, RewardTypes type) {
+    for (const auto& description : UIRewardUtils::getRewardDescriptions(catalogues, item.rewardIds))
         if (description->has(type)) return description;
     return nullptr;
 }
@@ -76,7 +78,7 @@ void StorePackController::showLocation(const FishingLocation* location) {
 }
 
 void StoreRodPackController::setItemDefn(const Ref<StoreItemDefn>& item) {
-    const auto description = firstWith(*item, RewardTypes::RODS_PACKS);
+    const auto description = firstWith({rewardService.get(), fishService.get()}, *item, RewardTypes::RODS_PACKS);
     if (!description || !description->rodPack) return;
     const auto key = nameKeyOf(*item, StoreItemType::LOCATION_ROD_PACK);
     itemNameField->setText(translate(key));
@@ -85,7 +87,7 @@ void StoreRodPackController::setItemDefn(const Ref<StoreItemDefn>& item) {
 }
 
 void StoreLurePackController::setItemDefn(const Ref<StoreItemDefn>& item) {
-    const auto description = firstWith(*item, RewardTypes::LURE_PACKS);
+    const auto description = firstWith({rewardService.get(), fishService.get()}, *item, RewardTypes::LURE_PACKS);
     if (!description || description->lurePacks.empty()) return;
     const auto key = nameKeyOf(*item, StoreItemType::LOCATION_LURE_PACK);
     itemNameField->setText(translate(key));
@@ -112,7 +114,8 @@ void StoreBoostsPackController::setItemDefn(const Ref<StoreItemDefn>& item) {
 }
 
 void StoreCurrencyController::setItemDefn(const Ref<StoreItemDefn>& item) {
-    const auto descriptions = UIRewardUtils::getRewardDescriptions(item->rewardIds);
+    const auto descriptions =
+        UIRewardUtils::getRewardDescriptions({rewardService.get(), fishService.get()}, item->rewardIds);
     int64_t amount = 0;
     if (!descriptions.empty() && !descriptions.front()->rewardTypes.empty()) {
         const auto& first = *descriptions.front();

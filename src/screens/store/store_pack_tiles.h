@@ -7,6 +7,7 @@
 namespace tidelark {
 
 class AssetManager;
+class FishServiceApi;
 class UISpriteManager;
 class RewardServiceApi;
 class Image;
@@ -29,6 +30,9 @@ protected:
     Handle<Label> itemNameField, locationNameField, purchaseLimitField;
     Handle<WebImage> itemImage, locationImage;
     Event<> onPurchaseLimit, onPurchaseLimitReached, onNoPurchaseLimit;
+    /// What the pack's description is read from.
+    Needs<FishServiceApi> fishService;
+    Needs<RewardServiceApi> rewardService;
 
 private:
     DESCRIBED;
@@ -76,6 +80,8 @@ private:
     Handle<Label> itemAmountField;
     Handle<Image> currencyImage;
     Needs<AssetManager> assetManager;
+    Needs<FishServiceApi> fishService;
+    Needs<RewardServiceApi> rewardService;
 };
 
 } // namespace tidelark

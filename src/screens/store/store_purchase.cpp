@@ -27,15 +27,15 @@ Task<> buyStoreItem(Handle<StoreServiceApi> store, Handle<FatalMessageManager> f
     }
 }
 
-RewardDescriptions grantedDescriptions(const Ref<StoreItemDefn>& item,
+RewardDescriptions grantedDescriptions(const RewardCatalogues& catalogues, const Ref<StoreItemDefn>& item,
                                        const std::vector<Ref<RewardedItem>>& rewardedItems) {
     std::vector<std::string> grantedIds;
     if (!item)
         for (const auto& granted : rewardedItems)
             if (granted) grantedIds.push_back(granted->id);
-    const auto previews = item ? UIRewardUtils::getRewardDescriptionsForStoreItems(item, true)
-                               : UIRewardUtils::getRewardDescriptions(grantedIds);
-    return UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(previews, rewardedItems);
+    const auto previews = item ? UIRewardUtils::getRewardDescriptionsForStoreItems(catalogues, item, true)
+                               : UIRewardUtils::getRewardDescriptions(catalogues, grantedIds);
+    return UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(catalogues, previews, rewardedItems);
 }
 
 } // namespace tidelark

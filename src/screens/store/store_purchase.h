@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/async/promise.h"
-#include "screens/rewards/descriptions/ui_reward_description.h"
+#include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "services/player/store/currency_price.h"
 
 #include <vector>
@@ -26,7 +26,7 @@ Task<> buyStoreItem(Handle<StoreServiceApi> store, Handle<FatalMessageManager> f
 
 /// The grant as the reveal shows it: each of the item's previews with what was granted in its place. Without an item,
 /// the granted rewards' own definitions are the previews.
-RewardDescriptions grantedDescriptions(const Ref<StoreItemDefn>& item,
+RewardDescriptions grantedDescriptions(const RewardCatalogues& catalogues, const Ref<StoreItemDefn>& item,
                                        const std::vector<Ref<RewardedItem>>& rewardedItems);
 
 } // namespace tidelark

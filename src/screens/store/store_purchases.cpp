@@ -13,6 +13,7 @@
 #include "screens/store/ui_tackle_box_info.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "services/progression/seasons/reward_season_service_api.h"
 #include "services/progression/store/store_service_api.h"
 #include "ui_framework/dialogs/generic_popup.h"
@@ -59,13 +60,16 @@ void UIStoreSceneController::showBuyDailyLureModal(const Ref<StoreItemDefn>& ite
 
 void UIStoreSceneController::determineActionForBoostPress(const Ref<StoreItemDefn>& item,
                                                           const Handle<RectTransform>& origin) {
-    const auto boosts = firstOfType(UIRewardUtils::getRewardDescriptions(item->rewardIds), RewardTypes::BOOSTS);
+    const auto boosts =
+        firstOfType(UIRewardUtils::getRewardDescriptions({rewardService.get(), fishService.get()}, item->rewardIds),
+                    RewardTypes::BOOSTS);
     if (boosts && UIRewardUtils::getBoosts(boosts->boosts).size() > 1) showInfoModal(item, origin);
     else confirmPurchaseItem(firstPrice(*item), item);
 }
 
 void UIStoreSceneController::showInfoModal(const Ref<StoreItemDefn>& item, const Handle<RectTransform>&) {
-    const auto descriptions = UIRewardUtils::getRewardDescriptions(item->rewardIds);
+    const auto descriptions =
+        UIRewardUtils::getRewardDescriptions({rewardService.get(), fishService.get()}, item->rewardIds);
     const auto& type = item->storeItemType;
     const auto primaryType = type == StoreItemType::BOOST_PACK ? std::optional(RewardTypes::BOOSTS)
                              : type == StoreItemType::LURE_PACK || type == StoreItemType::LOCATION_LURE_PACK
@@ -126,7 +130,9 @@ void UIStoreSceneController::applyPurchaseContext(const Ref<StoreItemDefn>& item
 
 void UIStoreSceneController::finishWithRewardedItem(const Ref<StoreItemDefn>& item,
                                                     const std::vector<Ref<RewardedItem>>& rewardedItems) {
-    makeRef<MultiRewardClaimer>(grantedDescriptions(item, rewardedItems))->run(multiReawrdClaimerOptions).done();
+    makeRef<MultiRewardClaimer>(grantedDescriptions({rewardService.get(), fishService.get()}, item, rewardedItems))
+        ->run(multiReawrdClaimerOptions)
+        .done();
 }
 
 void UIStoreSceneController::showError(const Handle<FatalMessageManager>& fatalMessages, const Error& exception) {

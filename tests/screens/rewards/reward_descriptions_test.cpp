@@ -1,6 +1,8 @@
+#include "core/startup/service_locator.h"
 #include "screens/common/widgets/pack_image.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/store/store_item_defn.h"
 #include "services/progression/rewards/reward_service.h"
 #include "tests/services/player_session.h"
@@ -34,7 +36,10 @@ protected:
     }
 
     static Ref<RewardedItem> grant(RewardedItem item) { return makeRef<RewardedItem>(std::move(item)); }
-    static Ref<UIRewardDescription> described(const std::string& id) { return UIRewardUtils::getRewardDescription(id); }
+    static RewardCatalogues catalogues() { return {getService<RewardServiceApi>(), getService<FishServiceApi>()}; }
+    static Ref<UIRewardDescription> described(const std::string& id) {
+        return UIRewardUtils::getRewardDescription(catalogues(), id);
+    }
     static Tags firstTags(const RewardDescriptions& list) {
         Tags tags;
         for (const auto& description : list) tags.push_back(description->rewardTypes.front());
@@ -63,7 +68,7 @@ TEST_F(RewardDescriptionsTest, ADefinitionIsTaggedWithWhatItHolds) {
 
 TEST_F(RewardDescriptionsTest, GrantedItemsFindTheirCaseByPosition) {
     const auto granted = grant({.id = "bag", .virtualCoins = 20, .fishPacks = {{"fish_1_2", 3}, {"fish_1_3", 5}}});
-    const auto list = UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo("bag", granted);
+    const auto list = UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(catalogues(), "bag", granted);
     ASSERT_EQ(firstTags(list), (Tags{VIRTUAL, FISH}));
     EXPECT_FALSE(list[0]->isCaseContents());
     EXPECT_TRUE(list[1]->isCaseContents());
@@ -78,11 +83,11 @@ TEST_F(RewardDescriptionsTest, AStoreItemKeepsItsMultipliersPastAnUnknownReward)
     const auto item = makeRef<StoreItemDefn>();
     item->rewardIds = {"unknown", "coins", "bag"};
     item->multipliers = {9, 3, 1};
-    const auto bought = UIRewardUtils::getRewardDescriptionsForStoreItems(item, true);
+    const auto bought = UIRewardUtils::getRewardDescriptionsForStoreItems(catalogues(), item, true);
     ASSERT_EQ(firstTags(bought), (Tags{PREMIUM, PREMIUM, PREMIUM, VIRTUAL}));
     EXPECT_EQ(bought[0], bought[2]);
     EXPECT_EQ(bought[0]->multiplier, 3);
-    EXPECT_EQ(UIRewardUtils::getRewardDescriptionsForStoreItems(item, false).size(), 2u);
+    EXPECT_EQ(UIRewardUtils::getRewardDescriptionsForStoreItems(catalogues(), item, false).size(), 2u);
 }
 
 TEST_F(RewardDescriptionsTest, ARankBandListsEachPackAndSkipsAnUnknownBag) {
@@ -94,7 +99,7 @@ TEST_F(RewardDescriptionsTest, ARankBandListsEachPackAndSkipsAnUnknownBag) {
                                      .rodPackBagType = BagType::diamond,
                                      .rodPackAmount = 1,
                                      .boosts = {{BoostType::luck, 0}, {BoostType::sonar, 1}}});
-    EXPECT_EQ(firstTags(UIRewardUtils::getRewardDescriptions(band)),
+    EXPECT_EQ(firstTags(UIRewardUtils::getRewardDescriptions(catalogues(), band)),
               (Tags{VIRTUAL, PREMIUM, BOOSTS, LURE_PACKS, LURE_PACKS}));
 }
 

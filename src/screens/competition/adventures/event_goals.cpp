@@ -11,7 +11,9 @@
 #include "screens/competition/adventures/scene_node_utils.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/progression/goals/fishing_actions.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "ui_framework/sprites/ui_sprite_manager.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
@@ -43,7 +45,7 @@ DESCRIBE(EventGoalRowUIWidget, Component) {
     FIELDS(_icon, _descriptionTextField, _progressBar, _progressBarAmountTextField, totalPointsField,
            timesCompletedField, pointsPerCompletionField, _rewards, _states, _gameActionStates, _content);
     METHODS(HandleOnGoButtonClicked, HandleOnClaimButtonClicked);
-    NEEDS(uiSpriteManager);
+    NEEDS(uiSpriteManager, rewardService, fishService);
 }
 DESCRIBE(EventGoalFishFrenzyRowUIWidget, Component) {
     FIELDS(_fishIcon, _fishNameTextField, _endsInTextField);
@@ -269,8 +271,8 @@ void EventGoalRowUIWidget::showRewards(const AdventureConfig::Item& definition) 
     for (int index = 0; index < shown; ++index) {
         const auto& tile = _rewards[size_t(index)];
         if (!tile) continue;
-        const auto descriptions =
-            UIRewardUtils::getFlattenedRewardDescriptionsFromRewardItem(definition.rewards[size_t(index)]);
+        const auto descriptions = UIRewardUtils::getFlattenedRewardDescriptionsFromRewardItem(
+            {rewardService.get(), fishService.get()}, definition.rewards[size_t(index)]);
         tile->SetData(descriptions.empty() ? makeRef<UIRewardDescription>() : descriptions.front());
     }
 }

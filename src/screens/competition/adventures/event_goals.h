@@ -9,6 +9,8 @@
 
 namespace tidelark {
 
+class FishServiceApi;
+class RewardServiceApi;
 class UISpriteManager;
 class BelGeneralScrollAdapter;
 class BelSlider;
@@ -151,6 +153,8 @@ private:
     GameActionStates _gameActionStates;
     Content _content;
     Ref<EventGoalRowModel> _model;
+    Needs<FishServiceApi> fishService;
+    Needs<RewardServiceApi> rewardService;
     Needs<UISpriteManager> uiSpriteManager;
 };
 

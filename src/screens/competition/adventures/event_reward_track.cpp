@@ -7,6 +7,8 @@
 #include "screens/competition/adventures/scene_node_utils.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
+#include "services/player/fishing/fish_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/controls/bel_toggle.h"
 #include "ui_toolkit/images/web_image.h"
@@ -37,6 +39,7 @@ DESCRIBE(EventRewardContainerUIWidget::RankStates) {
 DESCRIBE(EventRewardContainerUIWidget, Component) {
     FIELDS(_currentScoreTextField, _requiredScoreTextField, _userRankField, _rewards, _states, _rankStates);
     METHODS(HandleOnLeaderboardButtonClicked, HandleOnClaimButtonClicked, Validate);
+    NEEDS(rewardService, fishService);
 }
 
 namespace {
@@ -136,7 +139,8 @@ void EventRewardContainerUIWidget::SetData(const Ref<UserAdventure>& adventure, 
 void EventRewardContainerUIWidget::SetRewards(int tierIndex, const std::string& rewardId) {
     SceneNodeUtils::DisableAllSceneNodesInList(_rewards);
     if (rewardId.empty()) return;
-    const auto descriptions = UIRewardUtils::getFlattenedRewardDescriptionsFromRewardId(rewardId);
+    const auto descriptions =
+        UIRewardUtils::getFlattenedRewardDescriptionsFromRewardId({rewardService.get(), fishService.get()}, rewardId);
     if (descriptions.empty()) return;
     const int shown = int(std::min(descriptions.size(), _rewards.size()));
     SceneNodeUtils::EnableCountOfSceneNodesInList(_rewards, shown);

@@ -2,6 +2,7 @@
 // with the player's score, the rewards of the chosen tier, the claim and the leaderboard with the player's rank.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/async/callback.h"
 #include "engine/scene/component.h"
 #include "services/progression/adventures/adventure_user_data.h"
@@ -10,8 +11,10 @@ namespace tidelark {
 
 class BelSlider;
 class BelToggle;
+class FishServiceApi;
 class Label;
 class RewardItemController;
+class RewardServiceApi;
 class WebImage;
 struct UIRewardDescription;
 
@@ -97,6 +100,8 @@ public:
 
 private:
     DESCRIBED;
+    Needs<FishServiceApi> fishService;
+    Needs<RewardServiceApi> rewardService;
 
     void showState(int tierIndex);
 

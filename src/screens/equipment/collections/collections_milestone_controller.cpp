@@ -10,9 +10,11 @@
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/tournament_reward_items.h"
 #include "services/player/fishing/fish_collection.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "ui_toolkit/controls/bel_slider.h"
 #include "ui_toolkit/controls/currency/currency_update_manager.h"
 
@@ -20,6 +22,7 @@ namespace tidelark {
 
 DESCRIBE(LocationRewardController, Component) {
     FIELD(rewardItems);
+    NEEDS(rewardService, fishService);
 }
 
 DESCRIBE(CollectionsMilestoneController, Component) {
@@ -36,7 +39,8 @@ void LocationRewardController::SetData(const Ref<LocationStarRewardItem>& item) 
 }
 
 void LocationRewardController::refreshUI() {
-    rewardItems->setData(UIRewardUtils::getFlattenedRewardDescriptionsFromRewardId(rewards->rewardId));
+    rewardItems->setData(UIRewardUtils::getFlattenedRewardDescriptionsFromRewardId(
+        {rewardService.get(), fishService.get()}, rewards->rewardId));
 }
 
 void CollectionsMilestoneController::setData(const Ref<LocationRewardScrollModel>& model) {

@@ -11,8 +11,10 @@ namespace tidelark {
 class BelSlider;
 class CollectionsManager;
 class CurrencyUpdateManager;
+class FishServiceApi;
 class FishingGameManager;
 class Label;
+class RewardServiceApi;
 class TournamentRewardItems;
 class UIStarLevelController;
 
@@ -25,6 +27,8 @@ public:
 
 private:
     DESCRIBED;
+    Needs<FishServiceApi> fishService;
+    Needs<RewardServiceApi> rewardService;
 
     Handle<TournamentRewardItems> rewardItems;
     Ref<LocationStarRewardItem> rewards;

@@ -16,9 +16,11 @@
 #include "screens/menu/locations/location_rows.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/tournament_reward_items.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "social/users/name_util.h"
 #include "social/users/social_user_service_api.h"
 #include "ui_framework/input_lock/input_lock.h"
@@ -42,7 +44,7 @@ DESCRIBE(UILevelUpController, UISimpleSceneController) {
     FIELDS(rewardItems, unlockedSummaryItems, userNameField, levelField, currentXPField, requiredXPField, profilePic,
            XPSlider, levelFieldTween, locationProgressScrollView);
     METHODS(fireNextStateEvent, populateFeatureDetails, onClaim, onContinue);
-    NEEDS(assetManager, ftueManager, socialUserService, uiSpriteManager);
+    NEEDS(assetManager, ftueManager, socialUserService, uiSpriteManager, rewardService, fishService);
 }
 
 DESCRIBE(LevelUpFeatureDetailsController::FeatureUnlockedEvents) {
@@ -82,7 +84,8 @@ Task<> UILevelUpController::SetupAsync(Ref<ISetupData> setupData) {
 
 void UILevelUpController::showRewards() const {
     RewardDescriptions rewardDescriptions;
-    for (const auto& part : UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(levelUpReward->rewardedItem))
+    for (const auto& part : UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(
+             {rewardService.get(), fishService.get()}, levelUpReward->rewardedItem))
         std::ranges::copy(part->getFlattenedRewards(), std::back_inserter(rewardDescriptions));
     rewardItems->setData(std::move(rewardDescriptions));
 }

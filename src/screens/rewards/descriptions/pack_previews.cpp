@@ -1,6 +1,5 @@
 #include "screens/rewards/descriptions/pack_previews.h"
 
-#include "core/startup/service_locator.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/fishing/inventory.h"
 #include "services/player/user.h"
@@ -13,17 +12,18 @@ using enum RewardTypes;
 using LurePack = UIRewardDescription::LurePack;
 using RodPack = UIRewardDescription::RodPack;
 
-// For UIRewardUtils, which looks up its catalogues itself.
-Ref<FishingLocation> locationAt(std::optional<int> level) {
-    return level ? getService<FishServiceApi>()->getFishingLocationConfig(*level) : nullptr;
+using FishCatalogue = Handle<FishServiceApi>;
+
+Ref<FishingLocation> locationAt(const FishCatalogue& fish, std::optional<int> level) {
+    return level ? fish->getFishingLocationConfig(*level) : nullptr;
 }
 
-Ref<FishingLocation> locationNamed(const std::string& id) {
-    return getService<FishServiceApi>()->getFishingLocationConfig(id);
+Ref<FishingLocation> locationNamed(const FishCatalogue& fish, const std::string& id) {
+    return fish->getFishingLocationConfig(id);
 }
 
-Ref<FishingLocation> highestLocation() {
-    return locationAt(loggedInUser()->inventory->highestLocationLevelUnlocked());
+Ref<FishingLocation> highestLocation(const FishCatalogue& fish) {
+    return locationAt(fish, loggedInUser()->inventory->highestLocationLevelUnlocked());
 }
 
 LurePack& addLurePack(UIRewardDescription& description, const FishPackItem& item, int total,
@@ -38,7 +38,8 @@ void addGuarantees(LurePack& pack, const FishPackItem::GenerationRule& rule) {
         if (allocation.minCards >= 1) pack.minGuaranteedLures[rarity] = allocation.minCards;
 }
 
-void addFishPacks(UIRewardDescription& description, const std::vector<Ref<FishPackItem>>& items) {
+void addFishPacks(const FishCatalogue& fish, UIRewardDescription& description,
+                  const std::vector<Ref<FishPackItem>>& items) {
     // Lures for named fish come without a case, until a rule that draws by rarity puts them all in one.
     bool specificOnly = true;
     for (const auto& item : items) {
@@ -48,7 +49,7 @@ void addFishPacks(UIRewardDescription& description, const std::vector<Ref<FishPa
                 description.addFish(rule.fishId, rule.total);
                 continue;
             }
-            const auto location = rule.useHighestLevel ? highestLocation() : locationAt(rule.locationLevel);
+            const auto location = rule.useHighestLevel ? highestLocation(fish) : locationAt(fish, rule.locationLevel);
             addGuarantees(addLurePack(description, *item, rule.total, location), rule);
             specificOnly = false;
         }
@@ -58,12 +59,12 @@ void addFishPacks(UIRewardDescription& description, const std::vector<Ref<FishPa
 }
 
 /// A description has one rod pack, which `create` makes from the first weight it meets.
-void addRodPack(UIRewardDescription& description, const RodPackItem& item,
-                RodPack (*create)(const RodPackItem::WeightInfo&)) {
+void addRodPack(const FishCatalogue& fish, UIRewardDescription& description, const RodPackItem& item,
+                RodPack (*create)(const FishCatalogue&, const RodPackItem::WeightInfo&)) {
     for (const auto& rule : item.rules) {
         for (const auto& weight : rule.weights) {
             if (!description.rodPack) {
-                description.rodPack = makeRef<RodPack>(create(weight));
+                description.rodPack = makeRef<RodPack>(create(fish, weight));
                 description.fishingLocation = description.rodPack->location;
             }
             description.rodPack->rodLevelAmounts[weight.level] += weight.amount;
@@ -74,13 +75,13 @@ void addRodPack(UIRewardDescription& description, const RodPackItem& item,
     description.rewardTypes.push_back(RODS_PACKS);
 }
 
-RodPack rodPackOfItsType(const RodPackItem::WeightInfo& weight) {
-    return {.location = weight.rodPackType == "highest" ? highestLocation() : locationNamed(weight.location),
+RodPack rodPackOfItsType(const FishCatalogue& fish, const RodPackItem::WeightInfo& weight) {
+    return {.location = weight.rodPackType == "highest" ? highestLocation(fish) : locationNamed(fish, weight.location),
             .rodPackType = weight.rodPackType};
 }
 
-RodPack rodPackOfItsLocation(const RodPackItem::WeightInfo& weight) {
-    return {.location = locationNamed(weight.location)};
+RodPack rodPackOfItsLocation(const FishCatalogue& fish, const RodPackItem::WeightInfo& weight) {
+    return {.location = locationNamed(fish, weight.location)};
 }
 
 void addBoostPack(UIRewardDescription& description, const BoostPackItem& item) {
@@ -90,32 +91,32 @@ void addBoostPack(UIRewardDescription& description, const BoostPackItem& item) {
     description.rewardTypes.push_back(BOOSTS);
 }
 
-Ref<UIRewardDescription> describeLurePack(const FishPackItem& item) {
+Ref<UIRewardDescription> describeLurePack(const FishCatalogue& fish, const FishPackItem& item) {
     const auto description = UIRewardDescription::tagged(LURE_PACKS);
     const auto& first = item.rules.front();
-    auto& pack = addLurePack(*description, item, first.total, locationAt(first.locationLevel));
+    auto& pack = addLurePack(*description, item, first.total, locationAt(fish, first.locationLevel));
     for (const auto& rule : item.rules) addGuarantees(pack, rule);
     return description;
 }
 
 } // namespace
 
-void decorateRewardDescriptionWithPackPreview(UIRewardDescription& rewardDesc,
+void decorateRewardDescriptionWithPackPreview(const FishCatalogue& fishService, UIRewardDescription& rewardDesc,
                                               const PackItemsPreview& packItemsPreview) {
-    addFishPacks(rewardDesc, packItemsPreview.fishPackItems);
+    addFishPacks(fishService, rewardDesc, packItemsPreview.fishPackItems);
     for (const auto& item : packItemsPreview.rodPackItems)
-        if (item) addRodPack(rewardDesc, *item, rodPackOfItsType);
+        if (item) addRodPack(fishService, rewardDesc, *item, rodPackOfItsType);
     for (const auto& item : packItemsPreview.boostPackItems)
         if (item) addBoostPack(rewardDesc, *item);
 }
 
-RewardDescriptions describeEachPack(const PackItemsPreview& packItemsPreview) {
+RewardDescriptions describeEachPack(const FishCatalogue& fishService, const PackItemsPreview& packItemsPreview) {
     RewardDescriptions packs;
     for (const auto& item : packItemsPreview.fishPackItems)
-        if (item && !item->rules.empty()) packs.push_back(describeLurePack(*item));
+        if (item && !item->rules.empty()) packs.push_back(describeLurePack(fishService, *item));
     for (const auto& item : packItemsPreview.rodPackItems) {
         const auto description = makeRef<UIRewardDescription>();
-        if (item) addRodPack(*description, *item, rodPackOfItsLocation);
+        if (item) addRodPack(fishService, *description, *item, rodPackOfItsLocation);
         if (description->rodPack) packs.push_back(description);
     }
     for (const auto& item : packItemsPreview.boostPackItems)

@@ -6,11 +6,15 @@
 
 namespace tidelark {
 
+class FishServiceApi;
+
 /// Adds every pack to the one description.
-void decorateRewardDescriptionWithPackPreview(UIRewardDescription& rewardDesc,
+void decorateRewardDescriptionWithPackPreview(const Handle<FishServiceApi>& fishService,
+                                              UIRewardDescription& rewardDesc,
                                               const PackItemsPreview& packItemsPreview);
 
 /// One description for each pack that can hold anything: lures, then rods, then boosts.
-RewardDescriptions describeEachPack(const PackItemsPreview& packItemsPreview);
+RewardDescriptions describeEachPack(const Handle<FishServiceApi>& fishService,
+                                    const PackItemsPreview& packItemsPreview);
 
 } // namespace tidelark

@@ -1,6 +1,5 @@
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 
-#include "core/startup/service_locator.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/rewards/descriptions/pack_previews.h"
 #include "services/player/fishing/fish_service_api.h"
@@ -16,10 +15,10 @@ namespace {
 using enum RewardTypes;
 using Boosts = OrderedMap<BoostType, int>;
 
-// The descriptions are asked for by the app's navigation and by the screens of every feature, many of them no
-// component, so the catalogues are looked up here.
-Ref<RewardItem> definitionOf(const std::string& rewardId) {
-    return getService<RewardServiceApi>()->rewardItemFromRewardId(rewardId);
+using Catalogues = RewardCatalogues;
+
+Ref<RewardItem> definitionOf(const Catalogues& catalogues, const std::string& rewardId) {
+    return catalogues.rewards->rewardItemFromRewardId(rewardId);
 }
 
 void setAmount(UIRewardDescription& description, RewardTypes type, int UIRewardDescription::* field, int64_t amount) {
@@ -50,9 +49,9 @@ void addLures(UIRewardDescription& description, const RewardedItem& grant) {
     description.rewardTypes.push_back(FISH);
 }
 
-void addRods(UIRewardDescription& description, const RewardedItem& grant) {
+void addRods(const Catalogues& catalogues, UIRewardDescription& description, const RewardedItem& grant) {
     for (const auto& pack : grant.rodPacks) {
-        const auto location = getService<FishServiceApi>()->getFishingLocationConfig(pack.locationId);
+        const auto location = catalogues.fish->getFishingLocationConfig(pack.locationId);
         description.rods.push_back({pack, makeRef<UIRewardDescription::RodPack>(location)});
         description.fishingLocation = location;
     }
@@ -85,25 +84,25 @@ template <class Item>
 using PreviewList = std::vector<Ref<Item>> PackItemsPreview::*;
 
 template <class Item>
-void appendPack(RewardDescriptions& list, PreviewList<Item> kind, const Ref<Item>& item) {
+void appendPack(const Catalogues& catalogues, RewardDescriptions& list, PreviewList<Item> kind, const Ref<Item>& item) {
     if (!item) return;
     PackItemsPreview preview;
     preview.*kind = {item};
-    decorateRewardDescriptionWithPackPreview(append(list), preview);
+    decorateRewardDescriptionWithPackPreview(catalogues.fish, append(list), preview);
 }
 
 template <class Item>
-void appendPacksOfBag(RewardDescriptions& list, PreviewList<Item> kind, const PacksByBag<Item>& packs,
-                      std::optional<BagType> bag, int amount) {
-    for (int count = 0; bag && count < amount; ++count) appendPack(list, kind, valueOr(packs, *bag));
+void appendPacksOfBag(const Catalogues& catalogues, RewardDescriptions& list, PreviewList<Item> kind,
+                      const PacksByBag<Item>& packs, std::optional<BagType> bag, int amount) {
+    for (int count = 0; bag && count < amount; ++count) appendPack(catalogues, list, kind, valueOr(packs, *bag));
 }
 
 template <class Item>
-void appendPacksById(RewardDescriptions& list, PreviewList<Item> kind, const PacksByBag<Item>& packs,
-                     const std::vector<std::string>& ids) {
+void appendPacksById(const Catalogues& catalogues, RewardDescriptions& list, PreviewList<Item> kind,
+                     const PacksByBag<Item>& packs, const std::vector<std::string>& ids) {
     for (const auto& id : ids) {
         const auto found = std::ranges::find_if(packs, [&](auto& bag) { return bag.second && bag.second->id == id; });
-        if (found != packs.end()) appendPack(list, kind, found->second);
+        if (found != packs.end()) appendPack(catalogues, list, kind, found->second);
     }
 }
 
@@ -115,12 +114,14 @@ RewardDescriptions withPreviews(RewardDescriptions descriptions, const RewardDes
 
 } // namespace
 
-Ref<UIRewardDescription> UIRewardUtils::getRewardDescription(const std::string& rewardId) {
-    const auto definition = definitionOf(rewardId);
-    return definition ? getRewardDescription(definition) : nullptr;
+Ref<UIRewardDescription> UIRewardUtils::getRewardDescription(const Catalogues& catalogues,
+                                                             const std::string& rewardId) {
+    const auto definition = definitionOf(catalogues, rewardId);
+    return definition ? getRewardDescription(catalogues, definition) : nullptr;
 }
 
-Ref<UIRewardDescription> UIRewardUtils::getRewardDescription(const Ref<RewardItem>& rewardItem) {
+Ref<UIRewardDescription> UIRewardUtils::getRewardDescription(const Catalogues& catalogues,
+                                                             const Ref<RewardItem>& rewardItem) {
     const auto description = currenciesOf(*rewardItem);
     description->rewardId = rewardItem->id;
     if (const auto& metadata = rewardItem->metadata) {
@@ -132,16 +133,17 @@ Ref<UIRewardDescription> UIRewardUtils::getRewardDescription(const Ref<RewardIte
         std::ranges::sort(description->rewardTypes);
     }
     if (const auto& packs = rewardItem->packItemsPreview)
-        decorateRewardDescriptionWithPackPreview(*description, *packs);
+        decorateRewardDescriptionWithPackPreview(catalogues.fish, *description, *packs);
     return description;
 }
 
-Ref<UIRewardDescription> UIRewardUtils::getRewardDescription(const Ref<RewardedItem>& rewardedItem) {
+Ref<UIRewardDescription> UIRewardUtils::getRewardDescription(const Catalogues& catalogues,
+                                                             const Ref<RewardedItem>& rewardedItem) {
     if (!rewardedItem) return {};
     const auto description = currenciesOf(*rewardedItem);
     description->rewardId = rewardedItem->id;
     if (!rewardedItem->fishPacks.empty()) addLures(*description, *rewardedItem);
-    if (!rewardedItem->rodPacks.empty()) addRods(*description, *rewardedItem);
+    if (!rewardedItem->rodPacks.empty()) addRods(catalogues, *description, *rewardedItem);
     if (auto boosts = positive(rewardedItem->boosts); !boosts.empty()) addBoosts(*description, std::move(boosts));
     return description;
 }
@@ -161,20 +163,23 @@ Ref<UIRewardDescription> UIRewardUtils::getRewardDescription(const Ref<FishStarR
     return description;
 }
 
-RewardDescriptions UIRewardUtils::getRewardDescriptions(const std::vector<std::string>& rewardIds) {
+RewardDescriptions UIRewardUtils::getRewardDescriptions(const Catalogues& catalogues,
+                                                        const std::vector<std::string>& rewardIds) {
     RewardDescriptions list;
     for (const auto& id : rewardIds)
-        if (const auto description = getRewardDescription(id); description && !description->rewardTypes.empty())
+        if (const auto description = getRewardDescription(catalogues, id);
+            description && !description->rewardTypes.empty())
             list.push_back(description);
     return list;
 }
 
-RewardDescriptions UIRewardUtils::getRewardDescriptionsForStoreItems(const Ref<StoreItemDefn>& storeItemDefn,
+RewardDescriptions UIRewardUtils::getRewardDescriptionsForStoreItems(const Catalogues& catalogues,
+                                                                     const Ref<StoreItemDefn>& storeItemDefn,
                                                                      bool applyMultipliers) {
     const auto& item = *storeItemDefn;
     RewardDescriptions list;
     for (size_t index = 0; index < item.rewardIds.size(); ++index) {
-        const auto description = getRewardDescription(item.rewardIds[index]);
+        const auto description = getRewardDescription(catalogues, item.rewardIds[index]);
         if (!description || description->rewardTypes.empty()) continue;
         if (index < item.multipliers.size()) description->multiplier = item.multipliers[index];
         if (item.metadata && index < item.metadata->items.size())
@@ -184,68 +189,76 @@ RewardDescriptions UIRewardUtils::getRewardDescriptionsForStoreItems(const Ref<S
     return list;
 }
 
-RewardDescriptions UIRewardUtils::getRewardDescriptions(const Ref<BagRewardPreview::RewardDefn>& dataReward) {
+RewardDescriptions UIRewardUtils::getRewardDescriptions(const Catalogues& catalogues,
+                                                        const Ref<BagRewardPreview::RewardDefn>& dataReward) {
     const auto& band = *dataReward;
     const auto data = cachedGameData();
     auto list = placementRewards(band.coins, band.cash, band.seasonPoints, band.boosts);
-    appendPacksOfBag(list, &PackItemsPreview::fishPackItems, data->fishPackItemsByBag, band.fishPackBagType,
+    appendPacksOfBag(catalogues, list, &PackItemsPreview::fishPackItems, data->fishPackItemsByBag, band.fishPackBagType,
                      band.fishPackAmount);
-    appendPacksOfBag(list, &PackItemsPreview::rodPackItems, data->rodPackItemsByBag, band.rodPackBagType,
+    appendPacksOfBag(catalogues, list, &PackItemsPreview::rodPackItems, data->rodPackItemsByBag, band.rodPackBagType,
                      band.rodPackAmount);
     return list;
 }
 
-RewardDescriptions UIRewardUtils::getRewardDescriptions(const Ref<AdventureGroupRewardDefn>& dataReward) {
+RewardDescriptions UIRewardUtils::getRewardDescriptions(const Catalogues& catalogues,
+                                                        const Ref<AdventureGroupRewardDefn>& dataReward) {
     const auto& place = *dataReward;
     const auto data = cachedGameData();
     auto list = placementRewards(place.coins, place.cash, 0, place.boosts);
-    appendPacksById(list, &PackItemsPreview::fishPackItems, data->fishPackItemsByBag, place.fishPackIds);
-    appendPacksById(list, &PackItemsPreview::rodPackItems, data->rodPackItemsByBag, place.rodPackIds);
-    appendPacksById(list, &PackItemsPreview::boostPackItems, data->boostPackItemsByBag, place.boostPackIds);
+    appendPacksById(catalogues, list, &PackItemsPreview::fishPackItems, data->fishPackItemsByBag, place.fishPackIds);
+    appendPacksById(catalogues, list, &PackItemsPreview::rodPackItems, data->rodPackItemsByBag, place.rodPackIds);
+    appendPacksById(catalogues, list, &PackItemsPreview::boostPackItems, data->boostPackItemsByBag, place.boostPackIds);
     return list;
 }
 
-RewardDescriptions UIRewardUtils::getFlattenedRewardDescriptionsFromRewardId(const std::string& rewardId) {
-    const auto definition = definitionOf(rewardId);
-    return definition ? getFlattenedRewardDescriptionsFromRewardItem(definition) : RewardDescriptions();
+RewardDescriptions UIRewardUtils::getFlattenedRewardDescriptionsFromRewardId(const Catalogues& catalogues,
+                                                                             const std::string& rewardId) {
+    const auto definition = definitionOf(catalogues, rewardId);
+    return definition ? getFlattenedRewardDescriptionsFromRewardItem(catalogues, definition) : RewardDescriptions();
 }
 
-RewardDescriptions UIRewardUtils::getFlattenedRewardDescriptionsFromRewardItem(const Ref<RewardItem>& rewardItem) {
+RewardDescriptions UIRewardUtils::getFlattenedRewardDescriptionsFromRewardItem(const Catalogues& catalogues,
+                                                                               const Ref<RewardItem>& rewardItem) {
     auto list = currenciesOf(*rewardItem)->getFlattenedRewards();
     if (rewardItem->packItemsPreview)
-        for (const auto& pack : describeEachPack(*rewardItem->packItemsPreview))
+        for (const auto& pack : describeEachPack(catalogues.fish, *rewardItem->packItemsPreview))
             list.emplace_back(pack)->rewardId = rewardItem->id;
     if (!rewardItem->boosts.empty()) addBoosts(append(list), rewardItem->boosts);
     return list;
 }
 
 RewardDescriptions
-UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(const Ref<RewardedItem>& rewardedItem) {
+UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(const Catalogues& catalogues,
+                                                              const Ref<RewardedItem>& rewardedItem) {
     const auto& grant = *rewardedItem;
     auto list = currenciesOf(grant)->getFlattenedRewards();
     if (!grant.fishPacks.empty()) addLures(append(list, grant.id), grant);
-    if (!grant.rodPacks.empty()) addRods(append(list, grant.id), grant);
+    if (!grant.rodPacks.empty()) addRods(catalogues, append(list, grant.id), grant);
     if (!grant.boosts.empty()) addBoosts(append(list, grant.id), positive(grant.boosts));
     return list;
 }
 
 RewardDescriptions
-UIRewardUtils::getFlattenedRewardDescriptionsFromRewardInstance(const Ref<RewardInstance>& instance) {
-    return getFlattenedRewardDescriptionsFromRewardedItem(RewardService::GetRewardedItemFromRewardInstance(instance));
+UIRewardUtils::getFlattenedRewardDescriptionsFromRewardInstance(const Catalogues& catalogues,
+                                                                const Ref<RewardInstance>& instance) {
+    return getFlattenedRewardDescriptionsFromRewardedItem(catalogues,
+                                                          RewardService::GetRewardedItemFromRewardInstance(instance));
 }
 
 RewardDescriptions
-UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(const std::string& rewardId,
+UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(const Catalogues& catalogues, const std::string& rewardId,
                                                            const Ref<RewardedItem>& resultRewardedItem) {
-    return withPreviews(getFlattenedRewardDescriptionsFromRewardedItem(resultRewardedItem),
-                        getFlattenedRewardDescriptionsFromRewardId(rewardId));
+    return withPreviews(getFlattenedRewardDescriptionsFromRewardedItem(catalogues, resultRewardedItem),
+                        getFlattenedRewardDescriptionsFromRewardId(catalogues, rewardId));
 }
 
 RewardDescriptions
-UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(const RewardDescriptions& previewDescriptions,
+UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(const Catalogues& catalogues,
+                                                           const RewardDescriptions& previewDescriptions,
                                                            const std::vector<Ref<RewardedItem>>& rewardedItems) {
     RewardDescriptions list;
-    for (const auto& grant : rewardedItems) list.push_back(getRewardDescription(grant));
+    for (const auto& grant : rewardedItems) list.push_back(getRewardDescription(catalogues, grant));
     return withPreviews(std::move(list), previewDescriptions);
 }
 

@@ -11,8 +11,16 @@
 
 namespace tidelark {
 
+class FishServiceApi;
+class RewardServiceApi;
 struct AdventureGroupRewardDefn;
 struct StoreItemDefn;
+
+/// What a description reads its rewards and locations from: the describing screen's own services.
+struct RewardCatalogues {
+    Handle<RewardServiceApi> rewards;
+    Handle<FishServiceApi> fish;
+};
 
 class UIRewardUtils {
 public:
@@ -27,33 +35,47 @@ public:
         int qty = 0;
     };
 
+    using Catalogues = RewardCatalogues;
+
     /// Empty for an unknown id.
-    static Ref<UIRewardDescription> getRewardDescription(const std::string& rewardId);
-    static Ref<UIRewardDescription> getRewardDescription(const Ref<RewardItem>& rewardItem);
+    static Ref<UIRewardDescription> getRewardDescription(const Catalogues& catalogues, const std::string& rewardId);
+    static Ref<UIRewardDescription> getRewardDescription(const Catalogues& catalogues,
+                                                         const Ref<RewardItem>& rewardItem);
     /// Empty for no grant.
-    static Ref<UIRewardDescription> getRewardDescription(const Ref<RewardedItem>& rewardedItem);
+    static Ref<UIRewardDescription> getRewardDescription(const Catalogues& catalogues,
+                                                         const Ref<RewardedItem>& rewardedItem);
     static Ref<UIRewardDescription> getRewardDescription(const Ref<FishStarRewardItem>& fishStarRewardItem);
 
     /// Unknown ids, and rewards with nothing to show, are left out.
-    static RewardDescriptions getRewardDescriptions(const std::vector<std::string>& rewardIds);
+    static RewardDescriptions getRewardDescriptions(const Catalogues& catalogues,
+                                                    const std::vector<std::string>& rewardIds);
     /// With `applyMultipliers` each stands as often as it is granted, so that the list lines up with a purchase.
-    static RewardDescriptions getRewardDescriptionsForStoreItems(const Ref<StoreItemDefn>& storeItemDefn,
+    static RewardDescriptions getRewardDescriptionsForStoreItems(const Catalogues& catalogues,
+                                                                 const Ref<StoreItemDefn>& storeItemDefn,
                                                                  bool applyMultipliers);
-    static RewardDescriptions getRewardDescriptions(const Ref<BagRewardPreview::RewardDefn>& dataReward);
-    static RewardDescriptions getRewardDescriptions(const Ref<AdventureGroupRewardDefn>& dataReward);
+    static RewardDescriptions getRewardDescriptions(const Catalogues& catalogues,
+                                                    const Ref<BagRewardPreview::RewardDefn>& dataReward);
+    static RewardDescriptions getRewardDescriptions(const Catalogues& catalogues,
+                                                    const Ref<AdventureGroupRewardDefn>& dataReward);
 
     /// Empty for an unknown id.
-    static RewardDescriptions getFlattenedRewardDescriptionsFromRewardId(const std::string& rewardId);
-    static RewardDescriptions getFlattenedRewardDescriptionsFromRewardItem(const Ref<RewardItem>& rewardItem);
-    static RewardDescriptions getFlattenedRewardDescriptionsFromRewardedItem(const Ref<RewardedItem>& rewardedItem);
-    static RewardDescriptions getFlattenedRewardDescriptionsFromRewardInstance(const Ref<RewardInstance>& instance);
+    static RewardDescriptions getFlattenedRewardDescriptionsFromRewardId(const Catalogues& catalogues,
+                                                                         const std::string& rewardId);
+    static RewardDescriptions getFlattenedRewardDescriptionsFromRewardItem(const Catalogues& catalogues,
+                                                                           const Ref<RewardItem>& rewardItem);
+    static RewardDescriptions getFlattenedRewardDescriptionsFromRewardedItem(const Catalogues& catalogues,
+                                                                             const Ref<RewardedItem>& rewardedItem);
+    static RewardDescriptions getFlattenedRewardDescriptionsFromRewardInstance(const Catalogues& catalogues,
+                                                                               const Ref<RewardInstance>& instance);
 
     /// The flattened grant, each part with the same part of the definition as its preview.
-    static RewardDescriptions decorateRewardedDescriptionsWithPreviewInfo(const std::string& rewardId,
+    static RewardDescriptions decorateRewardedDescriptionsWithPreviewInfo(const Catalogues& catalogues,
+                                                                          const std::string& rewardId,
                                                                           const Ref<RewardedItem>& resultRewardedItem);
     /// A whole description for each grant, with the preview at the same position.
     static RewardDescriptions
-    decorateRewardedDescriptionsWithPreviewInfo(const RewardDescriptions& previewDescriptions,
+    decorateRewardedDescriptionsWithPreviewInfo(const Catalogues& catalogues,
+                                                const RewardDescriptions& previewDescriptions,
                                                 const std::vector<Ref<RewardedItem>>& rewardedItems);
 
     static void mergeDescriptions(const Ref<UIRewardDescription>& primary, const Ref<UIRewardDescription>& secondary);

@@ -14,25 +14,26 @@ namespace tidelark {
 namespace {
 
 /// What was won, each item with the case that it came out of.
-RewardDescriptions describe(const Ref<RewardGrant>& grant, const std::vector<Ref<RewardedItem>>& won) {
+RewardDescriptions describe(const RewardCatalogues& catalogues, const Ref<RewardGrant>& grant,
+                            const std::vector<Ref<RewardedItem>>& won) {
     if (grant->reason == GrantReason::prizeWheelSpecial)
-        return UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(grant->rewardItem->id, won.at(0));
+        return UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(catalogues, grant->rewardItem->id, won.at(0));
     if (grant->reason != GrantReason::prizeWheelSpin) throw Exception("Invalid reward grant!");
 
     std::vector<std::string> rewardIds;
     for (const auto& item : as<PrizeWheelSpinRewardGrant>(grant)->rewardDefn->rewardItems)
         rewardIds.push_back(item->id);
-    return UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(UIRewardUtils::getRewardDescriptions(rewardIds),
-                                                                      won);
+    return UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(
+        catalogues, UIRewardUtils::getRewardDescriptions(catalogues, rewardIds), won);
 }
 
 } // namespace
 
-Task<> PrizeWheelProcessor::claimPrizeWheelReward(Handle<RewardServiceApi> rewards, Ref<RewardGrant> grant) {
+Task<> PrizeWheelProcessor::claimPrizeWheelReward(RewardCatalogues catalogues, Ref<RewardGrant> grant) {
     InputLock lock("PRIZE_WHEEL_REWARD_LOCK", BusyIndicator::Allowed);
-    const auto claimed = co_await rewards->claimRewardGrant(grant->grantId, grant->reason);
+    const auto claimed = co_await catalogues.rewards->claimRewardGrant(grant->grantId, grant->reason);
     lock.release();
-    co_await makeRef<MultiRewardClaimer>(describe(grant, claimed->rewardedItems))->run();
+    co_await makeRef<MultiRewardClaimer>(describe(catalogues, grant, claimed->rewardedItems))->run();
 }
 
 Ref<PrizeWheelUserData> PrizeWheelProcessor::wheel() {

@@ -2,17 +2,17 @@
 #pragma once
 
 #include "engine/async/promise.h"
+#include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "services/progression/prize_wheel/prize_wheel.h"
 
 namespace tidelark {
 
-class RewardServiceApi;
 struct PrizeWheelSpinRewardGrant;
 struct RewardGrant;
 
 struct PrizeWheelProcessor {
     /// Claims the grant of a spin or of the special prize. Ends when its rewards have been revealed.
-    static Task<> claimPrizeWheelReward(Handle<RewardServiceApi> rewards, Ref<RewardGrant> grant);
+    static Task<> claimPrizeWheelReward(RewardCatalogues catalogues, Ref<RewardGrant> grant);
 
     static Ref<PrizeWheelUserData> wheel();
     static const PrizeWheelConfig& config();

@@ -5,6 +5,7 @@
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/prize_wheel/prize_wheel_processor.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/progression/rewards/reward_service_api.h"
 #include "ui_toolkit/animator/legacy_animation_player.h"
 
@@ -13,7 +14,7 @@ namespace tidelark {
 DESCRIBE(PrizeWheelSpecialPrizeController, Component) {
     FIELDS(onSpecialReward, onNoSpecialReward, specialRewardDesc, specialRewardItem, specialRewardSpinCounter);
     METHODS(refreshUI, claimSpecialReward);
-    NEEDS(rewardService);
+    NEEDS(rewardService, fishService);
 }
 
 void PrizeWheelSpecialPrizeController::refreshUI() {
@@ -27,12 +28,13 @@ void PrizeWheelSpecialPrizeController::refreshUI() {
         else light->PlayOff();
     }
     if (!wheel->specialRewardId.empty())
-        specialRewardItem->setData(UIRewardUtils::getRewardDescription(wheel->specialRewardId));
+        specialRewardItem->setData(
+            UIRewardUtils::getRewardDescription({rewardService.get(), fishService.get()}, wheel->specialRewardId));
 }
 
 Task<> PrizeWheelSpecialPrizeController::claimSpecialReward() {
     if (!_specialSpinReward) co_return;
-    co_await PrizeWheelProcessor::claimPrizeWheelReward(rewardService.get(), _specialSpinReward);
+    co_await PrizeWheelProcessor::claimPrizeWheelReward({rewardService.get(), fishService.get()}, _specialSpinReward);
     if (alive()) refreshUI();
 }
 

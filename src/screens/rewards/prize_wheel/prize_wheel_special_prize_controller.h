@@ -6,6 +6,7 @@
 
 namespace tidelark {
 
+class FishServiceApi;
 class LegacyAnimationPlayer;
 class RewardItemController;
 struct RewardGrant;
@@ -28,6 +29,7 @@ private:
     /// One light for each spin.
     std::vector<Handle<LegacyAnimationPlayer>> specialRewardSpinCounter;
     Ref<RewardGrant> _specialSpinReward;
+    Needs<FishServiceApi> fishService;
     Needs<RewardServiceApi> rewardService;
 };
 

@@ -12,6 +12,7 @@
 #include "screens/rewards/prize_wheel/prize_wheel_processor.h"
 #include "screens/rewards/prize_wheel/prize_wheel_special_prize_controller.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/prize_wheel/prize_wheel_service_api.h"
@@ -26,7 +27,7 @@ DESCRIBE(UIPrizeWheelController, UISimpleSceneController) {
     FIELDS(onFreeSpin, onNoFreeSpin, onSpinning, onInactive, onSlotIndex, spinTime);
     FIELDS(spinCost, multiSpin, multiSpinCost, timer, wheelSlots, specialPrizeController);
     METHODS(spin, bulkSpin);
-    NEEDS(prizeWheelService, rewardService, userService);
+    NEEDS(prizeWheelService, rewardService, userService, fishService);
 }
 
 namespace {
@@ -79,7 +80,8 @@ void UIPrizeWheelController::showSlots() const {
     const auto prefix = PrizeWheelProcessor::wheel()->spinRewardPrefix;
     const int count = std::min(PrizeWheelProcessor::config().wheelSlots, int(wheelSlots.size()));
     for (int slot = 0; slot < count; ++slot)
-        wheelSlots[slot]->setData(UIRewardUtils::getRewardDescription(fmt::format("{}.{}", prefix, slot + 1)));
+        wheelSlots[slot]->setData(UIRewardUtils::getRewardDescription({rewardService.get(), fishService.get()},
+                                                                      fmt::format("{}.{}", prefix, slot + 1)));
 }
 
 void UIPrizeWheelController::updateTimer() {
@@ -136,7 +138,7 @@ Task<> UIPrizeWheelController::displaySpins(int64_t spinGrantId) {
 
     // A failed claim is reported, and the screen goes on: the grant waits for the next start.
     rewardFlowProcessing = true;
-    const auto claim = PrizeWheelProcessor::claimPrizeWheelReward(rewardService.get(), grant);
+    const auto claim = PrizeWheelProcessor::claimPrizeWheelReward({rewardService.get(), fishService.get()}, grant);
     claim.done();
     co_await outcomeOf(claim);
     rewardFlowProcessing = false;

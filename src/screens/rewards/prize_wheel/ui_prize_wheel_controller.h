@@ -6,6 +6,7 @@
 
 namespace tidelark {
 
+class FishServiceApi;
 class PrizeWheelServiceApi;
 class PrizeWheelSpecialPrizeController;
 class RewardItemController;
@@ -55,6 +56,7 @@ private:
     bool expired = false;
     bool isSpinning = false;
     bool rewardFlowProcessing = false;
+    Needs<FishServiceApi> fishService;
     Needs<PrizeWheelServiceApi> prizeWheelService;
     Needs<RewardServiceApi> rewardService;
     Needs<UserServiceApi> userService;

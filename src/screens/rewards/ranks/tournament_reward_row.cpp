@@ -5,12 +5,15 @@
 #include "engine/text/label.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/tournament_reward_items.h"
+#include "services/player/fishing/fish_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "ui_toolkit/lists/simple_base_vh.h"
 
 namespace tidelark {
 
 DESCRIBE(TournamentRewardController, Component) {
     FIELDS(zebraStripe, rankField, rewardItems);
+    NEEDS(rewardService, fishService);
 }
 
 namespace {
@@ -28,8 +31,12 @@ SimpleBaseModel::ViewHolderFactory TournamentRewardViewModel::GetNewModelViewHol
 void TournamentRewardController::setData(const Ref<TournamentRewardViewModel>& model) {
     if (zebraStripe) zebraStripe->setActive(model->rank % 2 == 0);
     if (rankField) rankField->setText(NumberExtensions::toOrdinal(model->rank, "N0"));
-    if (model->adventureReward) rewardItems->setData(UIRewardUtils::getRewardDescriptions(model->adventureReward));
-    else if (model->reward) rewardItems->setData(UIRewardUtils::getRewardDescriptions(model->reward));
+    if (model->adventureReward)
+        rewardItems->setData(
+            UIRewardUtils::getRewardDescriptions({rewardService.get(), fishService.get()}, model->adventureReward));
+    else if (model->reward)
+        rewardItems->setData(
+            UIRewardUtils::getRewardDescriptions({rewardService.get(), fishService.get()}, model->reward));
     else rewardItems->setData({});
 }
 

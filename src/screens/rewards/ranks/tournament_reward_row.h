@@ -2,13 +2,16 @@
 // Interface: tables of prizes share the row.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "engine/scene/node.h"
 #include "services/player/rewards/bag_reward.h"
 #include "ui_toolkit/lists/simple_base_model.h"
 
 namespace tidelark {
 
+class FishServiceApi;
 class Label;
+class RewardServiceApi;
 class TournamentRewardItems;
 struct AdventureGroupRewardDefn;
 
@@ -31,6 +34,8 @@ public:
 
 private:
     DESCRIBED;
+    Needs<FishServiceApi> fishService;
+    Needs<RewardServiceApi> rewardService;
 
     Handle<Node> zebraStripe;
     Handle<Label> rankField;

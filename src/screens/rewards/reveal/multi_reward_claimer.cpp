@@ -8,6 +8,7 @@
 #include "screens/rewards/reveal/ui_item_summary_controller.h"
 #include "screens/rewards/reveal/ui_open_pack_controller.h"
 #include "screens/rewards/reveal/ui_purchased_item_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/progression/rewards/reward_service_api.h"
 #include "ui_framework/input_lock/input_lock.h"
 #include "ui_framework/screens/scene_utils.h"
@@ -49,20 +50,20 @@ Ref<UIRewardDescription> caseOf(RewardServiceApi& rewardService, const UIRewardD
     return preview;
 }
 
-RewardDescriptions describeGrants(RewardServiceApi& rewardService, const std::vector<Ref<RewardedItem>>& grants) {
+RewardDescriptions describeGrants(const RewardCatalogues& catalogues, const std::vector<Ref<RewardedItem>>& grants) {
     RewardDescriptions parts;
     for (const auto& grant : grants)
-        for (const auto& part : UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(grant))
+        for (const auto& part : UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(catalogues, grant))
             parts.push_back(part);
     auto rewards = UIRewardUtils::mergeAllButCaseContents(parts);
-    for (const auto& reward : rewards) reward->previewDescription = caseOf(rewardService, *reward);
+    for (const auto& reward : rewards) reward->previewDescription = caseOf(*catalogues.rewards, *reward);
     return rewards;
 }
 
 } // namespace
 
 MultiRewardClaimer::MultiRewardClaimer(const std::vector<Ref<RewardedItem>>& grants) {
-    queue(describeGrants(*rewardService, grants));
+    queue(describeGrants({rewardService.get(), fishService.get()}, grants));
 }
 
 MultiRewardClaimer::MultiRewardClaimer(RewardDescriptions descriptions) {

@@ -13,6 +13,7 @@
 
 namespace tidelark {
 
+class FishServiceApi;
 class RectTransform;
 class RewardServiceApi;
 
@@ -58,6 +59,7 @@ private:
     std::deque<Ref<UIRewardDescription>> rewardedItemsQueue;
     Ref<Options> _options;
     bool skipRequested = false;
+    Needs<FishServiceApi> fishService;
     Needs<RewardServiceApi> rewardService;
 };
 

@@ -9,8 +9,10 @@
 #include "screens/common/game_ui_utils.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/mystery_reward_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/progression/rewards/reward_service.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "ui_framework/input_lock/input_lock.h"
 
 namespace tidelark {
@@ -21,7 +23,7 @@ DESCRIBE(UIOpenPackController, UISimpleSceneController) {
            packOverviewContainer);
     FIELDS(tackleBoxContainer, lidContainerBoost, lidContainerLure, lidContainerRod);
     METHODS(populateCurrentReward, OnNext, OnSkip, OnClaim, BackgroundReady);
-    NEEDS(ftueManager, rewardService);
+    NEEDS(ftueManager, rewardService, fishService);
 }
 
 namespace {
@@ -131,7 +133,8 @@ void UIOpenPackController::populateCurrentReward() {
 }
 
 void UIOpenPackController::enqueueRewardedItem(const Ref<RewardedItem>& rewardedItem) {
-    for (const auto& part : UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(rewardedItem))
+    for (const auto& part : UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(
+             {rewardService.get(), fishService.get()}, rewardedItem))
         enqueueItemsOf(*part);
 }
 

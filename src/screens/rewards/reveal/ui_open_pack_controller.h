@@ -11,6 +11,7 @@
 
 namespace tidelark {
 
+class FishServiceApi;
 class RewardServiceApi;
 class FTUEManager;
 class Label;
@@ -84,6 +85,7 @@ private:
     std::string currentPreviewSet;
     Handle<Node> currentBoxGo, currentBoxLid;
     Needs<FTUEManager> ftueManager;
+    Needs<FishServiceApi> fishService;
     Needs<RewardServiceApi> rewardService;
 };
 

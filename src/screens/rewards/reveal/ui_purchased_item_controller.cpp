@@ -4,6 +4,8 @@
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/reveal/currency_flights.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
+#include "services/player/fishing/fish_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "ui_framework/screens/ui_scene_manager.h"
 
 namespace tidelark {
@@ -11,14 +13,15 @@ namespace tidelark {
 DESCRIBE(UIPurchasedItemController, UISimpleSceneController) {
     FIELDS(onHideRewardUI, onShowRewardUI, onShowRewardUISkippable, subsequentItemDelay, rewardItemController);
     METHODS(OnContinue, onSkip, SafeToSetItemData);
-    NEEDS(uiSceneManager);
+    NEEDS(uiSceneManager, rewardService, fishService);
 }
 
 Task<> UIPurchasedItemController::SetupAsync(Ref<ISetupData> setupData) {
     viewData = ConvertSetupData<SetupData>(setupData);
     if (viewData->rewardDescription) _rewards = viewData->rewardDescription->getFlattenedRewards();
     else if (viewData->rewardItem)
-        _rewards = UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(viewData->rewardItem);
+        _rewards = UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(
+            {rewardService.get(), fishService.get()}, viewData->rewardItem);
     co_await UISimpleSceneController::SetupAsync(setupData);
     if (_rewards.empty()) throw Exception("Attempting to load UIPurchasedItemController with no rewards");
     prepareNextReward();

@@ -8,6 +8,8 @@
 
 namespace tidelark {
 
+class FishServiceApi;
+class RewardServiceApi;
 class UISceneManager;
 class RewardItemController;
 
@@ -53,6 +55,8 @@ private:
     Tween delayTween;
     InputLock rewardLock, effectLock;
     ScopedConnection _otherScreens;
+    Needs<FishServiceApi> fishService;
+    Needs<RewardServiceApi> rewardService;
     Needs<UISceneManager> uiSceneManager;
 };
 

@@ -6,7 +6,9 @@
 #include "screens/common/game_ui_utils.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/slots/ui_speed_up_box_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/records/mystery_box_user_data.h"
+#include "services/progression/rewards/reward_service_api.h"
 
 namespace tidelark {
 namespace {
@@ -25,8 +27,8 @@ int countOf(const OrderedMap<Key, int>& counts, Key key) {
 } // namespace
 
 void UISpeedUpBoxController::showContents() const {
-    const auto description =
-        UIRewardUtils::getRewardDescription(GameUIUtils::getRewardIdForMysteryBox(*ftueManager, *userEntry));
+    const auto description = UIRewardUtils::getRewardDescription(
+        {rewardService.get(), fishService.get()}, GameUIUtils::getRewardIdForMysteryBox(*ftueManager, *userEntry));
     SetBoxTitle(*description);
     if (const auto& range = description->virtualCoinRange)
         SetCoins(formatNumber(range->min, "N0") + "-" + formatNumber(range->max, "N0"));

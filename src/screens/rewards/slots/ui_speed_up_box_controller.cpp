@@ -11,8 +11,10 @@
 #include "screens/common/game_ui_utils.h"
 #include "screens/rewards/funds/ui_insufficient_funds_controller.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/mystery_boxes/mystery_box_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "ui_framework/input_lock/input_lock.h"
 #include "ui_framework/sprites/ui_sprite_manager.h"
 #include "ui_toolkit/images/web_image.h"
@@ -38,7 +40,7 @@ DESCRIBE(UISpeedUpBoxController, UISimpleSceneController) {
     FIELDS(boxTitleTextField, shardsInBoxTextField, unlockTimeField, boxTimerField, speedupCostFIeld, coinsTextField);
     FIELDS(lureObjects, guaranteedLureRarityShards, rodObjects, rodShardAmounts);
     METHODS(onUnlock, onOpenNow, onClaim);
-    NEEDS(ftueManager, mysteryBoxService, userService);
+    NEEDS(ftueManager, mysteryBoxService, userService, rewardService, fishService);
 }
 
 namespace {

@@ -7,7 +7,9 @@
 
 namespace tidelark {
 
+class FishServiceApi;
 class MysteryBoxServiceApi;
+class RewardServiceApi;
 class UserServiceApi;
 class FTUEManager;
 class Label;
@@ -85,6 +87,8 @@ private:
     Ref<MysteryBoxEntry> userEntry;
     MysteryBoxSlotState mysteryBoxSlotState = MysteryBoxSlotState::DEFAULT;
     Needs<FTUEManager> ftueManager;
+    Needs<FishServiceApi> fishService;
+    Needs<RewardServiceApi> rewardService;
     Needs<UserServiceApi> userService;
     Needs<MysteryBoxServiceApi> mysteryBoxService;
 };

@@ -14,12 +14,14 @@
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/fishing/inventory.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/rewards/rewarded_item.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
 #include "services/player/watch_and_earn/watch_and_earn_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/input_lock/input_lock.h"
 #include "ui_toolkit/controls/bel_button.h"
@@ -35,7 +37,7 @@ DESCRIBE(FreeRewardItem::ProgressNodeEvents) {
 DESCRIBE(FreeRewardItem, Component) {
     FIELDS(progressNodeEvents, watchButton, rewardItemController);
     METHODS(onWatchBtn);
-    NEEDS(advertisingService, fishingGameManager, userService, watchAndEarnService);
+    NEEDS(advertisingService, fishingGameManager, userService, watchAndEarnService, rewardService, fishService);
 }
 
 namespace {
@@ -89,7 +91,7 @@ void FreeRewardItem::setupItem(bool serviceReady, bool locked, bool watched, Ref
         isLocked = true;
     }
     setButtonInteractable(!isLocked);
-    rewardPreview = UIRewardUtils::getRewardDescription(rewardItem);
+    rewardPreview = UIRewardUtils::getRewardDescription({rewardService.get(), fishService.get()}, rewardItem);
     rewardItemController->setData(rewardPreview);
 }
 
@@ -164,7 +166,8 @@ Task<> FreeRewardItem::claim(std::string placement, Instant adStartTime) {
     if (const Error failure = co_await outcomeOf(Promise<>(claimed))) {
         CrashManager::logNonFatalHandledException(failure);
     } else if (const auto rewarded = claimed.result()) {
-        auto descriptions = UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(rewarded);
+        auto descriptions = UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(
+            {rewardService.get(), fishService.get()}, rewarded);
         const auto caseContents = std::ranges::find_if(
             descriptions, [](const Ref<UIRewardDescription>& description) { return description->isCaseContents(); });
         if (caseContents != descriptions.end()) (*caseContents)->previewDescription = rewardPreview;

@@ -11,6 +11,8 @@
 
 namespace tidelark {
 
+class FishServiceApi;
+class RewardServiceApi;
 class UserServiceApi;
 class FishingGameManager;
 class AdvertisingServiceApi;
@@ -69,7 +71,9 @@ private:
     Ref<UIRewardDescription> rewardPreview;
     AvailableMemory availableMemory;
     Needs<AdvertisingServiceApi> advertisingService;
+    Needs<FishServiceApi> fishService;
     Needs<FishingGameManager> fishingGameManager;
+    Needs<RewardServiceApi> rewardService;
     Needs<UserServiceApi> userService;
     Needs<WatchAndEarnServiceApi> watchAndEarnService;
 };

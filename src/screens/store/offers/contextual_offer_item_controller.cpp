@@ -10,12 +10,14 @@
 #include "engine/text/label.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/messages/interstitial_item.h"
 #include "services/player/messages/message_item.h"
 #include "services/player/store/store.h"
 #include "services/player/store/store_item_defn.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "services/progression/store/store_service_api.h"
 #include "services/progression/store/store_ui_util.h"
 #include "ui_toolkit/text/time_util_formatter.h"
@@ -26,7 +28,7 @@ DESCRIBE(ContextualOfferItemController, MotdItemController) {
     FIELDS(rewardItemControllers, turnWrennaOn, turnPromoBadgeOn, turnSubHeaderOn, turnScrimOff, headerUI, subheaderUI,
            dialogUI, badgeUI);
     METHODS(onBuyNowPress);
-    NEEDS(storeService);
+    NEEDS(storeService, rewardService, fishService);
 }
 
 namespace {
@@ -61,8 +63,9 @@ void ContextualOfferItemController::setData(const Ref<MotdListItemViewModel>& mo
 
     storeItemDefn = storeService->getItemDefn(interstitial->storeItemId);
     // An item that the catalogue does not have leaves the message alone on the page.
-    const auto rewards =
-        storeItemDefn ? UIRewardUtils::getRewardDescriptionsForStoreItems(storeItemDefn, false) : RewardDescriptions();
+    const auto rewards = storeItemDefn ? UIRewardUtils::getRewardDescriptionsForStoreItems(
+                                             {rewardService.get(), fishService.get()}, storeItemDefn, false)
+                                       : RewardDescriptions();
     if (storeItemDefn) {
         setModalText(interstitial->storeItemId);
         if (as<BuyNowInterstitialItem>(interstitial) && buttonText)

@@ -10,7 +10,9 @@
 
 namespace tidelark {
 
+class FishServiceApi;
 class RewardItemController;
+class RewardServiceApi;
 class StoreServiceApi;
 struct StoreItemDefn;
 
@@ -40,6 +42,8 @@ private:
     std::vector<Handle<Label>> dialogUI;
     Handle<Label> badgeUI;
     std::optional<Instant> expirationTime;
+    Needs<FishServiceApi> fishService;
+    Needs<RewardServiceApi> rewardService;
     Needs<StoreServiceApi> storeService;
     Ref<StoreItemDefn> storeItemDefn;
 };

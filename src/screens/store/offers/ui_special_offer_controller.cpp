@@ -7,9 +7,11 @@
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/store/store_purchase.h"
 #include "screens/store/ui_store_scene_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/messages/interstitial_item.h"
 #include "services/player/messages/message_item.h"
 #include "services/player/store/store_item_defn.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "services/progression/store/store_service_api.h"
 #include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/input_lock/input_lock.h"
@@ -19,7 +21,7 @@ namespace tidelark {
 
 DESCRIBE(UISpecialOfferController, UIMotdController) {
     FIELDS(effectOrigin);
-    NEEDS(fatalMessageManager, storeService);
+    NEEDS(fatalMessageManager, storeService, rewardService, fishService);
 }
 
 void UISpecialOfferController::handleMOTDAction(const Ref<MOTDMessageItem>& message) {
@@ -79,7 +81,7 @@ Task<> UISpecialOfferController::purchaseItem(CurrencyPrice cost, Ref<StoreItemD
 
 void UISpecialOfferController::finishWithRewardedItem(const Ref<StoreItemDefn>& storeItemDefn,
                                                       const std::vector<Ref<RewardedItem>>& rewardedItems) {
-    auto granted = grantedDescriptions(storeItemDefn, rewardedItems);
+    auto granted = grantedDescriptions({rewardService.get(), fishService.get()}, storeItemDefn, rewardedItems);
     // The screen waits for the whole presentation, which the currency effect would end before the first case: the
     // boot's next offer would then open over the presentation and end it.
     const auto completed = purchaseCompletionSource ? *purchaseCompletionSource : Promise<>();

@@ -2,6 +2,7 @@
 // follows the message's link to the store.
 #pragma once
 
+#include "core/startup/needs.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "screens/store/offers/ui_motd_controller.h"
 #include "services/player/store/currency_price.h"
@@ -9,7 +10,9 @@
 namespace tidelark {
 
 class FatalMessageManager;
+class FishServiceApi;
 class RectTransform;
+class RewardServiceApi;
 class StoreServiceApi;
 struct RewardedItem;
 struct StoreItemDefn;
@@ -37,6 +40,8 @@ private:
 
     Handle<RectTransform> effectOrigin;
     Needs<FatalMessageManager> fatalMessageManager;
+    Needs<FishServiceApi> fishService;
+    Needs<RewardServiceApi> rewardService;
     Needs<StoreServiceApi> storeService;
     Ref<MultiRewardClaimer::Options> multiReawrdClaimerOptions;
     std::optional<Promise<>> purchaseCompletionSource;

@@ -18,6 +18,7 @@
 #include "services/player/user_service_api.h"
 #include "services/progression/achievements/achievement_service_api.h"
 #include "services/progression/goals/fishing_actions.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "ui_framework/dialogs/generic_popup.h"
 #include "ui_framework/input_lock/input_lock.h"
 #include "ui_framework/screens/scene_utils.h"
@@ -37,7 +38,7 @@ DESCRIBE(MissionRowController, Component) {
     FIELDS(isInProgressBar, isInProgressBarNoCTA, isClaimable, isClaimed, stateEvents, body, progressBar,
            currentProgress, maximumProgress, icon, rewardItemList);
     METHODS(collectMissionRewards, HandleOnGoButtonClicked);
-    NEEDS(achievementService, fishService, uiSpriteManager, userService);
+    NEEDS(achievementService, fishService, uiSpriteManager, userService, rewardService);
 }
 
 namespace {
@@ -92,7 +93,7 @@ void MissionRowController::setData(const Ref<MissionItemViewModel>& model) {
         if (const auto sprite = uiSpriteManager->getSpriteByMissionType(action->action)) icon->setSprite(sprite);
 
     const auto descriptions = UIRewardUtils::getFlattenedRewardDescriptionsFromRewardInstance(
-        definition ? definition->standardReward() : nullptr);
+        {rewardService.get(), fishService.get()}, definition ? definition->standardReward() : nullptr);
     multiReawrdClaimerOptions = makeRef<MultiRewardClaimer::Options>();
     multiReawrdClaimerOptions->displayCurrencyEffectOnly = true;
     multiReawrdClaimerOptions->awaitOnCurrencyEffect = true;

@@ -13,6 +13,7 @@
 
 namespace tidelark {
 
+class RewardServiceApi;
 class UserServiceApi;
 class UISpriteManager;
 class FishServiceApi;
@@ -64,6 +65,7 @@ private:
     Ref<Data> itemData;
     Needs<AchievementServiceApi> achievementService;
     Needs<FishServiceApi> fishService;
+    Needs<RewardServiceApi> rewardService;
     Needs<UISpriteManager> uiSpriteManager;
     Needs<UserServiceApi> userService;
 };

@@ -8,9 +8,11 @@
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
 #include "screens/store/season/ui_season_pass_purchase_controller.h"
+#include "services/player/fishing/fish_service_api.h"
 #include "services/player/rewards/reward_item.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
+#include "services/progression/rewards/reward_service_api.h"
 #include "services/progression/seasons/reward_season_service_api.h"
 #include "services/progression/store/store_ui_util.h"
 #include "ui_framework/dialogs/generic_popup.h"
@@ -37,12 +39,12 @@ DESCRIBE(SeasonRewardVaultItemStateEvents, Component) {
 DESCRIBE(SeasonRewardItemController, Component) {
     FIELDS(stageIndex, seasonPassRewardImage1, seasonPassRewardImage2, seasonRewardsStateEvents);
     METHODS(onClaimReward, onInfo);
-    NEEDS(fatalMessageManager, rewardSeasonService, userService);
+    NEEDS(fatalMessageManager, rewardSeasonService, userService, rewardService, fishService);
 }
 DESCRIBE(SeasonRewardVaultItemController, Component) {
     FIELDS(stageIndex, seasonPassRewardImage1, seasonRewardsVaultStateEvents);
     METHODS(onClaimReward, onVaultInstructions);
-    NEEDS(rewardSeasonService);
+    NEEDS(rewardSeasonService, rewardService, fishService);
 }
 
 namespace {
@@ -125,11 +127,13 @@ void SeasonRewardItemController::setData(const Ref<SeasonRewardItemViewModel>& m
     auto& events = *seasonRewardsStateEvents;
 
     if (model->hasStandardRewards()) {
-        seasonPassRewardImage1->setData(UIRewardUtils::getRewardDescription(model->standardRewardItem));
+        seasonPassRewardImage1->setData(
+            UIRewardUtils::getRewardDescription({rewardService.get(), fishService.get()}, model->standardRewardItem));
         events.onStandardReward();
     } else events.onNoStandardReward();
     if (model->hasPremiumdRewards()) {
-        seasonPassRewardImage2->setData(UIRewardUtils::getRewardDescription(model->premiumRewardItem));
+        seasonPassRewardImage2->setData(
+            UIRewardUtils::getRewardDescription({rewardService.get(), fishService.get()}, model->premiumRewardItem));
         events.onPremiumReward();
     } else events.onNoPremiumReward();
 
@@ -172,12 +176,13 @@ Task<> SeasonRewardItemController::claim(bool standard) {
     }
     if (!alive()) co_return;
 
-    auto descriptions = UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(claimed.result());
+    auto descriptions = UIRewardUtils::getFlattenedRewardDescriptionsFromRewardedItem(
+        {rewardService.get(), fishService.get()}, claimed.result());
     const auto caseContents =
         std::ranges::find_if(descriptions, [](const auto& each) { return each->isCaseContents(); });
     if (caseContents != descriptions.end())
-        (*caseContents)->previewDescription =
-            UIRewardUtils::getRewardDescription(standard ? model->standardRewardItem : model->premiumRewardItem);
+        (*caseContents)->previewDescription = UIRewardUtils::getRewardDescription(
+            {rewardService.get(), fishService.get()}, standard ? model->standardRewardItem : model->premiumRewardItem);
     co_await makeRef<MultiRewardClaimer>(std::move(descriptions))->run();
 }
 
@@ -213,7 +218,8 @@ void SeasonRewardVaultItemController::setData(const Ref<SeasonRewardVaultItemVie
     currentSeasonRewardsVaultRowModel = model;
     const auto& stage = *model->stageItem;
     if (stageIndex) stageIndex->setText(std::to_string(stage.stage));
-    seasonPassRewardImage1->setData(UIRewardUtils::getRewardDescription(model->premiumRewardItem));
+    seasonPassRewardImage1->setData(
+        UIRewardUtils::getRewardDescription({rewardService.get(), fishService.get()}, model->premiumRewardItem));
     auto& events = *seasonRewardsVaultStateEvents;
     if (model->isComplete) events.onAllCollected();
     else if (model->isVaultUnlocked && model->canCollectPremiumRewards && stage.unlocked &&

@@ -11,9 +11,11 @@
 namespace tidelark {
 
 class FatalMessageManager;
+class FishServiceApi;
 class Label;
 class RewardItemController;
 class RewardSeasonServiceApi;
+class RewardServiceApi;
 class UserServiceApi;
 struct RewardItem;
 
@@ -116,7 +118,9 @@ private:
     Ref<SeasonRewardItemViewModel> currentSeasonRewardsRowModel;
     std::string lockKey = "SEASON_REWARD_COLLECT_LOCK";
     Needs<FatalMessageManager> fatalMessageManager;
+    Needs<FishServiceApi> fishService;
     Needs<RewardSeasonServiceApi> rewardSeasonService;
+    Needs<RewardServiceApi> rewardService;
     Needs<UserServiceApi> userService;
 };
 
@@ -136,7 +140,9 @@ private:
     Handle<SeasonRewardVaultItemStateEvents> seasonRewardsVaultStateEvents;
     Ref<SeasonRewardVaultItemViewModel> currentSeasonRewardsVaultRowModel;
     std::string lockKey = "SEASON_REWARD_COLLECT_LOCK";
+    Needs<FishServiceApi> fishService;
     Needs<RewardSeasonServiceApi> rewardSeasonService;
+    Needs<RewardServiceApi> rewardService;
 };
 
 } // namespace tidelark
