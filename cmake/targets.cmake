@@ -6,24 +6,21 @@ function(glob_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-function(apply_common_options target hot)
+# kind: HOT, PLAIN or TEST, which picks the level and the precompiled header (see toolchain.cmake).
+function(apply_common_options target kind)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
-    if(hot)
-        target_compile_options(${target} PRIVATE ${TIDELARK_HOT_OPTIONS})
-    else()
-        target_compile_options(${target} PRIVATE ${TIDELARK_PLAIN_OPTIONS})
-    endif()
+    target_compile_options(${target} PRIVATE ${TIDELARK_${kind}_OPTIONS})
 endfunction()
 
-# tidelark_library(name [HOT] [LAYER] FOLDERS folder... [FEATURES folder [SHARED subfolder...]] [USES library...]
+# tidelark_library(name [HOT | TESTS] [LAYER] FOLDERS folder... [FEATURES folder [SHARED subfolder...]] [USES library...]
 #                  [WRAPS third-party library...])
 # Its objects are linked whole, so that types which register themselves are never dropped. HOT code is optimised in
-# the test build too. The headers of what it WRAPS are not visible to its users. The files of a LAYER may include only
-# from its own folders and those of the layers it USES, however deep; layer-check fails the build otherwise. The
-# subfolders of a FEATURES folder include one another only through a header that says it is their interface, but
-# any of them the SHARED ones.
+# the test build too; TESTS code is compiled with the test framework's headers precompiled. The headers of what it
+# WRAPS are not visible to its users. The files of a LAYER may include only from its own folders and those of the
+# layers it USES, however deep; layer-check fails the build otherwise. The subfolders of a FEATURES folder include one
+# another only through a header that says it is their interface, but any of them the SHARED ones.
 function(tidelark_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "HOT;LAYER" "FEATURES" "FOLDERS;USES;WRAPS;SHARED")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "HOT;TESTS;LAYER" "FEATURES" "FOLDERS;USES;WRAPS;SHARED")
     if(arg_LAYER)
         declare_layer(${name} "${arg_FOLDERS}" "${arg_USES}")
     endif()
@@ -39,7 +36,13 @@ function(tidelark_library name)
         return()
     endif()
     add_library(${name}-objects OBJECT ${sources})
-    apply_common_options(${name}-objects ${arg_HOT})
+    set(kind PLAIN)
+    if(arg_HOT)
+        set(kind HOT)
+    elseif(arg_TESTS)
+        set(kind TEST)
+    endif()
+    apply_common_options(${name}-objects ${kind})
     target_link_libraries(${name}-objects PRIVATE ${arg_WRAPS})
     list(TRANSFORM arg_WRAPS REPLACE ".+" "$<LINK_ONLY:\\0>")
     target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}-objects> ${arg_WRAPS})
@@ -62,11 +65,15 @@ function(declare_layer name folders uses)
     endforeach()
 endfunction()
 
-# tidelark_program(name main.cpp... USES library...)
+# tidelark_program(name [TESTS] main.cpp... USES library...)
 function(tidelark_program name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "TESTS" "" "USES")
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
-    apply_common_options(${name} FALSE)
+    if(arg_TESTS)
+        apply_common_options(${name} TEST)
+    else()
+        apply_common_options(${name} PLAIN)
+    endif()
     target_link_libraries(${name} PRIVATE ${arg_USES})
     add_dependencies(${name} layer-check template-check statics-check)
 endfunction()
@@ -78,7 +85,7 @@ function(tidelark_tests name)
     if(NOT sources)
         return()
     endif()
-    tidelark_program(test-${name} ${sources} USES ${arg_USES} GTest::gmock_main)
+    tidelark_program(test-${name} TESTS ${sources} USES ${arg_USES} GTest::gmock_main)
     gtest_discover_tests(test-${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 
     # Each test is labelled with the folder of its source below tests/, as a journey is with its own, so that
