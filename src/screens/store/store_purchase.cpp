@@ -38,4 +38,21 @@ RewardDescriptions grantedDescriptions(const RewardCatalogues& catalogues, const
     return UIRewardUtils::decorateRewardedDescriptionsWithPreviewInfo(catalogues, previews, rewardedItems);
 }
 
+GrantReveal::GrantReveal(Handle<RectTransform> effectOrigin, bool currencyEffectOnly, bool endsWithCurrencyEffect)
+    : _options(makeRef<MultiRewardClaimer::Options>()), _endsWithCurrencyEffect(endsWithCurrencyEffect) {
+    _options->displayCurrencyEffectOnly = currencyEffectOnly;
+    _options->currencyEffectOriginCoins = effectOrigin;
+    _options->currencyEffectOriginCash = effectOrigin;
+    _options->awaitOnCurrencyEffect = true;
+    if (endsWithCurrencyEffect)
+        _options->onCurrencyEffectCompleteAction = {noOwner, [shown = _shown] { shown.tryResolve(); }};
+}
+
+void GrantReveal::reveal(const RewardCatalogues& catalogues, const Ref<StoreItemDefn>& item,
+                         const std::vector<Ref<RewardedItem>>& rewardedItems) const {
+    const auto reveal = makeRef<MultiRewardClaimer>(grantedDescriptions(catalogues, item, rewardedItems))->run(_options);
+    if (_endsWithCurrencyEffect) reveal.done();
+    else reveal.finally(noOwner, [shown = _shown] { shown.tryResolve(); }).done();
+}
+
 } // namespace tidelark

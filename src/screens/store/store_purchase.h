@@ -4,6 +4,7 @@
 
 #include "engine/async/promise.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "services/player/store/currency_price.h"
 
 #include <vector>
@@ -11,6 +12,7 @@
 namespace tidelark {
 
 class FatalMessageManager;
+class RectTransform;
 class StoreServiceApi;
 struct RewardedItem;
 struct StoreItemDefn;
@@ -28,5 +30,26 @@ Task<> buyStoreItem(Handle<StoreServiceApi> store, Handle<FatalMessageManager> f
 /// the granted rewards' own definitions are the previews.
 RewardDescriptions grantedDescriptions(const RewardCatalogues& catalogues, const Ref<StoreItemDefn>& item,
                                        const std::vector<Ref<RewardedItem>>& rewardedItems);
+
+/// What a purchase shows of its grant, set up as the purchase starts. The coins and cash fly from `effectOrigin`;
+/// with `currencyEffectOnly` they do so without the modal.
+class GrantReveal {
+public:
+    /// With `endsWithCurrencyEffect`, shown() resolves once the currency has flown, before the reveal's first screen
+    /// (the store goes on while the rest plays); otherwise only at the reveal's end.
+    GrantReveal(Handle<RectTransform> effectOrigin, bool currencyEffectOnly, bool endsWithCurrencyEffect);
+
+    const Promise<>& shown() const { return _shown; }
+    /// For a purchase that ended without a grant: nothing will be shown.
+    void giveUp() const { _shown.tryResolve(); }
+    /// Shows the grant of the item, as grantedDescriptions() describes it.
+    void reveal(const RewardCatalogues& catalogues, const Ref<StoreItemDefn>& item,
+                const std::vector<Ref<RewardedItem>>& rewardedItems) const;
+
+private:
+    Ref<MultiRewardClaimer::Options> _options;
+    Promise<> _shown;
+    bool _endsWithCurrencyEffect;
+};
 
 } // namespace tidelark

@@ -89,22 +89,15 @@ void UIStoreSceneController::showInfoModal(const Ref<StoreItemDefn>& item, const
 
 Task<> UIStoreSceneController::doPurchase(CurrencyPrice price, Ref<StoreItemDefn> item, bool displayCurrencyEffectOnly,
                                           Handle<RectTransform> effectOrigin) {
-    const Promise<> wait;
-    auto options = makeRef<MultiRewardClaimer::Options>();
-    options->onCurrencyEffectCompleteAction = {noOwner, [wait] { wait.tryResolve(); }};
-    options->displayCurrencyEffectOnly = displayCurrencyEffectOnly;
-    options->currencyEffectOriginCoins = effectOrigin;
-    options->currencyEffectOriginCash = effectOrigin;
-    options->awaitOnCurrencyEffect = true;
-    multiReawrdClaimerOptions = options;
-    purchaseCompletionSource = wait;
+    const GrantReveal reveal(effectOrigin, displayCurrencyEffectOnly, true);
+    grantReveal = reveal;
     try {
         co_await UIInsufficientFundsController::attemptPurchase(
             userService.get(), price, {this, [this, price, item] { return purchaseNow(price, item); }});
     } catch (...) {
-        wait.tryResolve();
+        reveal.giveUp();
     }
-    co_await wait;
+    co_await reveal.shown();
 }
 
 Task<> UIStoreSceneController::purchaseNow(CurrencyPrice price, Ref<StoreItemDefn> item) {
@@ -130,9 +123,7 @@ void UIStoreSceneController::applyPurchaseContext(const Ref<StoreItemDefn>& item
 
 void UIStoreSceneController::finishWithRewardedItem(const Ref<StoreItemDefn>& item,
                                                     const std::vector<Ref<RewardedItem>>& rewardedItems) {
-    makeRef<MultiRewardClaimer>(grantedDescriptions({rewardService.get(), fishService.get()}, item, rewardedItems))
-        ->run(multiReawrdClaimerOptions)
-        .done();
+    if (grantReveal) grantReveal->reveal({rewardService.get(), fishService.get()}, item, rewardedItems);
 }
 
 void UIStoreSceneController::showError(const Handle<FatalMessageManager>& fatalMessages, const Error& exception) {

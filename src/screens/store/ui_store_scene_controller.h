@@ -9,6 +9,7 @@
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
+#include "screens/store/store_purchase.h"
 #include "services/player/store/store_item_defn.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
@@ -121,10 +122,9 @@ private:
     std::map<StoreSection, Handle<StoreSectionController>> storeSectionByEnum;
     std::vector<Ref<StoreItemDefn>> _storeItems;
     std::optional<Instant> dailyTimerExpire;
-    std::optional<Promise<>> purchaseCompletionSource;
     Handle<LocationSelectModalController> locationSelectModal;
     bool locationSelectOpening = false;
-    Ref<MultiRewardClaimer::Options> multiReawrdClaimerOptions;
+    std::optional<GrantReveal> grantReveal;
     std::string locationLurePackRewardIdPrefix, locationRodPackRewardIdPrefix;
     std::string selectedLocationForLurePacks, selectedLocationForRodPacks, selectedLocationForSpecialOfferPacks;
     Ref<User> user;

@@ -49,25 +49,21 @@ Task<> UISpecialOfferController::doPurchase(Ref<MOTDMessageItem> message) {
     }
     const auto cost = item->costs.front();
 
-    const Promise<> completed;
-    auto options = makeRef<MultiRewardClaimer::Options>();
-    options->displayCurrencyEffectOnly = false;
-    options->currencyEffectOriginCoins = effectOrigin;
-    options->currencyEffectOriginCash = effectOrigin;
-    options->awaitOnCurrencyEffect = true;
-    multiReawrdClaimerOptions = options;
-    purchaseCompletionSource = completed;
+    // The screen waits for the whole presentation, which the currency effect would end before the first case: the
+    // boot's next offer would then open over the presentation and end it.
+    const GrantReveal reveal(effectOrigin, false, false);
+    grantReveal = reveal;
 
     try {
         co_await purchaseItem(cost, item);
     } catch (const Cancelled&) {
         throw;
     } catch (...) {
-        completed.tryResolve();
+        reveal.giveUp();
     }
     // A refused purchase presents nothing, and the screen stays for another try.
-    if (completed.isPending() && !purchased) co_return;
-    co_await completed;
+    if (reveal.shown().isPending() && !purchased) co_return;
+    co_await reveal.shown();
     if (!isInvalid()) DismissAsync().done();
 }
 
@@ -81,14 +77,7 @@ Task<> UISpecialOfferController::purchaseItem(CurrencyPrice cost, Ref<StoreItemD
 
 void UISpecialOfferController::finishWithRewardedItem(const Ref<StoreItemDefn>& storeItemDefn,
                                                       const std::vector<Ref<RewardedItem>>& rewardedItems) {
-    auto granted = grantedDescriptions({rewardService.get(), fishService.get()}, storeItemDefn, rewardedItems);
-    // The screen waits for the whole presentation, which the currency effect would end before the first case: the
-    // boot's next offer would then open over the presentation and end it.
-    const auto completed = purchaseCompletionSource ? *purchaseCompletionSource : Promise<>();
-    makeRef<MultiRewardClaimer>(std::move(granted))
-        ->run(multiReawrdClaimerOptions)
-        .finally(noOwner, [completed] { completed.tryResolve(); })
-        .done();
+    if (grantReveal) grantReveal->reveal({rewardService.get(), fishService.get()}, storeItemDefn, rewardedItems);
 }
 
 void UISpecialOfferController::showError(const Handle<FatalMessageManager>& fatalMessages, const Error& error) {

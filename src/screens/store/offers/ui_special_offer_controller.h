@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/startup/needs.h"
-#include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "screens/store/offers/ui_motd_controller.h"
+#include "screens/store/store_purchase.h"
 #include "services/player/store/currency_price.h"
 
 namespace tidelark {
@@ -43,8 +43,7 @@ private:
     Needs<FishServiceApi> fishService;
     Needs<RewardServiceApi> rewardService;
     Needs<StoreServiceApi> storeService;
-    Ref<MultiRewardClaimer::Options> multiReawrdClaimerOptions;
-    std::optional<Promise<>> purchaseCompletionSource;
+    std::optional<GrantReveal> grantReveal;
     bool purchased = false;
 };
 
