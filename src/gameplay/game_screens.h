@@ -61,8 +61,6 @@ public:
     virtual Task<Handle<UISceneBase>> showStarRoad() = 0;
     /// Solo fishing, once a duel has ended.
     virtual Task<> showFishingScene() = 0;
-    /// Closes what a duel's end must not leave over the lake: an upgrade, the store, and the cast screen.
-    virtual void closeScreensOverTheLake() = 0;
 };
 
 /// The flow's. Throws a NullReference in a program without the flow.

@@ -9,8 +9,6 @@
 #include "screens/competition/duel/ui_duel_matchup.h"
 #include "screens/competition/tournaments/ui_tournaments_controller.h"
 #include "screens/equipment/collections/ui_star_road_post_game_controller.h"
-#include "screens/equipment/lures/ui_upgrade_lure_controller.h"
-#include "screens/fishing/cast/ui_cast_controller.h"
 #include "screens/fishing/scene/ui_fishing_scene_controller.h"
 #include "screens/loading/ui_download_dlc_controller.h"
 #include "screens/loading/ui_poor_connect_controller.h"
@@ -19,7 +17,6 @@
 #include "screens/navbar/ui_navbar_controller.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
-#include "screens/store/ui_store_scene_controller.h"
 #include "screens/tutorial/ui_welcome_scene_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/progression/rewards/reward_service_api.h"
@@ -31,13 +28,6 @@ namespace {
 template <class T>
 Task<Handle<UISceneBase>> asScreen(const Task<Handle<T>>& loading) {
     return loading.then(noOwner, [](const Handle<T>& screen) { return Handle<UISceneBase>(screen); });
-}
-
-/// The first screen of that type, when it is showing.
-template <class T>
-Task<> dismissIfShowing() {
-    const auto screen = findComponent<T>(Include::Inactive);
-    return screen && screen->IsShowing ? screen->DismissAsync() : Task<>::resolved();
 }
 
 // An Object, as a class with coroutine members must be. It lives as long as the program.
@@ -107,12 +97,6 @@ public:
 
     Task<> showFishingScene() override {
         co_await SceneUtils::LoadSceneAsyncAndShow<UIFishingSceneController>("ui_fishing_default");
-    }
-
-    void closeScreensOverTheLake() override {
-        dismissIfShowing<UIUpgradeLureController>().done();
-        dismissIfShowing<UIStoreSceneController>().done();
-        dismissIfShowing<UICastController>().done();
     }
 };
 

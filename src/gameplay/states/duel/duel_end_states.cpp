@@ -14,6 +14,7 @@
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/user_service_api.h"
 #include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/ui_scene_manager.h"
 
 namespace tidelark {
 namespace {
@@ -270,7 +271,9 @@ Task<> DuelMatchResultsState::OnEnterStateAsync() {
     co_await GameState::OnEnterStateAsync();
     // A duel given up or ended during a cast or a bite comes here with the cast screen still up, and it would outlive
     // the duel: over the lake it stands in for a page, so nothing brings the menu back when the last page closes.
-    gameScreens().closeScreensOverTheLake();
+    if (const auto screens = UISceneManager::instance()) screens->DismissModalsAndFullScreens();
+    if (const auto cast = screenOf(findComponent<CastView>(Include::Inactive)); cast && cast->IsShowing)
+        cast->DismissAsync().done();
     const auto hud = findComponent<DuelHud>(Include::Inactive);
     untilSetUp(*this, hud)
         .then(this,
