@@ -21,6 +21,7 @@ public:
     void showTackleBoxInfo(const Ref<TackleBoxInfoSetupData>& setupData) override;
     Task<> openCollections() override;
     bool menuOrBarPageShown() override;
+    Task<> upgradeLure(std::string fishId, bool processRewards) override;
 
     Task<> processModals(bool fromBoot) override;
 

@@ -14,6 +14,7 @@
 #include "screens/competition/adventures/events_ui_view_controller.h"
 #include "screens/equipment/collections/ui_collections_controller.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
+#include "screens/equipment/lures/ui_upgrade_lure_controller.h"
 #include "screens/equipment/rods/ui_rods_modal_controller.h"
 #include "screens/fishing/ready/ui_ready_controller.h"
 #include "screens/menu/locations/ui_location_select_controller.h"
@@ -195,6 +196,10 @@ bool GameNavigation::menuOrBarPageShown() {
     const auto navbar = UINavbarController::Instance();
     const auto menu = UIMainMenuController::Instance();
     return (navbar && navbar->currentScene()) || (menu && menu->node()->activeInHierarchy());
+}
+
+Task<> GameNavigation::upgradeLure(std::string fishId, bool processRewards) {
+    co_await UIUpgradeLureController::launchUpgradeLureModal(std::move(fishId), processRewards);
 }
 
 } // namespace tidelark

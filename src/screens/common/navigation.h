@@ -5,6 +5,7 @@
 #include "engine/async/promise.h"
 
 #include <optional>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
     virtual Task<> openCollections() = 0;
     /// Whether the menu is up, or the navigation bar shows one of its pages.
     virtual bool menuOrBarPageShown() = 0;
+    /// The upgrade of the player's lure for that fish; with `processRewards`, what the upgrade grants is shown after.
+    virtual Task<> upgradeLure(std::string fishId, bool processRewards) = 0;
 
     // What is waiting at boot and on each return to the menu (pop_up_sequence.cpp)
 

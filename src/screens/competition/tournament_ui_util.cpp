@@ -3,10 +3,9 @@
 #include "core/time/time_util.h"
 #include "engine/async/combinators.h"
 #include "engine/async/waits.h"
-#include "gameplay/tutorial/ftue_manager.h"
+#include "screens/common/tournament_rules.h"
 #include "screens/competition/tournaments/tournament_fish_row.h"
 #include "services/player/fishing/fish_service_api.h"
-#include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/tournaments/tournament_service_api.h"
 #include "ui_toolkit/images/web_image.h"
@@ -14,18 +13,6 @@
 #include "ui_toolkit/text/time_util_formatter.h"
 
 namespace tidelark {
-namespace {
-
-std::vector<std::string> fishIdsOf(const TournamentConfig& config) {
-    std::vector<std::string> ids;
-    for (const auto& stage : config.categoryConfig->stages)
-        std::ranges::copy(stage->objectivesConfig->fishIds, std::back_inserter(ids));
-    std::ranges::sort(ids);
-    return ids;
-}
-
-} // namespace
-
 int TournamentUIUtil::getActiveStageIndex(const Ref<TournamentConfig>& config) {
     if (!config) return 0;
     const int stage = config->getActiveStageIndex();
@@ -52,7 +39,7 @@ TournamentUIUtil::FishRows TournamentUIUtil::getElligibleFish(FishServiceApi& fi
                                                               const Ref<TournamentUserData::TournamentEntry>& entry,
                                                               const Ref<TournamentListViewModel>& tournamentViewModel) {
     FishRows rows;
-    for (const auto& fishId : fishIdsOf(*config)) {
+    for (const auto& fishId : TournamentRules::fishIdsOf(*config)) {
         const auto row = rows.emplace_back(makeRef<TournamentFishViewModel>());
         row->fish = fishService.getFish(fishId);
         row->userLure = fishService.getUserLure(loggedInUser(), fishId);
@@ -75,20 +62,6 @@ Task<int> TournamentUIUtil::getLocalUsersTournamentRank(TournamentServiceApi& to
     return tournaments.getTournamentEntry(entry->tournamentInstanceId)
         .then(noOwner, [](const Ref<TournamentLeaderboard::Entry>& row) { return row ? row->rank.value_or(0) : 0; })
         .catch_(noOwner, [] { return 0; });
-}
-
-bool TournamentUIUtil::isFishInActiveTournament(const FishRules& rules, const std::string& fishId) {
-    return rules.tutorial->isFTUEComplete() &&
-           !getFishTournamentID(*rules.fishService, *rules.tournaments, fishId).empty() &&
-           rules.lureSchool->isUnlocked(LureSchoolUnlock::Tournaments);
-}
-
-std::string TournamentUIUtil::getFishTournamentID(const FishServiceApi& fishService,
-                                                  const TournamentServiceApi& tournaments, const std::string& fishId) {
-    if (!fishService.getFish(fishId)) return {};
-    for (const auto& tournament : tournaments.getPlayableUserTournaments(loggedInUser()))
-        if (contains(fishIdsOf(*tournament->config), fishId)) return tournament->id;
-    return {};
 }
 
 } // namespace tidelark

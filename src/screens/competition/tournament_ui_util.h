@@ -1,5 +1,5 @@
-// The rules about tournaments that several screens share: the stage to show, the fish that count, the player's rank.
-// Interface: the tournament rules that catches and the star road show.
+// What the tournaments' screens show alike: the stage, the fish that count, the pictures, the time and the player's
+// rank. Whether a fish counts at all is in screens/common/tournament_rules.h.
 #pragma once
 
 #include "engine/async/cancellation.h"
@@ -8,9 +8,7 @@
 namespace tidelark {
 
 class BelGeneralScrollAdapter;
-class FTUEManager;
 class FishServiceApi;
-class LureSchoolServiceApi;
 class TournamentServiceApi;
 class TournamentFishViewModel;
 class TournamentListViewModel;
@@ -35,20 +33,6 @@ struct TournamentUIUtil {
     static std::string endTimeText(const TournamentConfig& config);
     /// Zero without a rank, and on any failure.
     static Task<int> getLocalUsersTournamentRank(TournamentServiceApi& tournaments, Ref<TournamentConfig> config);
-
-    /// What decides whether a fish counts in a tournament: the asking screen's own services.
-    struct FishRules {
-        Handle<FTUEManager> tutorial;
-        Handle<LureSchoolServiceApi> lureSchool;
-        Handle<FishServiceApi> fishService;
-        Handle<TournamentServiceApi> tournaments;
-    };
-
-    /// False until the tutorial and the lure school have opened tournaments to the player.
-    static bool isFishInActiveTournament(const FishRules& rules, const std::string& fishId);
-    /// The first of the player's playable tournaments in which the fish counts. Empty when there is none.
-    static std::string getFishTournamentID(const FishServiceApi& fishService, const TournamentServiceApi& tournaments,
-                                           const std::string& fishId);
 };
 
 } // namespace tidelark

@@ -3,8 +3,8 @@
 #include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
+#include "screens/common/lure_screen_setup.h"
 #include "screens/common/navigation.h"
-#include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "screens/lure_school/lure_school_display.h"
 #include "screens/lure_school/lure_school_modals.h"
 #include "screens/lure_school/ui_lure_school_controller.h"
@@ -104,7 +104,7 @@ void LureSchoolTierController::OnSkip() const {
 
 void LureSchoolTierController::HandleOnGoButtonClicked() const {
     if (const auto screen = schoolScreen()) screen->Dismiss();
-    const auto setupData = makeRef<UIChangeLureController::SetupData>();
+    const auto setupData = makeRef<LureScreenSetupData>();
     setupData->noUnderwaterTransition = true;
     setupData->fish = fishForTask();
     setupData->backAction = returnFromLureScreen;

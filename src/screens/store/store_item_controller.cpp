@@ -5,7 +5,7 @@
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "engine/ui/rect_transform.h"
-#include "screens/equipment/lures/lure_button_controller.h"
+#include "screens/common/widgets/lure_button_controller.h"
 #include "screens/store/special_offer_store_item_controller.h"
 #include "screens/store/store_pack_tiles.h"
 #include "services/player/fishing/fish_service_api.h"

@@ -1,5 +1,5 @@
 #include "engine/text/text_input.h"
-#include "screens/competition/tournaments/tournament_badges.h"
+#include "screens/common/widgets/tournament_badges.h"
 #include "screens/social/profile/ui_user_profile_modal_controller.h"
 #include "screens/social/report/ui_inappropriate_content_controller.h"
 #include "tests/support/engine_test.h"

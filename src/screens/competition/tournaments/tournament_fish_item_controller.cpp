@@ -12,13 +12,13 @@
 #include "gameplay/data/game_asset_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "screens/common/game_ui_utils.h"
+#include "screens/common/lure_screen_setup.h"
 #include "screens/common/navigation.h"
 #include "screens/common/widgets/download_assets_controller.h"
+#include "screens/common/widgets/lure_button_controller.h"
 #include "screens/competition/tournaments/tournament_fish_row.h"
 #include "screens/competition/tournaments/tournament_rows.h"
 #include "screens/competition/tournaments/ui_tournaments_controller.h"
-#include "screens/equipment/lures/lure_button_controller.h"
-#include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "screens/equipment/lures/ui_upgrade_lure_controller.h"
 #include "screens/menu/locations/ui_location_select_controller.h"
 #include "services/player/fishing/fish_events.h"
@@ -165,7 +165,7 @@ Task<> reopenHub() {
 } // namespace
 
 Task<> TournamentFishItemController::openLureScreen(Ref<Fish> shown) {
-    auto setupData = makeRef<UIChangeLureController::SetupData>();
+    auto setupData = makeRef<LureScreenSetupData>();
     setupData->fish = shown;
     setupData->noUnderwaterTransition = true;
     setupData->backAction = {noOwner, [] { return reopenHub(); }};

@@ -2,7 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
-#include "screens/competition/tournaments/tournament_badges.h"
+#include "screens/common/widgets/tournament_badges.h"
 #include "screens/competition/tournaments/tournament_rows.h"
 #include "ui_toolkit/lists/bel_general_scroll_adapter.h"
 

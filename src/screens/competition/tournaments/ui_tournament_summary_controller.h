@@ -1,6 +1,7 @@
 // How the player did in one finished tournament: the badge, its date, the place and the score.
 #pragma once
 
+#include "screens/common/widgets/tournament_badges.h"
 #include "services/player/user_summary.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
@@ -11,9 +12,7 @@ class WebImage;
 
 class UITournamentSummaryController : public UISimpleSceneController {
 public:
-    struct SetupData : ISetupData {
-        Ref<UserSummary::TournamentBadge> badge;
-    };
+    using SetupData = TournamentBadgeSetupData;
 
     Task<> SetupAsync(Ref<ISetupData> setupData) override;
 

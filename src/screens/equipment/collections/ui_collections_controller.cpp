@@ -9,9 +9,9 @@
 #include "gameplay/collections/collections_manager.h"
 #include "gameplay/data/game_asset_manager.h"
 #include "gameplay/fishing_game_manager.h"
+#include "gameplay/states/duel/duel_states.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
-#include "screens/competition/duel/ui_duel_match_results.h"
 #include "screens/equipment/collections/collection_fish_controller.h"
 #include "screens/equipment/collections/star_road_rows.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
@@ -70,10 +70,10 @@ Task<> UICollectionsController::SetupAsync(Ref<ISetupData> setupData) {
     if (alive()) co_await UISimpleSceneController::SetupAsync(setupData);
 }
 
-Handle<UIDuelMatchResults> UICollectionsController::resultsBeneath() const {
+Handle<UISceneBase> UICollectionsController::resultsBeneath() const {
     if (const auto manager = uiSceneManager.get())
         for (const auto& screen : manager->sceneHistory())
-            if (const auto results = as<UIDuelMatchResults>(screen); results && results->IsShowing) return results;
+            if (screen->IsShowing && as<DuelMatchResultsState>(screen->SceneSetupData())) return screen;
     return {};
 }
 

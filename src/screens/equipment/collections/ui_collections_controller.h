@@ -18,7 +18,6 @@ class BelGeneralScrollAdapter;
 class CollectionFishController;
 class FishLocationSelector;
 class Label;
-class UIDuelMatchResults;
 class UIScrollViewPGO;
 class WebImage;
 struct UserLocation;
@@ -48,8 +47,9 @@ private:
     void refreshLocation();
     void refreshFishCollectionView();
     void onCollectionUpdated();
-    /// The duel's results beneath, when they opened it from the rival's profile.
-    Handle<UIDuelMatchResults> resultsBeneath() const;
+    /// The duel's results beneath, when they opened it from the rival's profile: the screen that shows the results
+    /// state.
+    Handle<UISceneBase> resultsBeneath() const;
     void keepToTheDuel();
     bool inDuel() const;
     Ref<UserLocation> selectedUserLocation() const;
@@ -73,7 +73,7 @@ private:
     Handle<Label> fishCaughtField, totalFishField;
 
     StarRoad _road;
-    Handle<UIDuelMatchResults> _results;
+    Handle<UISceneBase> _results;
     bool isReady = false;
     bool isSafe = false;
     Needs<CollectionsManager> collectionsManager;

@@ -12,8 +12,7 @@
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/game_state.h"
 #include "gameplay/tutorial/ftue_manager.h"
-#include "screens/competition/tournament_ui_util.h"
-#include "screens/competition/tournaments/ui_tournaments_controller.h"
+#include "screens/common/tournament_rules.h"
 #include "screens/equipment/collections/collection_fish_controller.h"
 #include "screens/equipment/collections/star_road_rows.h"
 #include "services/player/client_settings.h"
@@ -153,10 +152,10 @@ void UIStarRoadPostGameController::gotoLocationState() {
 }
 
 std::string UIStarRoadPostGameController::tournamentFish() const {
-    const TournamentUIUtil::FishRules rules{ftueManager.get(), lureSchoolService.get(), fishService.get(),
-                                            tournamentService.get()};
+    const TournamentRules::FishRules rules{ftueManager.get(), lureSchoolService.get(), fishService.get(),
+                                           tournamentService.get()};
     return firstOrDefault(newFish, [&rules](const std::string& fishId) {
-        return TournamentUIUtil::isFishInActiveTournament(rules, fishId);
+        return TournamentRules::isFishInActiveTournament(rules, fishId);
     });
 }
 
@@ -169,11 +168,11 @@ void UIStarRoadPostGameController::exit() {
 Task<> UIStarRoadPostGameController::onGoToTournaments() {
     if (const auto fishId = tournamentFish(); !fishId.empty()) {
         clientSettings().lastTournamentInteracted =
-            TournamentUIUtil::getFishTournamentID(*fishService, *tournamentService, fishId);
+            TournamentRules::getFishTournamentID(*fishService, *tournamentService, fishId);
         saveClientSettings().done();
     }
     exit();
-    co_await SceneUtils::LoadSceneAsyncAndShow<UITournamentsController>("ui_modalMenu_tournamentsHUB");
+    co_await SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_tournamentsHUB");
 }
 
 } // namespace tidelark

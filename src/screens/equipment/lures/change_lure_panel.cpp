@@ -3,9 +3,9 @@
 #include "engine/text/label.h"
 #include "gameplay/tutorial/ftue_manager.h"
 #include "screens/common/game_ui_utils.h"
+#include "screens/common/tournament_rules.h"
 #include "screens/common/widgets/rod_buttons.h"
 #include "screens/common/widgets/ui_star_level_controller.h"
-#include "screens/competition/tournament_ui_util.h"
 #include "screens/equipment/lures/lure_texts.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "screens/equipment/lures/ui_upgrade_lure_controller.h"
@@ -57,7 +57,7 @@ void UIChangeLureController::showFish(const Fish& fish) const {
     fishName->setText(fish.localizedName());
     fishNameDescription->setText(fish.localizedName());
     fishDescription->setText(fish.localizedDescription());
-    onTournamentFish(TournamentUIUtil::isFishInActiveTournament(
+    onTournamentFish(TournamentRules::isFishInActiveTournament(
         {ftueManager.get(), lureSchoolService.get(), fishService.get(), tournamentService.get()}, fish.id));
 }
 

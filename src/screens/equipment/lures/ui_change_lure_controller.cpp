@@ -4,18 +4,18 @@
 #include "engine/async/waits.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
+#include "gameplay/drivers/duel_game_mode_base_driver.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/scene/underwater_transition_done_event.h"
 #include "gameplay/tutorial/ftue_manager.h"
 #include "platform/log.h"
 #include "screens/common/navigation.h"
+#include "screens/common/widgets/lure_button_controller.h"
+#include "screens/common/widgets/lure_button_row.h"
 #include "screens/common/widgets/rod_buttons.h"
 #include "screens/common/widgets/ui_star_level_controller.h"
-#include "screens/equipment/lures/lure_button_controller.h"
-#include "screens/equipment/lures/lure_button_row.h"
 #include "screens/equipment/lures/ui_upgrade_lure_controller.h"
 #include "screens/equipment/rods/ui_rods_modal_controller.h"
-#include "screens/fishing/scene/ui_fishing_scene_controller.h"
 #include "screens/lure_school/ui_lure_school_controller.h"
 #include "screens/menu/locations/fish_location_selector.h"
 #include "screens/tutorial/guided_steps_manager.h"
@@ -164,8 +164,10 @@ void UIChangeLureController::handleUnderwaterTransitionDone() {
     if (const auto transition = std::exchange(transitionCompleteSource, {})) {
         transition->tryResolve();
         removeLock();
-    } else if (const auto solo = as<UIFishingSceneController>(FishingGameManager::getCurrentGameMode())) {
-        solo->GotoReadyState();
+    } else if (const auto mode = as<FishingGameModeBaseDriver>(FishingGameManager::getCurrentGameMode());
+               mode && !is<DuelGameModeBaseDriver>(mode)) {
+        // Solo fishing only: a duel keeps its own state.
+        mode->GotoReadyState();
     }
 }
 

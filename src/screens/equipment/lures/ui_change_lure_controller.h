@@ -5,6 +5,7 @@
 
 #include "core/localization/translate.h"
 #include "core/startup/needs.h"
+#include "screens/common/lure_screen_setup.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
@@ -33,15 +34,7 @@ struct UserLure;
 
 class UIChangeLureController : public UISimpleSceneController, public ILocalization {
 public:
-    struct SetupData : ISetupData {
-        /// The one to centre, in place of the lure on the line.
-        Ref<Fish> fish;
-        /// Runs once the back key has dismissed the screen.
-        Callback<Task<>()> backAction;
-        /// Where goToLureScreen travels first; the fish's location when empty.
-        std::string location;
-        bool noUnderwaterTransition = false;
-    };
+    using SetupData = LureScreenSetupData;
     struct LocationEvents {
         Event<> onLocationSelected;
     };

@@ -11,8 +11,8 @@
 #include "gameplay/states/game_state.h"
 #include "gameplay/tutorial/ftue_manager.h"
 #include "screens/common/game_ui_utils.h"
+#include "screens/common/tournament_rules.h"
 #include "screens/common/widgets/ui_star_level_controller.h"
-#include "screens/competition/tournament_ui_util.h"
 #include "screens/equipment/collections/collections_milestone_controller.h"
 #include "screens/equipment/collections/star_road_rows.h"
 #include "screens/fishing/caught/ui_fish_caught_controller.h"
@@ -49,7 +49,7 @@ void UIFishCaughtController::showResult(const Ref<CastResult>& castResult) {
     showScore(castResult);
     showDailyCatch();
 
-    isTournamentFish = TournamentUIUtil::isFishInActiveTournament(
+    isTournamentFish = TournamentRules::isFishInActiveTournament(
         {ftueManager.get(), lureSchoolService.get(), fishService.get(), tournamentService.get()}, castResult->fishId);
     (isTournamentFish ? catchResultsEvents.onTournamentFish : catchResultsEvents.onNoTournamentFish)();
 

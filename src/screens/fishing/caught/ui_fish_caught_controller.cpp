@@ -9,8 +9,8 @@
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/fish_caught_state.h"
 #include "gameplay/tutorial/ftue_manager.h"
+#include "screens/common/tournament_rules.h"
 #include "screens/common/widgets/ui_star_level_controller.h"
-#include "screens/competition/tournament_ui_util.h"
 #include "screens/equipment/collections/collections_milestone_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "services/player/fishing/cast_result.h"
@@ -133,7 +133,7 @@ void UIFishCaughtController::updateTournamentState() const {
     if (!offered) return contentEvents.onShowBackToTournament(false);
 
     const std::string tournamentId =
-        TournamentUIUtil::getFishTournamentID(*fishService, *tournamentService, currentFish->id);
+        TournamentRules::getFishTournamentID(*fishService, *tournamentService, currentFish->id);
     contentEvents.onShowBackToTournament(!tournamentId.empty());
     saveLastTournament(tournamentId);
 }
@@ -170,7 +170,7 @@ void UIFishCaughtController::page(int index) {
 void UIFishCaughtController::OnTap() {
     onContinue().done();
     if (clientSettings().lastTournamentInteracted ==
-        TournamentUIUtil::getFishTournamentID(*fishService, *tournamentService, currentFish->id))
+        TournamentRules::getFishTournamentID(*fishService, *tournamentService, currentFish->id))
         saveLastTournament("");
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/describe/describe.h"
 #include "gameplay/tutorial/ftue_manager.h"
-#include "screens/competition/duel/h2h_ftue_controller.h"
 #include "screens/tutorial/ui_welcome_scene_controller.h"
 #include "services/player/user.h"
 #include "services/player/user_service_api.h"
@@ -36,7 +35,7 @@ void UIFishingSceneController::handleSceneHidden(const Handle<UISceneBase>& scen
 Task<> UIFishingSceneController::showDuelTutorial() {
     uiSceneManager->OnSceneHidden.disconnect(this, &UIFishingSceneController::handleSceneHidden);
     if (isDuelTutorialDue() && !_h2hFtueUI)
-        _h2hFtueUI = co_await SceneUtils::LoadSceneAsyncAndShow<H2HFtueController>("ui_h2h_main_menu_FTUE");
+        _h2hFtueUI = co_await SceneUtils::LoadSceneAsyncAndShow("ui_h2h_main_menu_FTUE");
 }
 
 } // namespace tidelark

@@ -1,5 +1,5 @@
 // The screen of solo fishing. It adds the duel tutorial's overlay, for a player who has yet to make its first catch.
-// Interface: a duel and the equipment screens look for solo fishing.
+// Interface: a duel looks for solo fishing.
 #pragma once
 
 #include "core/startup/needs.h"
@@ -9,7 +9,6 @@ namespace tidelark {
 
 class FTUEManager;
 class UISceneManager;
-class H2HFtueController;
 
 class UIFishingSceneController : public FishingGameModeBaseDriver {
 public:
@@ -21,7 +20,7 @@ private:
     Task<> showDuelTutorial();
     bool isDuelTutorialDue() const;
 
-    Handle<H2HFtueController> _h2hFtueUI;
+    Handle<UISceneBase> _h2hFtueUI;
     DESCRIBED;
     Needs<FTUEManager> ftueManager;
     Needs<UISceneManager> uiSceneManager;

@@ -13,7 +13,7 @@
 #include "gameplay/tutorial/ftue_manager.h"
 #include "screens/alerts/alert_manager.h"
 #include "screens/common/navigation.h"
-#include "screens/equipment/lures/lure_button_controller.h"
+#include "screens/common/widgets/lure_button_controller.h"
 #include "screens/fishing/buttons/boost_type_button_controller.h"
 #include "screens/lure_school/ui_lure_school_controller.h"
 #include "screens/lure_school/ui_lure_school_main_menu_widget.h"

@@ -3,7 +3,6 @@
 #include "core/localization/translate.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
-#include "screens/competition/tournaments/ui_tournaments_controller.h"
 #include "screens/store/season/ui_seasons_controller.h"
 #include "ui_framework/dialogs/not_available.h"
 #include "ui_framework/screens/scene_utils.h"
@@ -39,7 +38,7 @@ void NotificationRowController::SetData(const std::string& desc, int currentValu
 void NotificationRowController::onPress() const {
     if (notifType == ProgressNotificationType::TOURNAMENTS) {
         if (!refusesMissingScreen("ui_modalMenu_tournamentsHUB"))
-            SceneUtils::LoadSceneAsyncAndShow<UITournamentsController>("ui_modalMenu_tournamentsHUB").done();
+            SceneUtils::LoadSceneAsyncAndShow("ui_modalMenu_tournamentsHUB").done();
     } else {
         const auto setupData = makeRef<UISeasonsController::SetupData>();
         setupData->showTab = UISeasonsController::SeasonsScreenTabs::MISSIONS;

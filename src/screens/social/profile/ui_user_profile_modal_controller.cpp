@@ -12,7 +12,7 @@
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
 #include "screens/common/widgets/profile_pic_controller.h"
-#include "screens/competition/tournaments/tournament_badges.h"
+#include "screens/common/widgets/tournament_badges.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/location_progress_controllers.h"
 #include "screens/menu/locations/location_rows.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/component_queries.h"
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
-#include "screens/equipment/lures/ui_change_lure_controller.h"
+#include "screens/common/lure_screen_setup.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
 #include "screens/store/season/ui_seasons_controller.h"
@@ -206,7 +206,7 @@ void MissionRowController::HandleOnGoButtonClicked() {
     if (fishId.empty() && user)
         if (const auto selected = fishService->getSelectedUserLure(user)) fishId = selected->fishId;
 
-    const auto setupData = makeRef<UIChangeLureController::SetupData>();
+    const auto setupData = makeRef<LureScreenSetupData>();
     setupData->noUnderwaterTransition = true;
     setupData->fish = fishService->getFish(fishId);
     setupData->backAction = {noOwner, &reopenMissions};

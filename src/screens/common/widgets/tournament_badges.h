@@ -1,14 +1,19 @@
 // The trophies of finished tournaments, as a profile lists them: one badge, a row of them, and their list models.
-// Interface: a profile lists a player's trophies.
 #pragma once
 
 #include "engine/scene/component.h"
 #include "services/player/user_summary.h"
+#include "ui_framework/screens/ui_scene_base.h"
 #include "ui_toolkit/lists/simple_base_model.h"
 
 namespace tidelark {
 
 class WebImage;
+
+/// What a tournament's summary opens with: the badge that it tells of.
+struct TournamentBadgeSetupData : ISetupData {
+    Ref<UserSummary::TournamentBadge> badge;
+};
 
 class TournamentAchievementViewModel : public SimpleBaseModel {
 public:

@@ -1,4 +1,4 @@
-#include "screens/equipment/lures/lure_button_controller.h"
+#include "screens/common/widgets/lure_button_controller.h"
 
 #include "assets/asset_manager.h"
 #include "core_extras/percent_text.h"
@@ -12,10 +12,10 @@
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/tutorial/ftue_manager.h"
 #include "screens/common/game_ui_utils.h"
+#include "screens/common/navigation.h"
+#include "screens/common/tournament_rules.h"
 #include "screens/common/widgets/download_assets_controller.h"
-#include "screens/competition/tournament_ui_util.h"
-#include "screens/equipment/lures/lure_button_row.h"
-#include "screens/equipment/lures/ui_upgrade_lure_controller.h"
+#include "screens/common/widgets/lure_button_row.h"
 #include "services/player/client_settings.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/fishing/fish_service_api.h"
@@ -80,7 +80,7 @@ void LureButtonController::setData(const Ref<Fish>& shownFish) {
     fish = shownFish;
     localizeText();
     onRarity(int(fish->rarity) - 1);
-    isTournamentFish(TournamentUIUtil::isFishInActiveTournament(
+    isTournamentFish(TournamentRules::isFishInActiveTournament(
         {ftueManager.get(), lureSchoolService.get(), fishService.get(), tournamentService.get()}, fish->id));
     showPicture().done();
     showSelection();
@@ -190,7 +190,7 @@ void LureButtonController::setFtueFishSelected() {
 void LureButtonController::onUpgradePressed() const {
     if (!fish) return;
     ftueManager->onUpgradeLurePressed();
-    UIUpgradeLureController::launchUpgradeLureModal(fish->id, true).done();
+    navigation().upgradeLure(fish->id, true).done();
 }
 
 void LureButtonController::handleLuresUpdated(const UserLuresUpdatedEvent& event) {

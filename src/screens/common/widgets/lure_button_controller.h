@@ -1,6 +1,5 @@
 // Shows the lure for one fish, wherever lures appear. It writes its texts, bar and pictures itself, and leaves the look
 // of its states to the template's events. The part `lure_button` is the usual look.
-// Interface: a widget that every screen showing lures shares.
 #pragma once
 
 #include "core/localization/translate.h"

@@ -1,9 +1,9 @@
-#include "screens/equipment/lures/lure_button_companions.h"
+#include "screens/common/widgets/lure_button_companions.h"
 
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
+#include "screens/common/widgets/lure_button_controller.h"
 #include "screens/common/widgets/ui_star_level_controller.h"
-#include "screens/equipment/lures/lure_button_controller.h"
 #include "services/player/fishing/fish_collection.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/user_service_api.h"

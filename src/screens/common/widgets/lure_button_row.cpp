@@ -1,6 +1,6 @@
-#include "screens/equipment/lures/lure_button_row.h"
+#include "screens/common/widgets/lure_button_row.h"
 
-#include "screens/equipment/lures/lure_button_controller.h"
+#include "screens/common/widgets/lure_button_controller.h"
 #include "ui_toolkit/lists/simple_base_vh.h"
 
 namespace tidelark {

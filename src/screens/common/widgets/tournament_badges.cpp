@@ -1,7 +1,6 @@
-#include "screens/competition/tournaments/tournament_badges.h"
+#include "screens/common/widgets/tournament_badges.h"
 
 #include "engine/describe/describe.h"
-#include "screens/competition/tournaments/ui_tournament_summary_controller.h"
 #include "services/player/save_client_settings.h"
 #include "services/player/user_service_api.h"
 #include "services/progression/tournaments/tournament_service_api.h"
@@ -75,10 +74,9 @@ void TournamentAchievementItemController::updateState() const {
 
 Task<> TournamentAchievementItemController::onPress() {
     if (!badge || refusesMissingScreen("ui_modal_tournamentSummary")) co_return;
-    const auto setupData = makeRef<UITournamentSummaryController::SetupData>();
+    const auto setupData = makeRef<TournamentBadgeSetupData>();
     setupData->badge = badge;
-    const auto summary = co_await SceneUtils::LoadSceneAsyncAndShow<UITournamentSummaryController>(
-        "ui_modal_tournamentSummary", setupData);
+    const auto summary = co_await SceneUtils::LoadSceneAsyncAndShow("ui_modal_tournamentSummary", setupData);
     if (!summary) co_return;
     markSeen(setupData->badge->tournamentInstanceId);
     if (alive()) updateState();

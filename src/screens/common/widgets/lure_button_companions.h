@@ -1,5 +1,4 @@
 // Small widgets that go with a lure button.
-// Interface: a widget that the screens showing lures share.
 #pragma once
 
 #include "core/startup/needs.h"
