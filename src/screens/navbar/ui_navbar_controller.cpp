@@ -6,6 +6,7 @@
 #include "gameplay/states/empty_state.h"
 #include "gameplay/states/game_state_manager.h"
 #include "gameplay/states/ready_state.h"
+#include "screens/common/nav_bar.h"
 #include "screens/common/navigation.h"
 #include "screens/equipment/collections/ui_collections_controller.h"
 #include "screens/equipment/rods/ui_rods_modal_controller.h"
@@ -63,6 +64,10 @@ bool isBetweenCasts() {
 Handle<UINavbarController> UINavbarController::Instance() {
     if (!instance) instance = findComponent<UINavbarController>(Include::Inactive);
     return instance;
+}
+
+Handle<UISimpleSceneController> navBarScreen() {
+    return UINavbarController::Instance();
 }
 
 void UINavbarController::hideNavBar() {

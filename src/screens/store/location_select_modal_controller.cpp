@@ -1,7 +1,7 @@
 #include "screens/store/location_select_modal_controller.h"
 
 #include "engine/describe/describe.h"
-#include "screens/menu/locations/fish_location_selector.h"
+#include "screens/common/widgets/fish_location_selector.h"
 
 namespace tidelark {
 

@@ -1,8 +1,8 @@
 // The store's question before a purchase; opened with only a reward, it just shows the reward.
-// Interface: a reward is shown as the store would ask for it.
 #pragma once
 
 #include "core/startup/needs.h"
+#include "screens/common/purchase_setup.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
 #include "services/player/store/store_item_defn.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
@@ -14,16 +14,6 @@ class RectTransform;
 class RewardItemController;
 class StoreItemController;
 class UserServiceApi;
-
-struct StoreConfirmPurchaseSetupData : ISetupData {
-    using PurchaseAction = Callback<Task<>(CurrencyPrice, Ref<StoreItemDefn>, bool, Handle<RectTransform>)>;
-
-    CurrencyPrice currency;
-    Ref<StoreItemDefn> storeItemDefn;
-    /// With the price, the item, whether currencies only fly in, and where they fly from.
-    PurchaseAction doPurchaseAction;
-    Ref<UIRewardDescription> rewardDescription;
-};
 
 class StoreConfirmPurchaseController : public UISimpleSceneController {
 public:

@@ -1,5 +1,4 @@
 // What a lure, rod or boost pack holds; from the store also with its price and a purchase button.
-// Interface: a case's reward says what it holds.
 #pragma once
 
 #include "core/startup/needs.h"
@@ -37,12 +36,6 @@ private:
 
     Event<int> onRarity;
     Handle<Label> rodLevelField, amountField;
-};
-
-struct TackleBoxInfoSetupData : ISetupData {
-    Ref<UIRewardDescription> rewardDescription;
-    /// None when the modal only informs.
-    Ref<StoreConfirmPurchaseSetupData> confirmPurchaseData;
 };
 
 class UITackleBoxInfo : public UISimpleSceneController {

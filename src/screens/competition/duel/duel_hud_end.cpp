@@ -4,7 +4,6 @@
 #include "gameplay/drivers/duel_game_mode_base_driver.h"
 #include "screens/competition/duel/ui_duel_main_menu.h"
 #include "screens/competition/duel/ui_duel_user_widget.h"
-#include "screens/equipment/lures/ui_upgrade_lure_controller.h"
 #include "screens/equipment/rods/rod_selectable_controller.h"
 #include "screens/fishing/buttons/boost_type_button_controller.h"
 #include "services/player/h2h/h2h_service_api.h"

@@ -1,6 +1,5 @@
 // The duel tutorial's two screens: the scripted first duel over solo fishing, and the guide that leads to the first
 // real duel.
-// Interface: solo fishing hosts the duel tutorial's overlay.
 #pragma once
 
 #include "core/startup/needs.h"

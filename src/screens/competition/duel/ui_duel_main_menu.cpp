@@ -18,7 +18,6 @@
 #include "screens/common/navigation.h"
 #include "screens/common/widgets/lure_button_companions.h"
 #include "screens/competition/duel/ui_duel_user_widget.h"
-#include "screens/equipment/lures/ui_upgrade_lure_controller.h"
 #include "screens/equipment/rods/rod_selectable_controller.h"
 #include "screens/fishing/buttons/boost_type_button_controller.h"
 #include "screens/fishing/buttons/boosts_box_controller.h"
@@ -255,7 +254,7 @@ void UIDuelMainMenu::onFtueBoostInstructionPressed() const {
 // The other buttons
 
 void UIDuelMainMenu::onUpgrade() const {
-    if (targetUserLure) UIUpgradeLureController::launchUpgradeLureModal(targetUserLure->fishId, false).done();
+    if (targetUserLure) navigation().upgradeLure(targetUserLure->fishId, false).done();
 }
 
 void UIDuelMainMenu::onRelease() const {

@@ -9,10 +9,10 @@
 #include "gameplay/states/duel/duel_states.h"
 #include "gameplay/tutorial/ftue_manager.h"
 #include "platform/log.h"
+#include "screens/common/header_bar.h"
 #include "screens/competition/duel/duel_reward_wait.h"
 #include "screens/competition/duel/user_card_controller.h"
 #include "screens/loading/ui_poor_connect_controller.h"
-#include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
 #include "screens/rewards/tiles/reward_item_controller.h"
 #include "screens/social/profile/ui_user_profile_modal_controller.h"
@@ -213,7 +213,7 @@ Task<> UIDuelMatchResults::onClaim() {
     if (!gameState || claimingRewards) co_return;
     claimingRewards = true;
     if (coinsRewardItem && coinsRewardItem->node()->activeSelf())
-        if (const auto header = UIHeaderNavController::getInstance())
+        if (const auto header = headerBar())
             co_await outcomeOf(header->updateCoinUI(coinsRewardItem->getComponent<RectTransform>(), coinsWon));
     if (gameState) gameState->RaiseDoneEvent();
     claimingRewards = false;

@@ -1,6 +1,5 @@
 // The end of a duel: both players' cards with their new trophies and records, the match's reward once the server has
 // granted it, and the way back to fishing.
-// Interface: the star road after a duel reads the match's results.
 #pragma once
 
 #include "core/startup/needs.h"

@@ -19,7 +19,6 @@
 #include "screens/competition/tournaments/tournament_fish_row.h"
 #include "screens/competition/tournaments/tournament_rows.h"
 #include "screens/competition/tournaments/ui_tournaments_controller.h"
-#include "screens/equipment/lures/ui_upgrade_lure_controller.h"
 #include "screens/menu/locations/ui_location_select_controller.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/fishing/fish_service_api.h"
@@ -146,7 +145,7 @@ void TournamentFishItemController::refreshFishState() {
 
 void TournamentFishItemController::onUpgradePress() {
     if (!fish) return;
-    UIUpgradeLureController::launchUpgradeLureModal(fish->id, true).done();
+    navigation().upgradeLure(fish->id, true).done();
     if (tournamentListViewModel) callWith(tournamentListViewModel->onFishUpgrade, tournamentListViewModel);
 }
 

@@ -1,6 +1,5 @@
 // The tournaments hub: the running single-round tournaments by category, the finished ones waiting to be collected,
 // and the details of one tournament with pips and arrows to step through the tiles.
-// Interface: the menu and the star road open or look for the hub.
 #pragma once
 
 #include "core/localization/translate.h"

@@ -11,13 +11,13 @@
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/duel/duel_states.h"
 #include "screens/common/game_ui_utils.h"
+#include "screens/common/header_nav_options.h"
+#include "screens/common/nav_bar.h"
 #include "screens/common/navigation.h"
+#include "screens/common/widgets/fish_location_selector.h"
 #include "screens/equipment/collections/collection_fish_controller.h"
 #include "screens/equipment/collections/star_road_rows.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
-#include "screens/menu/header/header_nav_options.h"
-#include "screens/menu/locations/fish_location_selector.h"
-#include "screens/navbar/ui_navbar_controller.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "services/player/fishing/fish_events.h"
@@ -93,8 +93,7 @@ Task<> UICollectionsController::ShowAsync() {
                     pages = std::max(pages, page->getHighestStackDepth());
         riseAbove(pages);
         // Over one that rose above the navigation bar they cover the bars too, and need their own close.
-        if (const auto navbar = UINavbarController::Instance();
-            navbar && getLowestStackDepth() > navbar->getHighestStackDepth())
+        if (const auto navbar = navBarScreen(); navbar && getLowestStackDepth() > navbar->getHighestStackDepth())
             onOwnClose();
     }
     if (inDuel()) keepToTheDuel();

@@ -11,9 +11,9 @@
 #include "engine/ui/rect_transform.h"
 #include "gameplay/tutorial/ftue_manager.h"
 #include "screens/common/game_ui_utils.h"
+#include "screens/common/header_bar.h"
+#include "screens/common/widgets/location_rows.h"
 #include "screens/common/widgets/profile_pic_controller.h"
-#include "screens/menu/header/ui_header_nav_controller.h"
-#include "screens/menu/locations/location_rows.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/tiles/tournament_reward_items.h"
 #include "services/player/fishing/fish_service_api.h"
@@ -99,7 +99,7 @@ Task<> UILevelUpController::showPlayer() {
 
     levelField->setText(formatNumber(levelUpReward->newLevel - 1));
     // Of several levels gained at once, the header shows this screen's, as it shows only this screen's coins.
-    if (const auto header = UIHeaderNavController::getInstance()) header->showLevelBadge(levelUpReward->newLevel);
+    if (const auto header = headerBar()) header->showLevelBadge(levelUpReward->newLevel);
     levelFieldTween->TargetValue = levelUpReward->newLevel;
     currentXPField->setText(formatNumber(user->level->xp));
     requiredXPField->setText(formatNumber(user->level->xpRequired));
@@ -192,7 +192,7 @@ Task<> UILevelUpController::onClaim() {
 // Each screen of several levels gained at once flies in its own level's amounts, never beyond the wallet. One flight
 // a counter, since a newer one would cut the first short. A flight cut short has ended all the same.
 Task<> UILevelUpController::flyRewards() const {
-    const auto header = UIHeaderNavController::getInstance();
+    const auto header = headerBar();
     if (!header) return Task<>::resolved();
     int64_t coins = 0, cash = 0;
     Handle<RectTransform> coinsFrom, cashFrom;

@@ -11,12 +11,12 @@
 #include "gameplay/tutorial/ftue_manager.h"
 #include "platform/log.h"
 #include "screens/common/game_ui_utils.h"
+#include "screens/common/header_bar.h"
 #include "screens/common/navigation.h"
 #include "screens/common/widgets/lure_button_controller.h"
 #include "screens/equipment/level_up/ui_level_up_controller.h"
 #include "screens/equipment/lures/lure_texts.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
-#include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/rewards/funds/ui_insufficient_funds_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/tutorial/ftue_service_api.h"
@@ -47,7 +47,7 @@ constexpr auto UPGRADE_LURE_LOCK = "UPGRADE_LURE_LOCK";
 constexpr auto XP_ANIM = "XP_ANIM";
 
 void letCoinsFollowWallet() {
-    if (const auto header = UIHeaderNavController::getInstance()) header->restoreAutoDecrementCoins();
+    if (const auto header = headerBar()) header->restoreAutoDecrementCoins();
 }
 
 Task<> showLevelUps(std::vector<Ref<LevelUpReward>> rewards, CancellationToken token, bool isFtueComplete) {
@@ -60,7 +60,7 @@ Task<> showLevelUps(std::vector<Ref<LevelUpReward>> rewards, CancellationToken t
             co_await SceneUtils::LoadSceneAsyncAndShow<UILevelUpController>("ui_modalMenu_LevelUp", setupData);
         if (screen) co_await screen->dismissTask();
     }
-    if (const auto header = UIHeaderNavController::getInstance()) header->showLevelBadge(loggedInUser()->level->level);
+    if (const auto header = headerBar()) header->showLevelBadge(loggedInUser()->level->level);
 }
 
 } // namespace
@@ -210,7 +210,7 @@ Task<> UIUpgradeLureController::buy(Levels levels) {
 }
 
 Task<> UIUpgradeLureController::performUpgrade(int level, int coinCost) {
-    const auto header = UIHeaderNavController::getInstance();
+    const auto header = headerBar();
     header->freezeAutoDecrementCoins();
     header->AdjustCoinsInstant(-coinCost);
     ftueManager->onStartUpgradeLurePressed();
@@ -233,7 +233,7 @@ void UIUpgradeLureController::celebrate() {
     onHideCloseButton();
     const bool duelFlavour = loggedInUser()->isH2hFtue;
     (duelFlavour && isUpgrade1CompleteOnStart && !isFtueCompleteOnStart ? onUpgradeB : onUpgrade)();
-    xpAnimUpdateTcs = UIHeaderNavController::getInstance()->updateXpUI(upgradeCostLabel->rectTransform());
+    xpAnimUpdateTcs = headerBar()->updateXpUI(upgradeCostLabel->rectTransform());
 
     const auto tutorial = ftueManager.get();
     if (!duelFlavour && tutorial->isLureSelectTutorialComplete() && !tutorial->isUpgradeLureTutorialComplete())

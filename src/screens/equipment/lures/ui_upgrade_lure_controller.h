@@ -1,5 +1,4 @@
 // The modal in which coins and copies raise a lure's level, and the level-ups that follow from the experience gained.
-// Interface: a duel's end closes the upgrade.
 #pragma once
 
 #include "core/startup/needs.h"

@@ -9,10 +9,10 @@
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/states/fish_caught_state.h"
 #include "gameplay/tutorial/ftue_manager.h"
+#include "screens/common/header_bar.h"
 #include "screens/common/tournament_rules.h"
 #include "screens/common/widgets/ui_star_level_controller.h"
 #include "screens/equipment/collections/collections_milestone_controller.h"
-#include "screens/menu/header/ui_header_nav_controller.h"
 #include "services/player/fishing/cast_result.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"
@@ -185,7 +185,7 @@ Task<> UIFishCaughtController::onGoToTournaments() {
 Task<> UIFishCaughtController::onContinue() {
     int earned = 0;
     for (const auto& result : fishingGameManager->GetCastResults()) earned += result->coinsEarned;
-    if (const auto header = UIHeaderNavController::getInstance(); header && earned > 0)
+    if (const auto header = headerBar(); header && earned > 0)
         header->updateCoinUI(coins->getComponent<RectTransform>(), earned).done();
 
     const auto tutorial = ftueManager.get();

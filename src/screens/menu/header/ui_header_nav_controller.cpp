@@ -5,6 +5,7 @@
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
+#include "screens/common/legal_pages.h"
 #include "screens/common/navigation.h"
 #include "screens/common/widgets/profile_pic_controller.h"
 #include "screens/equipment/collections/ui_collections_controller.h"
@@ -67,6 +68,10 @@ std::vector<Task<>> dismissOthers() {
 Handle<UIHeaderNavController> UIHeaderNavController::getInstance() {
     if (!theHeader) theHeader = findComponent<UIHeaderNavController>(Include::Inactive);
     return theHeader;
+}
+
+Handle<HeaderBar> headerBar() {
+    return UIHeaderNavController::getInstance();
 }
 
 void UIHeaderNavController::onCreate() {
@@ -203,11 +208,11 @@ void UIHeaderNavController::OnHelpTap() {
 }
 
 void UIHeaderNavController::OnPrivacyPolicyButtonPress() {
-    HeaderNavSettingsController::goToPrivacy();
+    openPrivacyPolicy();
 }
 
 void UIHeaderNavController::OnTermsOfServiceButtonPress() {
-    HeaderNavSettingsController::goToTerms();
+    openTermsOfService();
 }
 
 void UIHeaderNavController::onBackButton() {

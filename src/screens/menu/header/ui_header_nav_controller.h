@@ -1,15 +1,12 @@
 // The bar over every other screen: the player, the counters and the way to the settings. Its look follows the
 // HeaderNavOptions of the screen that has the focus.
-// Interface: the screens under the header refresh its counters.
-//
-// The counters show a spend at once, but a gain only when the screen that granted it asks:
-//
-//     if (const auto header = UIHeaderNavController::getInstance()) co_await outcomeOf(header->updateCoinUI(tile));
+// Other features reach its counters and its side panel as the HeaderBar of screens/common/header_bar.h.
 #pragma once
 
 #include "core/localization/translate.h"
 #include "core/startup/needs.h"
 #include "gameplay/header_options.h"
+#include "screens/common/header_bar.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {
@@ -23,10 +20,8 @@ class RectTransform;
 class UISceneManager;
 class UIUserProfileModalController;
 
-class UIHeaderNavController : public UISimpleSceneController, public ILocalization {
+class UIHeaderNavController : public UISimpleSceneController, public ILocalization, public HeaderBar {
 public:
-    using Origin = Handle<RectTransform>;
-
     /// One of the bar's navigation buttons was used.
     Signal<> headerButtonPressed;
     /// Opens the side panel, where the player changes name and picture.
@@ -41,38 +36,32 @@ public:
     void SetPerformanceMode(bool isHDMode) const;
     void registerLocationSelector(const Handle<UISceneBase>& locationSelectController);
 
-    // Counters (header_counters.cpp). Each task first waits two frames for the wallet's news, and ends as Cancelled
-    // when a newer update of the same counter replaces it.
+    // Counters (header_counters.cpp), as HeaderBar says.
 
-    /// Flies from `origin` up to what the wallet holds, or by that much but never past it. Without an origin it only
-    /// counts.
-    Task<> updateCoinUI(Origin origin, CancellationToken ct = {});
-    Task<> updateCoinUI(Origin origin, int additionalCoins, CancellationToken ct = {});
-    Task<> updateCoinUI(CancellationToken ct = {});
+    Task<> updateCoinUI(Origin origin, CancellationToken ct = {}) override;
+    Task<> updateCoinUI(Origin origin, int additionalCoins, CancellationToken ct = {}) override;
+    Task<> updateCoinUI(CancellationToken ct = {}) override;
     /// From an update with an origin until its coins have landed, also those of one that a newer update replaced.
     bool coinsFlying() const;
-    Task<> updatePremiumUI(Origin origin, CancellationToken ct = {});
-    Task<> updatePremiumUI(Origin origin, int additionalPremium, CancellationToken ct = {});
-    Task<> updatePremiumUI(CancellationToken ct = {});
-    /// After a level-up it fills the old level first.
-    Task<> updateXpUI(Origin origin, CancellationToken ct = {});
+    Task<> updatePremiumUI(Origin origin, CancellationToken ct = {}) override;
+    Task<> updatePremiumUI(Origin origin, int additionalPremium, CancellationToken ct = {}) override;
+    Task<> updatePremiumUI(CancellationToken ct = {}) override;
+    Task<> updateXpUI(Origin origin, CancellationToken ct = {}) override;
 
     Task<> RefreshCurrencyInstant(CancellationToken ct = {});
     Task<> RefreshXpInstant(CancellationToken ct = {});
     void RefreshUserLevelInstant();
-    /// The badge alone, for a level-up screen that celebrates a level the player has already passed.
-    void showLevelBadge(int level) const;
+    void showLevelBadge(int level) const override;
 
-    /// For a screen that lowers the counter itself, before the server has answered.
-    void freezeAutoDecrementCoins() { autoDecrementCoins = false; }
-    void AdjustCoinsInstant(int64_t coinChange);
-    void restoreAutoDecrementCoins();
+    void freezeAutoDecrementCoins() override { autoDecrementCoins = false; }
+    void AdjustCoinsInstant(int64_t coinChange) override;
+    void restoreAutoDecrementCoins() override;
 
-    bool isCoinsSynced() const;
-    bool isPremiumSynced() const;
-    /// How far each counter lags behind the wallet; 0 when it shows the wallet or more.
-    int64_t coinsNotShown() const;
-    int64_t premiumNotShown() const;
+    bool isCoinsSynced() const override;
+    bool isPremiumSynced() const override;
+    int64_t coinsNotShown() const override;
+    int64_t premiumNotShown() const override;
+    void openSidebar() override { onOpenSidebar(); }
 
     // Buttons
 

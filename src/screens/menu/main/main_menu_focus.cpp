@@ -2,13 +2,13 @@
 #include "engine/object/scope_guard.h"
 #include "gameplay/tutorial/ftue_manager.h"
 #include "screens/alerts/alert_manager.h"
+#include "screens/common/nav_bar.h"
 #include "screens/common/navigation.h"
 #include "screens/fishing/buttons/boost_type_button_controller.h"
 #include "screens/lure_school/lure_school_modals.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/location_selector_widget.h"
 #include "screens/menu/main/ui_main_menu_controller.h"
-#include "screens/navbar/ui_navbar_controller.h"
 #include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/save_client_settings.h"
 #include "services/player/user_service_api.h"
@@ -81,7 +81,7 @@ Task<> announceLureSchoolFeature(std::string tierId) {
 
 Task<> UIMainMenuController::handleSceneHidden(Handle<UISceneBase> screen) {
     // The tutorial hides the navigation bar from here, so answering that would never end.
-    if (is<UINavbarController>(screen)) co_return;
+    if (screen == navBarScreen()) co_return;
     const std::string sceneName = screen->sceneName();
     // The focus comes back only after the hide.
     co_await nextFrame();

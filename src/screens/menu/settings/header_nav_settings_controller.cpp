@@ -11,7 +11,6 @@
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
 #include "gameplay/display/display_manager.h"
-#include "platform/phone/link_opener.h"
 #include "screens/common/settings_analytics.h"
 #include "screens/menu/main/ui_main_menu_controller.h"
 #include "screens/menu/profile/image_picker.h"
@@ -21,7 +20,6 @@
 #include "screens/social/account/social_account_management_controller.h"
 #include "services/player/client_settings.h"
 #include "services/player/gamedata/game_data_service_api.h"
-#include "services/player/gamedata/global_game_data.h"
 #include "services/player/records/targeted_ads_consent_state.h"
 #include "services/player/save_client_settings.h"
 #include "services/player/user_service_api.h"
@@ -51,8 +49,6 @@ namespace {
 
 using Settings = HeaderNavSettingsController;
 
-constexpr const char* defaultPrivacyUrl = "https://tidelark.example/privacy";
-constexpr const char* defaultTermsUrl = "https://tidelark.example/terms";
 /// Not offered even if the game comes to support them.
 constexpr std::string_view excludedLanguages[] = {"zh", "ja", "ko", "nl", "ru", "th"};
 
@@ -66,11 +62,6 @@ void ShowSystemHapticSettingModal() {
     GenericPopup::show(translate("settings.system-vibration-modal-title"),
                        translate("settings.system-vibration-modal-message"))
         .done();
-}
-
-void openAddress(const std::string& settingsKey, const char* fallback) {
-    const std::string* address = findValue(cachedGameData()->settings, settingsKey);
-    phone<LinkOpener>().open(address ? *address : fallback);
 }
 
 } // namespace
@@ -294,16 +285,6 @@ void Settings::onManageAccount() {
 void Settings::onDeleteAccount() {
     reportSettingsPageEntered("DELETE_ACCOUNT");
     SceneUtils::LoadSceneAsyncAndShow<DeleteAccountConfirmationController>("ui_modal_accountDelete").done();
-}
-
-void Settings::goToPrivacy() {
-    reportMenuEntered("PRIVACY_POLICY");
-    openAddress("privacyURL", defaultPrivacyUrl);
-}
-
-void Settings::goToTerms() {
-    reportMenuEntered("TERMS_OF_SERVICE");
-    openAddress("termsURL", defaultTermsUrl);
 }
 
 } // namespace tidelark

@@ -1,5 +1,4 @@
 // The settings panel. It is a part of the header bar, and reads every value anew each time it is shown.
-// Interface: rewards close the settings before they show.
 #pragma once
 
 #include "core/startup/needs.h"
@@ -48,9 +47,6 @@ public:
     void onCustomerSupport();
     void onManageAccount();
     void onDeleteAccount();
-
-    static void goToPrivacy();
-    static void goToTerms();
 
 private:
     DESCRIBED;

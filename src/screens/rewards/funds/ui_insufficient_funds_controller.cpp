@@ -7,9 +7,10 @@
 #include "engine/ui/graphics/image.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
-#include "screens/store/store_confirm_purchase_controller.h"
+#include "screens/common/purchase_setup.h"
 #include "services/player/user_service_api.h"
 #include "ui_framework/screens/scene_utils.h"
+#include "ui_framework/screens/ui_scene_manager.h"
 #include "ui_framework/sprites/ui_sprite_manager.h"
 
 namespace tidelark {
@@ -17,7 +18,7 @@ namespace tidelark {
 DESCRIBE(UIInsufficientFundsController, UISimpleSceneController) {
     FIELDS(descriptionField, buttonField, currencyImageField);
     METHOD(goToStore);
-    NEEDS(uiSpriteManager, userService);
+    NEEDS(uiSpriteManager, userService, uiSceneManager);
 }
 
 namespace {
@@ -61,10 +62,15 @@ Task<> UIInsufficientFundsController::ShowAsync() {
     return UISimpleSceneController::ShowAsync();
 }
 
+Handle<UISceneBase> UIInsufficientFundsController::storeQuestion() const {
+    for (const auto& screen : uiSceneManager->loadedScenes())
+        if (as<StoreConfirmPurchaseSetupData>(screen->SceneSetupData())) return screen;
+    return {};
+}
+
 Task<> UIInsufficientFundsController::goToStore() {
     const auto section = data ? sectionSelling(data->currencyPriceNeeded.currency) : std::nullopt;
-    if (const auto confirmation = GetSceneFromManager<StoreConfirmPurchaseController>(); data && confirmation)
-        co_await confirmation->DismissAsync();
+    if (const auto confirmation = storeQuestion(); data && confirmation) co_await confirmation->DismissAsync();
     co_await DismissAsync();
     co_await navigation().gotoStore(section);
 }

@@ -10,6 +10,7 @@
 
 namespace tidelark {
 
+class UISceneManager;
 class UISpriteManager;
 class Image;
 class Label;
@@ -32,11 +33,15 @@ public:
 private:
     DESCRIBED;
 
+    /// The store's question before a purchase, known by what it was opened with.
+    Handle<UISceneBase> storeQuestion() const;
+
     Handle<Label> descriptionField, buttonField;
     Handle<Image> currencyImageField;
     Ref<SetupData> data;
     Needs<UISpriteManager> uiSpriteManager;
     Needs<UserServiceApi> userService;
+    Needs<UISceneManager> uiSceneManager;
 };
 
 } // namespace tidelark

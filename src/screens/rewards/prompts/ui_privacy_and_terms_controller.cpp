@@ -4,7 +4,7 @@
 #include "engine/describe/describe.h"
 #include "platform/log.h"
 #include "platform/phone/app_tracking.h"
-#include "screens/menu/settings/header_nav_settings_controller.h"
+#include "screens/common/legal_pages.h"
 #include "services/player/user_service_api.h"
 
 namespace tidelark {
@@ -44,12 +44,12 @@ Task<> UIPrivacyAndTermsController::ShowAsync() {
 
 void UIPrivacyAndTermsController::onTermsAndConditionsPressed() const {
     postAnalytics("targeted-ads", {{"ACTION", "viewed_terms_and_service"}});
-    HeaderNavSettingsController::goToTerms();
+    openTermsOfService();
 }
 
 void UIPrivacyAndTermsController::onPrivacyPolicyPressed() const {
     postAnalytics("targeted-ads", {{"ACTION", "viewed_privacy_policy"}});
-    HeaderNavSettingsController::goToPrivacy();
+    openPrivacyPolicy();
 }
 
 void UIPrivacyAndTermsController::onAcceptPressed() {

@@ -1,14 +1,14 @@
 #include "screens/rewards/reveal/currency_flights.h"
 
 #include "engine/async/combinators.h"
-#include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/common/header_bar.h"
 #include "screens/rewards/descriptions/ui_reward_description.h"
 
 namespace tidelark {
 
 Task<> flyIntoHeader(Ref<UIRewardDescription> reward, Handle<RectTransform> coinsOrigin,
                      Handle<RectTransform> cashOrigin) {
-    const auto header = UIHeaderNavController::getInstance();
+    const auto header = headerBar();
     if (!header) co_return;
     std::vector<Promise<>> flights;
     if (reward->premium > 0)

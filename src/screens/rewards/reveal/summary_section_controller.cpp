@@ -6,7 +6,7 @@
 #include "engine/templates/instantiate.h"
 #include "engine/text/label.h"
 #include "engine/ui/rect_transform.h"
-#include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/common/header_bar.h"
 #include "screens/rewards/tiles/mystery_reward_controller.h"
 #include "ui_framework/input_lock/input_lock.h"
 
@@ -21,7 +21,7 @@ namespace {
 constexpr float longestFlightSeconds = 3;
 
 bool headerLagsBehind(const UIRewardDescription& item) {
-    const auto header = UIHeaderNavController::getInstance();
+    const auto header = headerBar();
     return header &&
            ((item.virtualCoins > 0 && !header->isCoinsSynced()) || (item.premium > 0 && !header->isPremiumSynced()));
 }

@@ -10,11 +10,10 @@
 #include "platform/log.h"
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
+#include "screens/common/purchase_setup.h"
 #include "screens/common/widgets/lure_button_controller.h"
 #include "screens/common/widgets/pack_image.h"
 #include "screens/rewards/descriptions/ui_reward_utils.h"
-#include "screens/store/store_confirm_purchase_controller.h"
-#include "screens/store/ui_tackle_box_info.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"
 #include "ui_framework/dialogs/not_available.h"
@@ -276,7 +275,7 @@ void RewardItemController::onPress() {
     }
     constexpr auto singleItem = "ui_modal_store_purchase_singleItem";
     if (refusesMissingScreen(singleItem)) return;
-    const auto confirmation = makeRef<StoreConfirmPurchaseController::ConfirmPurchaseSetupData>();
+    const auto confirmation = makeRef<StoreConfirmPurchaseSetupData>();
     confirmation->rewardDescription = _rewardDescription;
     SceneUtils::LoadSceneAsyncAndShow(singleItem, confirmation).done();
 }

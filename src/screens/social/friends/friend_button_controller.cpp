@@ -8,8 +8,8 @@
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
+#include "screens/common/header_bar.h"
 #include "screens/common/widgets/profile_pic_controller.h"
-#include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/social/friends/ui_friends_controller.h"
 #include "services/player/rewards/reward_grant.h"
 #include "services/player/user_service_api.h"
@@ -208,7 +208,7 @@ Task<> FriendButtonController::acceptAndSend() {
     const auto exchange = giftService->acceptAndSend(senders);
     postAnalytics("facebook-receive-gift", {{"SENDER", senders.front()}});
     if (co_await outcomeOf(exchange) || !alive()) co_return;
-    if (const auto header = UIHeaderNavController::getInstance()) header->updateCoinUI(origin).done();
+    if (const auto header = headerBar()) header->updateCoinUI(origin).done();
 }
 
 void FriendButtonController::onRemoveFriend(bool block) {

@@ -9,7 +9,7 @@
 #include "engine/async/combinators.h"
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
-#include "screens/menu/header/ui_header_nav_controller.h"
+#include "screens/common/header_bar.h"
 #include "screens/social/friends/friend_button_controller.h"
 #include "services/player/user_service_api.h"
 #include "services/player/user_summary.h"
@@ -88,7 +88,7 @@ Task<> UIGiftsController::acceptAll() {
         if (gift) senders.push_back(gift->senderUserId);
     const auto origin = acceptAndSendAllOrigin;
     if (co_await outcomeOf(giftService->acceptAndSend(senders)) || !alive()) co_return;
-    if (const auto header = UIHeaderNavController::getInstance()) header->updateCoinUI(origin).done();
+    if (const auto header = headerBar()) header->updateCoinUI(origin).done();
 }
 
 // First gifts

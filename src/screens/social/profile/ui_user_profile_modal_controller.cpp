@@ -10,12 +10,12 @@
 #include "gameplay/data/game_asset_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "screens/common/game_ui_utils.h"
+#include "screens/common/header_bar.h"
 #include "screens/common/navigation.h"
+#include "screens/common/widgets/location_progress_controllers.h"
+#include "screens/common/widgets/location_rows.h"
 #include "screens/common/widgets/profile_pic_controller.h"
 #include "screens/common/widgets/tournament_badges.h"
-#include "screens/menu/header/ui_header_nav_controller.h"
-#include "screens/menu/locations/location_progress_controllers.h"
-#include "screens/menu/locations/location_rows.h"
 #include "screens/social/report/ui_inappropriate_content_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
@@ -232,11 +232,11 @@ void UIUserProfileModalController::OnCollectionsButtonPress() {
 }
 
 Task<> UIUserProfileModalController::onEditProfile() {
-    const auto header = UIHeaderNavController::getInstance();
+    const auto header = headerBar();
     if (!header) co_return;
     co_await DismissAsync();
     // The name and the picture are changed in the bar's side panel.
-    if (header) header->onOpenSidebar();
+    if (header) header->openSidebar();
 }
 
 // The badges of one category

@@ -1,10 +1,10 @@
-#include "screens/menu/locations/location_button_controller.h"
+#include "screens/common/widgets/location_button_controller.h"
 
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
-#include "screens/menu/locations/location_rows.h"
-#include "screens/menu/locations/lure_upgrades_growler_widget.h"
+#include "screens/common/widgets/location_rows.h"
+#include "screens/common/widgets/lure_upgrades_growler_widget.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/user_service_api.h"

@@ -1,10 +1,10 @@
-#include "screens/menu/locations/location_progress_controllers.h"
+#include "screens/common/widgets/location_progress_controllers.h"
 
 #include "engine/describe/describe.h"
 #include "engine/strings/format.h"
 #include "engine/text/label.h"
-#include "screens/menu/locations/location_button_controller.h"
-#include "screens/menu/locations/location_rows.h"
+#include "screens/common/widgets/location_button_controller.h"
+#include "screens/common/widgets/location_rows.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"
 #include "ui_toolkit/controls/bel_slider.h"

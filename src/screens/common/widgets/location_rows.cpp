@@ -1,8 +1,8 @@
-#include "screens/menu/locations/location_rows.h"
+#include "screens/common/widgets/location_rows.h"
 
 #include "gameplay/collections/collections_manager.h"
-#include "screens/menu/locations/location_button_controller.h"
-#include "screens/menu/locations/location_progress_controllers.h"
+#include "screens/common/widgets/location_button_controller.h"
+#include "screens/common/widgets/location_progress_controllers.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
 #include "services/player/rewards/reward_item.h"

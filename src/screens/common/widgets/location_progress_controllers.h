@@ -1,5 +1,4 @@
 // Two displays of how far a player has come at a location: a profile's card, and a row of the level-up screen.
-// Interface: a profile shows a player's progress at each location.
 #pragma once
 
 #include "core/startup/needs.h"

@@ -1,5 +1,4 @@
 // The rows of the lists that show fishing locations.
-// Interface: the lists of locations that several screens show.
 #pragma once
 
 #include "engine/async/signal.h"

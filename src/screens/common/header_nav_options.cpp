@@ -1,4 +1,4 @@
-#include "screens/menu/header/header_nav_options.h"
+#include "screens/common/header_nav_options.h"
 
 #include "engine/describe/describe.h"
 #include "gameplay/fishing_game_manager.h"

@@ -1,6 +1,5 @@
 // The list of locations that every screen uses, by rising level, with one of them highlighted. The part
 // `location_list` is its look.
-// Interface: a widget that the screens choosing a location share.
 #pragma once
 
 #include "core/localization/translate.h"

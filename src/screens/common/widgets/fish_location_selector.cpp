@@ -1,4 +1,4 @@
-#include "screens/menu/locations/fish_location_selector.h"
+#include "screens/common/widgets/fish_location_selector.h"
 
 #include "assets/asset_manager.h"
 #include "engine/async/combinators.h"
@@ -7,8 +7,8 @@
 #include "engine/render/sprite.h"
 #include "gameplay/data/game_asset_manager.h"
 #include "screens/common/game_ui_utils.h"
-#include "screens/menu/locations/location_button_controller.h"
-#include "screens/menu/locations/location_rows.h"
+#include "screens/common/widgets/location_button_controller.h"
+#include "screens/common/widgets/location_rows.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/fishing/inventory.h"
 #include "services/player/user_service_api.h"

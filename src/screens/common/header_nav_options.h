@@ -1,5 +1,4 @@
 // Stands beside a screen's controller, and says how the header and the navigation bar look while it has the focus.
-// Interface: every screen says how the header looks over it.
 #pragma once
 
 #include "core/startup/needs.h"

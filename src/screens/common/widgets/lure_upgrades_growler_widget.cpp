@@ -1,4 +1,4 @@
-#include "screens/menu/locations/lure_upgrades_growler_widget.h"
+#include "screens/common/widgets/lure_upgrades_growler_widget.h"
 
 #include "engine/describe/describe.h"
 #include "screens/common/game_ui_utils.h"
