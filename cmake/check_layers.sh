@@ -3,7 +3,7 @@
 # Fails when a file includes from a folder that its layer does not stand on. The build passes each layer's folders
 # with what they may include, from the layers declared in CMakeLists.txt. An argument FOLDER/*=SHARED says that the
 # subfolders of FOLDER are features: a file of one includes from another only a header of its interface, which says
-# so in a line of its own, "// Interface: ...", while the subfolders named SHARED are open to all.
+# so in a line of its own, "// Interface: ...", while the subfolders named SHARED are open to all and include none.
 root=$(dirname "$0")/..
 [[ $1 == --root ]] && { root=$2; shift 2; }
 cd "$root" || exit 2
@@ -25,20 +25,29 @@ for folder in "${!reach[@]}"; do
     for name in "${names[@]}"; do [[ ${reach[$folder]} == *" $name "* ]] || forbidden+=("$name"); done
     pattern=$(IFS='|' && echo "${forbidden[*]}")
     grep -rnE "^\s*#\s*include\s*[<\"](${pattern})/" "$folder" | sed 's/$/  <- error: breaks the layering/' | grep . && status=1
+    # A path that climbs out of its folder would pass for any layer's.
+    grep -rnE "^\s*#\s*include\s*[<\"]([^>\"]*/)?\.\./" "$folder" | sed 's/$/  <- error: climbs out by a relative path/' |
+        grep . && status=1
 done
 
-# A feature includes another only through that one's interface.
+# A feature includes another only through that one's interface, and a shared folder includes no feature at all, so
+# that no two of them lean on each other.
 for parent in "${!features[@]}"; do
     name=${parent##*/}
     while IFS=: read -r file line text; do
         from=${file#"$parent"/} from=${from%%/*}
-        header=$(sed -E 's/^\s*#\s*include\s*"([^"]+)".*/\1/' <<<"$text")
+        header=$(sed -E 's/^\s*#\s*include\s*[<"]([^>"]+)[>"].*/\1/' <<<"$text")
         to=${header#"$name"/} to=${to%%/*}
         [[ $from == "$to" || ${features[$parent]} == *" $to "* ]] && continue
+        if [[ ${features[$parent]} == *" $from "* ]]; then
+            echo "$file:$line:$text  <- error: the shared $from includes the feature $to"
+            status=1
+            continue
+        fi
         grep -q '^// Interface: ' "${parent%/*}/$header" 2>/dev/null && continue
         echo "$file:$line:$text  <- error: $from reaches into $to, whose interface this is not"
         status=1
-    done < <(grep -rnE "^\s*#\s*include\s*\"$name/[^/\"]+/" "$parent"/*/)
+    done < <(grep -rnE "^\s*#\s*include\s*[<\"]$name/[^/\">]+/" "$parent"/*/ | sort -t: -k1,1 -k2,2n)
 done
 
 # A folder that no layer names would escape the check, and the build, unnoticed.

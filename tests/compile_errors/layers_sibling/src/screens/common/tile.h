@@ -1,3 +1,4 @@
 #pragma once
 
 #include "gameplay/game.h"
+#include "screens/store/store.h"

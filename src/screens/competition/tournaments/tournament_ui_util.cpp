@@ -1,4 +1,4 @@
-#include "screens/competition/tournament_ui_util.h"
+#include "screens/competition/tournaments/tournament_ui_util.h"
 
 #include "core/time/time_util.h"
 #include "engine/async/combinators.h"
