@@ -3,8 +3,8 @@
 #include "core/localization/translate.h"
 #include "engine/describe/enums.h"
 #include "engine/scene/node.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
-#include "screens/rewards/tiles/reward_item_controller.h"
+#include "screens/common/ui_reward_utils.h"
+#include "screens/common/widgets/reward_item_controller.h"
 #include "ui_toolkit/controls/bel_slider.h"
 
 #include <cctype>

@@ -1,7 +1,7 @@
 // What the lure school's screens, rows and widget all show the same way.
 #pragma once
 
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
 #include "services/player/lure_school/lure_school_records.h"
 
 namespace tidelark {

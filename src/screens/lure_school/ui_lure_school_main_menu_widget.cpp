@@ -2,7 +2,7 @@
 
 #include "core/events/event_bus.h"
 #include "engine/describe/describe.h"
-#include "screens/rewards/tiles/reward_item_controller.h"
+#include "screens/common/widgets/reward_item_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/lure_school/lure_school_service_api.h"
 #include "services/player/rewards/reward_grant.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "gameplay/fishing_game_manager.h"
 #include "screens/common/navigation.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
 #include "screens/rewards/funds/ui_insufficient_funds_controller.h"
 #include "screens/store/season/season_pass_section_controller.h"
 #include "screens/store/store_confirm_purchase_controller.h"

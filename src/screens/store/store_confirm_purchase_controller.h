@@ -3,7 +3,7 @@
 
 #include "core/startup/needs.h"
 #include "screens/common/purchase_setup.h"
-#include "screens/rewards/descriptions/ui_reward_description.h"
+#include "screens/common/ui_reward_description.h"
 #include "services/player/store/store_item_defn.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 

@@ -7,7 +7,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
 #include "screens/common/game_ui_utils.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/rewards/pack_items_preview.h"

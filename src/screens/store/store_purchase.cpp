@@ -1,6 +1,6 @@
 #include "screens/store/store_purchase.h"
 
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
 #include "screens/store/ui_store_scene_controller.h"
 #include "services/player/store/store_item_defn.h"
 #include "services/progression/store/store_service_api.h"
@@ -50,7 +50,8 @@ GrantReveal::GrantReveal(Handle<RectTransform> effectOrigin, bool currencyEffect
 
 void GrantReveal::reveal(const RewardCatalogues& catalogues, const Ref<StoreItemDefn>& item,
                          const std::vector<Ref<RewardedItem>>& rewardedItems) const {
-    const auto reveal = makeRef<MultiRewardClaimer>(grantedDescriptions(catalogues, item, rewardedItems))->run(_options);
+    const auto reveal =
+        makeRef<MultiRewardClaimer>(grantedDescriptions(catalogues, item, rewardedItems))->run(_options);
     if (_endsWithCurrencyEffect) reveal.done();
     else reveal.finally(noOwner, [shown = _shown] { shown.tryResolve(); }).done();
 }

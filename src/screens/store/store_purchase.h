@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/async/promise.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "services/player/store/currency_price.h"
 

@@ -16,7 +16,7 @@
 #include "gameplay/fishing_game_manager.h"
 #include "platform/log.h"
 #include "screens/common/navigation.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
 #include "screens/rewards/funds/ui_insufficient_funds_controller.h"
 #include "screens/store/location_select_modal_controller.h"
 #include "screens/store/season/season_pass_section_controller.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/startup/needs.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
 #include "screens/store/store_confirm_purchase_controller.h"
 #include "services/player/rewards/pack_items_preview.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"

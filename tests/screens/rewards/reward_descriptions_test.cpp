@@ -1,6 +1,6 @@
 #include "core/startup/service_locator.h"
+#include "screens/common/ui_reward_utils.h"
 #include "screens/common/widgets/pack_image.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/store/store_item_defn.h"

@@ -1,7 +1,7 @@
 #include "screens/rewards/prize_wheel/prize_wheel_processor.h"
 
 #include "core/time/time_util.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"

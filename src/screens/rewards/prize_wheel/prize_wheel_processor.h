@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/async/promise.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
 #include "services/progression/prize_wheel/prize_wheel.h"
 
 namespace tidelark {

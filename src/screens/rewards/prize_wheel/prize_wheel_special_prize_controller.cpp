@@ -2,9 +2,9 @@
 
 #include "core/localization/translate.h"
 #include "engine/describe/describe.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
+#include "screens/common/widgets/reward_item_controller.h"
 #include "screens/rewards/prize_wheel/prize_wheel_processor.h"
-#include "screens/rewards/tiles/reward_item_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/progression/rewards/reward_service_api.h"
 #include "ui_toolkit/animator/legacy_animation_player.h"

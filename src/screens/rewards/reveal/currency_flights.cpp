@@ -2,7 +2,7 @@
 
 #include "engine/async/combinators.h"
 #include "screens/common/header_bar.h"
-#include "screens/rewards/descriptions/ui_reward_description.h"
+#include "screens/common/ui_reward_description.h"
 
 namespace tidelark {
 

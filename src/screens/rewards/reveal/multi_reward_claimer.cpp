@@ -4,7 +4,7 @@
 #include "engine/async/waits.h"
 #include "platform/log.h"
 #include "platform/stable_sort.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
 #include "screens/rewards/reveal/ui_item_summary_controller.h"
 #include "screens/rewards/reveal/ui_open_pack_controller.h"
 #include "screens/rewards/reveal/ui_purchased_item_controller.h"

@@ -7,7 +7,7 @@
 
 #include "core/startup/needs.h"
 #include "engine/async/promise.h"
-#include "screens/rewards/descriptions/ui_reward_description.h"
+#include "screens/common/ui_reward_description.h"
 
 #include <deque>
 

@@ -7,7 +7,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/rect_transform.h"
 #include "screens/common/header_bar.h"
-#include "screens/rewards/tiles/mystery_reward_controller.h"
+#include "screens/rewards/reveal/mystery_reward_controller.h"
 #include "ui_framework/input_lock/input_lock.h"
 
 namespace tidelark {

@@ -2,7 +2,7 @@
 
 #include "engine/describe/describe.h"
 #include "engine/templates/instantiate.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
 #include "screens/rewards/reveal/summary_section_controller.h"
 
 namespace tidelark {

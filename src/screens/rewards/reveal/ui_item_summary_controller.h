@@ -1,7 +1,7 @@
 // Lists a whole batch of rewards at once, for the player who skipped its reveal.
 #pragma once
 
-#include "screens/rewards/descriptions/ui_reward_description.h"
+#include "screens/common/ui_reward_description.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {

@@ -1,9 +1,9 @@
 #include "screens/rewards/reveal/ui_purchased_item_controller.h"
 
 #include "engine/describe/describe.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
+#include "screens/common/widgets/reward_item_controller.h"
 #include "screens/rewards/reveal/currency_flights.h"
-#include "screens/rewards/tiles/reward_item_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/progression/rewards/reward_service_api.h"
 #include "ui_framework/screens/ui_scene_manager.h"

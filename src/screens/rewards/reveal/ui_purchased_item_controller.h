@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/startup/needs.h"
-#include "screens/rewards/descriptions/ui_reward_description.h"
+#include "screens/common/ui_reward_description.h"
 #include "ui_framework/input_lock/input_lock.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 

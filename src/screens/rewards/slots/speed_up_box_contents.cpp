@@ -4,7 +4,7 @@
 #include "engine/text/label.h"
 #include "gameplay/tutorial/ftue_manager.h"
 #include "screens/common/game_ui_utils.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
 #include "screens/rewards/slots/ui_speed_up_box_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/records/mystery_box_user_data.h"

@@ -4,7 +4,7 @@
 #include "engine/describe/describe.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/log.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
 #include "screens/store/store_purchase.h"
 #include "screens/store/ui_store_scene_controller.h"
 #include "services/player/fishing/fish_service_api.h"

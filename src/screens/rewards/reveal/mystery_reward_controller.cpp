@@ -1,4 +1,4 @@
-#include "screens/rewards/tiles/mystery_reward_controller.h"
+#include "screens/rewards/reveal/mystery_reward_controller.h"
 
 #include "assets/asset_manager.h"
 #include "core/events/event_hub.h"
@@ -10,10 +10,10 @@
 #include "gameplay/tutorial/ftue_manager.h"
 #include "platform/log.h"
 #include "screens/common/game_ui_utils.h"
+#include "screens/common/ui_reward_utils.h"
 #include "screens/common/widgets/download_assets_controller.h"
 #include "screens/common/widgets/lure_button_controller.h"
 #include "screens/common/widgets/pack_image.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/user_service_api.h"

@@ -5,7 +5,7 @@
 #include "core/startup/needs.h"
 #include "engine/async/cancellation.h"
 #include "engine/scene/node.h"
-#include "screens/rewards/descriptions/ui_reward_description.h"
+#include "screens/common/ui_reward_description.h"
 
 #include <variant>
 

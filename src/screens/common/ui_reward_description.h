@@ -1,6 +1,5 @@
 // What screens show of a reward, whether the server promises it or has granted it. UIRewardUtils builds them.
 // They are shared: a list may hold one several times, and several may have the same preview.
-// Interface: what every screen that shows a reward shows.
 #pragma once
 
 #include "engine/object/containers.h"

@@ -1,8 +1,8 @@
-#include "screens/rewards/descriptions/ui_reward_description.h"
+#include "screens/common/ui_reward_description.h"
 
 #include "core/localization/translate.h"
 #include "screens/common/game_ui_utils.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
 
 namespace tidelark {
 

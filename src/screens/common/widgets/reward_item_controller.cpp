@@ -1,4 +1,4 @@
-#include "screens/rewards/tiles/reward_item_controller.h"
+#include "screens/common/widgets/reward_item_controller.h"
 
 #include "assets/asset_manager.h"
 #include "core/localization/translate.h"
@@ -11,9 +11,9 @@
 #include "screens/common/game_ui_utils.h"
 #include "screens/common/navigation.h"
 #include "screens/common/purchase_setup.h"
+#include "screens/common/ui_reward_utils.h"
 #include "screens/common/widgets/lure_button_controller.h"
 #include "screens/common/widgets/pack_image.h"
-#include "screens/rewards/descriptions/ui_reward_utils.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"
 #include "ui_framework/dialogs/not_available.h"

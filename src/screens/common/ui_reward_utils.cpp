@@ -1,7 +1,7 @@
-#include "screens/rewards/descriptions/ui_reward_utils.h"
+#include "screens/common/ui_reward_utils.h"
 
 #include "screens/common/game_ui_utils.h"
-#include "screens/rewards/descriptions/pack_previews.h"
+#include "screens/common/pack_previews.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"

@@ -1,4 +1,4 @@
-#include "screens/rewards/descriptions/pack_previews.h"
+#include "screens/common/pack_previews.h"
 
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/fishing/inventory.h"

@@ -1,10 +1,9 @@
 // Turns reward definitions and grants into descriptions. A whole description holds everything of one reward, for one
 // tile. A flattened list has one for each currency and each pack, in an order that is the same for a definition and
 // for its grant: that is how granted items find the case they came out of.
-// Interface: every screen that shows a reward builds its description here.
 #pragma once
 
-#include "screens/rewards/descriptions/ui_reward_description.h"
+#include "screens/common/ui_reward_description.h"
 #include "services/player/rewards/bag_reward.h"
 
 #include <string_view>

@@ -1,10 +1,9 @@
 // The standard reward tile: one icon, a name and an amount. The template `reward_tile` is the usual look.
-// Interface: the tile that every screen showing a reward shares.
 #pragma once
 
 #include "core/startup/needs.h"
 #include "engine/async/cancellation.h"
-#include "screens/rewards/descriptions/ui_reward_description.h"
+#include "screens/common/ui_reward_description.h"
 #include "ui_toolkit/collections/optimized_scene_node_data_set.h"
 
 namespace tidelark {

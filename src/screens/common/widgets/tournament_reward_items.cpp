@@ -1,4 +1,4 @@
-#include "screens/rewards/tiles/tournament_reward_items.h"
+#include "screens/common/widgets/tournament_reward_items.h"
 
 #include "engine/describe/describe.h"
 

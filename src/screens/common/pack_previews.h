@@ -1,7 +1,7 @@
 // Reads the rules by which the server fills a pack into the pack parts of a description. For UIRewardUtils only.
 #pragma once
 
-#include "screens/rewards/descriptions/ui_reward_description.h"
+#include "screens/common/ui_reward_description.h"
 #include "services/player/rewards/pack_items_preview.h"
 
 namespace tidelark {
