@@ -1,4 +1,4 @@
 #include "gameplay/cast_state.h"
 
-#include "screens/fishing/cast_screen.h"
 #include "../screens/fishing/cast_screen.h"
+#include "screens/fishing/cast_screen.h"
