@@ -34,33 +34,49 @@ TEST(CrashTest, AKillUnderFiveHundredPlayersLosesAndDoublesNothing) {
         ServerProcess server(
             {.dataFolder = data.path(),
              .arguments = {"--debug-commands", "--limit", fmt::format("newAccountsPerAddressPerMinute={}", PLAYERS)}});
-        // A few at a time, so that no socket waits for its login longer than its client waits for a pong.
+        // Each sends its next command as soon as the last is answered. A socket that a loaded machine lets fall silent
+        // resumes, as the game's does, and its command in flight is sent again.
+        std::int64_t answered = 0;
+        const auto drive = [&](Earner& earner) {
+            if (!earner.client.isConnected()) {
+                ASSERT_EQ(earner.client.connect(), "RESUMED");
+                return;
+            }
+            const auto response = earner.client.responseTo(earner.inFlight);
+            if (response.isNull()) return;
+            ASSERT_TRUE(response.has("result")) << response.dump();
+            earner.acknowledged = response.atPath("sideband.wallet.virtual").integer();
+            earner.client.messages.clear();
+            earner.inFlight = earner.client.sendCommand("FakeRewardCommand", EARN_A_COIN);
+            ++answered;
+        };
+        const auto driveAll = [&] {
+            sockets->pump();
+            for (auto& earner : earners) drive(earner);
+        };
+
+        // They come one at a time, and those already in play go on while the others log in.
         for (int number = 0; number < PLAYERS; ++number) {
             auto& earner = earners.emplace_back(
                 TestClient(*sockets, server.socketUrl(), fmt::format("{:032x}", 0xfeed0000 + number)));
             ASSERT_EQ(earner.client.connect(), "CREATED");
             earner.acknowledged = earner.client.run("UserLoginCommand").atPath("result.user.wallet.virtual").integer();
             earner.inFlight = earner.client.sendCommand("FakeRewardCommand", EARN_A_COIN);
+            driveAll();
+            if (testing::Test::HasFatalFailure()) return;
         }
 
-        // Each sends its next command as soon as the last is answered, until the kill.
-        std::int64_t answered = 0;
-        const auto killAt = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (std::chrono::steady_clock::now() < killAt) {
-            sockets->pump();
-            for (auto& earner : earners) {
-                const auto response = earner.client.responseTo(earner.inFlight);
-                if (response.isNull()) continue;
-                ASSERT_TRUE(response.has("result")) << response.dump();
-                earner.acknowledged = response.atPath("sideband.wallet.virtual").integer();
-                earner.client.messages.clear();
-                earner.inFlight = earner.client.sendCommand("FakeRewardCommand", EARN_A_COIN);
-                ++answered;
-            }
+        // The kill comes after a count of answers rather than a time, so that a loaded machine changes only how long
+        // the load runs.
+        answered = 0;
+        const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+        while (answered < 4 * PLAYERS && std::chrono::steady_clock::now() < giveUpAt) {
+            driveAll();
+            if (testing::Test::HasFatalFailure()) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         server.kill();
-        ASSERT_GT(answered, PLAYERS) << "the load had hardly begun";
+        ASSERT_GE(answered, 4 * PLAYERS) << "the load had hardly begun";
     }
 
     {
