@@ -45,7 +45,11 @@ TEST(CrashTest, AKillUnderFiveHundredPlayersLosesAndDoublesNothing) {
             const auto response = earner.client.responseTo(earner.inFlight);
             if (response.isNull()) return;
             ASSERT_TRUE(response.has("result")) << response.dump();
-            earner.acknowledged = response.atPath("sideband.wallet.virtual").integer();
+            // Each answer is one coin more than the last, whether it came on the socket that sent the command or
+            // again after a resume.
+            const auto coins = response.atPath("sideband.wallet.virtual").integer();
+            ASSERT_EQ(coins, earner.acknowledged + 1) << "the server lost or doubled a command before answering it";
+            earner.acknowledged = coins;
             earner.client.messages.clear();
             earner.inFlight = earner.client.sendCommand("FakeRewardCommand", EARN_A_COIN);
             ++answered;
@@ -55,14 +59,17 @@ TEST(CrashTest, AKillUnderFiveHundredPlayersLosesAndDoublesNothing) {
             for (auto& earner : earners) drive(earner);
         };
 
-        // They come one at a time, and those already in play go on while the others log in.
+        // They come one at a time, and those already in play go on while the others log in, a command each for every
+        // few logins: the server takes a command of each player in play before a login, so a command of each for
+        // every login would make the logins cost the square of the players.
+        constexpr int LOGINS_BETWEEN_COMMANDS = 25;
         for (int number = 0; number < PLAYERS; ++number) {
             auto& earner = earners.emplace_back(
                 TestClient(*sockets, server.socketUrl(), fmt::format("{:032x}", 0xfeed0000 + number)));
             ASSERT_EQ(earner.client.connect(), "CREATED");
             earner.acknowledged = earner.client.run("UserLoginCommand").atPath("result.user.wallet.virtual").integer();
             earner.inFlight = earner.client.sendCommand("FakeRewardCommand", EARN_A_COIN);
-            driveAll();
+            if (number % LOGINS_BETWEEN_COMMANDS == 0) driveAll();
             if (testing::Test::HasFatalFailure()) return;
         }
 
