@@ -1,16 +1,17 @@
 // The index of pictures kept from URLs, as it lies on the device: perhaps cut short or damaged.
 #include "assets/streamed/streamed_asset_db.h"
 #include "assets/streamed/streamed_assets.h"
-#include "engine/async/workers.h"
-#include "engine/runtime/frame_system.h"
+#include "engine/runtime/runtime.h"
 #include "engine/time/instant.h"
 #include "tests/support/test_platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tidelark;
     static TestPlatform platform;
-    // The index's writes wait for a frame's start, which the end of each input gives them.
-    [[maybe_unused]] static const bool framed = (setWorkerMode(WorkerMode::FrameBoundary), true);
+    // The index's writes wait for a frame's start and its saves for a delay, which the frames at the end of each input
+    // give them. The runtime then forgets what is left: else a wait of each input stays, until the run runs out of
+    // memory.
+    Runtime runtime;
     const Path folder = platform.folder.path() / "cache";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -29,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!reread.exists(folder / "kept.png") || !std::filesystem::exists(folder / "kept.png")) std::abort();
     reread.prune(Duration::zero());
     // Else they pile up, and land in the next input's folder.
-    for (int frame = 0; frame < 3; ++frame) FrameSystem::run(FramePhase::Network);
+    for (int frame = 0; frame < 3; ++frame) runtime.frame(1);
     return 0;
 }
