@@ -75,7 +75,6 @@ function(tidelark_program name)
         apply_common_options(${name} PLAIN)
     endif()
     target_link_libraries(${name} PRIVATE ${arg_USES})
-    add_dependencies(${name} layer-check template-check statics-check)
 endfunction()
 
 # tidelark_tests(name FOLDERS folder... USES library...) makes the program test-<name>.
@@ -86,17 +85,17 @@ function(tidelark_tests name)
         return()
     endif()
     tidelark_program(test-${name} TESTS ${sources} USES ${arg_USES} GTest::gmock_main)
-    gtest_discover_tests(test-${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    # Listed as they are linked, beside the rest of the build, where ctest listed each changed program before the
+    # first test, one after the other.
+    gtest_discover_tests(test-${name} TEST_PREFIX ${name}. DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 60)
 
     # Each test is labelled with the folder of its source below tests/, as a journey is with its own, so that
-    # `ctest -L` picks the tests of one feature. Read from the program, as the tests are, after they are listed.
-    set(program $<TARGET_FILE:test-${name}>)
+    # `ctest -L` picks the tests of one feature. Read from the program, as the tests are, when it is linked.
     set(labels ${CMAKE_CURRENT_BINARY_DIR}/test-${name}_labels.cmake)
-    file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/test-${name}_label.cmake CONTENT "if(EXISTS \"${program}\")
-  if(NOT EXISTS \"${labels}\" OR NOT \"${labels}\" IS_NEWER_THAN \"${program}\")
-    execute_process(COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/scripts/test_labels.py \"${program}\" \"${labels}\"
-                    COMMAND_ERROR_IS_FATAL ANY)
-  endif()
+    add_custom_command(TARGET test-${name} POST_BUILD
+        COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/scripts/test_labels.py $<TARGET_FILE:test-${name}> ${labels}
+        VERBATIM)
+    file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/test-${name}_label.cmake CONTENT "if(EXISTS \"${labels}\")
   include(\"${labels}\")
   foreach(test IN LISTS test-${name}_TESTS)
     string(REGEX REPLACE \"^${name}[.]([^.]+[.][^/]+).*\" \"\\\\1\" key \"\${test}\")

@@ -3,10 +3,11 @@
 say() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
 
 install_missing_packages() {
-    local package missing=() sudo=()
-    for package in $(sed 's/#.*//' packages.txt); do
-        [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
-    done
+    local wanted missing=() sudo=()
+    wanted=$(sed 's/#.*//' packages.txt)
+    # One query for them all, where one a package took half a second of every run.
+    mapfile -t missing < <(comm -23 <(printf '%s\n' $wanted | sort -u) \
+        <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' $wanted 2>/dev/null | awk '$1 == "installed" {print $2}' | sort -u))
     ((${#missing[@]})) || return 0
 
     say "Installing ${missing[*]}"
@@ -15,11 +16,11 @@ install_missing_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...], and the checks of the sources, which no program waits for
 build() {
     local preset=$1
     shift
     say "Building build/$preset"
     cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build --preset "$preset" ${1:+--target "$@"}
+    cmake --build --preset "$preset" ${1:+--target "$@" layer-check template-check statics-check}
 }
