@@ -11,6 +11,13 @@
 #include <cstdio>
 #include <random>
 
+// Read by jemalloc, where the program is linked with it: what the server frees goes back to the system within about a
+// second, from jemalloc's own thread, as the socket server hands back glibc's.
+extern "C" {
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the allocator reads it by this name.
+const char* malloc_conf = "background_thread:true,dirty_decay_ms:1000,muzzy_decay_ms:0";
+}
+
 using namespace tidelark;
 using namespace tidelark::server;
 
