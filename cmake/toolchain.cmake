@@ -18,9 +18,11 @@ if(TIDELARK_CHECKED)
     list(APPEND base_flags ${sanitizers} -gline-tables-only -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_compile_options(-Werror)
     # Instrumented code is several times larger; calls in place of inline checks keep the everyday build quick to
-    # compile. Optimised builds are for long runs, where inline checks pay back their compile time many times over.
+    # compile. Optimised builds are for long runs, where inline checks pay back their compile time many times over, as
+    # they do in the hot libraries, which every journey runs in every frame.
     if(TIDELARK_CHECKED_LEVEL STREQUAL "-O0")
         add_compile_options(-fsanitize-address-outline-instrumentation)
+        set(hot_instrumentation -fno-sanitize-address-outline-instrumentation)
     endif()
     add_link_options(${sanitizers})
     set(plain_level ${TIDELARK_CHECKED_LEVEL})
@@ -83,5 +85,6 @@ endfunction()
 
 precompile_header(${plain_level} TIDELARK_PLAIN_OPTIONS precompiled.h)
 precompile_header(${hot_level} TIDELARK_HOT_OPTIONS precompiled.h)
+list(APPEND TIDELARK_HOT_OPTIONS ${hot_instrumentation})
 # Every test includes the test framework; its headers, precompiled, take a quarter off the test programs' compile time.
 precompile_header(${plain_level} TIDELARK_TEST_OPTIONS precompiled.h precompiled_tests.h)
