@@ -23,31 +23,12 @@ void TargetPool::release(const Ref<RenderTarget>& target) {
         if (entry.target == target) entry.inUse = false;
 }
 
-/// The last used of each kind stays however long it lies unused, as for a 3D view that a full-screen page covers: a
-/// software renderer frees a multisampled target's samples only at its next multisampled draw, so a target made anew
-/// when the view shows again would hold its samples beside the old ones.
 void TargetPool::endFrame() {
     for (Entry& entry : _entries) {
         entry.inUse = false;
         ++entry.idleFrames;
     }
-    // The kind's most recently used: none other of its settings was used later, nor as late and before it in the list.
-    const auto isLastOfItsKind = [&](std::size_t index) {
-        const Entry& entry = _entries[index];
-        for (std::size_t other = 0; other < _entries.size(); ++other)
-            if (other != index && _entries[other].target->targetSettings() == entry.target->targetSettings() &&
-                (_entries[other].idleFrames < entry.idleFrames ||
-                 (_entries[other].idleFrames == entry.idleFrames && other < index)))
-                return false;
-        return true;
-    };
-    std::vector<bool> keep(_entries.size());
-    for (std::size_t index = 0; index < _entries.size(); ++index)
-        keep[index] = _entries[index].idleFrames <= KeptFrames || isLastOfItsKind(index);
-    std::vector<Entry> kept;
-    for (std::size_t index = 0; index < _entries.size(); ++index)
-        if (keep[index]) kept.push_back(std::move(_entries[index]));
-    _entries = std::move(kept);
+    std::erase_if(_entries, [](const Entry& entry) { return entry.idleFrames > KeptFrames; });
 }
 
 } // namespace tidelark
