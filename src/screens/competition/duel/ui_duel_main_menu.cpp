@@ -91,11 +91,6 @@ Task<> UIDuelMainMenu::ShowAsync() {
     co_await UISimpleSceneController::ShowAsync();
 }
 
-void UIDuelMainMenu::onDestroy() {
-    GameStateManager::OnGameStateChanged.disconnect(this);
-    UISimpleSceneController::onDestroy();
-}
-
 void UIDuelMainMenu::handleGameStateChanged(const Handle<GameState>&, const Handle<GameState>& toState) const {
     if (is<CastState>(toState) || is<BiteState>(toState)) stateEvents.onCastHook();
     else if (is<ReelState>(toState)) stateEvents.onReeling();

@@ -47,7 +47,6 @@ public:
 
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
     Task<> ShowAsync() override;
-    void onDestroy() override;
 
     // What the duel's states call
     void ShowH2HBoostReminder() const override;

@@ -246,9 +246,4 @@ Task<> UIDuelMatchResults::HideAsync() {
     co_await UISimpleSceneController::HideAsync();
 }
 
-void UIDuelMatchResults::onDestroy() {
-    stopListening();
-    UISimpleSceneController::onDestroy();
-}
-
 } // namespace tidelark

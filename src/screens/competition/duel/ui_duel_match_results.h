@@ -31,7 +31,6 @@ public:
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
     Task<> ShowAsync() override;
     Task<> HideAsync() override;
-    void onDestroy() override;
 
     void onContinue();
     Task<> onClaim();
