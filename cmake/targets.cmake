@@ -77,9 +77,10 @@ function(tidelark_program name)
     target_link_libraries(${name} PRIVATE ${arg_USES})
 endfunction()
 
-# tidelark_tests(name FOLDERS folder... USES library...) makes the program test-<name>.
+# tidelark_tests(name [COST seconds] FOLDERS folder... USES library...) makes the program test-<name>. A COST starts
+# its tests before those without one when ctest has no timings of its own yet, as on a fresh machine.
 function(tidelark_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "COST" "FOLDERS;USES")
     glob_sources(sources ${arg_FOLDERS})
     if(NOT sources)
         return()
@@ -87,7 +88,11 @@ function(tidelark_tests name)
     tidelark_program(test-${name} TESTS ${sources} USES ${arg_USES} GTest::gmock_main)
     # Listed as they are linked, beside the rest of the build, where ctest listed each changed program before the
     # first test, one after the other.
-    gtest_discover_tests(test-${name} TEST_PREFIX ${name}. DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 60)
+    set(cost)
+    if(arg_COST)
+        set(cost PROPERTIES COST ${arg_COST})
+    endif()
+    gtest_discover_tests(test-${name} TEST_PREFIX ${name}. DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 60 ${cost})
 
     # Each test is labelled with the folder of its source below tests/, as a journey is with its own, so that
     # `ctest -L` picks the tests of one feature. Read from the program, as the tests are, when it is linked.
