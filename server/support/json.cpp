@@ -251,11 +251,11 @@ bool Json::operator==(const Json& other) const {
         return written->text == std::get<Written>(other._value).text;
     if (isArray()) return items() == other.items();
     if (isObject()) {
-        if (size() != other.size()) return false;
         // Records compared are mostly a copy and its changed self, whose members stand in the same order: each is
         // looked for after the last one found before the others are searched.
         const auto& theirs = other.members();
         auto next = theirs.begin();
+        std::size_t present = 0;
         for (const auto& member : members()) {
             if (next == theirs.end() || next->key != member.key)
                 next = std::ranges::find(theirs, member.key, &Member::key);
@@ -264,9 +264,11 @@ bool Json::operator==(const Json& other) const {
                 continue;
             }
             if (!(member.value == next->value)) return false;
+            present += !member.value.isNull();
             ++next;
         }
-        return true;
+        // Counted once all else is alike, where counting both first walked every object of a record twice.
+        return present == other.size();
     }
     if (std::holds_alternative<std::int64_t>(_value)) return integer() == other.integer();
     if (std::holds_alternative<double>(_value)) return number() == other.number();
