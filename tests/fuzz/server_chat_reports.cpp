@@ -14,36 +14,19 @@
 //
 // The server is made, and the duel started, once; each input is rolled back as in the fuzz target of server messages.
 #include "platform/files.h"
-#include "server/accounts/guests.h"
-#include "server/fronts/in_process_server.h"
 #include "server/game/duel/match.h"
 #include "server/game/player.h"
 #include "server/game/prepared_player.h"
 #include "server/game/records/duel.h"
-#include "server/session/sessions.h"
 #include "server/shared/scheduler.h"
-#include "server/world.h"
+#include "tests/fuzz/server_harness.h"
 
 #include <charconv>
 #include <map>
 #include <regex>
 
-namespace tidelark::server {
+namespace tidelark::server::fuzz {
 namespace {
-
-class RewindableClock final : public Clock {
-public:
-    double monotonicSeconds() const override { return _elapsed; }
-    std::int64_t utcTicks() const override {
-        return ManualClock::DEFAULT_START + std::int64_t(_elapsed * double(TICKS_PER_SECOND));
-    }
-
-    void advance(double seconds) { _elapsed += seconds; }
-    void rewindTo(double seconds) { _elapsed = seconds; }
-
-private:
-    double _elapsed = 0;
-};
 
 struct Heard {
     double at;
@@ -51,17 +34,15 @@ struct Heard {
 };
 
 /// Keeps every chat message that reaches the player, with the time it came.
-struct ListeningPeer final : SocketPeer {
+struct ListeningPeer final : QuietPeer {
     const Clock& clock;
-    std::string first;
     std::vector<Heard> chat;
     std::set<std::int64_t> numbersSeen;
-    bool ended = false;
 
     explicit ListeningPeer(const Clock& clock) : clock(clock) {}
 
-    void send(std::string text) override {
-        if (first.empty()) first = text;
+private:
+    void heard(const std::string& text) override {
         const auto frame = Json::parse(text);
         // A frame sent again after a resume is the same message.
         if (frame["type"] != "EncapsulatedMessage" || !numbersSeen.insert(frame["sequenceNumber"].integer()).second)
@@ -71,36 +52,13 @@ struct ListeningPeer final : SocketPeer {
             for (const auto& message : payload["messages"].items())
                 chat.push_back({clock.monotonicSeconds(), message.isObject() ? message : Json{{"bad", message}}});
     }
-    void close() override { ended = true; }
-    void cut() override { ended = true; }
 };
-
-constexpr std::string_view HANDSHAKE = R"({"sessionId":null,"type":"ClientInitMessage"})";
-constexpr std::string_view START = R"({"type":"StartMessage"})";
-
-Json envelope(int sequenceNumber, Json payload) {
-    return {{"sequenceNumber", sequenceNumber}, {"payload", std::move(payload)}, {"type", "EncapsulatedMessage"}};
-}
 
 Json command(std::string_view type, Json params) {
     static int made = 0;
     return {{"id", "c" + std::to_string(++made)},
             {"command", {{"params", std::move(params)}, {"type", type}}},
             {"type", "ClientCommandRequest"}};
-}
-
-Caller logIn(World& world, Sessions& sessions, const Clock& clock, std::string_view token) {
-    const auto upgrade = callFor("ws://server/ws-api/", {{"network-id", "ANONYMOUS_DEVICE"},
-                                                         {"network-user-id", std::string(token)},
-                                                         {"authorization", std::string(token)}});
-    auto caller = admitGuest(world, upgrade).value();
-    ListeningPeer peer(clock);
-    Connection connection(world, sessions, peer, caller);
-    connection.receive(HANDSHAKE);
-    connection.receive(START);
-    connection.receive(envelope(0, command("UserLoginCommand", {})).dump());
-    if (Player(world, caller.userId).user["activeSessionId"].isNull()) std::abort();
-    return caller;
 }
 
 /// What the chat may carry, read from the content as the game reads it.
@@ -146,16 +104,12 @@ struct Fixture {
     // The accounts are made and the duel begun here, and that is committed.
     Fixture() {
         world.sessions = &sessions;
-        const auto other = logIn(world, sessions, clock, "fedcba9876543210fedcba9876543210");
-        caller = logIn(world, sessions, clock, "0123456789abcdef0123456789abcdef");
+        const auto other = logIn(world, sessions, "fedcba9876543210fedcba9876543210");
+        caller = logIn(world, sessions, "0123456789abcdef0123456789abcdef");
         {
             ListeningPeer peer(clock);
             Connection connection(world, sessions, peer, caller);
-            connection.receive(HANDSHAKE);
-            Player player(world, caller.userId);
-            player.user["activeSessionId"] = Json::parse(peer.first)["sessionId"];
-            player.save();
-            connection.receive(START);
+            resumeSession(world, connection, peer, caller.userId);
             connection.receive(envelope(0, {{"topic", "h2h"},
                                             {"type", "JoinH2HMatchRequest"},
                                             {"id", "join"},
@@ -270,10 +224,15 @@ std::optional<double> secondsOf(std::string_view text) {
     return std::min(seconds, 3 * 86'400.0);
 }
 
-/// The payload of the envelope for one line. Throws for a line that holds no JSON where it should.
-Json payloadOf(Fixture& fixture, std::string_view line) {
+/// The payload of the envelope for one line, nothing for the passing of time. Throws for a line that holds no JSON
+/// where it should.
+std::optional<Json> payloadOf(Fixture& fixture, std::string_view line) {
     const char kind = line.empty() ? ' ' : line[0];
     const auto rest = line.substr(std::min<std::size_t>(1, line.size()));
+    if (kind == '~') {
+        if (const auto seconds = secondsOf(rest)) fixture.clock.advance(*seconds);
+        return std::nullopt;
+    }
     if (kind == 'c') {
         auto params = Json::parse(rest);
         if (params.isObject() && !params.has("channelId")) params["channelId"] = fixture.channelId;
@@ -310,32 +269,9 @@ void play(std::string_view input) {
     {
         ListeningPeer peer(fixture.clock);
         Connection connection(world, fixture.sessions, peer, fixture.caller);
-        connection.receive(HANDSHAKE);
-        Player player(world, fixture.caller.userId);
-        player.user["activeSessionId"] = Json::parse(peer.first)["sessionId"];
-        player.save();
-        connection.receive(START);
-
-        int nextNumber = 0;
-        for (std::string_view rest = input; !rest.empty() && !peer.ended;) {
-            const std::string_view line = rest.substr(0, rest.find('\n'));
-            rest.remove_prefix(std::min(rest.size(), line.size() + 1));
-            if (line.starts_with('~')) {
-                if (const auto seconds = secondsOf(line.substr(1))) fixture.clock.advance(*seconds);
-            } else if (line.starts_with('!')) {
-                connection.receive(line.substr(1));
-            } else {
-                Json payload;
-                try {
-                    payload = payloadOf(fixture, line);
-                } catch (const std::exception&) {
-                    continue;
-                }
-                connection.receive(envelope(nextNumber++, std::move(payload)).dump());
-            }
-            fixture.clock.advance(0.25);
-            runDueTasks(world);
-        }
+        resumeSession(world, connection, peer, fixture.caller.userId);
+        feedLines(world, connection, peer, fixture.clock, input, 0.25,
+                  [&](std::string_view line) { return payloadOf(fixture, line); });
         heard = std::move(peer.chat);
     }
     fixture.sessions.forgetAll();
@@ -344,9 +280,9 @@ void play(std::string_view input) {
 }
 
 } // namespace
-} // namespace tidelark::server
+} // namespace tidelark::server::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    tidelark::server::play({reinterpret_cast<const char*>(data), size});
+    tidelark::server::fuzz::play({reinterpret_cast<const char*>(data), size});
     return 0;
 }
