@@ -4,8 +4,8 @@
 #include "bench/trial.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "server/printed_address.h"
 #include "server/storage/database.h"
+#include "tests/server_process/server_process.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -16,18 +16,13 @@
 #include <boost/beast/websocket/stream.hpp>
 #include <boost/json.hpp>
 #include <fmt/format.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <deque>
-#include <fstream>
 #include <memory>
 #include <random>
-#include <sstream>
 
 namespace tidelark {
 namespace {
@@ -49,83 +44,6 @@ double percentile(std::vector<double> values, double share) {
     std::ranges::nth_element(values, values.begin() + std::ptrdiff_t(index));
     return values[index];
 }
-
-/// tidelark-server on a free port of loopback, with a data folder of its own on this machine's disk.
-class ServerProcess {
-public:
-    ServerProcess(const std::string& program, const std::vector<std::string>& settings) {
-        std::vector<std::string> words{program, "--port", "0", "--seed", "1", "--data-dir", _data.path()};
-        words.insert(words.end(), settings.begin(), settings.end());
-        std::vector<char*> argv;
-        for (auto& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        int output[2];
-        if (pipe(output) != 0) throw IoError("Cannot make a pipe");
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_adddup2(&files, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&files, output[0]);
-        const bool started = posix_spawn(&_pid, argv[0], &files, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&files);
-        close(output[1]);
-        if (!started) throw IoError("Cannot start tidelark-server");
-
-        try {
-            port = std::uint16_t(server::portOf(server::readPrintedAddress(output[0], std::chrono::seconds(60))));
-        } catch (...) {
-            close(output[0]);
-            stop();
-            throw;
-        }
-        close(output[0]);
-    }
-
-    ~ServerProcess() { stop(); }
-
-    /// Resident memory, in KB.
-    double residentKb() const {
-        std::ifstream status(fmt::format("/proc/{}/status", _pid));
-        for (std::string line; std::getline(status, line);)
-            if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6));
-        return 0;
-    }
-
-    /// Bytes that it has sent to the disk, its own and its database's.
-    double bytesWritten() const {
-        std::ifstream io(fmt::format("/proc/{}/io", _pid));
-        for (std::string line; std::getline(io, line);)
-            if (line.rfind("write_bytes:", 0) == 0) return std::stod(line.substr(12));
-        return 0;
-    }
-
-    /// User and system time that it has taken so far, in seconds.
-    double processorSeconds() const {
-        std::ifstream file(fmt::format("/proc/{}/stat", _pid));
-        std::string stat;
-        std::getline(file, stat);
-        // The name in parentheses may hold spaces; utime and stime are the 12th and 13th fields after it.
-        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-        std::string field;
-        double ticks = 0;
-        for (int number = 3; number <= 15 && fields >> field; ++number)
-            if (number >= 14) ticks += std::stod(field);
-        return ticks / double(sysconf(_SC_CLK_TCK));
-    }
-
-    const Path& dataFolder() const { return _data.path(); }
-
-    std::uint16_t port = 0;
-
-private:
-    TemporaryFolder _data;
-    pid_t _pid = 0;
-
-    void stop() {
-        kill(_pid, SIGKILL);
-        int status = 0;
-        waitpid(_pid, &status, 0);
-    }
-};
 
 struct Tally {
     std::vector<double> commandMs;
@@ -327,11 +245,11 @@ std::string tokenFor(int number) {
                        std::uint64_t(number) * 0x9e3779b97f4a7c15u);
 }
 
-Guests logIn(asio::io_context& context, Tally& tally, const ServerProcess& server, int count, int firstNumber) {
+Guests logIn(asio::io_context& context, Tally& tally, const server::ServerProcess& server, int count, int firstNumber) {
     Guests guests;
     for (int number = 0; number < count; ++number) {
         guests.push_back(std::make_shared<Guest>(context, tally, tokenFor(firstNumber + number)));
-        guests.back()->connect(server.port);
+        guests.back()->connect(std::uint16_t(server.port()));
     }
     runUntil(
         context,
@@ -367,20 +285,19 @@ double sqliteCommitsPerSecond(const Path& folder) {
 
 /// `--trial server_load [PROGRAM]` plays against another build's server, such as an older one's.
 Trial::Readings playLoad(const Trial::Arguments& arguments) {
-    const std::string program =
-        arguments.empty() ? (executableFolder() / "tidelark-server").string() : arguments.front();
     // The guests keep as soon as they are answered, which measures the server rather than a fish's fight, and all of
     // them are new accounts from one address. Another build's server is taken as it is.
-    const auto settings = arguments.empty() ? std::vector<std::string>{"--limit", "fightPercentBeforeKeep=0", "--limit",
-                                                                       "newAccountsPerAddressPerMinute=100000"}
-                                            : std::vector<std::string>{};
+    server::ServerProcess::Options options{.listenWithin = std::chrono::seconds(60)};
+    if (arguments.empty())
+        options.arguments = {"--limit", "fightPercentBeforeKeep=0", "--limit", "newAccountsPerAddressPerMinute=100000"};
+    else options.program = arguments.front();
     Trial::Readings readings;
     asio::io_context context{1};
     // Run between the phases, it would stop for good whenever it has nothing to do.
     const auto keepRunning = asio::make_work_guard(context);
 
     {
-        ServerProcess server(program, settings);
+        server::ServerProcess server(options);
         readings["sqlite_commits_per_s"] = sqliteCommitsPerSecond(server.dataFolder());
         const double baseKb = server.residentKb();
         Tally tally;
@@ -412,7 +329,7 @@ Trial::Readings playLoad(const Trial::Arguments& arguments) {
     }
 
     {
-        ServerProcess server(program, settings);
+        server::ServerProcess server(options);
         Tally tally;
         auto guests = logIn(context, tally, server, 2000, 1000);
         for (const auto& guest : guests) guest->play(Guest::Pace::EveryTwoSeconds);
@@ -430,7 +347,7 @@ Trial::Readings playLoad(const Trial::Arguments& arguments) {
     {
         // One server is flooded and one is not, and their players take turns: a single command's time is so short
         // that other work on the machine would change it more than the flood.
-        ServerProcess calm(program, settings), flooded(program, settings);
+        server::ServerProcess calm(options), flooded(options);
         Tally tally;
         auto calmPlayer = logIn(context, tally, calm, 1, 5000);
         auto floodedPlayer = logIn(context, tally, flooded, 1, 6000);
@@ -439,7 +356,7 @@ Trial::Readings playLoad(const Trial::Arguments& arguments) {
             Guests flood;
             for (int number = 0; number < 250; ++number) {
                 flood.push_back(std::make_shared<Guest>(context, tally, tokenFor(9999)));
-                flood.back()->connect(flooded.port, true);
+                flood.back()->connect(std::uint16_t(flooded.port()), true);
             }
             runUntil(
                 context,

@@ -1,8 +1,8 @@
 // A server killed in the middle of a crowd keeps exactly what it answered.
 #include "platform/net/system_network.h"
 #include "server/storage/account_store.h"
-#include "tests/server/server_process.h"
 #include "tests/server/test_client.h"
+#include "tests/server_process/server_process.h"
 
 #include <fmt/format.h>
 

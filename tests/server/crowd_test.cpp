@@ -4,8 +4,8 @@
 #include "server/fronts/socket_server.h"
 #include "server/session/sessions.h"
 #include "server/world.h"
-#include "tests/server/server_process.h"
 #include "tests/server/test_client.h"
+#include "tests/server_process/server_process.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -1,4 +1,4 @@
-#include "tests/server/server_process.h"
+#include "tests/server_process/server_process.h"
 
 #include "platform/errors.h"
 #include "server/printed_address.h"
@@ -19,14 +19,10 @@
 
 namespace tidelark::server {
 
-ServerProcess::ServerProcess(const Options& options) {
-    std::vector<std::string> words{(executableFolder() / "tidelark-server").string(),
-                                   "--port",
-                                   "0",
-                                   "--seed",
-                                   "1",
-                                   "--data-dir",
-                                   options.dataFolder.string()};
+ServerProcess::ServerProcess(const Options& options) : _dataFolder(options.dataFolder) {
+    if (_dataFolder.empty()) _dataFolder = _ownFolder.emplace().path();
+    const auto program = options.program.empty() ? executableFolder() / "tidelark-server" : options.program;
+    std::vector<std::string> words{program.string(), "--port", "0", "--seed", "1", "--data-dir", _dataFolder.string()};
     words.insert(words.end(), options.arguments.begin(), options.arguments.end());
     std::vector<char*> argv;
     for (auto& word : words) argv.push_back(word.data());
@@ -54,7 +50,7 @@ ServerProcess::ServerProcess(const Options& options) {
     }
 
     try {
-        _url = readPrintedAddress(output[0], std::chrono::seconds(30));
+        _url = readPrintedAddress(output[0], options.listenWithin);
     } catch (...) {
         close(output[0]);
         kill();
@@ -82,6 +78,20 @@ double ServerProcess::processorSeconds() const {
     for (int number = 3; number <= 15 && fields >> field; ++number)
         if (number >= 14) ticks += std::stod(field);
     return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+double ServerProcess::residentKb() const {
+    std::ifstream status(fmt::format("/proc/{}/status", _pid));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6));
+    return 0;
+}
+
+double ServerProcess::bytesWritten() const {
+    std::ifstream io(fmt::format("/proc/{}/io", _pid));
+    for (std::string line; std::getline(io, line);)
+        if (line.starts_with("write_bytes:")) return std::stod(line.substr(12));
+    return 0;
 }
 
 void ServerProcess::kill() {
