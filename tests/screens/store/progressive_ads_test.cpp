@@ -91,6 +91,9 @@ TEST_F(ProgressiveAds, TheNodesFollowThePlayersPlaceOnTheTrack) {
 }
 
 TEST_F(ProgressiveAds, WithoutATrackNothingIsShownAndTheTimerSaysSo) {
+    // The server starts the day's track again at the client's next command, which comes sooner or later after the
+    // boot depending on what the boot had to prepare; held, the player stays without one.
+    host->faults().holdUpkeep = true;
     host->setPlayerValue("watchAndEarn.progressiveRewards", server::Json::object());
     EXPECT_TRUE(runUntil([&] { return states() == "------"; }, 3)) << states();
     const auto timer = screen->node()->findDescendant("Reset")->findDescendant("Time")->getComponent<Label>();
