@@ -7,7 +7,8 @@ by every game (a registry filled as the program loads, a vendor SDK's state, a l
 contains "process-wide", on its line or in the lines right above it. Errors name the file and line.
 
 The sources are formatted, so a declaration at column 0 lies at namespace scope; one that says `static` lies anywhere.
-A declaration whose name is followed by parentheses is taken for a function."""
+A name followed by parentheses declares a function when they hold parameters, and a variable when they hold a value:
+a literal or an expression. An all-capitals word is taken for a macro only when parentheses or nothing follow it."""
 import os
 import re
 import sys
@@ -19,7 +20,9 @@ MARK = "process-wide"
 STATIC = re.compile(r"\bstatic\b")
 NOT_A_VARIABLE = re.compile(
     r"^(?:namespace|class|struct|union|enum|template|using|typedef|extern|friend|return|public|private|protected|"
-    r"case|default|if|else|for|while|do|switch|goto|throw|co_return|co_await|concept|[A-Z_][A-Z0-9_]*\b)")
+    r"case|default|if|else|for|while|do|switch|goto|throw|co_return|co_await|concept|[A-Z_][A-Z0-9_]*\s*(?:\(|$))")
+# What only a value holds, never a parameter: a literal (strings are blanked to ""), an operator or a braced temporary.
+VALUE = re.compile(r'^[-+!~&\d"\'{]|^(?:true|false|nullptr|this)$|\w\.\w|->|\s-\s|[+/%?{|^]')
 CONSTANT = re.compile(r"\b(?:constexpr|consteval)\b")
 RAW_STRING = re.compile(r'R"([^(\s]*)\(')
 
@@ -53,11 +56,36 @@ def is_constant(head):
     return bool(const) and "*" not in head[const[-1] :]
 
 
+def holds_a_value(rest):
+    """Whether the parenthesised list that `rest` opens (after its `(`) gives a value rather than parameters."""
+    depth, arguments, current = 1, [], ""
+    for char in without_template_arguments(rest).replace("...", " "):
+        if char == "(":
+            depth += 1
+        elif char == ")":
+            depth -= 1
+            if depth == 0:
+                break
+        if char == "," and depth == 1:
+            arguments.append(current)
+            current = ""
+        else:
+            current += char
+    arguments.append(current)
+    return any(VALUE.search(argument.strip()) for argument in arguments if argument.strip())
+
+
 def names_a_variable(head):
     head = re.sub(r"\[\[[^\]]*\]\]", "", head).strip()
-    # Parentheses before the end mean a function, or a function's pointer: neither holds a game's state by itself.
-    if "(" in head or re.search(r"\boperator\b", head) or not head:
+    if re.search(r"\boperator\b", head) or not head:
         return False
+    if "(" in head:
+        # A function, or a function's pointer, holds no game's state by itself; a name given its value in
+        # parentheses is a variable.
+        named = re.match(r"([^()]*\w)\s*\(", head)
+        if not named or not holds_a_value(head[named.end() :]):
+            return False
+        head = named.group(1)
     # A type and a name at least; template arguments may hold spaces.
     flat = without_template_arguments(head)
     return len(flat.replace("*", " * ").replace("&", " & ").split()) >= 2 and not flat.rstrip().endswith(">")

@@ -1,5 +1,6 @@
-// The statics check fails the three declarations named "wrong..." and passes the rest.
+// The statics check fails the declarations named "wrong..." and passes the rest.
 #include <map>
+#include <random>
 #include <string>
 
 namespace tidelark {
@@ -32,5 +33,14 @@ uniform vec4 tint;
 )";
     return fish + ++calls + ++wrongCalls + int(*shader);
 }
+
+using RNG = std::mt19937;
+static std::mt19937 wrongEngine(42);
+static std::string wrongMemo("a");
+static RNG wrongCapsType;
+static int pick(int fish, std::map<std::string, int> weights, int most = 3);
+static RNG seeded(RNG::result_type seed, void (*onDraw)(int), ...);
+static int roll(RNG&);
+STATIC_REGISTER(Tally);
 
 } // namespace tidelark
