@@ -3,7 +3,8 @@
 # Fails when a file includes from a folder that its layer does not stand on. The build passes each layer's folders
 # with what they may include, from the layers declared in CMakeLists.txt. An argument FOLDER/*=SHARED says that the
 # subfolders of FOLDER are features: a file of one includes from another only a header of its interface, which says
-# so in a line of its own, "// Interface: ...", while the subfolders named SHARED are open to all and include none.
+# so in a line of its own below its first comment, "// Interface: ...", while the subfolders named SHARED are open to
+# all and include none.
 root=$(dirname "$0")/..
 [[ $1 == --root ]] && { root=$2; shift 2; }
 cd "$root" || exit 2
@@ -44,7 +45,10 @@ for parent in "${!features[@]}"; do
             status=1
             continue
         fi
-        grep -q '^// Interface: ' "${parent%/*}/$header" 2>/dev/null && continue
+        # The mark counts in the header's opening comment only, on a line of its own below the first: one further
+        # down may be a remark about some other header.
+        awk 'NR > 1 && /^\/\/ Interface: / { found = 1; exit } !/^\/\// { exit } END { exit !found }' \
+            "${parent%/*}/$header" 2>/dev/null && continue
         echo "$file:$line:$text  <- error: $from reaches into $to, whose interface this is not"
         status=1
     done < <(grep -rnE "^\s*#\s*include\s*[<\"]$name/[^/\">]+/" "$parent"/*/ | sort -t: -k1,1 -k2,2n)

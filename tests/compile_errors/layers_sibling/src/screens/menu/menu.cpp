@@ -2,3 +2,5 @@
 #include "screens/menu/menu_tile.h"
 #include "screens/store/store.h"
 #include "screens/store/store_tabs.h"
+#include "screens/store/store_prices.h"
+#include "screens/store/store_offer.h"
