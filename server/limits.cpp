@@ -28,6 +28,7 @@ const std::vector<LimitName>& limitNames() {
         // Sockets and sessions.
         {"sessionResumeSeconds", &Limits::sessionResumeSeconds},
         {"sessionBacklogBytes", &Limits::sessionBacklogBytes},
+        {"sessionsPerAccount", &Limits::sessionsPerAccount},
         {"socketOutboxBytes", &Limits::socketOutboxBytes},
         {"handshakeSeconds", &Limits::handshakeSeconds},
         {"silenceSeconds", &Limits::silenceSeconds},

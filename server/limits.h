@@ -46,6 +46,9 @@ struct Limits {
     std::int64_t sessionResumeSeconds = 15 * 60;
     /// What a session may hold for its client that the client has not acknowledged; over it the session ends.
     std::int64_t sessionBacklogBytes = 8 * 1024 * 1024;
+    /// Sessions kept for one account; a new one beyond them forgets the one that began first. Each may hold a backlog,
+    /// so a token that opens session after session would otherwise hold the server's memory.
+    std::int64_t sessionsPerAccount = 8;
     /// What may wait to be written to one socket; over it the socket is closed. Twice the backlog, since a resumed
     /// socket is sent all of it at once.
     std::int64_t socketOutboxBytes = 16 * 1024 * 1024;

@@ -20,12 +20,15 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <mutex>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 namespace tidelark::server {
 namespace {
@@ -492,6 +495,7 @@ private:
     Path _log;
     Database _database;
     int _descriptor = -1;
+    bool _failing = false;
     std::mutex _mutex;
     std::condition_variable _wake;
     bool _stopping = false;
@@ -507,9 +511,17 @@ private:
     }
 
     // The log lives as long as the database is open; a sync of what has not changed costs next to nothing.
+    // A log not made yet holds nothing to sync. A failure is told once, when it begins, and not each round it lasts:
+    // until a sync succeeds again, commits answered since the last good one can be lost to a power cut.
     void sync() {
         if (_descriptor < 0) _descriptor = ::open(_log.c_str(), O_RDONLY | O_CLOEXEC);
-        if (_descriptor >= 0) ::fdatasync(_descriptor);
+        if (_descriptor < 0 && errno == ENOENT) return;
+        const bool failed = _descriptor < 0 || ::fdatasync(_descriptor) != 0;
+        if (failed && !std::exchange(_failing, true))
+            logError("Server: the database's log could not be synced, so a power cut may lose what was committed: {}",
+                     std::strerror(errno));
+        else if (!failed && std::exchange(_failing, false))
+            logInfo("Server: the database's log is synced again");
     }
 
     // Beside the server's own writes, which it never waits for. What the server's connection still copies itself

@@ -156,4 +156,11 @@ void Session::sendError(const Json& exception) {
     send({{"exception", exception}, {"type", "ServerErrorMessage"}});
 }
 
+// Its commands are refused from now on, since the account names another session as active; the client may log in
+// again on it, which supersedes the other.
+void Session::supersede() {
+    sendError(Refusal("INVALID_SESSION_ID", "The player has logged in elsewhere").toJson());
+    _caller.loggedIn = false;
+}
+
 } // namespace tidelark::server

@@ -42,6 +42,8 @@ public:
     void handle(const Json& message);
     void send(Json message);
     void sendError(const Json& exception);
+    /// Tells the client that its player has logged in on another session, which gets the player's pushes from now on.
+    void supersede();
 
 private:
     World& _world;

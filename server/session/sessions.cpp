@@ -22,7 +22,14 @@ Session& Sessions::create(Caller caller) {
     _byUser.emplace(session.caller().userId, &session);
     // A session that never gets a socket expires as one that lost it.
     noteDetached(session);
+    forgetOldestOf(session.caller().userId);
     return session;
+}
+
+// Those of one player are in the order they began, so the first is the oldest.
+void Sessions::forgetOldestOf(std::string_view userId) {
+    while (std::int64_t(_byUser.count(userId)) > std::max<std::int64_t>(1, _world.options.limits.sessionsPerAccount))
+        forget(_byUser.find(userId)->second->caller().sessionId);
 }
 
 Session* Sessions::find(std::string_view sessionId, std::string_view token) {
@@ -34,8 +41,7 @@ Session* Sessions::find(std::string_view sessionId, std::string_view token) {
 void Sessions::supersedeOthers(const Session& session) {
     const auto [first, last] = _byUser.equal_range(session.caller().userId);
     for (auto it = first; it != last; ++it)
-        if (it->second != &session && it->second->caller().loggedIn)
-            it->second->sendError(Refusal("INVALID_SESSION_ID", "The player has logged in elsewhere").toJson());
+        if (it->second != &session && it->second->caller().loggedIn) it->second->supersede();
 }
 
 void Sessions::push(std::string_view userId, const Json& message) {
@@ -106,7 +112,11 @@ void Sessions::forgetExpired() {
 
 void Sessions::forgetIfExpired(std::string_view sessionId) {
     const auto found = _byId.find(sessionId);
-    if (found == _byId.end() || !found->second->hasExpired()) return;
+    if (found != _byId.end() && found->second->hasExpired()) forget(sessionId);
+}
+
+void Sessions::forget(std::string_view sessionId) {
+    const auto found = _byId.find(sessionId);
     const auto session = found->second;
     const bool loggedIn = session->caller().loggedIn;
     const auto userId = session->caller().userId;

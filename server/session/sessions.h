@@ -63,6 +63,10 @@ private:
     bool isOnline(std::string_view userId) const;
     /// Ends the session by that id if it has expired.
     void forgetIfExpired(std::string_view sessionId);
+    /// Ends a session that is kept, whatever its time.
+    void forget(std::string_view sessionId);
+    /// Keeps the player's sessions within their limit.
+    void forgetOldestOf(std::string_view userId);
 };
 
 } // namespace tidelark::server

@@ -167,6 +167,42 @@ TEST_F(SessionTest, ASecondLoginEndsTheFirst) {
     expectRefused("CastCommand", {{"locationId", "location_1"}});
 }
 
+TEST_F(SessionTest, ASupersededSessionGetsNoMorePushes) {
+    logInAs();
+    auto second = newClient(client->token);
+    second.connect();
+    second.run("UserLoginCommand");
+    client->waitUntil([&] { return client->messages.back()["type"] == "ServerErrorMessage"; });
+    client->messages.clear();
+    second.messages.clear();
+
+    (*host)->setPlayerValue("wallet.premium", 77);
+    second.waitUntil([&] { return !second.messages.empty() && second.messages.back()["topic"] == "user"; });
+    EXPECT_EQ(second.messages.back().atPath("sideband.wallet.premium"), 77);
+    for (int round = 0; round < 50; ++round) sockets->pump();
+    EXPECT_TRUE(client->messages.empty()) << client->messages.front().dump();
+}
+
+// A token that logs in on a new session again and again, and acknowledges nothing, would have each session keep the
+// whole player in its login's answer until the session expired.
+TEST_F(SessionTest, ATokenThatOpensSessionAfterSessionHoldsABoundedShareOfMemory) {
+    logInAs();
+    const auto token = client->token;
+    std::int64_t answer = 0;
+    const auto logIn = [&] {
+        auto again = newClient(token);
+        again.acknowledges = false;
+        again.connect();
+        answer = std::int64_t(again.run("UserLoginCommand").dump().size());
+    };
+    for (int login = 0; login < 20; ++login) logIn();
+    const auto before = bytesAllocated();
+    constexpr int LOGINS = 200;
+    for (int login = 0; login < LOGINS; ++login) logIn();
+    EXPECT_LT(bytesAllocated() - before, LOGINS * answer / 10)
+        << "each login's answer is " << answer << " bytes, and sessions of the account are not let go";
+}
+
 TEST_F(SessionTest, MalformedInputGetsAnErrorAndTheSessionGoesOn) {
     logInAs();
     for (const auto* frame : {"{", "[]", "7", R"({"type":"Nonsense"})", R"({"type":"EncapsulatedMessage"})",
