@@ -22,6 +22,7 @@ public:
     Task<> openCollections() override;
     bool menuOrBarPageShown() override;
     Task<> upgradeLure(std::string fishId, bool processRewards) override;
+    void showFeatureLocked(LureSchoolUnlock feature) override;
 
     Task<> processModals(bool fromBoot) override;
 

@@ -17,6 +17,7 @@
 #include "screens/equipment/lures/ui_upgrade_lure_controller.h"
 #include "screens/equipment/rods/ui_rods_modal_controller.h"
 #include "screens/fishing/ready/ui_ready_controller.h"
+#include "screens/lure_school/ui_lure_school_controller.h"
 #include "screens/menu/locations/ui_location_select_controller.h"
 #include "screens/menu/main/ui_main_menu_controller.h"
 #include "screens/navbar/ui_navbar_controller.h"
@@ -200,6 +201,10 @@ bool GameNavigation::menuOrBarPageShown() {
 
 Task<> GameNavigation::upgradeLure(std::string fishId, bool processRewards) {
     co_await UIUpgradeLureController::launchUpgradeLureModal(std::move(fishId), processRewards);
+}
+
+void GameNavigation::showFeatureLocked(LureSchoolUnlock feature) {
+    UILureSchoolController::ShowFeatureLockedUI(feature);
 }
 
 } // namespace tidelark

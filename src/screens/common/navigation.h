@@ -15,6 +15,7 @@ class UIStoreSceneController;
 struct ISetupData;
 struct TackleBoxInfoSetupData;
 struct User;
+enum class LureSchoolUnlock;
 
 enum class StoreSection {
     DAILY_LURES,
@@ -59,6 +60,8 @@ public:
     virtual bool menuOrBarPageShown() = 0;
     /// The upgrade of the player's lure for that fish; with `processRewards`, what the upgrade grants is shown after.
     virtual Task<> upgradeLure(std::string fishId, bool processRewards) = 0;
+    /// What the lure school still locks, and how to open it.
+    virtual void showFeatureLocked(LureSchoolUnlock feature) = 0;
 
     // What is waiting at boot and on each return to the menu (pop_up_sequence.cpp)
 

@@ -1,6 +1,6 @@
 #include "core/startup/service_locator.h"
 #include "gameplay/collections/collections_manager.h"
-#include "screens/equipment/collections/star_road_rows.h"
+#include "screens/common/widgets/star_road_rows.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/controls/button.h"
 #include "gameplay/fishing_game_manager.h"
-#include "screens/fishing/buttons/boost_type_button_controller.h"
+#include "screens/common/widgets/boost_type_button_controller.h"
 #include "screens/fishing/cast/ui_cast_controller.h"
 #include "tests/services/local_game.h"
 #include "tests/support/inline_template.h"

@@ -2,7 +2,7 @@
 // prize.
 #pragma once
 
-#include "screens/rewards/ranks/tournament_reward_row.h"
+#include "screens/common/widgets/tournament_reward_row.h"
 #include "services/progression/adventures/adventure_service_api.h"
 
 namespace tidelark {

@@ -4,8 +4,8 @@
 #include "gameplay/drivers/duel_game_mode_base_driver.h"
 #include "screens/competition/duel/ui_duel_main_menu.h"
 #include "screens/competition/duel/ui_duel_user_widget.h"
-#include "screens/equipment/rods/rod_selectable_controller.h"
-#include "screens/fishing/buttons/boost_type_button_controller.h"
+#include "screens/common/widgets/rod_selectable_controller.h"
+#include "screens/common/widgets/boost_type_button_controller.h"
 #include "services/player/h2h/h2h_service_api.h"
 #include "ui_framework/cameras/stacked_camera_data.h"
 

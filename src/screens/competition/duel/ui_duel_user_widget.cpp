@@ -13,7 +13,7 @@
 #include "gameplay/tutorial/ftue_manager.h"
 #include "screens/common/widgets/profile_pic_controller.h"
 #include "screens/competition/duel/ui_duel_chat.h"
-#include "screens/fishing/buttons/boost_type_button_controller.h"
+#include "screens/common/widgets/boost_type_button_controller.h"
 #include "services/player/fishing/cast_result.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"

@@ -1,7 +1,7 @@
 // What each rank of a tournament wins, as the reward modal lists it.
 #pragma once
 
-#include "screens/rewards/ranks/tournament_reward_row.h"
+#include "screens/common/widgets/tournament_reward_row.h"
 
 namespace tidelark {
 

@@ -1,7 +1,7 @@
 // What the collections screen and the star road after a catch both show of a location.
 #pragma once
 
-#include "screens/equipment/collections/star_road_rows.h"
+#include "screens/common/widgets/star_road_rows.h"
 
 #include <vector>
 

@@ -17,7 +17,7 @@
 #include "screens/common/ui_reward_utils.h"
 #include "screens/common/widgets/fish_location_selector.h"
 #include "screens/equipment/collections/collection_fish_controller.h"
-#include "screens/equipment/collections/star_road_rows.h"
+#include "screens/common/widgets/star_road_rows.h"
 #include "screens/equipment/lures/ui_change_lure_controller.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
 #include "services/player/fishing/fish_events.h"

@@ -14,7 +14,7 @@
 #include "gameplay/tutorial/ftue_manager.h"
 #include "screens/common/tournament_rules.h"
 #include "screens/equipment/collections/collection_fish_controller.h"
-#include "screens/equipment/collections/star_road_rows.h"
+#include "screens/common/widgets/star_road_rows.h"
 #include "services/player/client_settings.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/lure_school/lure_school_service_api.h"

@@ -2,18 +2,10 @@
 
 #include "screens/equipment/rods/lure_grid_row_controller.h"
 #include "screens/equipment/rods/rod_perk_row_controller.h"
-#include "screens/equipment/rods/rod_selectable_controller.h"
 #include "ui_toolkit/lists/simple_base_vh.h"
 
 namespace tidelark {
 namespace {
-
-class RodsScrollViewHolder : public ControllerVH<RodsScrollViewModel, RodSelectableController> {
-    void bind(const Ref<RodsScrollViewModel>& model) override {
-        model->onSelectionChanged.disconnectAll();
-        controller->setData(model);
-    }
-};
 
 class RodPerksScrollViewHolder : public ControllerVH<RodPerksScrollViewModel, RodPerkRowController> {
     void bind(const Ref<RodPerksScrollViewModel>& model) override { controller->setData(*model); }
@@ -38,10 +30,6 @@ Ref<RodPerksScrollViewModel> RodPerksScrollViewModel::ofSlot(const UserRod& rod,
     model->rarity = rod.rarity;
     model->fishId = rod.weightPerkFishId;
     return model;
-}
-
-SimpleBaseModel::ViewHolderFactory RodsScrollViewModel::GetNewModelViewHolder() const {
-    return makeViewHolder<RodsScrollViewHolder>;
 }
 
 SimpleBaseModel::ViewHolderFactory RodPerksScrollViewModel::GetNewModelViewHolder() const {

@@ -1,31 +1,11 @@
 // The list rows of the rods screen.
 #pragma once
 
-#include "engine/async/signal.h"
+#include "screens/common/widgets/rod_selectable_controller.h"
 #include "services/player/fishing/inventory.h"
 #include "ui_toolkit/lists/simple_base_model.h"
 
 namespace tidelark {
-
-class RodSelectableController;
-
-class RodsScrollViewModel : public SimpleBaseModel {
-public:
-    using OnTap = Action<Handle<RodSelectableController>>;
-
-    RodsScrollViewModel(Ref<UserRod> rod, OnTap onTap)
-        : SimpleBaseModel("ui_global_item_rod_thumbnail"), userRod(std::move(rod)), onTap(std::move(onTap)) {}
-    ViewHolderFactory GetNewModelViewHolder() const override;
-
-    Ref<UserRod> userRod;
-    OnTap onTap;
-    bool isSelected = false;
-    Signal<bool> onSelectionChanged;
-
-    void setSelected(bool selected) {
-        if (std::exchange(isSelected, selected) != selected) onSelectionChanged(selected);
-    }
-};
 
 class RodPerksScrollViewModel : public SimpleBaseModel {
 public:

@@ -6,7 +6,7 @@
 #include "engine/text/label.h"
 #include "screens/equipment/rods/rod_perk_row_controller.h"
 #include "screens/equipment/rods/rod_rows.h"
-#include "screens/equipment/rods/rod_selectable_controller.h"
+#include "screens/common/widgets/rod_selectable_controller.h"
 #include "services/player/gamedata/game_data_service_api.h"
 #include "services/player/gamedata/global_game_data.h"
 #include "ui_toolkit/states/scene_node_state_manager.h"

@@ -3,7 +3,7 @@
 #include "core/startup/service_locator.h"
 #include "engine/text/label.h"
 #include "screens/equipment/rods/rod_rows.h"
-#include "screens/equipment/rods/rod_selectable_controller.h"
+#include "screens/common/widgets/rod_selectable_controller.h"
 #include "screens/equipment/rods/rod_upgrade_details_controller.h"
 #include "screens/equipment/rods/ui_rods_modal_controller.h"
 #include "services/player/fishing/fish_service_api.h"

@@ -14,7 +14,7 @@
 #include "gameplay/rendering/models/rod_rendering_controller.h"
 #include "screens/equipment/rods/rod_perk_row_controller.h"
 #include "screens/equipment/rods/rod_rows.h"
-#include "screens/equipment/rods/rod_selectable_controller.h"
+#include "screens/common/widgets/rod_selectable_controller.h"
 #include "screens/equipment/rods/rod_upgrade_details_controller.h"
 #include "screens/equipment/rods/ui_perks_modal_controller.h"
 #include "services/player/fishing/fish_events.h"

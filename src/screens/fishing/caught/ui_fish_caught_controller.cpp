@@ -12,7 +12,7 @@
 #include "screens/common/header_bar.h"
 #include "screens/common/tournament_rules.h"
 #include "screens/common/widgets/ui_star_level_controller.h"
-#include "screens/equipment/collections/collections_milestone_controller.h"
+#include "screens/common/widgets/collections_milestone_controller.h"
 #include "services/player/fishing/cast_result.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/gamedata/fish.h"

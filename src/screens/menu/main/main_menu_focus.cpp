@@ -4,7 +4,7 @@
 #include "screens/alerts/alert_manager.h"
 #include "screens/common/nav_bar.h"
 #include "screens/common/navigation.h"
-#include "screens/fishing/buttons/boost_type_button_controller.h"
+#include "screens/common/widgets/boost_type_button_controller.h"
 #include "screens/lure_school/lure_school_modals.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "screens/menu/locations/location_selector_widget.h"

@@ -4,7 +4,7 @@
 #include "gameplay/collections/collections_manager.h"
 #include "gameplay/fishing_game_manager.h"
 #include "gameplay/tutorial/ftue_manager.h"
-#include "screens/fishing/buttons/boost_type_button_controller.h"
+#include "screens/common/widgets/boost_type_button_controller.h"
 #include "screens/fishing/ready/ui_ready_controller.h"
 #include "screens/lure_school/ui_lure_school_main_menu_widget.h"
 #include "screens/menu/main/ui_main_menu_controller.h"

@@ -14,7 +14,7 @@
 #include "screens/alerts/alert_manager.h"
 #include "screens/common/navigation.h"
 #include "screens/common/widgets/lure_button_controller.h"
-#include "screens/fishing/buttons/boost_type_button_controller.h"
+#include "screens/common/widgets/boost_type_button_controller.h"
 #include "screens/lure_school/ui_lure_school_controller.h"
 #include "screens/lure_school/ui_lure_school_main_menu_widget.h"
 #include "screens/menu/header/ui_header_nav_controller.h"

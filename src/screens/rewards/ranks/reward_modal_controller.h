@@ -2,7 +2,7 @@
 // Interface: leaderboards list their prizes.
 #pragma once
 
-#include "screens/rewards/ranks/tournament_reward_row.h"
+#include "screens/common/widgets/tournament_reward_row.h"
 #include "ui_framework/screens/ui_simple_scene_controller.h"
 
 namespace tidelark {

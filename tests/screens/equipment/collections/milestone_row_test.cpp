@@ -2,7 +2,7 @@
 #include "engine/templates/instantiate.h"
 #include "engine/text/label.h"
 #include "gameplay/collections/collections_manager.h"
-#include "screens/equipment/collections/collections_milestone_controller.h"
+#include "screens/common/widgets/collections_milestone_controller.h"
 #include "screens/menu/header/ui_header_nav_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "tests/app/booted_game.h"

@@ -1,4 +1,4 @@
-#include "screens/equipment/collections/star_road_rows.h"
+#include "screens/common/widgets/star_road_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 // The rows of a star road, from the top: each milestone with a spacer below it, and last the start.
-// Interface: the star road after a catch lays out its rows.
 #pragma once
 
 #include "engine/async/promise.h"

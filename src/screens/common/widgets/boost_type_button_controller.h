@@ -1,6 +1,5 @@
 // One boost's button. It shows how many the player owns and whether the boost is on for the next cast; the screen that
 // holds it does the toggling. With `useCastResult` it shows instead whether the present cast used the boost.
-// Interface: a widget that the screens showing boosts share.
 #pragma once
 
 #include "core/startup/needs.h"

@@ -1,5 +1,4 @@
 // One row of a table of prizes: a rank of a tournament or an adventure, and what it wins.
-// Interface: tables of prizes share the row.
 #pragma once
 
 #include "core/startup/needs.h"

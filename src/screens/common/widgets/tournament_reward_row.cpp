@@ -1,4 +1,4 @@
-#include "screens/rewards/ranks/tournament_reward_row.h"
+#include "screens/common/widgets/tournament_reward_row.h"
 
 #include "core/numbers/number_extensions.h"
 #include "engine/describe/describe.h"

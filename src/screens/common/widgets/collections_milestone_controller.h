@@ -1,10 +1,9 @@
 // One milestone of a star road: the way to it, its reward, and the button that claims it.
-// Interface: the star road after a catch shows its milestones.
 #pragma once
 
 #include "core/startup/needs.h"
 #include "engine/scene/node.h"
-#include "screens/equipment/collections/star_road_rows.h"
+#include "screens/common/widgets/star_road_rows.h"
 
 namespace tidelark {
 

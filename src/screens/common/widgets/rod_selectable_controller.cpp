@@ -1,4 +1,4 @@
-#include "screens/equipment/rods/rod_selectable_controller.h"
+#include "screens/common/widgets/rod_selectable_controller.h"
 
 #include "core/startup/service_locator.h"
 #include "engine/describe/describe.h"
@@ -6,12 +6,23 @@
 #include "engine/text/label.h"
 #include "engine/ui/graphics/image.h"
 #include "gameplay/data/fish_data_manager.h"
-#include "screens/equipment/rods/rod_rows.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/player/save_client_settings.h"
 #include "services/player/user_service_api.h"
+#include "ui_toolkit/lists/simple_base_vh.h"
 
 namespace tidelark {
+namespace {
+
+class RodsScrollViewHolder : public ControllerVH<RodsScrollViewModel, RodSelectableController> {
+    void bind(const Ref<RodsScrollViewModel>& model) override {
+        model->onSelectionChanged.disconnectAll();
+        controller->setData(model);
+    }
+};
+
+} // namespace
+
 
 DESCRIBE(RodSelectableController::StateEvents) {
     FIELDS(OnRodDefault, OnRodUpgradeReady);
@@ -70,6 +81,10 @@ void RodSelectableController::clearNewMark() const {
     if (!clientSettings().newRods.erase(userRod->id)) return;
     saveClientSettings().done();
     contentEvents.OnNotNewRod();
+}
+
+SimpleBaseModel::ViewHolderFactory RodsScrollViewModel::GetNewModelViewHolder() const {
+    return makeViewHolder<RodsScrollViewHolder>;
 }
 
 } // namespace tidelark

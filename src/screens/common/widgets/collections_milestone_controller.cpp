@@ -1,4 +1,4 @@
-#include "screens/equipment/collections/collections_milestone_controller.h"
+#include "screens/common/widgets/collections_milestone_controller.h"
 
 #include "core/localization/translate.h"
 #include "engine/describe/describe.h"

@@ -1,9 +1,11 @@
-// A rod's thumbnail: its picture, level and rarity, and whether it is new, carries lures or can be upgraded.
-// Interface: a widget that the screens showing rods share.
+// A rod's thumbnail: its picture, level and rarity, and whether it is new, carries lures or can be upgraded; and the
+// row that shows one in a list.
 #pragma once
 
 #include "core/startup/needs.h"
+#include "engine/async/signal.h"
 #include "engine/scene/component.h"
+#include "ui_toolkit/lists/simple_base_model.h"
 
 namespace tidelark {
 
@@ -11,8 +13,27 @@ class FishServiceApi;
 class FishDataManager;
 class Image;
 class Label;
-class RodsScrollViewModel;
 struct UserRod;
+
+class RodSelectableController;
+
+class RodsScrollViewModel : public SimpleBaseModel {
+public:
+    using OnTap = Action<Handle<RodSelectableController>>;
+
+    RodsScrollViewModel(Ref<UserRod> rod, OnTap onTap)
+        : SimpleBaseModel("ui_global_item_rod_thumbnail"), userRod(std::move(rod)), onTap(std::move(onTap)) {}
+    ViewHolderFactory GetNewModelViewHolder() const override;
+
+    Ref<UserRod> userRod;
+    OnTap onTap;
+    bool isSelected = false;
+    Signal<bool> onSelectionChanged;
+
+    void setSelected(bool selected) {
+        if (std::exchange(isSelected, selected) != selected) onSelectionChanged(selected);
+    }
+};
 
 class RodSelectableController : public Component {
 public:

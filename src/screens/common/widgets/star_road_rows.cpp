@@ -1,6 +1,6 @@
-#include "screens/equipment/collections/star_road_rows.h"
+#include "screens/common/widgets/star_road_rows.h"
 
-#include "screens/equipment/collections/collections_milestone_controller.h"
+#include "screens/common/widgets/collections_milestone_controller.h"
 #include "services/player/gamedata/fish.h"
 #include "services/player/rewards/reward_item.h"
 #include "services/player/user.h"

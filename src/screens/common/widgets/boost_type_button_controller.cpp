@@ -1,4 +1,4 @@
-#include "screens/fishing/buttons/boost_type_button_controller.h"
+#include "screens/common/widgets/boost_type_button_controller.h"
 
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
@@ -7,7 +7,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/controls/button.h"
 #include "gameplay/fishing_game_manager.h"
-#include "screens/lure_school/ui_lure_school_controller.h"
+#include "screens/common/navigation.h"
 #include "services/player/fishing/cast_result.h"
 #include "services/player/fishing/fish_events.h"
 #include "services/player/gamedata/game_data_service_api.h"
@@ -143,7 +143,7 @@ void BoostTypeButtonController::populateTooltip() const {
 
 void BoostTypeButtonController::onShowLureSchoolLockedBoostsFeature() const {
     const auto unlock = schoolUnlockOf(_boost);
-    if (unlock && !fishingGameManager->isInDuelMode()) UILureSchoolController::ShowFeatureLockedUI(*unlock);
+    if (unlock && !fishingGameManager->isInDuelMode()) navigation().showFeatureLocked(*unlock);
 }
 
 int BoostTypeButtonController::ownedCount() const {
