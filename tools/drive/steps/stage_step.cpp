@@ -1,6 +1,7 @@
 // Screens on a bare stage: the screen framework, texts and cameras, but no server, player or fishing scene.
 #include "core/localization/loc_manager.h"
 #include "core/startup/startup_manager.h"
+#include "platform/log.h"
 #include "tools/drive/step.h"
 #include "ui_framework/input_lock/input_lock_manager.h"
 #include "ui_framework/screens/scene_utils.h"
@@ -54,11 +55,24 @@ void openScreen(Journey& journey, const Arguments& arguments) {
         Node::create("Stage")->addComponent<Stage>();
         journey.runFrame();
     }
+    // The game logs a load that fails and goes on without the screen; here that is the step failing.
+    std::vector<std::string> failures;
+    const LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error && line.starts_with("Failed to load scene")) failures.emplace_back(line);
+    });
     const auto loaded = Scenes::find(arguments[0]);
-    const auto screen = loaded ? loaded->findComponent<UISceneBase>() : Handle<UISceneBase>();
-    const Task<> shown = screen ? screen->ShowAsync() : Task<>(SceneUtils::LoadSceneAsyncAndShow(arguments[0]));
-    if (!journey.runUntil([&] { return !shown.isPending(); })) fail("it did not finish showing");
-    shown.result();
+    auto screen = loaded ? loaded->findComponent<UISceneBase>() : Handle<UISceneBase>();
+    if (screen) {
+        const Task<> shown = screen->ShowAsync();
+        if (!journey.runUntil([&] { return !shown.isPending(); })) fail("it did not finish showing");
+        shown.result();
+    } else {
+        const auto shown = SceneUtils::LoadSceneAsyncAndShow(arguments[0]);
+        if (!journey.runUntil([&] { return !shown.isPending(); })) fail("it did not finish showing");
+        screen = shown.result();
+    }
+    if (!failures.empty()) fail("it did not open: {}", fmt::join(failures, "\n  and "));
+    if (!screen) fail("it did not open");
 }
 const Step openStep("open SCREEN", "Shows a screen, without setup data. As the first step: on a bare stage.",
                     openScreen);
