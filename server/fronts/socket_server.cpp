@@ -520,8 +520,7 @@ private:
         if (failed && !std::exchange(_failing, true))
             logError("Server: the database's log could not be synced, so a power cut may lose what was committed: {}",
                      std::strerror(errno));
-        else if (!failed && std::exchange(_failing, false))
-            logInfo("Server: the database's log is synced again");
+        else if (!failed && std::exchange(_failing, false)) logInfo("Server: the database's log is synced again");
     }
 
     // Beside the server's own writes, which it never waits for. What the server's connection still copies itself

@@ -23,7 +23,6 @@ class RodsScrollViewHolder : public ControllerVH<RodsScrollViewModel, RodSelecta
 
 } // namespace
 
-
 DESCRIBE(RodSelectableController::StateEvents) {
     FIELDS(OnRodDefault, OnRodUpgradeReady);
 }

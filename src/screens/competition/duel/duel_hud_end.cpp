@@ -2,10 +2,10 @@
 #include "core/localization/translate.h"
 #include "engine/text/label.h"
 #include "gameplay/drivers/duel_game_mode_base_driver.h"
+#include "screens/common/widgets/boost_type_button_controller.h"
+#include "screens/common/widgets/rod_selectable_controller.h"
 #include "screens/competition/duel/ui_duel_main_menu.h"
 #include "screens/competition/duel/ui_duel_user_widget.h"
-#include "screens/common/widgets/rod_selectable_controller.h"
-#include "screens/common/widgets/boost_type_button_controller.h"
 #include "services/player/h2h/h2h_service_api.h"
 #include "ui_framework/cameras/stacked_camera_data.h"
 

@@ -1,6 +1,6 @@
 #include "screens/common/tile.h"
 #include "screens/menu/menu_tile.h"
 #include "screens/store/store.h"
-#include "screens/store/store_tabs.h"
-#include "screens/store/store_prices.h"
 #include "screens/store/store_offer.h"
+#include "screens/store/store_prices.h"
+#include "screens/store/store_tabs.h"
