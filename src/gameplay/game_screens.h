@@ -11,6 +11,7 @@
 
 namespace tidelark {
 
+class DuelMatchResultsState;
 class UISceneBase;
 class UISimpleSceneController;
 struct ISetupData;
@@ -61,6 +62,9 @@ public:
     virtual Task<Handle<UISceneBase>> showStarRoad() = 0;
     /// Solo fishing, once a duel has ended.
     virtual Task<> showFishingScene() = 0;
+    /// Dismisses, through the results, the screens that the duel may have left over the lake: a lure's upgrade and the
+    /// store. Ends when both have gone.
+    virtual Task<> closeScreensOverResults(const DuelMatchResultsState& results) = 0;
 };
 
 /// The flow's. Throws a NullReference in a program without the flow.

@@ -2,14 +2,17 @@
 #include "gameplay/game_screens.h"
 
 #include "core/startup/service_locator.h"
+#include "engine/async/combinators.h"
 #include "engine/object/object.h"
 #include "gameplay/data/game_asset_manager.h"
+#include "gameplay/states/duel/duel_states.h"
 #include "screens/common/navigation.h"
 #include "screens/common/ui_reward_utils.h"
 #include "screens/competition/duel/ui_duel_match_results.h"
 #include "screens/competition/duel/ui_duel_matchup.h"
 #include "screens/competition/tournaments/ui_tournaments_controller.h"
 #include "screens/equipment/collections/ui_star_road_post_game_controller.h"
+#include "screens/equipment/lures/ui_upgrade_lure_controller.h"
 #include "screens/fishing/scene/ui_fishing_scene_controller.h"
 #include "screens/loading/ui_download_dlc_controller.h"
 #include "screens/loading/ui_poor_connect_controller.h"
@@ -17,6 +20,7 @@
 #include "screens/menu/main/ui_main_menu_controller.h"
 #include "screens/navbar/ui_navbar_controller.h"
 #include "screens/rewards/reveal/multi_reward_claimer.h"
+#include "screens/store/ui_store_scene_controller.h"
 #include "screens/tutorial/ui_welcome_scene_controller.h"
 #include "services/player/fishing/fish_service_api.h"
 #include "services/progression/rewards/reward_service_api.h"
@@ -97,6 +101,12 @@ public:
 
     Task<> showFishingScene() override {
         co_await SceneUtils::LoadSceneAsyncAndShow<UIFishingSceneController>("ui_fishing_default");
+    }
+
+    // Both start at once, as the results open beside them.
+    Task<> closeScreensOverResults(const DuelMatchResultsState& results) override {
+        return whenAll(
+            {results.dismissIfShowing<UIUpgradeLureController>(), results.dismissIfShowing<UIStoreSceneController>()});
     }
 };
 

@@ -107,14 +107,6 @@ void UISceneManager::DismissMostRecentlyOpenedScene() const {
     if (const auto top = lastSceneInHistory()) top->Dismiss();
 }
 
-void UISceneManager::DismissModalsAndFullScreens() const {
-    const auto screens = loadedScenes();
-    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen)
-        if (const auto simple = as<UISimpleSceneController>(*screen);
-            simple && simple->IsShowing && (simple->isFullScreen() || simple->risesOnTop()))
-            simple->DismissAsync().done();
-}
-
 UISceneManager::Screen UISceneManager::backTarget() const {
     return lastOrDefault(_sceneHistory, [](const Screen& screen) {
         return is<UISimpleSceneController>(screen) && screen->GetHasFocus();

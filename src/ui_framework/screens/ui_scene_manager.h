@@ -37,10 +37,6 @@ public:
     int GetCountOfSceneType(const std::string& scenePath) const;
 
     void DismissMostRecentlyOpenedScene() const;
-    /// Dismisses every modal and full screen that is showing: what was opened over the world, which a change of the
-    /// world beneath must not leave up. Dialogs, which wait for an answer, and the screens of the world's own state
-    /// stay.
-    void DismissModalsAndFullScreens() const;
     /// The screen that the back key goes to: the focused one on top.
     Screen backTarget() const;
     /// Does nothing while input is locked.

@@ -175,25 +175,6 @@ TEST_F(ScreenFrameworkTest, APageThatRisesKeepsTheDialogsOverItAbove) {
     EXPECT_EQ(history(), (Names{"menu", "under", "store", "page*"}));
 }
 
-// A duel's end over a store opened from the duel, with a modal and a dialog over it: the store and the modal go, and
-// the duel's own screens and the dialog, which waits for its answer, stay.
-TEST_F(ScreenFrameworkTest, TheModalsAndFullScreensOverTheWorldAreDismissedTogether) {
-    open("duelMenu", 9);
-    openOverlay("duel", 20);
-    open("store", 25, "_setHighestStackDepth: true, _isFullScreen: true");
-    open("upgrade", 30, "_setHighestStackDepth: true");
-    open("dialog", 600);
-    define("hidden", 10, "_isFullScreen: true");
-    ASSERT_TRUE(await(SceneUtils::LoadSceneAndSetupAsync<UISimpleSceneController>("hidden")));
-    EXPECT_EQ(history(), (Names{"duelMenu", "duel", "store", "upgrade", "dialog*"}));
-
-    UISceneManager::instance()->DismissModalsAndFullScreens();
-    runFrames(30);
-    EXPECT_EQ(history(), (Names{"duelMenu", "duel", "dialog*"}));
-    EXPECT_FALSE(Scenes::find("store") || Scenes::find("upgrade"));
-    EXPECT_TRUE(Scenes::find("hidden"));
-}
-
 TEST_F(ScreenFrameworkTest, ShowingInMidHideLetsTheHideFinishFirst) {
     const auto screen = open("store", 10, "_isFullScreen: true");
     const auto firstShowing = screen->dismissTask();

@@ -14,7 +14,6 @@
 #include "services/player/h2h/h2h_service_api.h"
 #include "services/player/user_service_api.h"
 #include "ui_framework/screens/scene_utils.h"
-#include "ui_framework/screens/ui_scene_manager.h"
 
 namespace tidelark {
 namespace {
@@ -269,9 +268,9 @@ void DuelMatchResultsState::Load() {
 
 Task<> DuelMatchResultsState::OnEnterStateAsync() {
     co_await GameState::OnEnterStateAsync();
+    gameScreens().closeScreensOverResults(*this).done();
     // A duel given up or ended during a cast or a bite comes here with the cast screen still up, and it would outlive
     // the duel: over the lake it stands in for a page, so nothing brings the menu back when the last page closes.
-    if (const auto screens = UISceneManager::instance()) screens->DismissModalsAndFullScreens();
     if (const auto cast = screenOf(findComponent<CastView>(Include::Inactive)); cast && cast->IsShowing)
         cast->DismissAsync().done();
     const auto hud = findComponent<DuelHud>(Include::Inactive);

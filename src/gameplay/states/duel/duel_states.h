@@ -2,8 +2,12 @@
 #pragma once
 
 #include "engine/async/cancellation.h"
+#include "engine/scene/component_queries.h"
 #include "gameplay/states/fish_caught_state.h"
 #include "services/player/h2h/h2h_messages.h"
+#include "ui_framework/screens/ui_scene_base.h"
+
+#include <concepts>
 
 namespace tidelark {
 
@@ -155,6 +159,13 @@ public:
     virtual void exit() { RaiseDoneEvent(); }
     virtual void rematch(const std::string& matchId) { RaiseDoneEvent(); }
     void onViewStarRoad();
+
+    /// Ends with the dismissal of the first screen of that type, when one is showing; at once otherwise.
+    template <std::derived_from<UISceneBase> T>
+    Task<> dismissIfShowing() const {
+        const auto screen = findComponent<T>(Include::Inactive);
+        return screen && screen->IsShowing ? screen->DismissAsync() : Task<>::resolved();
+    }
 
     Task<> OnEnterStateAsync() override;
     void OnExitState() override;
