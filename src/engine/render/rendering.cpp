@@ -14,6 +14,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace tidelark {
 
@@ -36,9 +39,14 @@ void forgetRun() {
 const FrameSystem renderingSystem(FramePhase::Render, nullptr, forgetRun);
 
 /// What the frame let go of leaves the card before the next frame, drawn or not: a location's pictures, dropped as the
-/// next location's unpack, would otherwise wait for the next draw, and frames that are not drawn keep them all.
+/// next location's unpack, would otherwise wait for the next draw, and frames that are not drawn keep them all. The
+/// allocator would keep the freed pages, amid its heaps or under the trim threshold that a freed 3D target raises, and
+/// the process would only grow; giving them back costs a millisecond or two on the frames that free pixels.
 void deleteDroppedObjects() {
-    if (GraphicsContext::generation() != 0) GlObject::deleteDropped();
+    if (GraphicsContext::generation() == 0 || !GlObject::deleteDropped()) return;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 const FrameSystem droppedObjectsSystem(FramePhase::Destruction, deleteDroppedObjects, nullptr, 1000);
 

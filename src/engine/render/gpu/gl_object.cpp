@@ -53,10 +53,12 @@ void GlObject::swap(GlObject& other) noexcept {
     std::swap(_generation, other._generation);
 }
 
-void GlObject::deleteDropped() {
+bool GlObject::deleteDropped() {
     const std::scoped_lock lock(dropped().mutex);
+    bool storage = false;
     for (const auto& [kind, name, generation] : dropped().entries) {
         if (generation != GraphicsContext::generation()) continue;
+        storage |= kind == Kind::Texture || kind == Kind::Renderbuffer;
         switch (kind) {
         case Kind::Texture: glDeleteTextures(1, &name); break;
         case Kind::Buffer: glDeleteBuffers(1, &name); break;
@@ -67,6 +69,7 @@ void GlObject::deleteDropped() {
         }
     }
     dropped().entries.clear();
+    return storage;
 }
 
 } // namespace tidelark

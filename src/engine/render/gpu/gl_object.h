@@ -18,8 +18,8 @@ public:
 
     operator unsigned() const { return _name; }
 
-    /// Deletes what was dropped since the last call. Needs the context.
-    static void deleteDropped();
+    /// Deletes what was dropped since the last call. Needs the context. True when that freed pixels.
+    static bool deleteDropped();
 
 private:
     void swap(GlObject& other) noexcept;
