@@ -26,7 +26,11 @@ public:
         // Where a run is repeated exactly, its frames wait for the thread: on a manual clock they would otherwise spend
         // any number of seconds of game time on a picture that takes milliseconds, as many as the machine is busy.
         if (workerMode() == WorkerMode::FrameBoundary) _unpacked.wait();
-        return _unpacked.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (_unpacked.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        // The thread is done with the file, which its source holds again: a location's land picture otherwise kept
+        // its megabytes beside its pixels and the copy that the card makes of them.
+        if (_source) std::string().swap(_file);
+        return true;
     }
 
     Bitmap unpack() const {

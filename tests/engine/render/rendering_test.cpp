@@ -1,5 +1,7 @@
+#include "engine/async/workers.h"
 #include "engine/content/resources.h"
 #include "engine/json/serializer.h"
+#include "engine/object/scope_guard.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -119,6 +121,29 @@ TEST_F(RenderTest, APackedPictureHoldsItsFileOnlyUntilTheCardHasIt) {
     EXPECT_EQ(seenAt(-0.5f, 0), Red);
     EXPECT_EQ(seenAt(0.5f, 0), Blue);
     EXPECT_EQ(pixelsOf(*texture).pixel(0, 0), Red);
+}
+
+// One large enough to be unpacked ahead lets go of its file once its pixels are ready, before the card copies them.
+TEST_F(RenderTest, APackedPictureUnpackedAheadLetsGoOfItsFileWhenItsPixelsAreReady) {
+    static const TemporaryFolder content;
+    static const bool searched = (addContentFolder(content.path()), true);
+    ASSERT_TRUE(searched);
+    Bitmap pixels(1024, 1024, Blue);
+    pixels.paste(Bitmap(512, 1024, Red), {0, 0});
+    writeFileAtomically(content.path() / "resources" / "packed_ahead_left_red.png", pixels.encodePng());
+
+    const ScopeGuard restore([mode = workerMode()] { setWorkerMode(mode); });
+    setWorkerMode(WorkerMode::FrameBoundary);
+    const auto texture = loadResource<Texture>("packed_ahead_left_red");
+    ASSERT_TRUE(isPacked(*texture));
+    ASSERT_TRUE(unpackAhead(*texture));
+    EXPECT_EQ(packedBytes(*texture), 0U);
+
+    addCamera();
+    addQuad(Everywhere, 0, flat(Color::white))->textures = {texture};
+    EXPECT_EQ(seenAt(-0.5f, 0), Red);
+    texture->setSettings({.filter = TextureFilter::Nearest});
+    EXPECT_EQ(seenAt(0.5f, 0), Blue);
 }
 
 // What a closed screen showed leaves the card, and comes back from the picture's file when it is shown again.
