@@ -16,7 +16,8 @@ for layer in "$@"; do
     if [[ $folder == */\* ]]; then features[${folder%/\*}]=" ${uses//,/ } "; continue; fi
     reach[$folder]=" ${uses//,/ } "
 done
-# What may be included at all: every layer's folder, and the tools, tests and benchmarks that no layer may include.
+# What may be included at all: every layer's folder, and the tools, tests and benchmarks that no layer may include. The
+# project's root is on the include path too, so a leading src/ names the layer that follows it.
 names=(tools tests bench)
 for folder in "${!reach[@]}"; do names+=("${folder##*/}"); done
 
@@ -25,7 +26,7 @@ for folder in "${!reach[@]}"; do
     forbidden=()
     for name in "${names[@]}"; do [[ ${reach[$folder]} == *" $name "* ]] || forbidden+=("$name"); done
     pattern=$(IFS='|' && echo "${forbidden[*]}")
-    grep -rnE "^\s*#\s*include\s*[<\"](${pattern})/" "$folder" | sed 's/$/  <- error: breaks the layering/' | grep . && status=1
+    grep -rnE "^\s*#\s*include\s*[<\"](src/)?(${pattern})/" "$folder" | sed 's/$/  <- error: breaks the layering/' | grep . && status=1
     # A path that climbs out of its folder would pass for any layer's.
     grep -rnE "^\s*#\s*include\s*[<\"]([^>\"]*/)?\.\./" "$folder" | sed 's/$/  <- error: climbs out by a relative path/' |
         grep . && status=1
@@ -37,7 +38,7 @@ for parent in "${!features[@]}"; do
     name=${parent##*/}
     while IFS=: read -r file line text; do
         from=${file#"$parent"/} from=${from%%/*}
-        header=$(sed -E 's/^\s*#\s*include\s*[<"]([^>"]+)[>"].*/\1/' <<<"$text")
+        header=$(sed -E 's/^\s*#\s*include\s*[<"](src\/)?([^>"]+)[>"].*/\2/' <<<"$text")
         to=${header#"$name"/} to=${to%%/*}
         [[ $from == "$to" || ${features[$parent]} == *" $to "* ]] && continue
         if [[ ${features[$parent]} == *" $from "* ]]; then
@@ -51,7 +52,7 @@ for parent in "${!features[@]}"; do
             "${parent%/*}/$header" 2>/dev/null && continue
         echo "$file:$line:$text  <- error: $from reaches into $to, whose interface this is not"
         status=1
-    done < <(grep -rnE "^\s*#\s*include\s*[<\"]$name/[^/\">]+/" "$parent"/*/ | sort -t: -k1,1 -k2,2n)
+    done < <(grep -rnE "^\s*#\s*include\s*[<\"](src/)?$name/[^/\">]+/" "$parent"/*/ | sort -t: -k1,1 -k2,2n)
 done
 
 # A folder that no layer names would escape the check, and the build, unnoticed.

@@ -2,3 +2,4 @@
 
 #include "../screens/fishing/cast_screen.h"
 #include "screens/fishing/cast_screen.h"
+#include "src/screens/fishing/cast_screen.h"

@@ -4,3 +4,4 @@
 #include "screens/store/store_offer.h"
 #include "screens/store/store_prices.h"
 #include "screens/store/store_tabs.h"
+#include "src/screens/store/store_offer.h"
