@@ -8,7 +8,8 @@ contains "process-wide", on its line or in the lines right above it. Errors name
 
 The sources are formatted, so a declaration at column 0 lies at namespace scope; one that says `static` lies anywhere.
 A name followed by parentheses declares a function when they hold parameters, and a variable when they hold a value:
-a literal or an expression. An all-capitals word is taken for a macro only when parentheses or nothing follow it."""
+a literal, an expression, a call or a lone name in lower case. An all-capitals word is taken for a macro only when
+parentheses or nothing follow it."""
 import os
 import re
 import sys
@@ -23,18 +24,29 @@ NOT_A_VARIABLE = re.compile(
     r"case|default|if|else|for|while|do|switch|goto|throw|co_return|co_await|concept|[A-Z_][A-Z0-9_]*\s*(?:\(|$))")
 # What only a value holds, never a parameter: a literal (strings are blanked to ""), an operator or a braced temporary.
 VALUE = re.compile(r'^[-+!~&\d"\'{]|^(?:true|false|nullptr|this)$|\w\.\w|->|\s-\s|[+/%?{|^]')
+# A lone name in lower case is a variable or a constant (`seed`, `kValue`) unless it is a built-in type, and a name
+# called with its arguments is a value; a parameter names a type, which is capitalised, qualified or built in.
+BUILT_IN = (r"(?:void|bool|char|wchar_t|char8_t|char16_t|char32_t|short|int|long|signed|unsigned|float|double|auto|"
+            r"decltype|\w+_t)")
+NAME_OR_CALL = re.compile(rf"^(?!{BUILT_IN}\b)(?:[a-z]\w*$|\w+\((?!\s*[*&^]).*\)$)")
 CONSTANT = re.compile(r"\b(?:constexpr|consteval)\b")
 RAW_STRING = re.compile(r'R"([^(\s]*)\(')
 
 
 def declaration_head(lines, index, start):
     """The text from `start` on line `index` up to the first of `;`, `{` or `=` (that is no `==`), over three lines at
-    most; None when none ends it."""
+    most; None when none ends it. A `{` inside parentheses is a braced temporary in a value, not a body."""
     text = lines[index][start:]
     for extra in range(1, 4):
-        match = re.search(r"[;{]|=(?!=)", text)
-        if match:
-            return text[: match.start()]
+        depth = 0
+        for match in re.finditer(r"[;{()]|=(?!=)", text):
+            char = match.group()
+            if char == "(":
+                depth += 1
+            elif char == ")":
+                depth = max(0, depth - 1)
+            elif char != "{" or depth == 0:
+                return text[: match.start()]
         if index + extra >= len(lines):
             break
         text += " " + lines[index + extra].strip()
@@ -72,7 +84,8 @@ def holds_a_value(rest):
         else:
             current += char
     arguments.append(current)
-    return any(VALUE.search(argument.strip()) for argument in arguments if argument.strip())
+    arguments = [argument.strip() for argument in arguments if argument.strip()]
+    return any(VALUE.search(argument) or NAME_OR_CALL.match(argument) for argument in arguments)
 
 
 def names_a_variable(head):

@@ -28,6 +28,10 @@ struct Tally {
 int Tally::count(int fish) {
     static thread_local int calls = 0;
     static int wrongCalls = 0;
+    static Catch wrongTemporary(Bait{});
+    static Catch wrongConstant(kBait);
+    static std::mt19937 wrongSeeded(fish);
+    static Catch wrongMade(make());
     const auto shader = R"(
 uniform vec4 tint;
 )";
@@ -41,6 +45,11 @@ static RNG wrongCapsType;
 static int pick(int fish, std::map<std::string, int> weights, int most = 3);
 static RNG seeded(RNG::result_type seed, void (*onDraw)(int), ...);
 static int roll(RNG&);
+static void weigh(size_t, int);
+Catch wrongByConstant(kBait);
+Catch wrongByCall(makeCatch());
+Catch wrongByTemporary(Bait{});
+Catch land(Bait, RNG (*draw)());
 STATIC_REGISTER(Tally);
 
 } // namespace tidelark
