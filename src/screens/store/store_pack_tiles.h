@@ -20,7 +20,6 @@ class StorePackController : public Component {
 public:
     void setPurchaseLimit(int current, int max);
     virtual void setItemDefn(const Ref<StoreItemDefn>& item) = 0;
-    void cleanup() {}
 
 protected:
     /// The id without its last dotted part, for a pack that is bound to a location.
@@ -57,7 +56,6 @@ private:
 class StoreBoostsPackController : public Component {
 public:
     void setItemDefn(const Ref<StoreItemDefn>& item);
-    void cleanup() {}
 
 private:
     DESCRIBED;
@@ -72,7 +70,6 @@ private:
 class StoreCurrencyController : public Component {
 public:
     void setItemDefn(const Ref<StoreItemDefn>& item);
-    void cleanup() {}
 
 private:
     DESCRIBED;
