@@ -28,7 +28,7 @@ VALUE = re.compile(r'^[-+!~&\d"\'{]|^(?:true|false|nullptr|this)$|\w\.\w|->|\s-\
 # called with its arguments is a value; a parameter names a type, which is capitalised, qualified or built in.
 BUILT_IN = (r"(?:void|bool|char|wchar_t|char8_t|char16_t|char32_t|short|int|long|signed|unsigned|float|double|auto|"
             r"decltype|\w+_t)")
-NAME_OR_CALL = re.compile(rf"^(?!{BUILT_IN}\b)(?:[a-z]\w*$|\w+\((?!\s*[*&^]).*\)$)")
+NAME_OR_CALL = re.compile(rf"^(?!{BUILT_IN}\b)(?:[a-z]\w*$|(?:\w+::)*\w+\((?!\s*[*&^]).*\)$)")
 CONSTANT = re.compile(r"\b(?:constexpr|consteval)\b")
 RAW_STRING = re.compile(r'R"([^(\s]*)\(')
 

@@ -32,6 +32,7 @@ int Tally::count(int fish) {
     static Catch wrongConstant(kBait);
     static std::mt19937 wrongSeeded(fish);
     static Catch wrongMade(make());
+    static Catch wrongMoved(std::move(fish));
     const auto shader = R"(
 uniform vec4 tint;
 )";
