@@ -232,7 +232,7 @@ void UIDuelMatchResults::onViewCollectionsProgress() {
 }
 
 void UIDuelMatchResults::stopListening() const {
-    if (CollectionsManager::instanceValid()) collectionsManager->onStarRoadUpdated.disconnect(this);
+    if (collectionsManager) collectionsManager->onStarRoadUpdated.disconnect(this);
 }
 
 Task<> UIDuelMatchResults::HideAsync() {

@@ -121,7 +121,7 @@ void TournamentFishItemController::setData(const Ref<Fish>& shownFish, const Ref
 }
 
 void TournamentFishItemController::showPicture() {
-    if (!fish || !FishDataManager::instanceValid()) return;
+    if (!fish || !fishDataManager) return;
     const auto sprite = fishDataManager->GetFishSpriteFromFish(*fish);
     if (sprite && fishImage) fishImage->setSprite(sprite);
 }
@@ -130,7 +130,7 @@ void TournamentFishItemController::showPicture() {
 /// longest of the screen.
 Task<> TournamentFishItemController::showPictureWhenDownloaded(Promise<> downloaded) {
     co_await downloaded;
-    if (!alive() || !FishDataManager::instanceValid()) throw Cancelled();
+    if (!alive() || !fishDataManager) throw Cancelled();
     co_await fishDataManager->waitForLoadTurn();
     if (!alive()) throw Cancelled();
     showPicture();
@@ -199,7 +199,7 @@ Task<> TournamentFishItemController::handleEquipPress() {
     InputLock lock("EQUIP_LURE_LOCK");
     co_await fishService->selectLure(player, shown->id);
     lock.release();
-    if (FishingGameManager::instanceValid()) fishingGameManager->SetCurrentFish(shown);
+    if (fishingGameManager) fishingGameManager->SetCurrentFish(shown);
     if (tile) callWith(tile->onFishEquipped, tile);
 }
 

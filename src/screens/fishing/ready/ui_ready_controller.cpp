@@ -121,8 +121,7 @@ void UIReadyController::OnCastButtonDown() {
         if (startsADuel() && coveredSincePress()) return game->RaiseOnCastFailed();
         OnCastButtonTap();
     };
-    _screensAtPress =
-        UISceneManager::instanceValid() ? uiSceneManager->sceneHistory() : std::vector<UISceneManager::Screen>();
+    _screensAtPress = uiSceneManager ? uiSceneManager->sceneHistory() : std::vector<UISceneManager::Screen>();
     _releaseDelay = Sequence(this)
                         .insertCallback(releaseSeconds, this, release)
                         .insertCallback(CAST_BUTTON_HELD_AUTO_DELAY_SECS, this, cast);
