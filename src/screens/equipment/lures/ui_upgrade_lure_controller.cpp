@@ -182,9 +182,9 @@ void UIUpgradeLureController::updateLureState() {
         return;
     }
     const bool luresDone = tutorial->isH2HLure1Complete() && tutorial->isH2HLure2Complete();
-    // Only with the copies that it takes, which the gift brings: the server would refuse it, and the tutorial would
-    // ask again after every restart.
-    if (!tutorial->isUpgradeLureH2HTutorialComplete() && !luresDone && upgradable) onFTUEShow();
+    // Only with the copies that it takes, which the gift brings, and the coins, which the store may have taken: else
+    // the server would refuse it, or the out-of-coins modal would answer it, and the tutorial would ask again forever.
+    if (!tutorial->isUpgradeLureH2HTutorialComplete() && !luresDone && canMakeUpgrade()) onFTUEShow();
     else if (isFtueCompleteOnStart) availability();
     else if (isUpgrade1CompleteOnStart) onFTUEClose();
     else onFTUEBClose();
@@ -271,17 +271,24 @@ Task<> UIUpgradeLureController::DismissAsync() {
     UISimpleSceneController::DismissAsync().done();
     const auto picker = ftueUpgradeStep ? UIChangeLureController::Instance() : nullptr;
     if (!picker) co_return;
-    passTutorialStepWithoutCopies();
+    passTutorialStepWithoutUpgrade();
     co_await picker->DismissAsync();
     navigation().loadMainMenu();
 }
 
-void UIUpgradeLureController::passTutorialStepWithoutCopies() const {
-    // Copies spent on the tutorial's lure before it asked for the upgrade do not come back, and the cast stays away
-    // until its step is done: left without an upgrade to make, the step is passed.
-    const auto tutorial = ftueManager.get();
+bool UIUpgradeLureController::canMakeUpgrade() const {
     const auto lure = ownedLure();
-    if (tutorial->isUpgradeLureH2HTutorialComplete() || (lure && !getAvailableUpgrades(lure).empty())) return;
+    if (!lure || getAvailableUpgrades(lure).empty()) return false;
+    const int cost = costOf({lure->lureUpgradeConfig->nextLevelLureUpgradeConfig});
+    return !GameUIUtils::isCurrencyInNeed(*userService.get(), {float(cost), CurrencyType::Virtual});
+}
+
+void UIUpgradeLureController::passTutorialStepWithoutUpgrade() const {
+    // Copies spent on the tutorial's lure before it asked for the upgrade do not come back, coins spent in the store
+    // come back only by fishing, and the cast stays away until its step is done: left without an upgrade that the
+    // player can make and pay for, the step is passed.
+    const auto tutorial = ftueManager.get();
+    if (tutorial->isUpgradeLureH2HTutorialComplete() || canMakeUpgrade()) return;
     if (!tutorial->isOpenH2HGiftComplete()) return;
     if (!tutorial->isH2HLure1Complete()) {
         if (fishID == FTUEManager::FTUE_LURE1_H2H_TO_UPGRADE) tutorial->setH2HLure1Complete();

@@ -69,7 +69,8 @@ private:
     Task<> performUpgrade(int level, int coinCost);
     void celebrate();
     void cleanUp();
-    void passTutorialStepWithoutCopies() const;
+    bool canMakeUpgrade() const;
+    void passTutorialStepWithoutUpgrade() const;
 
     Handle<LureButtonController> upgradeLureButton;
     Handle<Label> lureButtonLevel, lureButtonInstances;
