@@ -54,6 +54,29 @@ void closePages(const UISceneManager& screens) {
             page->Dismiss();
 }
 
+bool isShownPage(const Handle<UISceneBase>& open) {
+    const auto page = as<UISimpleSceneController>(open);
+    return page && page->isFullScreen() && page->IsShowing;
+}
+
+/// Whether a page that is not the bar's, such as a store opened from the header, lies between `page` and `opened` in
+/// the history.
+bool opensOverAnotherPage(const UISceneManager& screens, const Handle<UISceneBase>& page,
+                          const Handle<UISceneBase>& opened) {
+    const auto history = screens.sceneHistory();
+    const auto from = std::ranges::find(history, page);
+    const auto to = std::ranges::find(history, opened);
+    return from != history.end() && to != history.end() && from < to && std::any_of(std::next(from), to, isShownPage);
+}
+
+/// The pages left over the bar's own, as the collections that the profile opened over a store from the header, so that
+/// its button brings it to the front.
+void closePagesOver(const UISceneManager& screens, const Handle<UISceneBase>& page) {
+    const auto history = screens.sceneHistory();
+    for (auto over = std::ranges::find(history, page); over != history.end(); ++over)
+        if (*over != page && isShownPage(*over)) (*over)->Dismiss();
+}
+
 bool isBetweenCasts() {
     const auto state = GameStateManager::currentGameState();
     return is<ReadyState>(state) || is<EmptyState>(state);
@@ -134,6 +157,9 @@ void UINavbarController::replace(int press, const Handle<UISceneBase>& previous,
     if (const auto screen = as<UISimpleSceneController>(opened);
         screen && screen->getLowestStackDepth() > getHighestStackDepth())
         return;
+    // So does one opened over a page that lies over the bar's own, as the collections that the profile opens over a
+    // store from the header: that page stays beneath, the way back once they and the store have closed.
+    if (!is<UIMainMenuController>(opened) && opensOverAnotherPage(*uiSceneManager, previous, opened)) return;
     setCurrentScene(opened);
     // The menu brought back is the one the bar last had, kept loaded while away. A page already closed, as the Fish
     // button closes them before the menu comes, is not closed twice.
@@ -143,7 +169,8 @@ void UINavbarController::replace(int press, const Handle<UISceneBase>& previous,
 template <class Screen>
 Task<> UINavbarController::switchTo(std::string sceneName) {
     const int press = ++presses;
-    if (is<Screen>(_currentScene) || refusesMissingScreen(sceneName)) co_return;
+    if (is<Screen>(_currentScene)) co_return closePagesOver(*uiSceneManager, _currentScene);
+    if (refusesMissingScreen(sceneName)) co_return;
     const auto previous = _currentScene;
     replace(press, previous, co_await SceneUtils::LoadSceneAsyncAndShow<Screen>(sceneName));
 }
