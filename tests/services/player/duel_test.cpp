@@ -103,6 +103,7 @@ TEST_F(Duels, ADuelRunsFromTheChoiceOfFishToItsResult) {
                   {"matchId": "other", "type": "H2HMatchCompleteEvent"})");
     EXPECT_EQ(updates->size(), 1u);
 
+    pushEvents(R"({"type": "H2HMatchStartedEvent"})");
     duels->sendSelectFishAction("perch").done();
     Json action = answer("ProcessUserMatchActionCommand")["action"];
     EXPECT_TRUE(action.remove("createdTime"));
@@ -166,10 +167,31 @@ TEST_F(Duels, ADuelLeftBeforeItsEndStillTellsTheServerWhenItsResultsAreLeft) {
     duels->resumeMatch().done();
     answer("GetMatchInfoCommand", MATCH);
     answer("StartMatchSubscriptionCommand");
-    pushEvents(end);
+    pushEvents(fmt::format(R"({{"type": "H2HMatchStartedEvent"}}, {})", end));
     answer("StopMatchSubscriptionCommand");
     duels->leaveChat(duels->getCurrentMatchSession());
     EXPECT_EQ(answer("StopChatChannelSubscriptionCommand")["channelId"], "duel");
+}
+
+TEST_F(Duels, AnEndPushedAheadOfTheResumedDuelsLogWaitsForTheLog) {
+    logIn(R"({"h2h": {"activeMatch": {"matchToken": "t"}},
+              "match": {"activeMatches": {"t": {"matchId": "m1", "matchParams": {}}}}})");
+    constexpr auto end = R"({"results": [{"userId": "me"}, {"userId": "bot:1", "matchStatus": "ELIMINATED"}],
+                             "finalStatus": "TIME_EXPIRED", "type": "H2HMatchCompleteEvent"})";
+    duels->resumeMatch().done();
+    answer("GetMatchInfoCommand", MATCH);
+    // Still a subscriber from before the restart, the player hears of the end before the log.
+    pushEvents(end);
+    EXPECT_THROW(answer("StopMatchSubscriptionCommand"), InvalidOperation);
+    answer("StartMatchSubscriptionCommand");
+    pushEvents(fmt::format(R"({{"type": "H2HMatchStartedEvent"}},
+        {{"playerFishSelections": {{"me": "perch"}}, "targetFishIds": ["pike", "perch"],
+          "type": "H2HSelectFishCompleteEvent"}}, {})",
+                           end));
+    const auto session = duels->getCurrentMatchSession();
+    EXPECT_TRUE(session->matchStartedEvent() && session->selectedFishCompleteEvent);
+    EXPECT_TRUE(session->didLocalUserWinMatch());
+    EXPECT_EQ(answer("StopMatchSubscriptionCommand")["matchId"], "m1");
 }
 
 TEST_F(Duels, ADuelLeftBeforeItsEndIsTakenUpAgainWhereItStands) {

@@ -166,7 +166,11 @@ Ref<MatchInfo> H2HService::setUpSession(const Ref<MatchInfo>& matchInfo) {
 
 void H2HService::onMatchEvents(const MatchEvents& batch) {
     const auto session = currentMatchSession;
-    const bool endsTheDuel = std::ranges::any_of(batch, is<H2HMatchCompleteEvent, Ref<MatchEvent>>);
+    // The server still pushes to a player who subscribed before a restart, so the end can come ahead of the log that
+    // answers the new subscription; until that log, which starts with the match's start, the duel is not over for us.
+    const bool hasItsLog =
+        session->matchStartedEvent() || std::ranges::any_of(batch, is<H2HMatchStartedEvent, Ref<MatchEvent>>);
+    const bool endsTheDuel = hasItsLog && std::ranges::any_of(batch, is<H2HMatchCompleteEvent, Ref<MatchEvent>>);
     MatchEvents duelEvents;
     for (const auto& event : batch) {
         if (is<UserMatchActionEvent>(event) || is<UserConnectionStatusEvent>(event)) continue;
