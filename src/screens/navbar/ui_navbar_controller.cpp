@@ -46,17 +46,16 @@ Handle<UISceneBase> mainMenuInHistory(const UISceneManager& screens) {
     return firstOrDefault(screens.sceneHistory(), is<UIMainMenuController, Handle<UISceneBase>>);
 }
 
+bool isShownPage(const Handle<UISceneBase>& open) {
+    const auto page = as<UISimpleSceneController>(open);
+    return page && page->isFullScreen() && page->IsShowing;
+}
+
 /// The pages opened from the menu lie over it with the bar shown, and another tab's page leaves them beneath its own:
 /// fishing is the menu with none of them.
 void closePages(const UISceneManager& screens) {
     for (const auto& open : screens.sceneHistory())
-        if (const auto page = as<UISimpleSceneController>(open); page && page->isFullScreen() && page->IsShowing)
-            page->Dismiss();
-}
-
-bool isShownPage(const Handle<UISceneBase>& open) {
-    const auto page = as<UISimpleSceneController>(open);
-    return page && page->isFullScreen() && page->IsShowing;
+        if (isShownPage(open)) open->Dismiss();
 }
 
 /// Whether a page that is not the bar's, such as a store opened from the header, lies between `page` and `opened` in
