@@ -2,6 +2,7 @@
 #include "platform/log.h"
 #include "server/accounts/phone_verification.h"
 #include "server/commands/command.h"
+#include "server/game/adventures/adventures.h"
 #include "server/game/duel/duel.h"
 #include "server/game/progress/duel_tutorial.h"
 #include "server/game/tournaments/tournaments.h"
@@ -22,6 +23,9 @@ Json logIn(Call& call) {
     // Pictures that the server hosts, such as those of tournaments, are named by the address the client uses.
     player.notes["origin"] = call.caller.origin;
     if (!call.world.faults.holdUpkeep) runUpkeep(player);
+    // An adventure that ended while the player was away is placed now: the result is the client's whole copy of the
+    // player, and a grant added after it would reach the client with no sideband to tell of it.
+    settleAdventures(call);
     // The flavour of the tutorial is the player's own (a prepared player may ask for it) or, on a server that gives
     // the duel tutorial, chosen at the first login.
     if (previousLogin.isNull() && call.world.options.duelTutorial) player.notes["h2hFtue"] = true;

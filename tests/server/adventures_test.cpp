@@ -123,6 +123,20 @@ TEST_F(AdventuresTest, TheBoardRanksThePointsAndAnEndedAdventureGrantsItsPlaceOn
     EXPECT_EQ(number("wallet.virtual"), coins + 500);
 }
 
+TEST_F(AdventuresTest, AnAdventureThatEndedWhileThePlayerWasAwayIsPlacedInTheLoginsResult) {
+    logInAs("angler");
+    for (int n = 0; n < 3; ++n) catchFish();
+    client->disconnect();
+    clock.advance(4 * 86400.0);
+    client->connect();
+    const auto login = succeed("UserLoginCommand");
+    const auto& held = value("rewards.rewardsToClaim");
+    EXPECT_TRUE(
+        std::ranges::any_of(held.items(), [](const Json& g) { return g["reason"] == "adventureGroupComplete"; }));
+    // The result is the client's whole copy of the player; nothing after it tells of the grant.
+    EXPECT_EQ(login.atPath("user.rewards.rewardsToClaim"), held);
+}
+
 TEST_F(AdventuresTest, APlayerBelowTheListedLeadersStillGetsTheirOwnPlace) {
     logInAs("angler");
     for (int n = 0; n < 3; ++n) catchFish();
