@@ -68,14 +68,6 @@ bool opensOverAnotherPage(const UISceneManager& screens, const Handle<UISceneBas
     return from != history.end() && to != history.end() && from < to && std::any_of(std::next(from), to, isShownPage);
 }
 
-/// The pages left over the bar's own, as the collections that the profile opened over a store from the header, so that
-/// its button brings it to the front.
-void closePagesOver(const UISceneManager& screens, const Handle<UISceneBase>& page) {
-    const auto history = screens.sceneHistory();
-    for (auto over = std::ranges::find(history, page); over != history.end(); ++over)
-        if (*over != page && isShownPage(*over)) (*over)->Dismiss();
-}
-
 bool isBetweenCasts() {
     const auto state = GameStateManager::currentGameState();
     return is<ReadyState>(state) || is<EmptyState>(state);
@@ -168,8 +160,7 @@ void UINavbarController::replace(int press, const Handle<UISceneBase>& previous,
 template <class Screen>
 Task<> UINavbarController::switchTo(std::string sceneName) {
     const int press = ++presses;
-    if (is<Screen>(_currentScene)) co_return closePagesOver(*uiSceneManager, _currentScene);
-    if (refusesMissingScreen(sceneName)) co_return;
+    if (is<Screen>(_currentScene) || refusesMissingScreen(sceneName)) co_return;
     const auto previous = _currentScene;
     replace(press, previous, co_await SceneUtils::LoadSceneAsyncAndShow<Screen>(sceneName));
 }
