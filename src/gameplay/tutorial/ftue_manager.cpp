@@ -130,10 +130,14 @@ void FTUEManager::finishAllTracks() {
 void FTUEManager::handleSidebandData(const SidebandDataUpdatedEvent& event) {
     const auto& stages = event.sideband->updatedFtueStages;
     if (!stages) return;
-    if (stages->contains(Stages::H2H_OPEN_GIFT_COMPLETE)) setOpenH2HGiftComplete();
-    if (stages->contains(Stages::H2H_1ST_LURE_UPGRADE_COMPLETE)) setH2HLure1Complete();
-    if (stages->contains(Stages::H2H_COMPLETE)) setPlayH2hMatchComplete();
-    if (stages->contains(Stages::H2H_2ND_LURE_UPGRADE_COMPLETE)) setH2HLure2Complete();
+    // A finished duel tutorial is not begun again by a stage that comes after it, such as its gift's, opened late:
+    // back at a lure's step it would point at a duel that the lure school now locks, with the cast kept away.
+    if (!isH2HPlayAnotherMatchComplete()) {
+        if (stages->contains(Stages::H2H_OPEN_GIFT_COMPLETE)) setOpenH2HGiftComplete();
+        if (stages->contains(Stages::H2H_1ST_LURE_UPGRADE_COMPLETE)) setH2HLure1Complete();
+        if (stages->contains(Stages::H2H_COMPLETE)) setPlayH2hMatchComplete();
+        if (stages->contains(Stages::H2H_2ND_LURE_UPGRADE_COMPLETE)) setH2HLure2Complete();
+    }
     if (stages->contains(Stages::FTUE_MILESTONE_1_COMPLETE)) setFtueFinishedStepComplete();
 }
 
