@@ -44,7 +44,7 @@ public:
     }
 
     /// Only the file's source is kept, which holds the same bytes; a thread unpacking ahead still needs them.
-    void onCard() const {
+    void letGoOfFile() const {
         if (_source && !_unpacked.valid()) std::string().swap(_file);
     }
     std::size_t bytesHeld() const { return _file.size(); }
@@ -98,7 +98,10 @@ Ref<Texture> textureFromFile(std::string file, TextureSettings settings, std::op
     const Vector2Int size = sizeOfPng(file);
     if (size.x * size.y < leastPackedPixels) return makeRef<Texture>(Bitmap::decode(file), settings);
     const auto texture = makeRef<PackedTexture>(std::move(file), size, settings, std::move(source));
+    // One that waits to be drawn is read again from its source when it is: a location's fish models, most of them never
+    // drawn, otherwise held their pictures' files, megabytes in all, for as long as the location stayed.
     if (size.x * size.y >= leastPixelsUnpackedAhead) texture->startUnpacking();
+    else texture->letGoOfFile();
     return texture;
 }
 
@@ -119,7 +122,7 @@ const Bitmap& keepPixels(Texture& texture) {
 }
 
 void pictureOnCard(const Texture& texture) {
-    if (const auto* packed = stillPacked(texture)) packed->onCard();
+    if (const auto* packed = stillPacked(texture)) packed->letGoOfFile();
 }
 
 bool isPacked(const Texture& texture) {

@@ -1,6 +1,6 @@
 // A texture that keeps its picture as the file it came from. It is unpacked when first drawn, or ahead on a thread if
 // it is very large. The pixels are dropped once the card has them, so its `bitmap()` is empty; so is the file, where it
-// can be read again for a card that needs the picture anew.
+// can be read again, whenever the picture is wanted.
 #pragma once
 
 #include "engine/render/texture.h"
@@ -18,7 +18,7 @@ struct PictureFile {
 
 /// Reads a PNG or JPEG file's bytes; a large PNG stays packed. Throws `InvalidPicture`, except for damage past the
 /// header of one that stays packed: that is reported when its pixels are wanted, and they are then clear. One that
-/// stays packed lets go of the bytes once the card has its picture, if it knows where to read them again.
+/// stays packed and knows where to read the bytes again holds them only while a thread unpacks it ahead.
 Ref<Texture> textureFromFile(std::string file, TextureSettings settings, std::optional<PictureFile> source = {});
 
 /// A copy of the pixels of any texture, packed or not, which may mean waiting for them. Empty for a render target.

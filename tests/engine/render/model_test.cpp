@@ -80,7 +80,7 @@ TEST_F(RenderTest, ASkinnedModelIsMirroredAndFollowsItsJointsInEveryCopy) {
     EXPECT_EQ(seenAt(0.25f, 0.75f), Red);
 }
 
-TEST(Model, ItsPictureHoldsItsFileOnlyUntilTheCardHasIt) {
+TEST(Model, ItsPictureIsReadAgainFromTheFile) {
     static const TemporaryFolder content;
     static const bool searched = (addContentFolder(content.path()), true);
     ASSERT_TRUE(searched);
@@ -90,9 +90,7 @@ TEST(Model, ItsPictureHoldsItsFileOnlyUntilTheCardHasIt) {
 
     const auto model = Model::decode(glb, "worn_square.glb");
     const auto texture = model->nodes.at(0).surfaces.at(0).texture;
-    ASSERT_TRUE(texture);
-    EXPECT_GT(packedBytes(*texture), 0U);
-    pictureOnCard(*texture);
+    ASSERT_TRUE(texture && isPacked(*texture));
     EXPECT_EQ(packedBytes(*texture), 0U);
     EXPECT_EQ(pixelsOf(*texture).pixel(511, 299), orange);
 }

@@ -100,8 +100,8 @@ TEST_F(RenderTest, AnInterfacePictureHasNoFinerLevelsOnTheCardThanTheScreenShows
     EXPECT_EQ(seenAt(0, 0.75f), Red);
 }
 
-// A packed picture's file, once the card has it, is read again from the resources for a card that needs it anew.
-TEST_F(RenderTest, APackedPictureHoldsItsFileOnlyUntilTheCardHasIt) {
+// A packed picture's file is read again from the resources whenever its pixels are wanted, the first draw included.
+TEST_F(RenderTest, APackedPictureWithASourceHoldsNoFile) {
     // Searched from here on by every test of this program, and named so that no other looks for its file.
     static const TemporaryFolder content;
     static const bool searched = (addContentFolder(content.path()), true);
@@ -112,7 +112,8 @@ TEST_F(RenderTest, APackedPictureHoldsItsFileOnlyUntilTheCardHasIt) {
 
     addCamera();
     const auto texture = loadResource<Texture>("packed_left_red");
-    EXPECT_GT(packedBytes(*texture), 0U);
+    ASSERT_TRUE(isPacked(*texture));
+    EXPECT_EQ(packedBytes(*texture), 0U);
     addQuad(Everywhere, 0, flat(Color::white))->textures = {texture};
     EXPECT_EQ(seenAt(-0.5f, 0), Red);
     EXPECT_EQ(packedBytes(*texture), 0U);
