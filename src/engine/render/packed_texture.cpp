@@ -9,6 +9,68 @@
 
 namespace tidelark {
 
+namespace {
+
+/// Each pixel the mean of the part of the source that it covers. Where alpha is opacity, the colours are weighed by it,
+/// as the card's filtering of premultiplied colours would, so that clear pixels lend none of their colour.
+Bitmap reduced(const Bitmap& source, Vector2Int size, bool weighted) {
+    struct Tap {
+        int from;
+        float share;
+    };
+    // For each of `count` cells, the cells of `sourceCount` that it covers, each with the share that it covers.
+    const auto taps = [](int count, int sourceCount) {
+        std::vector<std::vector<Tap>> all{std::size_t(count)};
+        const double step = double(sourceCount) / count;
+        for (int cell = 0; cell < count; ++cell) {
+            const double start = cell * step, end = std::min((cell + 1) * step, double(sourceCount));
+            for (int from = int(start); from < end; ++from)
+                all[std::size_t(cell)].push_back(
+                    {from, float((std::min(end, from + 1.0) - std::max(start, double(from))) / step)});
+        }
+        return all;
+    };
+    const int channels = source.bytesPerPixel();
+    weighted &= channels == 4;
+    const auto columns = taps(size.x, source.width()), rows = taps(size.y, source.height());
+    Bitmap result(size.x, size.y, source.format());
+    std::vector<float> sums(std::size_t(size.x) * channels);
+    for (int y = 0; y < size.y; ++y) {
+        std::ranges::fill(sums, 0.f);
+        for (const Tap& row : rows[std::size_t(y)]) {
+            const std::uint8_t* pixels = source.row(row.from).data();
+            for (int x = 0; x < size.x; ++x) {
+                float* sum = &sums[std::size_t(x) * channels];
+                for (const Tap& column : columns[std::size_t(x)]) {
+                    const std::uint8_t* pixel = pixels + std::ptrdiff_t(column.from) * channels;
+                    const float share = row.share * column.share;
+                    const float colourShare = weighted ? share * float(pixel[3]) / 255 : share;
+                    for (int channel = 0; channel < channels; ++channel)
+                        sum[channel] += float(pixel[channel]) * (weighted && channel < 3 ? colourShare : share);
+                }
+            }
+        }
+        const auto out = result.row(y);
+        for (int x = 0; x < size.x; ++x) {
+            const float* sum = &sums[std::size_t(x) * channels];
+            // The colour sums hold colour times opacity; straight alpha divides it out again.
+            const float opacity = weighted ? sum[3] / 255 : 1;
+            for (int channel = 0; channel < channels; ++channel) {
+                const float value = weighted && channel < 3 ? (opacity > 0 ? sum[channel] / opacity : 0) : sum[channel];
+                out[std::size_t(x * channels + channel)] = std::uint8_t(std::clamp(std::lround(value), 0L, 255L));
+            }
+        }
+    }
+    return result;
+}
+
+Bitmap decode(std::string_view file, Vector2Int size, bool weighted) {
+    Bitmap pixels = Bitmap::decode(file);
+    return pixels.size() == size ? pixels : reduced(pixels, size, weighted);
+}
+
+} // namespace
+
 class PackedTexture : public Texture {
 public:
     /// Takes the file, which for scenery is megabytes: a copy's fresh pages took the frame that loaded a location's
@@ -18,7 +80,9 @@ public:
 
     void startUnpacking() const {
         if (!readAgain()) return;
-        _unpacked = std::async(std::launch::async, [this] { return Bitmap::decode(_file); });
+        _unpacked = std::async(std::launch::async, [this, size = size(), weighted = settings().premultiply] {
+            return decode(_file, size, weighted);
+        });
     }
 
     bool unpackedAhead() const {
@@ -37,7 +101,7 @@ public:
         Bitmap pixels;
         runGuarded([&] {
             if (_unpacked.valid()) pixels = _unpacked.get();
-            else if (readAgain()) pixels = Bitmap::decode(_file);
+            else if (readAgain()) pixels = decode(_file, size(), settings().premultiply);
         });
         if (pixels.empty()) return {width(), height()};
         return pixels;
@@ -88,16 +152,27 @@ Vector2Int sizeOfPng(std::string_view file) {
     return {sideAt(16), sideAt(20)};
 }
 
+Vector2Int scaledSize(Vector2Int size, float scale) {
+    if (!(scale > 0 && scale <= 1)) throw InvalidArgument(fmt::format("A picture cannot be scaled by {}.", scale));
+    return glm::max(Vector2Int(glm::round(Vector2(size) * scale)), 1);
+}
+
 const PackedTexture* stillPacked(const Texture& texture) {
     return texture.bitmap().empty() ? dynamic_cast<const PackedTexture*>(&texture) : nullptr;
 }
 
 } // namespace
 
-Ref<Texture> textureFromFile(std::string file, TextureSettings settings, std::optional<PictureFile> source) {
+Ref<Texture> textureFromFile(std::string file, TextureSettings settings, std::optional<PictureFile> source,
+                             float scale) {
     const Vector2Int size = sizeOfPng(file);
-    if (size.x * size.y < leastPackedPixels) return makeRef<Texture>(Bitmap::decode(file), settings);
-    const auto texture = makeRef<PackedTexture>(std::move(file), size, settings, std::move(source));
+    if (size.x * size.y < leastPackedPixels) {
+        Bitmap pixels = Bitmap::decode(file);
+        const Vector2Int scaled = scaledSize(pixels.size(), scale);
+        return makeRef<Texture>(
+            scaled == pixels.size() ? std::move(pixels) : reduced(pixels, scaled, settings.premultiply), settings);
+    }
+    const auto texture = makeRef<PackedTexture>(std::move(file), scaledSize(size, scale), settings, std::move(source));
     // One that waits to be drawn is read again from its source when it is: a location's fish models, most of them never
     // drawn, otherwise held their pictures' files, megabytes in all, for as long as the location stayed.
     if (size.x * size.y >= leastPixelsUnpackedAhead) texture->startUnpacking();

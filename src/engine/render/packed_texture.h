@@ -18,8 +18,10 @@ struct PictureFile {
 
 /// Reads a PNG or JPEG file's bytes; a large PNG stays packed. Throws `InvalidPicture`, except for damage past the
 /// header of one that stays packed: that is reported when its pixels are wanted, and they are then clear. One that
-/// stays packed and knows where to read the bytes again holds them only while a thread unpacks it ahead.
-Ref<Texture> textureFromFile(std::string file, TextureSettings settings, std::optional<PictureFile> source = {});
+/// stays packed and knows where to read the bytes again holds them only while a thread unpacks it ahead. A `scale`
+/// below 1 makes the texture that much of the file's size each way, for a picture never seen that large.
+Ref<Texture> textureFromFile(std::string file, TextureSettings settings, std::optional<PictureFile> source = {},
+                             float scale = 1);
 
 /// A copy of the pixels of any texture, packed or not, which may mean waiting for them. Empty for a render target.
 Bitmap pixelsOf(const Texture& texture);

@@ -17,26 +17,36 @@ DESCRIBE(Mesh, Asset) {}
 
 namespace {
 
-/// From the options after a path: "ripples#repeat,mipmapped".
-TextureSettings readTextureOptions(std::string_view options) {
+struct TextureOptions {
     TextureSettings settings;
+    float scale = 1;
+};
+
+/// From the options after a path: "ripples#repeat,mipmapped". "three_quarters" keeps a picture at that share of its
+/// file's size each way, for one that is never seen larger.
+TextureOptions readTextureOptions(std::string_view options) {
+    TextureOptions read;
+    TextureSettings& settings = read.settings;
     while (!options.empty()) {
         const std::string_view option = options.substr(0, options.find(','));
         options.remove_prefix(std::min(option.size() + 1, options.size()));
         if (option == "repeat") settings.wrap = TextureWrap::Repeat;
+        else if (option == "three_quarters") read.scale = 0.75f;
         else if (option == "mipmapped") settings.filter = TextureFilter::Mipmapped;
         else if (option == "nearest") settings.filter = TextureFilter::Nearest;
         else if (option == "straight") settings.premultiply = false;
         else if (option == "interface") settings.interface = true;
         else
-            throw InvalidArgument(fmt::format("'{}' is not repeat, mipmapped, nearest, straight or interface", option));
+            throw InvalidArgument(
+                fmt::format("'{}' is not repeat, mipmapped, nearest, straight, interface or three_quarters", option));
     }
-    return settings;
+    return read;
 }
 
 Ref<Texture> loadTexture(AssetSource&& source) {
-    return textureFromFile(std::move(source.bytes), readTextureOptions(source.part),
-                           PictureFile{source.path + source.extension});
+    const TextureOptions options = readTextureOptions(source.part);
+    return textureFromFile(std::move(source.bytes), options.settings, PictureFile{source.path + source.extension},
+                           options.scale);
 }
 
 Ref<Sprite> loadSprite(const AssetSource& source) {

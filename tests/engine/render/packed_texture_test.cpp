@@ -38,5 +38,23 @@ TEST(PackedTexture, IsUnpackedAheadAtOnceWhereWorkersRunAtTheFrameBoundary) {
     EXPECT_EQ(pixelsOf(*texture).pixel(2047, 2047), orange);
 }
 
+// Shrunk, each pixel is the mean of what it covers, with the colours weighed by opacity: clear blue beside opaque red
+// gives a part-clear red, not purple. The same holds for a picture small enough to be unpacked at once.
+TEST(PackedTexture, ShrunkToAScaleIsTheMeanOfWhatEachPixelCovers) {
+    for (const Vector2Int& size : {Vector2Int(400, 300), Vector2Int(200, 100)}) {
+        Bitmap pixels(size.x, size.y, Color32{0, 0, 255, 0});
+        pixels.paste(Bitmap(size.x / 2 + 1, size.y, Color32{255, 0, 0, 255}), {0, 0});
+        const auto texture = textureFromFile(pixels.encodePng(), {}, {}, 0.75f);
+        SCOPED_TRACE(size.x);
+        ASSERT_EQ(texture->size(), size * 3 / 4);
+        const Bitmap shrunk = pixelsOf(*texture);
+        const int edge = size.x * 3 / 8;
+        EXPECT_EQ(shrunk.pixel(edge - 1, 10), (Color32{255, 0, 0, 255}));
+        EXPECT_EQ(shrunk.pixel(edge, 10), (Color32{255, 0, 0, 191}));
+        EXPECT_EQ(shrunk.pixel(edge + 1, 10).a, 0);
+    }
+    EXPECT_THROW(textureFromFile(Bitmap(8, 8, orange).encodePng(), {}, {}, 1.5f), InvalidArgument);
+}
+
 } // namespace
 } // namespace tidelark
