@@ -12,8 +12,12 @@ DESCRIBE(Light, Component) {
 
 DESCRIBE(ReflectionProbe, Component) {}
 
+DESCRIBE(SkyGround) {
+    FIELDS(level, hiddenBelow);
+}
+
 DESCRIBE(Skybox, Component) {
-    FIELDS(material);
+    FIELDS(material, ground);
 }
 
 namespace {
@@ -23,11 +27,14 @@ thread_local std::vector<const Skybox*> enabledSkies;
 void Skybox::onEnable() {
     enabledSkies.push_back(this);
     RenderSettings::current().skybox = material;
+    RenderSettings::current().skyGround = ground;
 }
 
 void Skybox::onDisable() {
     std::erase(enabledSkies, this);
-    RenderSettings::current().skybox = enabledSkies.empty() ? nullptr : enabledSkies.back()->material;
+    const Skybox* shown = enabledSkies.empty() ? nullptr : enabledSkies.back();
+    RenderSettings::current().skybox = shown ? shown->material : nullptr;
+    RenderSettings::current().skyGround = shown ? shown->ground : std::nullopt;
 }
 
 } // namespace tidelark

@@ -4,6 +4,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/component.h"
 
 namespace tidelark {
@@ -28,6 +29,7 @@ public:
 class Skybox : public Component {
 public:
     Ref<Material> material;
+    std::optional<SkyGround> ground;
 
 protected:
     void onEnable() override;

@@ -13,6 +13,13 @@ class Material;
 class Texture;
 class Window;
 
+/// Opaque ground that hides the sky from an eye above `level`, wherever one looks more than `hiddenBelow` degrees under
+/// the horizon.
+struct SkyGround {
+    float level = 0;
+    float hiddenBelow = 1;
+};
+
 /// Reset when the runtime ends.
 struct RenderSettings {
     /// Below this level, shaders have the keyword `LOW_DETAIL` and a software renderer leaves edges unsmoothed.
@@ -26,6 +33,8 @@ struct RenderSettings {
     int shaderLevel = FullShaderLevel;
     /// Drawn behind everything by base cameras that clear to the skybox.
     Ref<Material> skybox;
+    /// Where the sky is left out, as the ground covers it there.
+    std::optional<SkyGround> skyGround;
 };
 
 struct RenderStats {

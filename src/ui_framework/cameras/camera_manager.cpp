@@ -27,11 +27,13 @@ void CameraManager::onDestroy() {
 void CameraManager::setSkybox(const Ref<Material>& material) {
     baseCamera->clearFlags = CameraClear::Skybox;
     RenderSettings::current().skybox = material;
+    RenderSettings::current().skyGround.reset();
 }
 
 void CameraManager::clearSkybox() {
     baseCamera->clearFlags = CameraClear::SolidColor;
     RenderSettings::current().skybox = nullptr;
+    RenderSettings::current().skyGround.reset();
 }
 
 void CameraManager::setClearColor(Color color) {

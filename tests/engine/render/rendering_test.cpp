@@ -244,6 +244,72 @@ TEST_F(RenderTest, TheSkyFillsWhatNothingCoversAndALineCrossesIt) {
     EXPECT_EQ(seenAt(0.5f, 0.3f), Green);
 }
 
+// A plain 20 units long seen from 1 above it: its far edge lies 2.9 degrees under the horizon, which is 18 pixels down.
+class SkyGroundTest : public RenderTest {
+protected:
+    static constexpr int Horizon = Side / 2, UnderHalfADegree = Horizon + 3, UnderTwoDegrees = Horizon + 13,
+                         OnThePlain = Side - 4;
+
+    SkyGroundTest() {
+        const auto camera = addCamera();
+        camera->orthographic = false;
+        camera->fieldOfView = 10;
+        camera->node()->setPosition({0, 1, 0});
+        camera->node()->lookAt({0, 1, 10});
+
+        const auto plain = Node::create("Plain")->addComponent<MeshRenderer>();
+        std::vector<ColoredVertex> corners;
+        for (const Vector2& corner : {Vector2(-50, 0.5f), Vector2(-50, 20), Vector2(50, 20), Vector2(50, 0.5f)})
+            corners.push_back({{corner.x, 0, corner.y}, {}});
+        plain->mesh = makeRef<Mesh>();
+        plain->mesh->setTriangles(corners, std::array<std::uint32_t, 6>{0, 1, 2, 2, 3, 0});
+        plain->mesh->bounds = Bounds::fromMinMax({-50, 0, 0.5f}, {50, 0, 20});
+        plain->materials = {flat(Color::red, "#pragma cull Off")};
+
+        const Handle<Node> sky = Node::create("Sky");
+        sky->setActive(false);
+        _sky = sky->addComponent<Skybox>();
+        _sky->material = makeRef<Material>(makeRef<Shader>("sky", R"(
+            #pragma depth LessEqual NoWrite
+            #ifdef VERTEX
+            void main() { gl_Position = fullScreenPosition(); }
+            #else
+            void main() { fragColor = vec4(0.0, 0.0, 1.0, 1.0); }
+            #endif)"));
+    }
+
+    Bitmap drawnWith(std::optional<SkyGround> ground) {
+        _sky->ground = ground;
+        _sky->node()->setActive(true);
+        return Rendering::captureScreen();
+    }
+
+    Handle<Skybox> _sky;
+};
+
+TEST_F(SkyGroundTest, TheSkyIsLeftOutFarEnoughUnderTheHorizon) {
+    const Bitmap picture = drawnWith(SkyGround{.level = 0, .hiddenBelow = 1});
+    EXPECT_EQ(picture.pixel(Side / 2, Horizon - 4), Blue);
+    EXPECT_EQ(picture.pixel(Side / 2, UnderHalfADegree), Blue);
+    EXPECT_NE(picture.pixel(Side / 2, UnderTwoDegrees), Blue);
+    EXPECT_EQ(picture.pixel(Side / 2, OnThePlain), Red);
+}
+
+TEST_F(SkyGroundTest, AGroundThatCoversWhereTheSkyIsLeftOutChangesNoPixel) {
+    const Bitmap whole = drawnWith({});
+    EXPECT_EQ(whole.pixel(Side / 2, UnderTwoDegrees), Blue);
+    EXPECT_FALSE(RenderSettings::current().skyGround);
+    _sky->node()->setActive(false);
+    const Bitmap kept = drawnWith(SkyGround{.level = 0, .hiddenBelow = 5});
+    ASSERT_EQ(RenderSettings::current().skyGround->hiddenBelow, 5);
+    EXPECT_TRUE(std::ranges::equal(kept.bytes(), whole.bytes()));
+}
+
+TEST_F(SkyGroundTest, AnEyeBelowTheGroundSeesTheWholeSky) {
+    const Bitmap picture = drawnWith(SkyGround{.level = 2, .hiddenBelow = 1});
+    EXPECT_EQ(picture.pixel(Side / 2, UnderTwoDegrees), Blue);
+}
+
 TEST_F(RenderTest, AShaderThatDoesNotCompileIsReportedOnceAndLeftOut) {
     addCamera();
     addQuad(Everywhere, 0, makeRef<Material>(makeRef<Shader>("broken.glsl", "\n\nvoid main() { nonsense; }")));

@@ -146,9 +146,11 @@ void GpuDevice::draw(const DrawItem& item, std::size_t pass, std::optional<Depth
     _triangles += int(item.part.indexCount / 3);
 }
 
-void GpuDevice::drawFullScreen(const Material& material, std::size_t pass, const Texture* source) {
+void GpuDevice::drawFullScreen(const Material& material, std::size_t pass, const Texture* source,
+                               std::optional<Rect> area) {
     const Mesh& mesh = fullScreenTriangle();
-    if (material.shader) draw({.mesh = &mesh, .part = mesh.whole(), .material = &material, .texture = source}, pass);
+    if (material.shader)
+        draw({.mesh = &mesh, .part = mesh.whole(), .material = &material, .texture = source, .scissor = area}, pass);
 }
 
 void GpuDevice::copy(const RenderTarget& source, const RenderTarget& destination) {

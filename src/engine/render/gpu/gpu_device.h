@@ -22,8 +22,9 @@ public:
     void clear(ClearFlags flags, Color color);
     /// Draws one pass of the item's material. An item's own stencil wins over the pass's, and `depth` likewise.
     void draw(const DrawItem& item, std::size_t pass, std::optional<DepthState> depth = {});
-    /// Covers the target with one pass of a material.
-    void drawFullScreen(const Material& material, std::size_t pass, const Texture* source);
+    /// Covers the target, or only `area` of it in the view's pixels, with one pass of a material.
+    void drawFullScreen(const Material& material, std::size_t pass, const Texture* source,
+                        std::optional<Rect> area = {});
     void copy(const RenderTarget& source, const RenderTarget& destination);
 
     int drawCalls() const { return _drawCalls; }

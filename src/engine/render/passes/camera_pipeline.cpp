@@ -76,12 +76,48 @@ void CameraPipeline::drawStages(const Material* sky) {
     runPasses(RenderPassEvent::BeforeOpaques);
     drawObjects({.queues = QueueRange::Opaque, .layers = layers});
     runPasses(RenderPassEvent::AfterOpaques);
-    if (sky) _device.drawFullScreen(*sky, 0, nullptr);
+    if (sky) {
+        const std::optional<Rect> area = skyArea();
+        if (!area || !area->isEmpty()) _device.drawFullScreen(*sky, 0, nullptr, area);
+    }
     runPasses(RenderPassEvent::AfterSkybox);
     runPasses(RenderPassEvent::BeforeTransparents);
     drawObjects({.queues = QueueRange::Transparent, .layers = layers});
     runPasses(RenderPassEvent::AfterTransparents);
     runPasses(RenderPassEvent::AfterRendering);
+}
+
+// Where the ground covers the view, the sky fails its depth test; but a software renderer shades those pixels all the
+// same before it throws them away, so the sky is kept to the rows above the ground's edge.
+std::optional<Rect> CameraPipeline::skyArea() const {
+    constexpr int Columns = 16, Halvings = 16;
+    const std::optional<SkyGround>& ground = _settings.skyGround;
+    const View& view = _list.view();
+    if (!ground || view.isOrthographic() || view.position.y <= ground->level) return {};
+
+    const float drop = std::tan(toRadians(ground->hiddenBelow));
+    const Matrix4 toWorld = glm::inverse(view.projection * view.worldToView);
+    const auto hidden = [&](float x, float y) {
+        const Vector4 near = toWorld * Vector4(x, y, -1, 1), far = toWorld * Vector4(x, y, 1, 1);
+        const Vector3 ray = Vector3(far) / far.w - Vector3(near) / near.w;
+        return ray.y < -drop * glm::length(Vector2(ray.x, ray.z));
+    };
+    // The edge is the picture of a cone, smooth enough across the view that columns this close find its lowest point.
+    float lowest = 1;
+    for (int column = 0; column <= Columns; ++column) {
+        const float x = 2 * float(column) / Columns - 1;
+        if (!hidden(x, -1)) return {};
+        float low = -1, high = 1;
+        if (hidden(x, high)) low = high;
+        for (int step = 0; step < Halvings && low < high; ++step) {
+            const float middle = (low + high) / 2;
+            (hidden(x, middle) ? low : high) = middle;
+        }
+        lowest = std::min(lowest, low);
+    }
+    const Vector2 size = view.pixelSize;
+    const float bottom = std::max(std::floor((lowest + 1) / 2 * size.y) - 2, 0.0f);
+    return Rect::fromMinMax({0, bottom}, size);
 }
 
 void CameraPipeline::runPasses(RenderPassEvent event) {

@@ -38,6 +38,7 @@ private:
     void collectPasses(const Camera& camera);
     bool smoothsEdges(const Camera& camera) const;
     void drawStages(const Material* sky);
+    std::optional<Rect> skyArea() const;
     void runPasses(RenderPassEvent event);
     void useCameraTarget();
     ClearFlags buffersInUse() const;
