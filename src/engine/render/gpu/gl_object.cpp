@@ -69,6 +69,10 @@ bool GlObject::deleteDropped() {
         }
     }
     dropped().entries.clear();
+    // A software renderer frees a deleted picture's or target's storage only once the drawing queued before is done;
+    // left to itself, the samples of a 3D view's freed target stayed beside its next one for the rest of the session,
+    // 20 MB more in about half of the tours at rest. Frames that free storage are few.
+    if (storage) glFinish();
     return storage;
 }
 
