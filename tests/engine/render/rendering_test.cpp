@@ -225,16 +225,21 @@ TEST_F(RenderTest, AntiAliasingSoftensASlantedEdgeAtEveryScale) {
     for (const float scale : {1.0f, 0.75f}) EXPECT_GT(greyPixels(true, scale), Side / 3);
 }
 
-TEST_F(RenderTest, TheSkyFillsWhatNothingCoversAndALineCrossesIt) {
-    addCamera();
-    const auto sky = Node::createDormant("Sky");
-    sky->addComponent<Skybox>()->material = makeRef<Material>(makeRef<Shader>("sky", R"(
+// A sky drawn behind everything, all blue.
+auto blueSky() {
+    return makeRef<Material>(makeRef<Shader>("sky", R"(
         #pragma depth LessEqual NoWrite
         #ifdef VERTEX
         void main() { gl_Position = fullScreenPosition(); }
         #else
         void main() { fragColor = vec4(0.0, 0.0, 1.0, 1.0); }
         #endif)"));
+}
+
+TEST_F(RenderTest, TheSkyFillsWhatNothingCoversAndALineCrossesIt) {
+    addCamera();
+    const auto sky = Node::createDormant("Sky");
+    sky->addComponent<Skybox>()->material = blueSky();
     sky->setParent(addQuad(LeftHalf, 0, flat(Color::red))->node());
     const auto line = Node::create("Line")->addComponent<LineRenderer>();
     line->materials = {flat(Color::green, "#pragma cull Off")};
@@ -269,13 +274,7 @@ protected:
         const Handle<Node> sky = Node::create("Sky");
         sky->setActive(false);
         _sky = sky->addComponent<Skybox>();
-        _sky->material = makeRef<Material>(makeRef<Shader>("sky", R"(
-            #pragma depth LessEqual NoWrite
-            #ifdef VERTEX
-            void main() { gl_Position = fullScreenPosition(); }
-            #else
-            void main() { fragColor = vec4(0.0, 0.0, 1.0, 1.0); }
-            #endif)"));
+        _sky->material = blueSky();
     }
 
     Bitmap drawnWith(std::optional<SkyGround> ground) {
