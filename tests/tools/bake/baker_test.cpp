@@ -113,6 +113,20 @@ TEST_F(BakerTest, PacksADrawingWithItsBorders) {
     EXPECT_EQ(Raster::fromPng(built("resources/Atlases/out_0.png")).at(7, 7), (Raster::Pixel{255, 0, 0, 255}));
 }
 
+TEST_F(BakerTest, KeepsEveryLevelOnlyOfAPicture) {
+    const std::string wide = R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="2"><rect width="600"
+        height="2" fill="red"/></svg>)";
+    write("content/wide.svg", wide);
+    write("content/resources/Images/small.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+    write("content/sky.picture.svg", wide);
+    ASSERT_THAT(bakeInto(), ElementsAre());
+    EXPECT_THAT(built("resources/wide.sprite"),
+                HasSubstr(R"("picture":"wide#mipmapped,interface","rect":[0,0,600,2])"));
+    EXPECT_THAT(built("resources/Images/small.sprite"), HasSubstr(R"("picture":"Images/small#mipmapped,interface")"));
+    EXPECT_THAT(built("resources/sky.sprite"), HasSubstr(R"("picture":"sky","rect":[0,0,600,2])"));
+    EXPECT_EQ(Raster::fromPng(built("resources/sky.png")).width, 600);
+}
+
 TEST(Yaml, BecomesJsonWithItsKindsAndOrder) {
     const Yaml yaml =
         Yaml::parse("b: &base {x: 1, y: '2'}\n7: {<<: *base, x: 0.5}\na: [true, ~, no, 9007199254740993]", "");

@@ -12,6 +12,8 @@ namespace {
 constexpr int pageSize = 2048;
 /// Edge pixels are repeated this far, so that a sprite drawn small does not pick up its neighbours.
 constexpr int margin = 8;
+/// What a sprite's texture is loaded with where it holds no level finer than the screen shows.
+constexpr std::string_view interfaceLevels = "#mipmapped,interface";
 
 std::string spriteFile(const std::string& picture, int x, int y, const Raster& raster, const SpriteShape& shape) {
     return fmt::format(R"({{"picture":"{}","rect":[{},{},{},{}],"border":[{}],"pixelsPerUnit":{}}})", picture, x, y,
@@ -55,9 +57,11 @@ void addAtlasSprite(BakeJob& job, const AtlasSprite& sprite) {
     job.add({BakeOutput::Area::Atlas, sprite.name, sprite.encode()});
 }
 
-void addPicture(BakeJob& job, const std::string& path, const Raster& raster, const SpriteShape& shape) {
+void addPicture(BakeJob& job, const std::string& path, const Raster& raster, const SpriteShape& shape,
+                PictureLevels levels) {
     job.addResource(path + ".png", raster.toPng());
-    job.addResource(path + ".sprite", spriteFile(path, 0, 0, raster, shape));
+    const std::string picture = levels == PictureLevels::Interface ? path + std::string(interfaceLevels) : path;
+    job.addResource(path + ".sprite", spriteFile(picture, 0, 0, raster, shape));
 }
 
 void packAtlases(BakeJob& job, const std::string& name, std::vector<AtlasSprite> sprites) {
@@ -73,8 +77,9 @@ void packAtlases(BakeJob& job, const std::string& name, std::vector<AtlasSprite>
             if (!cell.was_packed) continue;
             const AtlasSprite& sprite = sprites[cell.id];
             stamp(page, sprite.raster, cell.x + margin, cell.y + margin);
-            job.addResource(sprite.name + ".sprite", spriteFile(pageName + "#mipmapped,interface", cell.x + margin,
-                                                                cell.y + margin, sprite.raster, sprite.shape));
+            job.addResource(sprite.name + ".sprite",
+                            spriteFile(pageName + std::string(interfaceLevels), cell.x + margin, cell.y + margin,
+                                       sprite.raster, sprite.shape));
         }
         job.addResource(pageName + ".png", page.toPng());
         std::erase_if(cells, [](const stbrp_rect& cell) { return cell.was_packed; });

@@ -23,9 +23,19 @@ struct AtlasSprite {
     static AtlasSprite decode(std::string name, std::string_view bytes);
 };
 
+/// How much of a picture with a texture of its own the card holds.
+enum class PictureLevels {
+    /// Every pixel, for a picture that a screen may show larger than it is, such as one that covers it.
+    All,
+    /// No level finer than a design pixel of the screen, as in the atlases: for a picture that the interface shows at
+    /// most at its size.
+    Interface,
+};
+
 void addAtlasSprite(BakeJob& job, const AtlasSprite& sprite);
 /// Adds `path`.png and `path`.sprite.
-void addPicture(BakeJob& job, const std::string& path, const Raster& raster, const SpriteShape& shape = {});
+void addPicture(BakeJob& job, const std::string& path, const Raster& raster, const SpriteShape& shape = {},
+                PictureLevels levels = PictureLevels::All);
 
 /// Adds the pages `name`_0.png and on, and a ".sprite" file for each sprite.
 void packAtlases(BakeJob& job, const std::string& name, std::vector<AtlasSprite> sprites);

@@ -60,8 +60,10 @@ SpriteShape shapeOf(std::string_view svg) {
 }
 
 void bakeDrawing(BakeJob& job) {
-    const bool alone = job.source().isInResourcesFolder() || job.source().suffix() == ".picture.svg";
-    addSvg(job, job.resourcePath(), job.text(), alone ? SpritePlacement::StandAlone : SpritePlacement::AtlasWhenSmall);
+    const SpritePlacement placement = job.source().suffix() == ".picture.svg" ? SpritePlacement::Picture
+                                      : job.source().isInResourcesFolder()    ? SpritePlacement::StandAlone
+                                                                              : SpritePlacement::AtlasWhenSmall;
+    addSvg(job, job.resourcePath(), job.text(), placement);
 }
 
 const BakeStep spriteStep({.suffix = ".svg", .code = {"tools/bake/pictures"}, .run = bakeDrawing});
@@ -80,9 +82,10 @@ void addSvg(BakeJob& job, const std::string& path, std::string_view svg, SpriteP
     const SpriteShape shape = shapeOf(svg);
     Raster raster = rasterizeSvg(svg, shape.pixelsPerUnit);
     raster.bleedColors();
-    if (placement == SpritePlacement::StandAlone || std::max(raster.width, raster.height) > largestAtlasSide)
-        addPicture(job, path, raster, shape);
-    else addAtlasSprite(job, {path, shape, std::move(raster)});
+    if (placement == SpritePlacement::AtlasWhenSmall && std::max(raster.width, raster.height) <= largestAtlasSide)
+        return addAtlasSprite(job, {path, shape, std::move(raster)});
+    addPicture(job, path, raster, shape,
+               placement == SpritePlacement::Picture ? PictureLevels::All : PictureLevels::Interface);
 }
 
 } // namespace tidelark

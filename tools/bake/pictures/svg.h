@@ -7,7 +7,9 @@
 
 namespace tidelark {
 
-enum class SpritePlacement { AtlasWhenSmall, StandAlone };
+/// A sprite holds no level finer than a design pixel of the screen, in an atlas or on its own; a picture keeps every
+/// pixel, for one that a screen shows larger than it is.
+enum class SpritePlacement { AtlasWhenSmall, StandAlone, Picture };
 
 Raster rasterizeSvg(std::string_view svg, float scale = 1);
 void addSvg(BakeJob& job, const std::string& path, std::string_view svg, SpritePlacement placement);
