@@ -23,7 +23,8 @@ void bakeRods(BakeJob& job) {
         const Image skin = paintRod(recipe, level);
         job.addResource(fmt::format("{}_{}_skin.png", path, level), skin.png());
         const Image card = photograph(portrait, {.size = {448, 448}, .finish = Finish::Polished, .texture = &skin});
-        addPicture(job, fmt::format("{}_{}_card", path, level), card.raster());
+        // Shelves and tiles show a rod's card at most at its size.
+        addPicture(job, fmt::format("{}_{}_card", path, level), card.raster(), {}, PictureLevels::Interface);
     }
 }
 
