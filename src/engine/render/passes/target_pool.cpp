@@ -1,5 +1,7 @@
 #include "engine/render/passes/target_pool.h"
 
+#include <algorithm>
+
 namespace tidelark {
 
 namespace {
@@ -28,7 +30,20 @@ void TargetPool::endFrame() {
         entry.inUse = false;
         ++entry.idleFrames;
     }
-    std::erase_if(_entries, [](const Entry& entry) { return entry.idleFrames > KeptFrames; });
+    // The one of each kind that was used last stays, however long it lies unused: the 3D view comes back to its target
+    // after a full-screen menu, and a software renderer may hold a freed target's storage until well after its next
+    // one is made, at rest at times for the rest of the session, 20 MB beside the new one's.
+    const auto usedLast = [&](const Entry& entry) {
+        return std::ranges::none_of(_entries, [&](const Entry& other) {
+            return other.idleFrames < entry.idleFrames &&
+                   other.target->targetSettings() == entry.target->targetSettings();
+        });
+    };
+    std::vector<const RenderTarget*> unused;
+    for (const Entry& entry : _entries)
+        if (entry.idleFrames > KeptFrames && !usedLast(entry)) unused.push_back(entry.target.get());
+    std::erase_if(_entries,
+                  [&](const Entry& entry) { return std::ranges::find(unused, entry.target.get()) != unused.end(); });
 }
 
 } // namespace tidelark

@@ -11,7 +11,8 @@ class TargetPool {
 public:
     Ref<RenderTarget> acquire(Vector2Int size, TargetSettings settings = {});
     void release(const Ref<RenderTarget>& target);
-    /// Takes every target back, and frees those that have lain unused for a while.
+    /// Takes every target back, and frees those that have lain unused for a while, but for the one of each kind that
+    /// was used last.
     void endFrame();
 
 private:
