@@ -28,11 +28,12 @@ void TargetPool::release(const Ref<RenderTarget>& target) {
 void TargetPool::endFrame() {
     for (Entry& entry : _entries) {
         entry.inUse = false;
-        ++entry.idleFrames;
+        // Past freeing, more frames tell nothing, and a target kept for good would count on for ever.
+        entry.idleFrames = std::min(entry.idleFrames + 1, KeptFrames + 1);
     }
-    // The one of each kind that was used last stays, however long it lies unused: the 3D view comes back to its target
-    // after a full-screen menu, and a software renderer may hold a freed target's storage until well after its next
-    // one is made, at rest at times for the rest of the session, 20 MB beside the new one's.
+    // Those of each kind used last stay, however long they lie unused: the 3D view comes back to its target after a
+    // full-screen menu, where a new one would be made while a software renderer may still hold the old one's storage,
+    // 20 MB beside it.
     const auto usedLast = [&](const Entry& entry) {
         return std::ranges::none_of(_entries, [&](const Entry& other) {
             return other.idleFrames < entry.idleFrames &&

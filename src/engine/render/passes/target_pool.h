@@ -11,8 +11,8 @@ class TargetPool {
 public:
     Ref<RenderTarget> acquire(Vector2Int size, TargetSettings settings = {});
     void release(const Ref<RenderTarget>& target);
-    /// Takes every target back, and frees those that have lain unused for a while, but for the one of each kind that
-    /// was used last.
+    /// Takes every target back, and frees those that have lain unused for a while, but for those of each kind that were
+    /// used last.
     void endFrame();
 
 private:
