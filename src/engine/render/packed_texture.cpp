@@ -4,22 +4,76 @@
 #include "engine/async/workers.h"
 #include "engine/content/resources.h"
 #include "engine/describe/describe.h"
+#include "platform/codec/png.h"
 
+#include <deque>
 #include <future>
 
 namespace tidelark {
 
 namespace {
 
-/// Each pixel the mean of the part of the source that it covers. Where alpha is opacity, the colours are weighed by it,
-/// as the card's filtering of premultiplied colours would, so that clear pixels lend none of their colour.
-Bitmap reduced(const Bitmap& source, Vector2Int size, bool weighted) {
+/// Zero for anything but a PNG of a size that a bitmap can have.
+Vector2Int sizeOfPng(std::string_view file) {
+    if (file.size() < 24 || !file.starts_with("\x89PNG") || file.substr(12, 4) != "IHDR") return {0, 0};
+    const auto sideAt = [&](std::size_t offset) {
+        std::uint32_t side = 0;
+        for (const char byte : file.substr(offset, 4)) side = side << 8 | std::uint8_t(byte);
+        return side <= Bitmap::MaxSide ? int(side) : 0;
+    };
+    return {sideAt(16), sideAt(20)};
+}
+
+/// Shrinks a picture that arrives a row at a time, from the top down, so that a large one never needs all its pixels at
+/// once. Each pixel is the mean of the part of the source that it covers. Where alpha is opacity, the colours are
+/// weighed by it, as the card's filtering of premultiplied colours would, so that clear pixels lend none of their
+/// colour.
+class Reducer {
+public:
+    Reducer(Vector2Int sourceSize, Vector2Int size, PixelFormat format, bool weighted)
+        : _channels(format == PixelFormat::Rgba ? 4 : 1),
+          _weighted(weighted && _channels == 4),
+          _columns(taps(size.x, sourceSize.x)),
+          _result(size.x, size.y, format) {
+        // Each source row with the rows of the result that it lends to, in order.
+        const auto rows = taps(size.y, sourceSize.y);
+        _rowsOf.resize(std::size_t(sourceSize.y));
+        for (int y = 0; y < size.y; ++y)
+            for (const Tap& row : rows[std::size_t(y)]) _rowsOf[std::size_t(row.from)].push_back({y, row.share});
+        for (int y = 0; y < size.y; ++y) _lastSourceRow.push_back(rows[std::size_t(y)].back().from);
+    }
+
+    /// The next row of the source.
+    void add(std::span<const std::uint8_t> pixels) {
+        const int from = _nextRow++;
+        for (const Tap& row : _rowsOf.at(std::size_t(from))) {
+            std::vector<float>& sums = sumsOf(row.from);
+            for (int x = 0; x < _result.width(); ++x) {
+                float* sum = &sums[std::size_t(x) * _channels];
+                for (const Tap& column : _columns[std::size_t(x)]) {
+                    const std::uint8_t* pixel = pixels.data() + std::ptrdiff_t(column.from) * _channels;
+                    const float share = row.share * column.share;
+                    const float colourShare = _weighted ? share * float(pixel[3]) / 255 : share;
+                    for (int channel = 0; channel < _channels; ++channel)
+                        sum[channel] += float(pixel[channel]) * (_weighted && channel < 3 ? colourShare : share);
+                }
+            }
+            if (_lastSourceRow[std::size_t(row.from)] == from) write(row.from);
+        }
+    }
+
+    /// Once every row of the source has been added.
+    Bitmap result() && { return std::move(_result); }
+
+private:
+    /// A cell of one side, or of the source that it covers: where it starts, and the share of the other that it covers.
     struct Tap {
         int from;
         float share;
     };
-    // For each of `count` cells, the cells of `sourceCount` that it covers, each with the share that it covers.
-    const auto taps = [](int count, int sourceCount) {
+
+    /// For each of `count` cells, the cells of `sourceCount` that it covers, each with the share that it covers.
+    static std::vector<std::vector<Tap>> taps(int count, int sourceCount) {
         std::vector<std::vector<Tap>> all{std::size_t(count)};
         const double step = double(sourceCount) / count;
         for (int cell = 0; cell < count; ++cell) {
@@ -29,42 +83,57 @@ Bitmap reduced(const Bitmap& source, Vector2Int size, bool weighted) {
                     {from, float((std::min(end, from + 1.0) - std::max(start, double(from))) / step)});
         }
         return all;
-    };
-    const int channels = source.bytesPerPixel();
-    weighted &= channels == 4;
-    const auto columns = taps(size.x, source.width()), rows = taps(size.y, source.height());
-    Bitmap result(size.x, size.y, source.format());
-    std::vector<float> sums(std::size_t(size.x) * channels);
-    for (int y = 0; y < size.y; ++y) {
-        std::ranges::fill(sums, 0.f);
-        for (const Tap& row : rows[std::size_t(y)]) {
-            const std::uint8_t* pixels = source.row(row.from).data();
-            for (int x = 0; x < size.x; ++x) {
-                float* sum = &sums[std::size_t(x) * channels];
-                for (const Tap& column : columns[std::size_t(x)]) {
-                    const std::uint8_t* pixel = pixels + std::ptrdiff_t(column.from) * channels;
-                    const float share = row.share * column.share;
-                    const float colourShare = weighted ? share * float(pixel[3]) / 255 : share;
-                    for (int channel = 0; channel < channels; ++channel)
-                        sum[channel] += float(pixel[channel]) * (weighted && channel < 3 ? colourShare : share);
-                }
-            }
-        }
-        const auto out = result.row(y);
-        for (int x = 0; x < size.x; ++x) {
-            const float* sum = &sums[std::size_t(x) * channels];
-            // The colour sums hold colour times opacity; straight alpha divides it out again.
-            const float opacity = weighted ? sum[3] / 255 : 1;
-            for (int channel = 0; channel < channels; ++channel) {
-                const float value = weighted && channel < 3 ? (opacity > 0 ? sum[channel] / opacity : 0) : sum[channel];
-                out[std::size_t(x * channels + channel)] = std::uint8_t(std::clamp(std::lround(value), 0L, 255L));
-            }
-        }
     }
-    return result;
+
+    /// The sums of a row of the result that is still open; no more than two are at once.
+    std::vector<float>& sumsOf(int y) {
+        while (_firstOpen + int(_open.size()) <= y) _open.emplace_back(std::size_t(_result.width()) * _channels, 0.f);
+        return _open[std::size_t(y - _firstOpen)];
+    }
+
+    void write(int y) {
+        const std::vector<float>& sums = sumsOf(y);
+        const auto out = _result.row(y);
+        for (int x = 0; x < _result.width(); ++x) {
+            const float* sum = &sums[std::size_t(x) * _channels];
+            // The colour sums hold colour times opacity; straight alpha divides it out again.
+            const float opacity = _weighted ? sum[3] / 255 : 1;
+            for (int channel = 0; channel < _channels; ++channel) {
+                const float value =
+                    _weighted && channel < 3 ? (opacity > 0 ? sum[channel] / opacity : 0) : sum[channel];
+                out[std::size_t(x * _channels + channel)] = std::uint8_t(std::clamp(std::lround(value), 0L, 255L));
+            }
+        }
+        // Rows are finished in order.
+        _open.pop_front();
+        ++_firstOpen;
+    }
+
+    const int _channels;
+    const bool _weighted;
+    const std::vector<std::vector<Tap>> _columns;
+    /// Here `from` is the row of the result.
+    std::vector<std::vector<Tap>> _rowsOf;
+    std::vector<int> _lastSourceRow;
+    Bitmap _result;
+    int _nextRow = 0, _firstOpen = 0;
+    std::deque<std::vector<float>> _open;
+};
+
+Bitmap reduced(const Bitmap& source, Vector2Int size, bool weighted) {
+    Reducer reducer(source.size(), size, source.format(), weighted);
+    for (int y = 0; y < source.height(); ++y) reducer.add(source.row(y));
+    return std::move(reducer).result();
 }
 
 Bitmap decode(std::string_view file, Vector2Int size, bool weighted) {
+    if (const Vector2Int whole = sizeOfPng(file); whole != size && whole.x > 0 && whole.y > 0) {
+        // A plain PNG is shrunk as it is read: the full size of a location's land beside its shrunk copy was 10 MB
+        // more, for a moment, while the other pictures of the location unpacked too.
+        Reducer reducer(whole, size, PixelFormat::Rgba, weighted);
+        if (decodePlainPngRows(file, whole.x, whole.y, [&](std::span<const std::uint8_t> row) { reducer.add(row); }))
+            return std::move(reducer).result();
+    }
     Bitmap pixels = Bitmap::decode(file);
     return pixels.size() == size ? pixels : reduced(pixels, size, weighted);
 }
@@ -140,17 +209,6 @@ constexpr int leastPackedPixels = 256 * 256;
 /// Atlases and scenery, which are drawn as soon as they are loaded. Most smaller pictures, such as those of a
 /// location's fish, are loaded together and never drawn, so they wait until they are.
 constexpr int leastPixelsUnpackedAhead = 1024 * 1024;
-
-/// Zero for anything but a PNG of a size that a bitmap can have.
-Vector2Int sizeOfPng(std::string_view file) {
-    if (file.size() < 24 || !file.starts_with("\x89PNG") || file.substr(12, 4) != "IHDR") return {0, 0};
-    const auto sideAt = [&](std::size_t offset) {
-        std::uint32_t side = 0;
-        for (const char byte : file.substr(offset, 4)) side = side << 8 | std::uint8_t(byte);
-        return side <= Bitmap::MaxSide ? int(side) : 0;
-    };
-    return {sideAt(16), sideAt(20)};
-}
 
 Vector2Int scaledSize(Vector2Int size, float scale) {
     if (!(scale > 0 && scale <= 1)) throw InvalidArgument(fmt::format("A picture cannot be scaled by {}.", scale));

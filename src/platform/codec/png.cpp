@@ -180,10 +180,9 @@ private:
     bool _open = false;
 };
 
-} // namespace
-
-bool decodePlainPng(std::string_view file, int width, int height, std::span<std::uint8_t> rgba) {
-    if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4) return false;
+/// `into` gives where each row's RGBA goes, from the top down; `filled` is told of each row once it is there.
+template <class Into, class Filled>
+bool decodeRows(std::string_view file, int width, int height, const Into& into, const Filled& filled) {
     const std::optional<PlainPng> png = findPixels(file, width, height);
     if (!png) return false;
     PixelStream stream(png->packed);
@@ -196,10 +195,26 @@ bool decodePlainPng(std::string_view file, int width, int height, std::span<std:
         if (!stream.read(row)) return false;
         const auto pixels = std::span(row).subspan(1);
         if (!unfilter(row[0], pixels, std::span(prior).subspan(1), png->channels)) return false;
-        expandToRgba(pixels, png->channels, rgba.data() + std::size_t(y) * std::size_t(width) * 4);
+        expandToRgba(pixels, png->channels, into(y));
+        filled(y);
         std::swap(prior, row);
     }
     return stream.ends();
+}
+
+} // namespace
+
+bool decodePlainPng(std::string_view file, int width, int height, std::span<std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * std::size_t(height) * 4) return false;
+    return decodeRows(
+        file, width, height, [&](int y) { return rgba.data() + std::size_t(y) * std::size_t(width) * 4; }, [](int) {});
+}
+
+bool decodePlainPngRows(std::string_view file, int width, int height,
+                        const std::function<void(std::span<const std::uint8_t>)>& row) {
+    if (width <= 0 || height <= 0) return false;
+    std::vector<std::uint8_t> rgba(std::size_t(width) * 4);
+    return decodeRows(file, width, height, [&](int) { return rgba.data(); }, [&](int) { row(rgba); });
 }
 
 std::string encodePng(int width, int height, int channels, std::span<const std::uint8_t> pixels) {

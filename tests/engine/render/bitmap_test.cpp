@@ -96,6 +96,12 @@ TEST(Bitmap, ReadsPlainPngsRowByRowExactlyAsTheFullDecoderDoes) {
                     fmt::format("colour type {}, filter {}, {}x{}", int(colorType), int(filters[0]), width, height);
                 ASSERT_TRUE(decodePlainPng(file, width, height, plain)) << which;
                 EXPECT_EQ(plain, fullyDecoded(file)) << which;
+                std::vector<std::uint8_t> byRows;
+                EXPECT_TRUE(decodePlainPngRows(file, width, height, [&](std::span<const std::uint8_t> row) {
+                    EXPECT_EQ(row.size(), std::size_t(width) * 4);
+                    byRows.insert(byRows.end(), row.begin(), row.end());
+                })) << which;
+                EXPECT_EQ(byRows, plain) << which;
                 EXPECT_EQ(decodedOrEmpty(file), plain) << which;
             }
 }

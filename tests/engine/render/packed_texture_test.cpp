@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace tidelark {
 namespace {
 
@@ -54,6 +57,26 @@ TEST(PackedTexture, ShrunkToAScaleIsTheMeanOfWhatEachPixelCovers) {
         EXPECT_EQ(shrunk.pixel(edge + 1, 10).a, 0);
     }
     EXPECT_THROW(textureFromFile(Bitmap(8, 8, orange).encodePng(), {}, {}, 1.5f), InvalidArgument);
+}
+
+// A large picture is shrunk a row at a time as it is read. One that only the full decoder reads, here for a wrong
+// checksum at the end of its pixels, is shrunk after it is read whole, to the same pixels.
+TEST(PackedTexture, ShrunkAsItIsReadAsIfReadWhole) {
+    std::mt19937 random(5);
+    Bitmap pixels(701, 389);
+    for (std::uint8_t& byte : pixels.bytes()) byte = std::uint8_t(random());
+    const std::string file = pixels.encodePng();
+    std::string damaged = file;
+    // The file ends in the pixels' checksum, their chunk's and the closing chunk.
+    damaged[damaged.size() - 12 - 4 - 1] ^= 1;
+    for (const bool premultiply : {true, false}) {
+        SCOPED_TRACE(premultiply);
+        const auto streamed = textureFromFile(file, {.premultiply = premultiply}, {}, 0.75f);
+        const auto whole = textureFromFile(damaged, {.premultiply = premultiply}, {}, 0.75f);
+        ASSERT_EQ(streamed->size(), Vector2Int(526, 292));
+        ASSERT_EQ(whole->size(), streamed->size());
+        EXPECT_TRUE(std::ranges::equal(pixelsOf(*streamed).bytes(), pixelsOf(*whole).bytes()));
+    }
 }
 
 } // namespace
