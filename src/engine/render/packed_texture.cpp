@@ -176,6 +176,14 @@ public:
         return pixels;
     }
 
+    void unpackInBands(int rows, const PixelBand& band) const {
+        if (_unpacked.valid()) return band(unpack(), 0);
+        if (!readAgain()) return band(Bitmap(width(), height()), 0);
+        if (sizeOfPng(_file) == size() && readInBands(rows, band)) return;
+        // Shrunk, or for the full decoder: whole, over any bands that it gave.
+        band(unpack(), 0);
+    }
+
     /// Only the file's source is kept, which holds the same bytes; a thread unpacking ahead still needs them.
     void letGoOfFile() const {
         if (_source && !_unpacked.valid()) std::string().swap(_file);
@@ -183,6 +191,19 @@ public:
     std::size_t bytesHeld() const { return _file.size(); }
 
 private:
+    /// A plain PNG, read at its own size; false if it is not one.
+    bool readInBands(int rows, const PixelBand& band) const {
+        int first = 0, filled = 0;
+        Bitmap pixels(width(), std::min(rows, height()));
+        return decodePlainPngRows(_file, width(), height(), [&](std::span<const std::uint8_t> row) {
+            std::ranges::copy(row, pixels.row(filled).begin());
+            if (++filled < pixels.height()) return;
+            band(std::move(pixels), first);
+            first += std::exchange(filled, 0);
+            pixels = Bitmap(width(), std::clamp(height() - first, 1, rows));
+        });
+    }
+
     /// False when the file could not be had again, which has been reported.
     bool readAgain() const {
         if (!_file.empty() || !_source) return true;
@@ -242,6 +263,12 @@ Bitmap pixelsOf(const Texture& texture) {
     if (texture.isKeptOnCard()) return texture.redrawn();
     if (const auto* packed = stillPacked(texture)) return packed->unpack();
     return texture.bitmap();
+}
+
+void pixelsInBands(const Texture& texture, int rows, const PixelBand& band) {
+    if (const auto* packed = stillPacked(texture); packed && !texture.isKeptOnCard())
+        return packed->unpackInBands(rows, band);
+    band(pixelsOf(texture), 0);
 }
 
 bool unpackAhead(const Texture& texture) {

@@ -5,6 +5,7 @@
 
 #include "engine/render/texture.h"
 
+#include <functional>
 #include <optional>
 
 namespace tidelark {
@@ -25,6 +26,12 @@ Ref<Texture> textureFromFile(std::string file, TextureSettings settings, std::op
 
 /// A copy of the pixels of any texture, packed or not, which may mean waiting for them. Empty for a render target.
 Bitmap pixelsOf(const Texture& texture);
+/// A band of a picture's rows and the first of them, counted from the top.
+using PixelBand = std::function<void(Bitmap pixels, int firstRow)>;
+/// The same pixels as `pixelsOf`, a band of `rows` at a time from the top down: a packed PNG at its own size is read
+/// into the bands as they go, and is never held whole. Another texture comes as one band, and so does one whose file
+/// proves damaged on the way, which then replaces the bands before it.
+void pixelsInBands(const Texture& texture, int rows, const PixelBand& band);
 /// Starts unpacking a packed texture on a thread of its own, for one that is soon to be drawn. True once its pixels
 /// can be had without waiting, and for any other texture. With workers at the frame boundary it waits for them.
 bool unpackAhead(const Texture& texture);

@@ -100,6 +100,21 @@ TEST_F(RenderTest, AnInterfacePictureHasNoFinerLevelsOnTheCardThanTheScreenShows
     EXPECT_EQ(seenAt(0, 0.75f), Red);
 }
 
+// A packed picture goes to the card a band of rows at a time as its file is read, each band in its place.
+TEST_F(RenderTest, APackedPictureReadOntoTheCardStandsUpright) {
+    const std::array<Color32, 6> stripes = {Red, Green, Blue, White, Black, Green};
+    constexpr int stripe = 50;
+    Bitmap pixels(256, stripe * int(stripes.size()));
+    for (std::size_t index = 0; index < stripes.size(); ++index)
+        pixels.paste(Bitmap(256, stripe, stripes[index]), {0, stripe * int(index)});
+    const auto texture = textureFromFile(pixels.encodePng(), {.filter = TextureFilter::Nearest});
+    ASSERT_TRUE(isPacked(*texture));
+    addCamera();
+    addQuad(Everywhere, 0, flat(Color::white))->textures = {texture};
+    for (std::size_t index = 0; index < stripes.size(); ++index)
+        EXPECT_EQ(seenAt(0, 1 - 2 * (float(index) + 0.5f) / float(stripes.size())), stripes[index]) << index;
+}
+
 // A packed picture's file is read again from the resources whenever its pixels are wanted, the first draw included.
 TEST_F(RenderTest, APackedPictureWithASourceHoldsNoFile) {
     // Searched from here on by every test of this program, and named so that no other looks for its file.

@@ -15,6 +15,8 @@ namespace tidelark {
 namespace {
 
 constexpr int SampleCount = 4;
+/// Of a picture that goes to the card as it is read.
+constexpr int rowsInABand = 64;
 
 /// The pictures of this thread's context that have a copy on the card, each with its copy: a copy for a new context is
 /// made before the old one goes. Never destroyed, as static textures let go of their copies during exit.
@@ -180,6 +182,16 @@ Bitmap GpuTexture::wholePicture(const Texture& texture) {
 
 void GpuTexture::upload(const Texture& texture, int firstRow, int endRow) {
     const bool whole = _levelsLeftOut > 0 || endRow - firstRow == _size.y;
+    if (whole && _levelsLeftOut == 0 && texture.settings().filter != TextureFilter::Mipmapped &&
+        !texture.isKeptOnCard()) {
+        // A packed picture goes from its file to the card a band at a time: whole, its pixels beside the card's copy
+        // were twice the picture for a moment, as each of a screen's downloaded pictures was first drawn.
+        pixelsInBands(texture, rowsInABand,
+                      [&](Bitmap band, int first) { put(asOnCard(texture, std::move(band)), {0, first}); });
+        texture._firstStaleRow = texture._endStaleRow = 0;
+        pictureOnCard(texture);
+        return;
+    }
     Bitmap rows = asOnCard(texture, whole ? wholePicture(texture)
                                           : texture.bitmap().cropped({0, firstRow}, {_size.x, endRow - firstRow}));
     for (int level = 0; level < _levelsLeftOut; ++level) rows = halved(rows);
