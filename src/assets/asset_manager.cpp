@@ -82,6 +82,7 @@ void AssetManager::removeSuspectedCorruptBundle() {
 void AssetManager::onUpdate() {
     discardDamagedBundles();
     _streamedAssets->updateAssetStreamingQueue();
+    _streamedAssets->releaseLetGoPictures();
     _downloads->updateDownloads();
 }
 

@@ -125,6 +125,36 @@ TEST_F(Pictures, OnlyWhatLoadedScenesHoldKeepsItsCopyOnTheCard) {
     EXPECT_EQ(pixelsOf(*cached).pixel(150, 150), Color32(Color::red));
 }
 
+// A large picture that only the memory still holds goes from the card soon after its screen lets go of it, with no
+// scene unloaded: a widget that shows one tournament after another left each on the card. Small ones stay.
+TEST_F(Pictures, OneLetGoOfLeavesTheCardSoonAfter) {
+    GraphicsContext::require();
+    const auto host = [&](const std::string& name, int side) {
+        writeFileAtomically(hosted / name, Bitmap(side, side, Color::white).encodePng());
+        return waitFor(assets->loadTexture(AssetPaths::createBundleUrl(name)));
+    };
+    const auto kept = host("kept.png", 300);
+    Handle<Texture> large = host("large.png", 300), small = host("small.png", 8);
+    ASSERT_TRUE(isPacked(*large));
+    ASSERT_FALSE(isPacked(*small));
+    const auto keeping = Node::create("Kept")->addComponent<Image>();
+    keeping->setSprite(makeRef<Sprite>(kept));
+    std::vector<Handle<Image>> leaving;
+    for (const auto& texture : {large, small}) {
+        leaving.push_back(Node::create("Left")->addComponent<Image>());
+        leaving.back()->setSprite(makeRef<Sprite>(texture.retain()));
+    }
+    for (const Texture* texture : {kept.get(), large.get(), small.get()})
+        ASSERT_TRUE(pumpUntil([&] { return Rendering::prepare(*texture); }));
+
+    for (const auto& image : leaving) image->setSprite(nullptr);
+    ASSERT_TRUE(large);
+    EXPECT_TRUE(pumpUntil([&] { return !GpuTexture::isCurrent(*large); }));
+    EXPECT_TRUE(GpuTexture::isCurrent(*kept));
+    EXPECT_TRUE(GpuTexture::isCurrent(*small));
+    EXPECT_EQ(pixelsOf(*large).pixel(150, 150), Color32(Color::white));
+}
+
 // A small picture decodes to many times its file's bytes, so the memory counts what pictures hold decoded and on the
 // card, and lets go of those used least recently; a long list of pictures costs no more than a short one.
 TEST_F(Pictures, TheMemoryKeepsTheRecentlyUsedPicturesWithinItsBudget) {

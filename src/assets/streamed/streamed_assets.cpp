@@ -120,12 +120,16 @@ void StreamedAssets::keepInMemory(const std::string& url, const Ref<Object>& ass
         forget(std::string(_leastRecentlyUsed.front()));
     _loadedAssets[url] = {asset, bytes, _leastRecentlyUsed.insert(_leastRecentlyUsed.end(), url)};
     _loadedAssetsSize += bytes;
+    // Small ones keep their pixels in memory as well, and come back to the card at once.
+    if (const auto* texture = dynamic_cast<const Texture*>(asset.get()); texture && isPacked(*texture))
+        _largePictures.push_back(texture);
 }
 
 void StreamedAssets::forget(const std::string& url) {
     const auto kept = _loadedAssets.find(url);
     if (kept == _loadedAssets.end()) return;
     _loadedAssetsSize -= kept->second.bytes;
+    std::erase(_largePictures, dynamic_cast<const Texture*>(kept->second.asset.get()));
     _leastRecentlyUsed.erase(kept->second.use);
     _loadedAssets.erase(kept);
 }
@@ -137,6 +141,7 @@ void StreamedAssets::remember(const std::string& url, const Ref<Object>& asset) 
 
 void StreamedAssets::unloadUnusedStreamedAssetCache() {
     _loadedAssets.clear();
+    _largePictures.clear();
     _leastRecentlyUsed.clear();
     _loadedAssetsSize = 0;
     releaseUnusedResources();
@@ -147,6 +152,11 @@ void StreamedAssets::releaseUnshownPictures() {
         if (const auto* texture = dynamic_cast<const Texture*>(kept.asset.get());
             texture && kept.asset.lifetime()->strongCount == 1)
             Rendering::release(*texture);
+}
+
+void StreamedAssets::releaseLetGoPictures() {
+    for (const Texture* picture : _largePictures)
+        if (picture->lifetime()->strongCount == 1 && isPacked(*picture)) Rendering::release(*picture);
 }
 
 Task<Ref<Object>> StreamedAssets::streamAssetFromURL(const std::string& url, bool isAssetBundle,

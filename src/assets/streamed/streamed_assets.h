@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <list>
+#include <vector>
 
 namespace tidelark {
 
@@ -44,6 +45,10 @@ public:
 
     /// Once a frame.
     void updateAssetStreamingQueue();
+    /// Once a frame: a large picture that only the memory still holds leaves the card as soon as the last screen that
+    /// showed it lets go of it, rather than at the next unload of a scene. A widget that shows one tournament after
+    /// another left each of their pictures there.
+    void releaseLetGoPictures();
     /// What is under way never settles after this.
     void shutDown() { markDestroyed(); }
 
@@ -77,6 +82,8 @@ private:
     /// The least recently used first, which is the first to go when the budget is full.
     std::list<std::string> _leastRecentlyUsed;
     std::uint64_t _loadedAssetsSize = 0;
+    /// Those of `_loadedAssets` that stay packed.
+    std::vector<const Texture*> _largePictures;
     std::map<std::string, Promise<Ref<Texture>>> asyncTextureLoading;
 
     std::deque<Ref<StreamAssetTaskInfo>> _streamAssetTaskQueue;
