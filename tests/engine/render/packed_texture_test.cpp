@@ -1,17 +1,53 @@
 #include "engine/async/error_reporting.h"
 #include "engine/async/workers.h"
 #include "engine/object/scope_guard.h"
+#include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/packed_texture.h"
 
 #include <gtest/gtest.h>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include <algorithm>
+#include <atomic>
 #include <random>
 
 namespace tidelark {
 namespace {
 
 const Color32 orange{240, 90, 60, 255};
+
+#if __has_feature(address_sanitizer)
+std::atomic<bool> watchingTheHeap = false;
+std::atomic<std::int64_t> mostOnTheHeap = 0;
+
+void onAllocation(const volatile void*, std::size_t) {
+    if (!watchingTheHeap) return;
+    const auto now = std::int64_t(__sanitizer_get_current_allocated_bytes());
+    for (std::int64_t most = mostOnTheHeap; now > most;)
+        if (mostOnTheHeap.compare_exchange_weak(most, now)) return;
+}
+#endif
+
+/// How far the heap grew at most while `run` ran, threads and the graphics driver included. Only the sanitizer's
+/// allocator tells each allocation as it happens.
+std::optional<std::int64_t> heapGrowthWhile(const std::function<void()>& run) {
+#if __has_feature(address_sanitizer)
+    static const bool hooked = __sanitizer_install_malloc_and_free_hooks(onAllocation, [](const volatile void*) {});
+    if (!hooked) return std::nullopt;
+    const auto before = std::int64_t(__sanitizer_get_current_allocated_bytes());
+    mostOnTheHeap = before;
+    watchingTheHeap = true;
+    run();
+    watchingTheHeap = false;
+    return mostOnTheHeap - before;
+#else
+    run();
+    return std::nullopt;
+#endif
+}
 
 TEST(PackedTexture, GivesItsPixelsAsOftenAsAskedAndHoldsThemOnlyOnRequest) {
     const auto texture = textureFromFile(Bitmap(512, 300, orange).encodePng(), {});
@@ -77,6 +113,26 @@ TEST(PackedTexture, ShrunkAsItIsReadAsIfReadWhole) {
         ASSERT_EQ(whole->size(), streamed->size());
         EXPECT_TRUE(std::ranges::equal(pixelsOf(*streamed).bytes(), pixelsOf(*whole).bytes()));
     }
+}
+
+// A large picture never lies whole in memory beside what is kept of it: a location's land was 10 MB at its full size
+// beside its shrunk copy, and each downloaded picture twice its size as it went to the card.
+TEST(PackedTexture, ALargePictureIsNeverHeldWholeOnItsWayIn) {
+    constexpr std::int64_t whole = 1000 * 1000 * 4;
+    const std::string file = Bitmap(1000, 1000, orange).encodePng();
+    Ref<Texture> shrunk;
+    const auto shrinking = heapGrowthWhile([&] {
+        shrunk = textureFromFile(file, {}, {}, 0.75f);
+        EXPECT_EQ(pixelsOf(*shrunk).pixel(749, 749), orange);
+    });
+    if (!shrinking) GTEST_SKIP() << "the heap is measured under the sanitizer";
+    EXPECT_LT(*shrinking, whole) << "its shrunk pixels are 0.56 of it";
+
+    GraphicsContext::require();
+    const auto drawn = textureFromFile(file, {.filter = TextureFilter::Nearest});
+    ASSERT_TRUE(isPacked(*drawn));
+    const auto sending = heapGrowthWhile([&] { GpuTexture::of(*drawn); });
+    EXPECT_LT(*sending, whole * 3 / 2) << "a software driver's copy is the picture's size";
 }
 
 } // namespace
