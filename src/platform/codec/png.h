@@ -19,8 +19,8 @@ std::string encodePng(int width, int height, int channels, std::span<const std::
 /// time, so that a large picture needs little more than its own pixels on its way in. False for any other file and for
 /// one damaged anywhere, which a fuller decoder may still read; `rgba` is then partly written.
 bool decodePlainPng(std::string_view file, int width, int height, std::span<std::uint8_t> rgba);
-/// The same, handing each row to `row` in turn, from the top down, for one that wants the picture at another size. The
-/// row lasts only until the call returns. On a false return, `row` may have had some of the rows.
+/// The same, handing each row to `row` in turn, from the top down, for one that never holds the picture whole. The row
+/// lasts only until the call returns. On a false return, `row` may have had some of the rows.
 bool decodePlainPngRows(std::string_view file, int width, int height,
                         const std::function<void(std::span<const std::uint8_t>)>& row);
 

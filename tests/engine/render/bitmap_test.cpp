@@ -142,6 +142,7 @@ TEST(Bitmap, LeavesOtherAndDamagedPngsToTheFullDecoder) {
         const std::string file = pngFile(parts);
         std::vector<std::uint8_t> plain(std::size_t(parts.width) * parts.height * 4);
         EXPECT_FALSE(decodePlainPng(file, parts.width, parts.height, plain)) << what;
+        EXPECT_FALSE(decodePlainPngRows(file, parts.width, parts.height, [](std::span<const std::uint8_t>) {})) << what;
         EXPECT_EQ(decodedOrEmpty(file), fullyDecoded(file)) << what;
     }
     // The full decoder reads a stream whose checksum is wrong; so does the game, as it always has.
