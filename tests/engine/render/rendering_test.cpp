@@ -264,6 +264,36 @@ TEST_F(RenderTest, TheSkyFillsWhatNothingCoversAndALineCrossesIt) {
     EXPECT_EQ(seenAt(0.5f, 0.3f), Green);
 }
 
+TEST_F(RenderTest, AModelOfManyTrianglesCoversTheSkyAndHidesBehindWhatIsNearer) {
+    addCamera();
+    const auto sky = Node::createDormant("Sky");
+    sky->addComponent<Skybox>()->material = blueSky();
+    sky->setParent(addQuad({-1, -1, 0.5f, 2}, 0, flat(Color::red))->node());
+    // A software renderer sets up such a model after the sky: it still covers the sky and hides behind the red.
+    constexpr int Columns = 40, Rows = 20;
+    std::vector<ColoredVertex> corners;
+    std::vector<std::uint32_t> indices;
+    for (int row = 0; row <= Rows; ++row)
+        for (int column = 0; column <= Columns; ++column)
+            corners.push_back({{-1 + 1.5f * float(column) / Columns, -1 + 2 * float(row) / Rows, 1}, {}});
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            const auto corner = std::uint32_t(row * (Columns + 1) + column), above = corner + Columns + 1;
+            indices.insert(indices.end(), {corner, above, above + 1, above + 1, corner + 1, corner});
+        }
+    }
+    const auto model = Node::create("Model")->addComponent<MeshRenderer>();
+    model->mesh = makeRef<Mesh>();
+    model->mesh->setTriangles(corners, indices);
+    model->mesh->bounds = Bounds::fromMinMax({-1, -1, 1}, {0.5f, 1, 1});
+    model->materials = {flat(Color::green)};
+
+    const Bitmap picture = Rendering::captureScreen();
+    EXPECT_EQ(seenAt(picture, -0.75f, 0), Red);
+    EXPECT_EQ(seenAt(picture, 0, 0), Green);
+    EXPECT_EQ(seenAt(picture, 0.75f, 0), Blue);
+}
+
 // A plain 20 units long seen from 1 above it: its far edge lies 2.9 degrees under the horizon, which is 18 pixels down.
 class SkyGroundTest : public RenderTest {
 protected:

@@ -158,6 +158,10 @@ void GpuDevice::copy(const RenderTarget& source, const RenderTarget& destination
     ++_drawCalls;
 }
 
+void GpuDevice::flush() {
+    glFlush();
+}
+
 const ShaderValue* GpuDevice::find(const DrawItem& item, ShaderProperty property) const {
     const PropertyBlock* const blocks[] = {item.properties, &item.material->properties, &_viewProperties,
                                            &ShaderGlobals::properties(), &item.material->shader->defaults()};

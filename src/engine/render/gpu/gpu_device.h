@@ -26,6 +26,9 @@ public:
     void drawFullScreen(const Material& material, std::size_t pass, const Texture* source,
                         std::optional<Rect> area = {});
     void copy(const RenderTarget& source, const RenderTarget& destination);
+    /// Hands what has been drawn so far to the renderer without waiting for it, so that it can start while more is
+    /// submitted.
+    static void flush();
 
     int drawCalls() const { return _drawCalls; }
     int triangles() const { return _triangles; }

@@ -12,10 +12,28 @@ namespace tidelark {
 namespace {
 
 constexpr std::size_t OverPass = 1;
+// A draw of so many triangles holds the game's thread for a tenth of a millisecond or more on a software renderer.
+constexpr std::uint32_t ManyIndices = 3 * 1000;
 
 const Material& copyMaterial() {
     static thread_local const Material material(makeRef<Shader>("copy", BuiltinShaders::Copy));
     return material;
+}
+
+/// Whether the picture is the same wherever the item comes among the opaque items and the sky: it covers what lies
+/// behind it and keeps the nearest surface, so that only an exact tie in depth, or a surface as far as the sky, could
+/// tell the orders apart.
+bool coversWhateverTheOrder(const DrawItem& item) {
+    if (item.stencil || !item.writeColor) return false;
+    const std::vector<ShaderPass>& passes = item.material->shader->passes();
+    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+        if (passes[pass].name != ShaderPass::Main) continue;
+        const RenderState state = item.material->stateOf(pass);
+        const bool nearestWins =
+            state.depth.write && (state.depth.test == Comparison::LessEqual || state.depth.test == Comparison::Less);
+        if (state.blend != BlendMode::Off || !state.writeColor || state.stencil.isUsed() || !nearestWins) return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -71,14 +89,34 @@ bool CameraPipeline::smoothsEdges(const Camera& camera) const {
     return camera.antiAliased.value_or(!camera.orthographic) && !(_settings.isLowDetail() && GpuDevice::isSoftware());
 }
 
+// A software renderer rasterises nothing until the game's thread hands it the draws, and that thread spends most of a
+// 3D view's time setting up the triangles of a few models. So the models of many triangles wait until after the sky,
+// and the renderer fills the water and the sky while the game's thread sets them up and then the transparent objects.
 void CameraPipeline::drawStages(const Material* sky) {
     const LayerMask layers = camera().renderer ? camera().renderer->layers : LayerMask::all();
+    const ObjectSelection opaques{.queues = QueueRange::Opaque, .layers = layers};
+    const bool overlapped = GpuDevice::isSoftware() && !hasPasses(RenderPassEvent::AfterOpaques) &&
+                            !hasPasses(RenderPassEvent::AfterSkybox);
+    const auto later = [&](const DrawItem& item) {
+        return overlapped && item.part.indexCount >= ManyIndices && coversWhateverTheOrder(item);
+    };
     runPasses(RenderPassEvent::BeforeOpaques);
-    drawObjects({.queues = QueueRange::Opaque, .layers = layers});
+    for (const DrawItem& item : _list.opaque())
+        if (layers.contains(item.layer) && !later(item)) drawItem(item, opaques);
     runPasses(RenderPassEvent::AfterOpaques);
     if (sky) {
         const std::optional<Rect> area = skyArea();
         if (!area || !area->isEmpty()) _device.drawFullScreen(*sky, 0, nullptr, area);
+    }
+    if (overlapped) {
+        std::uint64_t indicesLeft = 0;
+        for (const DrawItem& item : _list.opaque())
+            if (layers.contains(item.layer) && later(item)) indicesLeft += item.part.indexCount;
+        for (const DrawItem& item : _list.transparent())
+            if (layers.contains(item.layer)) indicesLeft += item.part.indexCount;
+        if (indicesLeft >= ManyIndices) GpuDevice::flush();
+        for (const DrawItem& item : _list.opaque())
+            if (layers.contains(item.layer) && later(item)) drawItem(item, opaques);
     }
     runPasses(RenderPassEvent::AfterSkybox);
     runPasses(RenderPassEvent::BeforeTransparents);
@@ -118,6 +156,10 @@ std::optional<Rect> CameraPipeline::skyArea() const {
     const Vector2 size = view.pixelSize;
     const float bottom = std::max(std::floor((lowest + 1) / 2 * size.y) - 2, 0.0f);
     return Rect::fromMinMax({0, bottom}, size);
+}
+
+bool CameraPipeline::hasPasses(RenderPassEvent event) const {
+    return std::ranges::any_of(_passes, [&](const RenderPass* pass) { return pass->renderPassEvent == event; });
 }
 
 void CameraPipeline::runPasses(RenderPassEvent event) {

@@ -39,6 +39,7 @@ private:
     bool smoothsEdges(const Camera& camera) const;
     void drawStages(const Material* sky);
     std::optional<Rect> skyArea() const;
+    bool hasPasses(RenderPassEvent event) const;
     void runPasses(RenderPassEvent event);
     void useCameraTarget();
     ClearFlags buffersInUse() const;
