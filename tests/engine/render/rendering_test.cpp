@@ -264,18 +264,17 @@ TEST_F(RenderTest, TheSkyFillsWhatNothingCoversAndALineCrossesIt) {
     EXPECT_EQ(seenAt(0.5f, 0.3f), Green);
 }
 
-TEST_F(RenderTest, AModelOfManyTrianglesCoversTheSkyAndHidesBehindWhatIsNearer) {
-    addCamera();
-    const auto sky = Node::createDormant("Sky");
-    sky->addComponent<Skybox>()->material = blueSky();
-    sky->setParent(addQuad({-1, -1, 0.5f, 2}, 0, flat(Color::red))->node());
-    // A software renderer sets up such a model after the sky: it still covers the sky and hides behind the red.
+// A model of 1,600 triangles over an area, which lies at `nearZ` on its left edge and at `farZ` on its right.
+Handle<MeshRenderer> addModel(Rect area, float nearZ, float farZ, Ref<Material> material) {
     constexpr int Columns = 40, Rows = 20;
     std::vector<ColoredVertex> corners;
     std::vector<std::uint32_t> indices;
-    for (int row = 0; row <= Rows; ++row)
-        for (int column = 0; column <= Columns; ++column)
-            corners.push_back({{-1 + 1.5f * float(column) / Columns, -1 + 2 * float(row) / Rows, 1}, {}});
+    for (int row = 0; row <= Rows; ++row) {
+        for (int column = 0; column <= Columns; ++column) {
+            const Vector2 at(float(column) / Columns, float(row) / Rows);
+            corners.push_back({{area.pointAt(at), nearZ + (farZ - nearZ) * at.x}, at});
+        }
+    }
     for (int row = 0; row < Rows; ++row) {
         for (int column = 0; column < Columns; ++column) {
             const auto corner = std::uint32_t(row * (Columns + 1) + column), above = corner + Columns + 1;
@@ -285,13 +284,68 @@ TEST_F(RenderTest, AModelOfManyTrianglesCoversTheSkyAndHidesBehindWhatIsNearer) 
     const auto model = Node::create("Model")->addComponent<MeshRenderer>();
     model->mesh = makeRef<Mesh>();
     model->mesh->setTriangles(corners, indices);
-    model->mesh->bounds = Bounds::fromMinMax({-1, -1, 1}, {0.5f, 1, 1});
-    model->materials = {flat(Color::green)};
+    model->mesh->bounds = Bounds::fromMinMax({area.min(), nearZ}, {area.max(), farZ});
+    model->materials = {std::move(material)};
+    return model;
+}
+
+TEST_F(RenderTest, AModelOfManyTrianglesCoversTheSkyAndHidesBehindWhatIsNearer) {
+    addCamera();
+    const auto sky = Node::createDormant("Sky");
+    sky->addComponent<Skybox>()->material = blueSky();
+    sky->setParent(addQuad({-1, -1, 0.5f, 2}, 0, flat(Color::red))->node());
+    // A software renderer sets up such a model after the sky: it still covers the sky and hides behind the red.
+    addModel({-1, -1, 1.5f, 2}, 1, 1, flat(Color::green));
 
     const Bitmap picture = Rendering::captureScreen();
     EXPECT_EQ(seenAt(picture, -0.75f, 0), Red);
     EXPECT_EQ(seenAt(picture, 0, 0), Green);
     EXPECT_EQ(seenAt(picture, 0.75f, 0), Blue);
+}
+
+// Opaque draws, near to far: a model of many triangles over the whole view, perhaps a small quad over the right half,
+// and a red wall behind. Where either of the first two comes out differently in another order, both stay in theirs.
+TEST_F(RenderTest, AModelOfManyTrianglesKeepsItsPlaceWhereTheOrderShows) {
+    const struct {
+        const char* name;
+        std::string model;
+        float alpha = 1, farZ = 0;
+        std::optional<std::string> quad;
+        Color32 seen;
+    } cases[] = {
+        {"blended",
+         "#pragma queue Opaque\n#pragma blend Alpha\n#pragma depth LessEqual Write\n",
+         0.5f,
+         0,
+         {},
+         Color32(0, 128, 0, 255)},
+        {"writing no depth", "#pragma depth LessEqual NoWrite\n", 1, 0, {}, Red},
+        // Its right side lies behind the wall, which its centre is nearer than.
+        {"drawn whatever the depth", "#pragma depth Always Write\n", 1, 4, {}, Red},
+        {"writing no colour", "#pragma color NoWrite\n", 1, 0, {}, Black},
+        {"drawn where the stencil is clear", "#pragma stencil 0 Equal Keep\n", 1, 0,
+         "#pragma stencil 1 Always Replace\n", Green},
+        {"under a quad drawn whatever the depth", "", 1, 0, "#pragma depth Always Write\n", White},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto root = Node::create("Case");
+        const auto camera = addCamera();
+        camera->backgroundColor = Color::black;
+        camera->node()->setParent(root);
+        addModel(Everywhere, 0, each.farZ, flat(Color::green.withAlpha(each.alpha), each.model))
+            ->node()
+            ->setParent(root);
+        if (each.quad) addQuad({0, -1, 1, 2}, 1, flat(Color::white, *each.quad))->node()->setParent(root);
+        addQuad(Everywhere, 2.5f, flat(Color::red))->node()->setParent(root);
+
+        const Color32 seen = seenAt(0.5f, 0);
+        EXPECT_NEAR(seen.r, each.seen.r, 1);
+        EXPECT_NEAR(seen.g, each.seen.g, 1);
+        EXPECT_NEAR(seen.b, each.seen.b, 1);
+        root->destroy();
+        runFrames();
+    }
 }
 
 // A plain 20 units long seen from 1 above it: its far edge lies 2.9 degrees under the horizon, which is 18 pixels down.

@@ -12,7 +12,8 @@ namespace tidelark {
 namespace {
 
 constexpr std::size_t OverPass = 1;
-// A draw of so many triangles holds the game's thread for a tenth of a millisecond or more on a software renderer.
+// One draw of so many indices, a thousand triangles, holds the game's thread for a tenth of a millisecond or more on a
+// software renderer.
 constexpr std::uint32_t ManyIndices = 3 * 1000;
 
 const Material& copyMaterial() {
@@ -20,9 +21,10 @@ const Material& copyMaterial() {
     return material;
 }
 
-/// Whether the picture is the same wherever the item comes among the opaque items and the sky: it covers what lies
-/// behind it and keeps the nearest surface, so that only an exact tie in depth, or a surface as far as the sky, could
-/// tell the orders apart.
+/// Whether the item comes out the same wherever it is drawn among opaque items that are so too, and before or after the
+/// sky: it overwrites what lies behind it and keeps the nearest surface. Not quite always: of two surfaces at exactly
+/// the same depth the one drawn later wins, and one that lies beyond the sky's depth but within the far plane shows
+/// over the sky when drawn after it.
 bool coversWhateverTheOrder(const DrawItem& item) {
     if (item.stencil || !item.writeColor) return false;
     const std::vector<ShaderPass>& passes = item.material->shader->passes();
@@ -90,33 +92,47 @@ bool CameraPipeline::smoothsEdges(const Camera& camera) const {
 }
 
 // A software renderer rasterises nothing until the game's thread hands it the draws, and that thread spends most of a
-// 3D view's time setting up the triangles of a few models. So the models of many triangles wait until after the sky,
-// and the renderer fills the water and the sky while the game's thread sets them up and then the transparent objects.
+// 3D view's time setting up the triangles of a few models. So the single draws of many indices wait until after the
+// sky, and the renderer fills the water and the sky while the game's thread sets them up and then the transparent
+// objects. A draw is moved only past opaque draws that, like itself, come out the same in either order.
 void CameraPipeline::drawStages(const Material* sky) {
     const LayerMask layers = camera().renderer ? camera().renderer->layers : LayerMask::all();
     const ObjectSelection opaques{.queues = QueueRange::Opaque, .layers = layers};
+    const std::span<const DrawItem> opaqueItems = _list.opaque();
     const bool overlapped = GpuDevice::isSoftware() && !hasPasses(RenderPassEvent::AfterOpaques) &&
                             !hasPasses(RenderPassEvent::AfterSkybox);
-    const auto later = [&](const DrawItem& item) {
-        return overlapped && item.part.indexCount >= ManyIndices && coversWhateverTheOrder(item);
+    // Nothing before the last opaque draw whose picture depends on the order may move past it.
+    std::size_t firstMovable = opaqueItems.size();
+    if (overlapped) {
+        firstMovable = 0;
+        for (std::size_t index = 0; index < opaqueItems.size(); ++index)
+            if (layers.contains(opaqueItems[index].layer) && !coversWhateverTheOrder(opaqueItems[index]))
+                firstMovable = index + 1;
+    }
+    const auto later = [&](std::size_t index) {
+        const DrawItem& item = opaqueItems[index];
+        return index >= firstMovable && item.part.indexCount >= ManyIndices && coversWhateverTheOrder(item);
     };
     runPasses(RenderPassEvent::BeforeOpaques);
-    for (const DrawItem& item : _list.opaque())
-        if (layers.contains(item.layer) && !later(item)) drawItem(item, opaques);
+    for (std::size_t index = 0; index < opaqueItems.size(); ++index)
+        if (layers.contains(opaqueItems[index].layer) && !later(index)) drawItem(opaqueItems[index], opaques);
     runPasses(RenderPassEvent::AfterOpaques);
     if (sky) {
         const std::optional<Rect> area = skyArea();
         if (!area || !area->isEmpty()) _device.drawFullScreen(*sky, 0, nullptr, area);
     }
     if (overlapped) {
+        // The figure for one draw serves again for the total left to set up after the sky: with less than that, the
+        // renderer would have little time to fill the view meanwhile.
         std::uint64_t indicesLeft = 0;
-        for (const DrawItem& item : _list.opaque())
-            if (layers.contains(item.layer) && later(item)) indicesLeft += item.part.indexCount;
+        for (std::size_t index = firstMovable; index < opaqueItems.size(); ++index)
+            if (layers.contains(opaqueItems[index].layer) && later(index))
+                indicesLeft += opaqueItems[index].part.indexCount;
         for (const DrawItem& item : _list.transparent())
             if (layers.contains(item.layer)) indicesLeft += item.part.indexCount;
         if (indicesLeft >= ManyIndices) GpuDevice::flush();
-        for (const DrawItem& item : _list.opaque())
-            if (layers.contains(item.layer) && later(item)) drawItem(item, opaques);
+        for (std::size_t index = firstMovable; index < opaqueItems.size(); ++index)
+            if (layers.contains(opaqueItems[index].layer) && later(index)) drawItem(opaqueItems[index], opaques);
     }
     runPasses(RenderPassEvent::AfterSkybox);
     runPasses(RenderPassEvent::BeforeTransparents);
