@@ -96,9 +96,17 @@ GpuDevice::GpuDevice() {
     _viewProperties.setFloat("_Time", float(std::fmod(Time::preciseTime(), TimePeriod)));
 }
 
+// Asked for every camera in every frame, and a driver that runs OpenGL on a thread of its own may wait to answer
+// glGetString; the context's renderer does not change.
 bool GpuDevice::isSoftware() {
-    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+    static thread_local unsigned knownContext = 0;
+    static thread_local bool software = false;
+    if (const unsigned context = GraphicsContext::generation(); context != knownContext || context == 0) {
+        const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        software = renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
+        knownContext = context;
+    }
+    return software;
 }
 
 void GpuDevice::setView(const View& view) {
