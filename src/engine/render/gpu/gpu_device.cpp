@@ -167,7 +167,7 @@ void GpuDevice::copy(const RenderTarget& source, const RenderTarget& destination
 }
 
 void GpuDevice::flush() {
-    glFlush();
+    if (isSoftware()) glFlush();
 }
 
 const ShaderValue* GpuDevice::find(const DrawItem& item, ShaderProperty property) const {

@@ -26,8 +26,8 @@ public:
     void drawFullScreen(const Material& material, std::size_t pass, const Texture* source,
                         std::optional<Rect> area = {});
     void copy(const RenderTarget& source, const RenderTarget& destination);
-    /// Hands what has been drawn so far to the renderer without waiting for it, so that it can start while more is
-    /// submitted.
+    /// On a software renderer, hands it what has been drawn so far without waiting, so that it rasterises while more
+    /// is submitted. Elsewhere it does nothing: on a tiled card a flush in mid-frame ends the render pass.
     static void flush();
 
     int drawCalls() const { return _drawCalls; }
