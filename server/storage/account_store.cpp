@@ -9,6 +9,8 @@ namespace {
 
 /// Far more than play at once on one server; those who go offline are let go sooner (forgetPlayer).
 constexpr std::size_t REMEMBERED_PLAYERS = 4096;
+/// The players that one request opens, with room to spare: a duel's, a friend's, a gift's.
+constexpr std::size_t PARSED_PLAYERS = 64;
 
 constexpr const char* SET_UP[] = {
     "PRAGMA journal_mode = WAL",
@@ -58,20 +60,35 @@ AccountStore::AccountStore(const Path& dataFolder) : _database(privateDatabaseFi
     _database.whenRolledBack([this] {
         for (const auto& userId : _written) _players.erase(userId);
         _written.clear();
+        _parsed.clear();
     });
-    _database.whenCommitted([this] { _written.clear(); });
+    _database.whenCommitted([this] {
+        _written.clear();
+        _parsed.clear();
+    });
 }
 
-std::shared_ptr<const Json> AccountStore::remember(std::string_view userId, Json player) {
+void AccountStore::remember(std::string_view userId, std::string_view stored) {
     // The first by id rather than the oldest: ids are random, so it is as good a choice, and needs no order kept.
     if (_players.size() >= REMEMBERED_PLAYERS && !_players.contains(userId)) _players.erase(_players.begin());
-    return _players[std::string(userId)] = std::make_shared<const Json>(std::move(player));
+    // A string of its own size: the packer's buffer is as large as the largest document it has deflated.
+    _players.insert_or_assign(std::string(userId), std::string(stored));
+}
+
+std::shared_ptr<const Json> AccountStore::keepParsed(std::string_view userId, Json player) {
+    // Reads outside a transaction are let go at the next commit; a long run of them, all at once.
+    if (_parsed.size() >= PARSED_PLAYERS && !_parsed.contains(userId)) _parsed.clear();
+    return _parsed[std::string(userId)] = std::make_shared<const Json>(std::move(player));
 }
 
 std::shared_ptr<const Json> AccountStore::findPlayer(std::string_view userId) {
-    if (const auto found = _players.find(userId); found != _players.end()) return found->second;
-    const auto text = _database.run("SELECT document FROM players WHERE id = ?", {userId});
-    return text ? remember(userId, unpacked(*text)) : nullptr;
+    if (const auto found = _parsed.find(userId); found != _parsed.end()) return found->second;
+    if (const auto found = _players.find(userId); found != _players.end())
+        return keepParsed(userId, unpacked(found->second));
+    const auto stored = _database.run("SELECT document FROM players WHERE id = ?", {userId});
+    if (!stored) return nullptr;
+    remember(userId, *stored);
+    return keepParsed(userId, unpacked(*stored));
 }
 
 // Deflated, a player's document is a fraction of the bytes that each command writes. Folders of older servers hold it
@@ -82,6 +99,7 @@ Json AccountStore::unpacked(std::string_view stored) {
 
 void AccountStore::forgetPlayer(std::string_view userId) {
     if (const auto found = _players.find(userId); found != _players.end()) _players.erase(found);
+    if (const auto found = _parsed.find(userId); found != _parsed.end()) _parsed.erase(found);
 }
 
 Json AccountStore::loadPlayer(std::string_view userId) {
@@ -102,7 +120,8 @@ void AccountStore::savePlayer(std::string_view userId, Json player) {
                       "ON CONFLICT (id) DO UPDATE SET document = ?2, referralCode = ?3",
                       {userId, Database::Blob{document}, code});
     _written.emplace(userId);
-    remember(userId, std::move(player));
+    remember(userId, document);
+    keepParsed(userId, std::move(player));
 }
 
 std::optional<std::string> AccountStore::findUserByReferralCode(std::string_view code) {

@@ -47,9 +47,12 @@ public:
 
 private:
     Database _database;
-    /// Players as last read or written, so that a request neither reads nor parses its player again: those online,
-    /// up to a bound.
-    std::map<std::string, std::shared_ptr<const Json>, std::less<>> _players;
+    /// Players as last read or written, as stored, so that a request does not read its player again: those online,
+    /// up to a bound. Parsed, a document took several times the room of its deflated bytes, for as long as its player
+    /// was online.
+    std::map<std::string, std::string, std::less<>> _players;
+    /// Those parsed since the last commit, so that a request that opens a player several times parses it once.
+    std::map<std::string, std::shared_ptr<const Json>, std::less<>> _parsed;
     /// Those written since the outermost transaction began, which a transaction undone forgets.
     std::set<std::string, std::less<>> _written;
 
@@ -57,7 +60,8 @@ private:
     /// The last document written, whose room the next one reuses.
     std::string _text;
 
-    std::shared_ptr<const Json> remember(std::string_view userId, Json player);
+    void remember(std::string_view userId, std::string_view stored);
+    std::shared_ptr<const Json> keepParsed(std::string_view userId, Json player);
     Json unpacked(std::string_view stored);
 };
 
