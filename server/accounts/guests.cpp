@@ -15,7 +15,7 @@ namespace {
 std::string unusedUserId(World& world) {
     while (true) {
         auto id = fmt::format("{:016x}", world.dice.next());
-        if (!world.accounts.findPlayer(id)) return id;
+        if (!world.accounts.hasPlayer(id)) return id;
     }
 }
 

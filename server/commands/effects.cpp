@@ -19,7 +19,7 @@ void Effects::include(Player& player) {
 Player* Effects::findPlayer(std::string_view userId) {
     if (const auto found = _included.find(userId); found != _included.end()) return found->second;
     if (const auto found = _loaded.find(userId); found != _loaded.end()) return found->second.get();
-    if (!_world.accounts.findPlayer(userId)) return nullptr;
+    if (!_world.accounts.hasPlayer(userId)) return nullptr;
     auto& player = _loaded[std::string(userId)] = std::make_unique<Player>(_world, std::string(userId));
     if (!_world.faults.holdUpkeep) runUpkeep(*player);
     return player.get();
@@ -54,7 +54,7 @@ void Effects::deliver() {
     if (!_world.sessions) return;
     // A session can outlive its player's account by a little: a deleted player hears nothing more.
     for (const auto& delivery : deliveries)
-        if (_world.accounts.findPlayer(delivery.userId)) _world.sessions->push(delivery.userId, delivery.message);
+        if (_world.accounts.hasPlayer(delivery.userId)) _world.sessions->push(delivery.userId, delivery.message);
 }
 
 } // namespace tidelark::server

@@ -97,6 +97,11 @@ Json AccountStore::unpacked(std::string_view stored) {
     return stored.starts_with('{') ? Json::parse(stored) : Json::parse(_packer.unpack(stored));
 }
 
+bool AccountStore::hasPlayer(std::string_view userId) {
+    return _parsed.contains(userId) || _players.contains(userId) ||
+           _database.run("SELECT 1 FROM players WHERE id = ?", {userId}).has_value();
+}
+
 void AccountStore::forgetPlayer(std::string_view userId) {
     if (const auto found = _players.find(userId); found != _players.end()) _players.erase(found);
     if (const auto found = _parsed.find(userId); found != _parsed.end()) _parsed.erase(found);

@@ -24,6 +24,8 @@ public:
     /// The same without a copy: the store never changes a document that it has handed out. Null for an unknown id.
     std::shared_ptr<const Json> findPlayer(std::string_view userId);
     void savePlayer(std::string_view userId, Json player);
+    /// Whether the player exists, without parsing its document.
+    bool hasPlayer(std::string_view userId);
     /// Lets go of the parsed document, as when the player goes offline; it is read again when next asked for.
     void forgetPlayer(std::string_view userId);
     /// The player whose referral code it is, whatever the case of its letters.

@@ -46,7 +46,7 @@ bool provesIdentity(World& world, const Json& credentials) {
 std::optional<std::string> linkedAccountOf(World& world, std::string_view network, std::string_view networkUserId) {
     const auto json = world.shared.load(LINK, linkId(network, networkUserId));
     const NetworkLink link(json);
-    if (json.isNull() || !world.accounts.findPlayer(link.userId().text())) return std::nullopt;
+    if (json.isNull() || !world.accounts.hasPlayer(link.userId().text())) return std::nullopt;
     return link.userId().text();
 }
 
