@@ -94,7 +94,7 @@ std::shared_ptr<const Json> AccountStore::findPlayer(std::string_view userId) {
 // Deflated, a player's document is a fraction of the bytes that each command writes. Folders of older servers hold it
 // as text, which is read as ever.
 Json AccountStore::unpacked(std::string_view stored) {
-    return stored.starts_with('{') ? Json::parse(stored) : Json::parse(_packer.unpack(stored));
+    return stored.starts_with('{') ? Json::parse(stored) : Json::parse(_packer.unpackInPlace(stored));
 }
 
 bool AccountStore::hasPlayer(std::string_view userId) {

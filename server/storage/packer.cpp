@@ -3,9 +3,6 @@
 #include "platform/errors.h"
 
 #include <libdeflate.h>
-// So that the input is read through a pointer to const.
-#define ZLIB_CONST
-#include <zlib.h>
 
 #include <algorithm>
 #include <new>
@@ -15,32 +12,28 @@ namespace {
 
 constexpr std::size_t MAX_DOCUMENT_SIZE = 64 * 1024 * 1024;
 
-void writeInto(z_stream& stream, std::string& output) {
-    stream.next_out = reinterpret_cast<Bytef*>(output.data()) + stream.total_out;
-    stream.avail_out = uInt(output.size() - stream.total_out);
-}
-
 } // namespace
 
-// A document is packed whole at each save, which libdeflate does in half of zlib's time and a little smaller, in the
-// same format; zlib reads it, as it does those of older servers, without knowing its size beforehand.
+// A document is packed whole at each save, and unpacked whole at each request that opens its player: libdeflate does
+// either in half of zlib's time or less, in zlib's format, which older servers wrote too.
 struct Packer::Streams {
     libdeflate_compressor* deflating = nullptr;
-    z_stream inflating{};
+    libdeflate_decompressor* inflating = nullptr;
 };
 
 Packer::Packer() : _streams(std::make_unique<Streams>()) {
     _streams->deflating = libdeflate_alloc_compressor(1);
-    if (!_streams->deflating) throw std::bad_alloc();
-    if (inflateInit2(&_streams->inflating, MAX_WBITS) != Z_OK) {
+    _streams->inflating = libdeflate_alloc_decompressor();
+    if (!_streams->deflating || !_streams->inflating) {
         libdeflate_free_compressor(_streams->deflating);
+        libdeflate_free_decompressor(_streams->inflating);
         throw std::bad_alloc();
     }
 }
 
 Packer::~Packer() {
     libdeflate_free_compressor(_streams->deflating);
-    inflateEnd(&_streams->inflating);
+    libdeflate_free_decompressor(_streams->inflating);
 }
 
 std::string Packer::pack(std::string_view bytes) {
@@ -56,23 +49,21 @@ std::string_view Packer::packInPlace(std::string_view bytes) {
 }
 
 std::string Packer::unpack(std::string_view bytes) {
-    auto& stream = _streams->inflating;
-    inflateReset(&stream);
-    stream.next_in = reinterpret_cast<const Bytef*>(bytes.data());
-    stream.avail_in = uInt(bytes.size());
-    std::string output;
-    for (int status = Z_OK; status != Z_STREAM_END;) {
-        if (stream.avail_in == 0 && status == Z_BUF_ERROR) throw IoError("A stored document is cut short");
-        output.resize(std::min(output.size() * 2 + bytes.size() * 4, MAX_DOCUMENT_SIZE + 1));
-        writeInto(stream, output);
-        status = inflate(&stream, Z_NO_FLUSH);
-        if (stream.total_out > MAX_DOCUMENT_SIZE) throw IoError("A stored document is too large");
-        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
-            throw IoError("A stored document is damaged");
-        if (status == Z_BUF_ERROR && stream.avail_in == 0) throw IoError("A stored document is cut short");
+    return std::string(unpackInPlace(bytes));
+}
+
+std::string_view Packer::unpackInPlace(std::string_view bytes) {
+    // The size is not stored: the buffer grows until the document fits, and stays as large for the next one.
+    if (_unpacked.size() < bytes.size() * 8) _unpacked.resize(std::min(bytes.size() * 8, MAX_DOCUMENT_SIZE + 1));
+    while (true) {
+        std::size_t size = 0;
+        const auto result = libdeflate_zlib_decompress_ex(_streams->inflating, bytes.data(), bytes.size(),
+                                                          _unpacked.data(), _unpacked.size(), nullptr, &size);
+        if (result == LIBDEFLATE_SUCCESS) return std::string_view(_unpacked).substr(0, size);
+        if (result != LIBDEFLATE_INSUFFICIENT_SPACE) throw IoError("A stored document is damaged or cut short");
+        if (_unpacked.size() > MAX_DOCUMENT_SIZE) throw IoError("A stored document is too large");
+        _unpacked.resize(std::min(_unpacked.size() * 2, MAX_DOCUMENT_SIZE + 1));
     }
-    output.resize(stream.total_out);
-    return output;
 }
 
 } // namespace tidelark::server

@@ -21,11 +21,14 @@ public:
     std::string_view packInPlace(std::string_view bytes);
     /// Throws IoError for bytes that are damaged or cut short.
     std::string unpack(std::string_view bytes);
+    /// The same into a buffer of the packer's own, valid until it unpacks again.
+    std::string_view unpackInPlace(std::string_view bytes);
 
 private:
     struct Streams;
     std::unique_ptr<Streams> _streams;
     std::string _packed;
+    std::string _unpacked;
 };
 
 } // namespace tidelark::server

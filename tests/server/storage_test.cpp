@@ -1,10 +1,29 @@
 #include "platform/files.h"
 #include "server/storage/account_store.h"
+#include "server/storage/packer.h"
 
 #include <gtest/gtest.h>
 
 namespace tidelark::server {
 namespace {
+
+// The size of a document is not stored, and one that deflates far finds its room as the first that did not.
+TEST(StorageTest, ADocumentUnpacksWholeWhateverItsSizeAndDamagedRefuses) {
+    Packer packer;
+    for (const std::size_t size : {0, 10, 100'000, 3'000'000}) {
+        std::string document(size, 'a');
+        for (std::size_t index = 0; index < size; index += 97) document[index] = char('a' + index % 26);
+        const auto packed = packer.pack(document);
+        EXPECT_EQ(packer.unpackInPlace(packed), document) << size;
+        EXPECT_EQ(packer.unpack(packed), document) << size;
+    }
+    const auto packed = packer.pack(std::string(5000, 'b'));
+    EXPECT_THROW(packer.unpack(packed.substr(0, packed.size() / 2)), IoError);
+    auto damaged = packed;
+    damaged[2] = char(~damaged[2]);
+    EXPECT_THROW(packer.unpack(damaged), IoError);
+    EXPECT_EQ(packer.unpack(packed), std::string(5000, 'b'));
+}
 
 // The store keeps the players it has read, so what it answers must still be what the file holds.
 TEST(StorageTest, APlayerReadsBackAsTheFileHoldsIt) {
