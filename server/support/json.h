@@ -99,6 +99,9 @@ private:
     };
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object, Written> _value;
 
+    /// Builds a value as parse() reads it.
+    class Builder;
+
     template <class T>
     const T& require(std::string_view kind) const;
     void write(std::string& out) const;

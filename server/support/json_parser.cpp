@@ -16,7 +16,45 @@ using Text = boost::json::string_view;
 /// Objects of more members than this find their repeated keys through a table.
 constexpr std::size_t FEW_MEMBERS = 16;
 
-class Builder {
+/// Whether two names are the same, told by their first letters before the rest: the names of one object mostly differ.
+bool sameName(const std::string& one, const std::string& other) {
+    return one.size() == other.size() && (one.empty() || (one[0] == other[0] && one == other));
+}
+
+/// As Boost's own tree has it: the last value of a repeated key wins, where the key was first met.
+void keepLastOfEachKey(Json::Object& members) {
+    if (members.size() < 2) return;
+    if (members.size() <= FEW_MEMBERS) {
+        for (auto member = members.begin(); member != members.end();) {
+            const auto first = std::find_if(
+                members.begin(), member, [&](const Json::Member& other) { return sameName(other.key, member->key); });
+            if (first == member) {
+                ++member;
+                continue;
+            }
+            first->value = std::move(member->value);
+            member = members.erase(member);
+        }
+        return;
+    }
+    std::unordered_map<std::string_view, Json::Member*> firsts;
+    firsts.reserve(members.size());
+    for (auto member = members.begin(); member != members.end();) {
+        const auto [found, added] = firsts.try_emplace(member->key, &*member);
+        if (added) {
+            ++member;
+            continue;
+        }
+        found->second->value = std::move(member->value);
+        member = members.erase(member);
+    }
+}
+
+} // namespace
+
+/// Each value is made where it belongs, in the array or member that holds it: made apart and moved in, every value
+/// of a record was made three times, and a request parses its player's whole record.
+class Json::Builder {
 public:
     constexpr static std::size_t max_object_size = std::size_t(-1);
     constexpr static std::size_t max_array_size = std::size_t(-1);
@@ -29,7 +67,7 @@ public:
     bool on_document_end(ErrorCode&) { return true; }
 
     bool on_array_begin(ErrorCode&) {
-        _open.push_back(&place(Json::array()));
+        _open.push_back({&next()._value.emplace<Array>(), nullptr});
         return true;
     }
     bool on_array_end(std::size_t, ErrorCode&) {
@@ -37,11 +75,11 @@ public:
         return true;
     }
     bool on_object_begin(ErrorCode&) {
-        _open.push_back(&place(Json::object()));
+        _open.push_back({nullptr, &next()._value.emplace<Object>()});
         return true;
     }
     bool on_object_end(std::size_t, ErrorCode&) {
-        keepLastOfEachKey(_open.back()->members());
+        keepLastOfEachKey(*_open.back().object);
         _open.pop_back();
         return true;
     }
@@ -51,8 +89,7 @@ public:
         return true;
     }
     bool on_key(Text part, std::size_t, ErrorCode&) {
-        _text.append(part.data(), part.size());
-        _open.back()->members().push_back({std::exchange(_text, {}), Json()});
+        _open.back().object->emplace_back(whole(part), Json());
         return true;
     }
     bool on_string_part(Text part, std::size_t, ErrorCode&) {
@@ -60,79 +97,59 @@ public:
         return true;
     }
     bool on_string(Text part, std::size_t, ErrorCode&) {
-        _text.append(part.data(), part.size());
-        place(std::exchange(_text, {}));
+        next()._value.emplace<std::string>(whole(part));
         return true;
     }
 
     bool on_number_part(Text, ErrorCode&) { return true; }
     bool on_int64(std::int64_t value, Text, ErrorCode&) {
-        place(value);
+        next()._value.emplace<std::int64_t>(value);
         return true;
     }
     bool on_uint64(std::uint64_t value, Text, ErrorCode&) {
-        place(double(value));
+        next()._value.emplace<double>(double(value));
         return true;
     }
     bool on_double(double value, Text, ErrorCode&) {
-        place(value);
+        next()._value.emplace<double>(value);
         return true;
     }
     bool on_bool(bool value, ErrorCode&) {
-        place(value);
+        next()._value.emplace<bool>(value);
         return true;
     }
     bool on_null(ErrorCode&) {
-        place(Json());
+        next();
         return true;
     }
     bool on_comment_part(Text, ErrorCode&) { return true; }
     bool on_comment(Text, ErrorCode&) { return true; }
 
 private:
-    /// The arrays and objects still open, innermost last. Only the innermost grows, so the others stay where they are.
-    std::vector<Json*> _open;
+    /// The arrays and objects still open, innermost last, each either. Only the innermost grows, so the others stay
+    /// where they are.
+    struct Open {
+        Array* array;
+        Object* object;
+    };
+    std::vector<Open> _open;
+    /// The parts so far of a text that comes in several.
     std::string _text;
 
-    Json& place(Json value) {
-        if (_open.empty()) return result = std::move(value);
-        auto& container = *_open.back();
-        if (container.isArray()) return container.items().emplace_back(std::move(value));
+    /// Where the next value goes, null until it is set.
+    Json& next() {
+        if (_open.empty()) return result;
+        if (auto* array = _open.back().array) return array->emplace_back();
         // Its key came first.
-        return container.members().back().value = std::move(value);
+        return _open.back().object->back().value;
     }
 
-    /// As Boost's own tree has it: the last value of a repeated key wins, where the key was first met.
-    static void keepLastOfEachKey(Json::Object& members) {
-        if (members.size() < 2) return;
-        if (members.size() <= FEW_MEMBERS) {
-            for (auto member = members.begin(); member != members.end();) {
-                const auto first = std::find_if(members.begin(), member,
-                                                [&](const Json::Member& other) { return other.key == member->key; });
-                if (first == member) {
-                    ++member;
-                    continue;
-                }
-                first->value = std::move(member->value);
-                member = members.erase(member);
-            }
-            return;
-        }
-        std::unordered_map<std::string_view, Json::Member*> firsts;
-        firsts.reserve(members.size());
-        for (auto member = members.begin(); member != members.end();) {
-            const auto [found, added] = firsts.try_emplace(member->key, &*member);
-            if (added) {
-                ++member;
-                continue;
-            }
-            found->second->value = std::move(member->value);
-            member = members.erase(member);
-        }
+    std::string whole(Text last) {
+        if (_text.empty()) return std::string(last.data(), last.size());
+        _text.append(last.data(), last.size());
+        return std::exchange(_text, {});
     }
 };
-
-} // namespace
 
 Json Json::parse(std::string_view text) {
     boost::json::basic_parser<Builder> parser(boost::json::parse_options{});

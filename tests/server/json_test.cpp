@@ -16,6 +16,9 @@ TEST(JsonTest, TextReadsAsTheValuesItWrites) {
     EXPECT_EQ(Json::parse("7"), 7);
     EXPECT_EQ(Json::parse(R"("long text that the parser is handed in more than one piece")").text(),
               "long text that the parser is handed in more than one piece");
+    // Containers within the items of arrays, and a name in pieces around an escape.
+    EXPECT_EQ(Json::parse(R"({"n\u0061me": [[1, {"x": [2, [3]]}], [], {"y": null, "z": "w"}]})").dump(),
+              R"({"name":[[1,{"x":[2,[3]]}],[],{"z":"w"}]})");
 }
 
 // What a client sends is read as any reader of JSON would: the last of a repeated key counts, in small objects and
