@@ -27,6 +27,12 @@ std::size_t sequenceLength(std::string_view text) {
     return length;
 }
 
+/// A member is looked for by its name among dozens of others, which its first letter tells apart without a call.
+bool isNamed(const Json::Member& member, std::string_view name) {
+    const std::string_view key = member.key;
+    return key.size() == name.size() && (key.empty() || (key[0] == name[0] && key == name));
+}
+
 std::string_view takeStep(std::string_view& path) {
     const auto step = path.substr(0, path.find('.'));
     path.remove_prefix(std::min(path.size(), step.size() + 1));
@@ -189,13 +195,13 @@ std::size_t Json::size() const {
 
 const Json& Json::operator[](std::string_view key) const {
     for (const auto& member : members())
-        if (member.key == key) return member.value;
+        if (isNamed(member, key)) return member.value;
     return null;
 }
 
 Json& Json::operator[](std::string_view key) {
     for (auto& member : members())
-        if (member.key == key) return member.value;
+        if (isNamed(member, key)) return member.value;
     return members().emplace_back(std::string(key), Json()).value;
 }
 
@@ -204,7 +210,7 @@ bool Json::has(std::string_view key) const {
 }
 
 void Json::erase(std::string_view key) {
-    members().remove_if([key](const Member& member) { return member.key == key; });
+    members().remove_if([key](const Member& member) { return isNamed(member, key); });
 }
 
 Json& Json::append(Json item) {
@@ -257,8 +263,8 @@ bool Json::operator==(const Json& other) const {
         auto next = theirs.begin();
         std::size_t present = 0;
         for (const auto& member : members()) {
-            if (next == theirs.end() || next->key != member.key)
-                next = std::ranges::find(theirs, member.key, &Member::key);
+            if (next == theirs.end() || !isNamed(*next, member.key))
+                next = std::ranges::find_if(theirs, [&](const Member& their) { return isNamed(their, member.key); });
             if (next == theirs.end()) {
                 if (!member.value.isNull()) return false;
                 continue;
