@@ -21,6 +21,9 @@ constexpr const char* SET_UP[] = {
     // them every two seconds beside this connection, which copies them itself, and waits for the disk, only when the
     // log outgrows what thousands of commands a second write in that time.
     "PRAGMA wal_autocheckpoint = 20000",
+    // A player's row fills most of a page, and the players at play take turns: a cache a little short of them all
+    // misses them all the same, so it holds the pages that every command passes, and little more.
+    "PRAGMA cache_size = -1024",
     "CREATE TABLE IF NOT EXISTS players (id TEXT PRIMARY KEY, document TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, player TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS phones (player TEXT PRIMARY KEY, digest TEXT NOT NULL UNIQUE)",
