@@ -57,6 +57,8 @@ struct Faults {
     bool maintenance = false;
     /// Time passes, but the players are not caught up with it: no new day, and a closed wheel stays closed.
     bool holdUpkeep = false;
+    /// The commit of this many of the socket server's next turns fails, as on a failing disk.
+    int failedTurns = 0;
 };
 
 } // namespace tidelark::server

@@ -109,6 +109,22 @@ void Server::pushTo(std::string_view userId, const Json& message) {
     _sessions->push(userId, message);
 }
 
+bool Server::runTurn(const std::function<void()>& work) {
+    try {
+        auto transaction = _world->accounts.transaction();
+        work();
+        if (_world->faults.failedTurns > 0) {
+            --_world->faults.failedTurns;
+            throw IoError("Injected failure");
+        }
+        transaction.commit();
+        return true;
+    } catch (const std::exception& error) {
+        logError("Server: the commands of a turn could not be committed, and none of them happened: {}", error.what());
+        return false;
+    }
+}
+
 int Server::runDueTasks() {
     return server::runDueTasks(*_world);
 }

@@ -48,6 +48,10 @@ constexpr int CHECKPOINT_ROUNDS = 200;
 constexpr auto RETURN_MEMORY_INTERVAL = std::chrono::seconds(1);
 /// Of a socket's frames read that the server's thread has not handled yet.
 constexpr std::size_t BYTES_READ_AHEAD = 16 * 1024;
+/// What one turn of the server's loop handles at most, in one transaction: a commit for each command took some 15 % of
+/// the server's time, shared by a few dozen it is next to nothing, and a new connection waits for the turn in hand.
+constexpr std::size_t FRAMES_PER_TURN = 64;
+constexpr auto TURN_TIME = std::chrono::milliseconds(10);
 
 using Steady = std::chrono::steady_clock;
 
@@ -143,11 +147,63 @@ private:
     }
 };
 
-/// The frames of sessions under way, handled one for each turn of the loop, so that what a new connection asks (its
-/// request, its upgrade, its session's first message) waits for one of them, not for all that have come in.
+class WebSocketLink;
+
+/// What the server's thread asks of the sockets. While the commands of a turn are not committed it waits for their
+/// commit, so that no client hears of what a kill could undo, and then goes over at once, in one handler.
+class Outbox {
+public:
+    enum class Kind { Send, Close, Cut, Handled };
+    struct Deed {
+        std::shared_ptr<WebSocketLink> link;
+        Kind kind;
+        std::string text;
+        /// Of the frame handled.
+        std::size_t size = 0;
+    };
+
+    explicit Outbox(asio::io_context& sockets) : _sockets(sockets) {}
+
+    /// On the server's thread, as are the others.
+    void hand(Deed deed) {
+        if (_holding) _held.push_back(std::move(deed));
+        else asio::post(_sockets, [deed = std::move(deed)]() mutable { carryOut(deed); });
+    }
+
+    void hold() { _holding = true; }
+
+    /// Without the commit, what would have told of it goes no further, and a socket that was to close after it is cut.
+    void release(bool committed) {
+        _holding = false;
+        if (!committed) {
+            std::erase_if(_held, [](const Deed& deed) { return deed.kind == Kind::Send; });
+            for (auto& deed : _held)
+                if (deed.kind == Kind::Close) deed.kind = Kind::Cut;
+        }
+        if (_held.empty()) return;
+        asio::post(_sockets, [held = std::exchange(_held, {})]() mutable {
+            for (auto& deed : held) carryOut(deed);
+        });
+    }
+
+private:
+    asio::io_context& _sockets;
+    bool _holding = false;
+    std::vector<Deed> _held;
+
+    /// On the sockets' thread.
+    static void carryOut(Deed& deed);
+};
+
+/// The frames of sessions under way. Each turn of the loop takes those that have come in, up to a bound, and handles
+/// them in one transaction, so that one commit serves many commands, while what a new connection asks (its request,
+/// its upgrade, its session's first message) waits for one turn, not for all that have come in.
 class FrameQueue {
 public:
-    explicit FrameQueue(asio::io_context& context) : _context(context) {}
+    FrameQueue(asio::io_context& context, asio::io_context& sockets, std::optional<Server>& server)
+        : _context(context), _server(server), _outbox(sockets) {}
+
+    Outbox& outbox() { return _outbox; }
 
     void add(std::function<void()> handle) {
         _waiting.push_back(std::move(handle));
@@ -156,17 +212,39 @@ public:
 
 private:
     asio::io_context& _context;
+    std::optional<Server>& _server;
+    Outbox _outbox;
     std::deque<std::function<void()>> _waiting;
     bool _posted = false;
 
     void postNext() {
         asio::post(_context, [this] {
-            auto next = std::move(_waiting.front());
-            _waiting.pop_front();
-            if (_waiting.empty()) _posted = false;
-            else postNext();
-            next();
+            // Also when a turn fails, so that the queue never stops.
+            struct Next {
+                FrameQueue& queue;
+                ~Next() {
+                    if (queue._waiting.empty()) queue._posted = false;
+                    else queue.postNext();
+                }
+            } next{*this};
+            runTurn();
         });
+    }
+
+    void runTurn() {
+        const auto count = std::min(_waiting.size(), FRAMES_PER_TURN);
+        const auto until = Steady::now() + TURN_TIME;
+        _outbox.hold();
+        const bool committed = _server->runTurn([&] {
+            for (std::size_t handled = 0; handled < count && (handled == 0 || Steady::now() < until); ++handled) {
+                auto next = std::move(_waiting.front());
+                _waiting.pop_front();
+                next();
+            }
+        });
+        _outbox.release(committed);
+        // Their answers are gone with what they answered, and their clients start afresh from what was committed.
+        if (!committed) _server->forgetSessions();
     }
 };
 
@@ -207,27 +285,32 @@ public:
 
     // What the connection does, it does on the server's thread; the socket hears of it on its own.
     void send(std::string text) override {
-        asio::post(_threads.sockets,
-                   [self = shared_from_this(), text = std::move(text)]() mutable { self->queue(std::move(text)); });
+        _frames.outbox().hand({.link = shared_from_this(), .kind = Outbox::Kind::Send, .text = std::move(text)});
     }
 
-    void close() override {
-        asio::post(_threads.sockets, [self = shared_from_this()] {
+    void close() override { _frames.outbox().hand({.link = shared_from_this(), .kind = Outbox::Kind::Close}); }
+
+    void cut() override { _frames.outbox().hand({.link = shared_from_this(), .kind = Outbox::Kind::Cut}); }
+
+    /// On the sockets' thread.
+    void carryOut(Outbox::Deed& deed) {
+        switch (deed.kind) {
+        case Outbox::Kind::Send: return queue(std::move(deed.text));
+        case Outbox::Kind::Close:
             // Nothing has been sent before the socket starts, so closing it then is cutting it.
-            if (!self->_socket) {
-                self->_cutEarly = true;
+            if (!_socket) {
+                _cutEarly = true;
                 return;
             }
-            self->_closing = true;
-            if (self->_outbox.empty()) self->writeNext();
-        });
-    }
-
-    void cut() override {
-        asio::post(_threads.sockets, [self = shared_from_this()] {
-            if (self->_socket) self->_socket->next_layer().close();
-            else self->_cutEarly = true;
-        });
+            _closing = true;
+            if (_outbox.empty()) writeNext();
+            return;
+        case Outbox::Kind::Cut:
+            if (_socket) _socket->next_layer().close();
+            else _cutEarly = true;
+            return;
+        case Outbox::Kind::Handled: _bytesAhead -= deed.size; return readAhead();
+        }
     }
 
 private:
@@ -318,10 +401,7 @@ private:
     void handle(std::string_view frame) {
         _connection->receive(frame);
         _hasSession = _connection->hasSession();
-        asio::post(_threads.sockets, [self = shared_from_this(), size = frame.size()] {
-            self->_bytesAhead -= size;
-            self->readAhead();
-        });
+        _frames.outbox().hand({.link = shared_from_this(), .kind = Outbox::Kind::Handled, .size = frame.size()});
     }
 
     void writeNext() {
@@ -337,6 +417,10 @@ private:
         });
     }
 };
+
+void Outbox::carryOut(Deed& deed) {
+    deed.link->carryOut(deed);
+}
 
 /// Serves one request and closes, or hands the stream over to a WebSocket. It lives on the sockets' thread, and asks
 /// the server's for the answer.
@@ -611,7 +695,7 @@ struct SocketServer::State final : DescriptorWatch {
     // Neither may stop for want of work, as the sockets' would while accepting is paused.
     asio::executor_work_guard<asio::io_context::executor_type> serverWork{serverContext.get_executor()};
     asio::executor_work_guard<asio::io_context::executor_type> socketWork{socketContext.get_executor()};
-    FrameQueue frames{serverContext};
+    FrameQueue frames{serverContext, socketContext, server};
     tcp::acceptor acceptor{socketContext};
     tcp::endpoint endpoint;
     asio::steady_timer ticker{serverContext};

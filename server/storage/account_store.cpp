@@ -60,13 +60,17 @@ Path privateDatabaseFile(const Path& dataFolder) {
 AccountStore::AccountStore(const Path& dataFolder) : _database(privateDatabaseFile(dataFolder)) {
     for (const char* statement : SET_UP) _database.run(statement);
     addReferralCodes(_database);
+    // A transaction undone within another cannot tell which of the players written since the outermost began it
+    // wrote: all of them are read again, and the outermost's end, whichever it is, lets go of their names.
     _database.whenRolledBack([this] {
         for (const auto& userId : _written) _players.erase(userId);
-        _written.clear();
+        if (!_database.inTransaction()) _written.clear();
         _parsed.clear();
     });
+    // A request parses each of its players once, and lets them go with its commit, also within the transaction of a
+    // turn: the turn's players would otherwise stay parsed, all at once, until its end.
     _database.whenCommitted([this] {
-        _written.clear();
+        if (!_database.inTransaction()) _written.clear();
         _parsed.clear();
     });
 }

@@ -125,8 +125,8 @@ Database::Transaction::~Transaction() {
 void Database::Transaction::commit() {
     _database.run("RELEASE work");
     _committed = true;
-    if (--_database._openTransactions == 0)
-        for (const auto& settle : _database._settlers) settle();
+    --_database._openTransactions;
+    for (const auto& settle : _database._settlers) settle();
 }
 
 } // namespace tidelark::server

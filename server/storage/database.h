@@ -53,6 +53,8 @@ public:
     std::int64_t lastRowId() const;
     /// How many rows the last statement changed.
     std::int64_t changes() const;
+    /// Whether a transaction is open, as one that was undone within another leaves it.
+    bool inTransaction() const { return _openTransactions > 0; }
 
     /// Undoes what ran during its life unless it is committed. Transactions may nest.
     class Transaction {
@@ -69,9 +71,9 @@ public:
         bool _committed = false;
     };
 
-    /// Each is called after a transaction is undone, for what was kept of the rows it wrote.
+    /// Each is called after a transaction is undone, for what was kept of the rows it wrote, also within another.
     void whenRolledBack(std::function<void()> forget) { _forgetters.push_back(std::move(forget)); }
-    /// Each is called once the outermost transaction is committed.
+    /// Each is called once a transaction is committed, also within another.
     void whenCommitted(std::function<void()> settle) { _settlers.push_back(std::move(settle)); }
 
 private:

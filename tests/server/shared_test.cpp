@@ -1,6 +1,7 @@
 // Players that meet on one server: commands that reach another player, work that runs with no command, bots and
 // leaderboards, and what a restart keeps of them.
 #include "platform/codec/digest.h"
+#include "platform/net/system_network.h"
 #include "server/commands/command_runner.h"
 #include "server/fronts/socket_server.h"
 #include "server/game/player.h"
@@ -396,6 +397,61 @@ TEST_F(SharedTest, AnUndoneTransactionLeavesNoStaleReadOfRecordsOrTasks) {
     EXPECT_FALSE(scheduler.anyDue(world().now()));
     pass(4);
     EXPECT_EQ(messagesOf(*client, "Reminder").size(), 2);
+}
+
+// The commands of one turn of the socket server share a transaction, each in one of its own.
+TEST_F(SharedTest, ATurnUndoesARefusedCommandAloneAndAFailedCommitAllOfIt) {
+    auto& server = host->server();
+    const auto coinsOf = [&](const std::string& userId) { return server.playerValueOf(userId, "wallet.virtual"); };
+    const auto myCoins = coinsOf(me).integer();
+    const auto rivalCoins = coinsOf(rivalId).integer();
+    const auto turn = [&] {
+        const auto before = coinsOf(me).integer();
+        server.changePlayerOf(me, [](Player& player) { player.earn("Virtual", 5); });
+        EXPECT_THROW(server.changePlayerOf(rivalId,
+                                           [](Player& player) {
+                                               player.earn("Virtual", 5);
+                                               throw Refusal("REQUIREMENTS_NOT_MET", "No");
+                                           }),
+                     Refusal);
+        // Read again after the refusal, from what the turn has not committed yet.
+        EXPECT_EQ(coinsOf(me), before + 5);
+    };
+    EXPECT_TRUE(server.runTurn(turn));
+    EXPECT_EQ(coinsOf(me), myCoins + 5);
+    EXPECT_EQ(coinsOf(rivalId), rivalCoins);
+
+    server.faults().failedTurns = 1;
+    EXPECT_FALSE(server.runTurn(turn));
+    EXPECT_EQ(coinsOf(me), myCoins + 5) << "what a turn that was not committed read was kept";
+    EXPECT_EQ(coinsOf(rivalId), rivalCoins);
+    EXPECT_TRUE(server.runTurn(turn));
+    EXPECT_EQ(coinsOf(me), myCoins + 10);
+}
+
+// A client hears of nothing that a turn whose commit failed did, and starts again from what was committed.
+TEST(SocketServerTest, ATurnThatCannotCommitAnswersNoneOfItsCommands) {
+    SocketServer server({.debugCommands = true});
+    auto sockets = makeSystemWebSocketClient(server.certificateFile());
+    const auto url = "ws" + server.plainUrl().substr(4) + "/ws-api/";
+    TestClient client(*sockets, url, guestToken("turns"));
+    // So that the command is all that the server's next turn has.
+    client.acknowledges = false;
+    ASSERT_EQ(client.connect(), "CREATED");
+    const auto coins = client.run("UserLoginCommand").atPath("result.user.wallet.virtual").integer();
+
+    server.with([](Server& core) { core.faults().failedTurns = 1; });
+    const auto request = client.sendCommand("FakeRewardCommand", {{"valueType", "virtual"}, {"amount", 1}});
+    EXPECT_TRUE(client.waitUntil([&] { return !client.isConnected(); }));
+    EXPECT_TRUE(client.responseTo(request).isNull());
+    EXPECT_EQ(client.connect(), "NOT_FOUND");
+
+    TestClient again(*sockets, url, client.token);
+    ASSERT_EQ(again.connect(), "CREATED");
+    EXPECT_EQ(again.run("UserLoginCommand").atPath("result.user.wallet.virtual"), coins);
+    EXPECT_EQ(
+        again.run("FakeRewardCommand", {{"valueType", "virtual"}, {"amount", 1}}).atPath("sideband.wallet.virtual"),
+        coins + 1);
 }
 
 TEST_F(SharedTest, SharedStateSurvivesARestart) {
