@@ -17,6 +17,7 @@
 #include <boost/beast/websocket/stream.hpp>
 #include <fcntl.h>
 #include <malloc.h>
+#include <netinet/tcp.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -413,8 +414,18 @@ private:
             if (error) return self->cutOnServer();
             self->_outboxBytes -= self->_outbox.front().size();
             self->_outbox.pop_front();
+            if (self->_outbox.empty()) self->acknowledgeAtOnce();
             self->writeNext();
         });
+    }
+
+    /// Once the server has said all it had to, the kernel would hold its acknowledgement of the client's next bytes
+    /// some 40 ms for a reply to ride on, and a client that sends a small write only once the last is acknowledged, as
+    /// TCP does unless told not to, would wait that long with its next command behind its acknowledgement of an answer.
+    void acknowledgeAtOnce() {
+        ErrorCode ignored;
+        std::ignore = _socket->next_layer().socket().set_option(
+            asio::detail::socket_option::boolean<IPPROTO_TCP, TCP_QUICKACK>(true), ignored);
     }
 };
 
