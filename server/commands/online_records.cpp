@@ -1,5 +1,5 @@
-// A player's record is kept parsed while they are online, so that their commands neither read nor parse it, and let
-// go once they are not: what an offline player is sent reads it again.
+// A player's record is kept as its stored bytes while they are online, so that their commands do not read it again, and
+// let go once they are not: what an offline player is sent reads it again.
 #include "server/session/presence.h"
 #include "server/session/sessions.h"
 #include "server/shared/scheduler.h"

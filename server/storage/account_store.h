@@ -26,7 +26,7 @@ public:
     void savePlayer(std::string_view userId, Json player);
     /// Whether the player exists, without parsing its document.
     bool hasPlayer(std::string_view userId);
-    /// Lets go of the parsed document, as when the player goes offline; it is read again when next asked for.
+    /// Lets go of what is kept of the document, as when the player goes offline; it is read again when next asked for.
     void forgetPlayer(std::string_view userId);
     /// The player whose referral code it is, whatever the case of its letters.
     std::optional<std::string> findUserByReferralCode(std::string_view code);
