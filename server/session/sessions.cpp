@@ -1,6 +1,7 @@
 #include "server/session/sessions.h"
 
 #include "platform/codec/secure_random.h"
+#include "platform/log.h"
 #include "server/session/connection.h"
 #include "server/support/refusal.h"
 #include "server/world.h"
@@ -72,13 +73,17 @@ Presence Sessions::presenceOf(std::string_view userId) const {
 }
 
 void Sessions::notePresence(std::string_view userId) {
-    if (_closing || userId.empty()) return;
+    if (markPresence(userId)) _world.scheduler.schedule(_world.now(), PRESENCE_CHANGED, userId);
+}
+
+bool Sessions::markPresence(std::string_view userId) {
+    if (_closing || userId.empty()) return false;
     const bool online = isOnline(userId);
     auto& known = _presence[std::string(userId)];
-    if (known.connected == online) return;
+    if (known.connected == online) return false;
     known.connected = online;
     known.lastSeen = online ? std::nullopt : std::optional(_world.now());
-    _world.scheduler.schedule(_world.now(), PRESENCE_CHANGED, userId);
+    return true;
 }
 
 void Sessions::forgetAll() {
@@ -88,7 +93,18 @@ void Sessions::forgetAll() {
     _detached.clear();
     _overflowing.clear();
     _sessions.clear();
-    for (const auto& userId : players) notePresence(userId);
+    // Every player goes offline in memory before any of it is stored: this follows a commit that failed, and a store
+    // that fails again must leave no one marked connected without a session.
+    std::vector<std::string> gone;
+    for (const auto& userId : players)
+        if (markPresence(userId)) gone.push_back(userId);
+    for (const auto& userId : gone) {
+        try {
+            _world.scheduler.schedule(_world.now(), PRESENCE_CHANGED, userId);
+        } catch (const Exception& error) {
+            logError("Sessions: that {} went offline could not be stored: {}", userId, error.what());
+        }
+    }
 }
 
 void Sessions::noteDetached(const Session& session) {

@@ -61,6 +61,8 @@ private:
     bool _closing = false;
 
     bool isOnline(std::string_view userId) const;
+    /// Keeps what is known of the player's presence up to date, and says whether it changed.
+    bool markPresence(std::string_view userId);
     /// Ends the session by that id if it has expired.
     void forgetIfExpired(std::string_view sessionId);
     /// Ends a session that is kept, whatever its time.

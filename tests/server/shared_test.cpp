@@ -162,6 +162,21 @@ TEST_F(SharedTest, APlayerWhoComesAndGoesIsSeenByTheOthers) {
     EXPECT_FALSE(world().sessions->presenceOf(me).connected);
 }
 
+// They follow a commit that failed, so the store may fail again as they go: no one stays online without a session.
+TEST_F(SharedTest, SessionsDroppedWholeWhileTheStoreFailsTakeEveryPlayerOffline) {
+    pass(0);
+    ASSERT_TRUE(world().sessions->presenceOf(me).connected);
+    ASSERT_TRUE(world().sessions->presenceOf(rivalId).connected);
+    auto& database = world().accounts.database();
+    database.run("CREATE TEMP TRIGGER failing BEFORE INSERT ON main.tasks BEGIN SELECT RAISE(ABORT, 'disk I/O error'); "
+                 "END");
+    EXPECT_NO_THROW((*host)->forgetSessions());
+    database.run("DROP TRIGGER failing");
+    EXPECT_FALSE(world().sessions->presenceOf(me).connected);
+    EXPECT_FALSE(world().sessions->presenceOf(rivalId).connected);
+    EXPECT_TRUE(world().sessions->loggedInUserIds().empty());
+}
+
 TEST_F(SharedTest, AScheduledTaskRunsOnTheClockWithoutACommand) {
     transact([&](Effects&) {
         world().shared.save("reminder", "kept", {{"note", 1}}, {me});
