@@ -109,17 +109,25 @@ void Server::pushTo(std::string_view userId, const Json& message) {
     _sessions->push(userId, message);
 }
 
-bool Server::runTurn(const std::function<void()>& work) {
+bool Server::runTurn(const std::function<bool()>& handleNext) {
     try {
         auto transaction = _world->accounts.transaction();
-        work();
+        for (bool more = true; more;) {
+            try {
+                more = handleNext();
+            } catch (const std::exception& error) {
+                logError("Server: a connection failed: {}", error.what());
+            }
+            // What followed would be committed alone, and answered never.
+            if (_world->accounts.database().lostTransaction()) throw IoError("The storage undid the turn");
+        }
         if (_world->faults.failedTurns > 0) {
             --_world->faults.failedTurns;
             throw IoError("Injected failure");
         }
         transaction.commit();
         return true;
-    } catch (const std::exception& error) {
+    } catch (const IoError& error) {
         logError("Server: the commands of a turn could not be committed, and none of them happened: {}", error.what());
         return false;
     }

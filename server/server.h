@@ -31,11 +31,12 @@ public:
     /// The next attempt to resume is answered with NOT_FOUND.
     void forgetSessions();
 
-    /// Runs `work`, the messages that a front has at hand, in one transaction: each command keeps one of its own
-    /// within it, which a refusal undoes alone, and a single commit serves them all. Returns whether it was made. When
-    /// it was not, none of the work happened: the front drops what it was given to send meanwhile, and then forgets the
-    /// sessions, which hold the answers.
-    bool runTurn(const std::function<void()>& work);
+    /// Calls `handleNext` for each message that a front has at hand, until it returns false, in one transaction: each
+    /// command keeps one of its own within it, which a refusal undoes alone, and a single commit serves them all. A
+    /// message whose handling throws is logged and ends there, as it would alone. Returns whether the commit was made.
+    /// When it was not, none of the work happened: the front drops what it was given to send meanwhile, and then
+    /// forgets the sessions, which hold the answers.
+    bool runTurn(const std::function<bool()>& handleNext);
 
     /// Runs the scheduled work whose time has come on the server's clock, as the fronts do between messages.
     /// Returns how many tasks ran.

@@ -236,12 +236,14 @@ private:
         const auto count = std::min(_waiting.size(), FRAMES_PER_TURN);
         const auto until = Steady::now() + TURN_TIME;
         _outbox.hold();
+        std::size_t handled = 0;
         const bool committed = _server->runTurn([&] {
-            for (std::size_t handled = 0; handled < count && (handled == 0 || Steady::now() < until); ++handled) {
-                auto next = std::move(_waiting.front());
-                _waiting.pop_front();
-                next();
-            }
+            if (handled == count || (handled > 0 && Steady::now() >= until)) return false;
+            ++handled;
+            auto next = std::move(_waiting.front());
+            _waiting.pop_front();
+            next();
+            return true;
         });
         _outbox.release(committed);
         // Their answers are gone with what they answered, and their clients start afresh from what was committed.

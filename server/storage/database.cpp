@@ -106,6 +106,10 @@ std::int64_t Database::changes() const {
     return sqlite3_changes64(_connection);
 }
 
+bool Database::lostTransaction() const {
+    return _openTransactions > 0 && sqlite3_get_autocommit(_connection);
+}
+
 void Database::fail() const {
     throw IoError(fmt::format("Database: {}", sqlite3_errmsg(_connection)));
 }

@@ -55,6 +55,8 @@ public:
     std::int64_t changes() const;
     /// Whether a transaction is open, as one that was undone within another leaves it.
     bool inTransaction() const { return _openTransactions > 0; }
+    /// Whether SQLite has undone the open transaction by itself, as it may when the disk is full or failing.
+    bool lostTransaction() const;
 
     /// Undoes what ran during its life unless it is committed. Transactions may nest.
     class Transaction {

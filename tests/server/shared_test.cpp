@@ -59,6 +59,15 @@ void fishAgainst(BotTurn& turn) {
 }
 const BotRole fisher{"test.fisher", fishAgainst};
 
+/// The frames of one turn of the socket server, handed over one at a time.
+std::function<bool()> framesOf(std::vector<std::function<void()>> frames) {
+    return [frames = std::move(frames), next = std::size_t(0)]() mutable {
+        if (next == frames.size()) return false;
+        frames[next++]();
+        return true;
+    };
+}
+
 class SharedTest : public ServerTest {
 protected:
     void SetUp() override {
@@ -432,16 +441,49 @@ TEST_F(SharedTest, ATurnUndoesARefusedCommandAloneAndAFailedCommitAllOfIt) {
         // Read again after the refusal, from what the turn has not committed yet.
         EXPECT_EQ(coinsOf(me), before + 5);
     };
-    EXPECT_TRUE(server.runTurn(turn));
+    EXPECT_TRUE(server.runTurn(framesOf({turn})));
     EXPECT_EQ(coinsOf(me), myCoins + 5);
     EXPECT_EQ(coinsOf(rivalId), rivalCoins);
 
     server.faults().failedTurns = 1;
-    EXPECT_FALSE(server.runTurn(turn));
+    EXPECT_FALSE(server.runTurn(framesOf({turn})));
     EXPECT_EQ(coinsOf(me), myCoins + 5) << "what a turn that was not committed read was kept";
     EXPECT_EQ(coinsOf(rivalId), rivalCoins);
-    EXPECT_TRUE(server.runTurn(turn));
+    EXPECT_TRUE(server.runTurn(framesOf({turn})));
     EXPECT_EQ(coinsOf(me), myCoins + 10);
+}
+
+// A frame whose handling fails is that frame's alone: the rest of its turn is committed, and its sessions kept.
+TEST_F(SharedTest, AFrameThatFailsInATurnFailsAlone) {
+    auto& server = host->server();
+    const auto coinsOf = [&](const std::string& userId) { return server.playerValueOf(userId, "wallet.virtual"); };
+    const auto myCoins = coinsOf(me).integer();
+    const auto rivalCoins = coinsOf(rivalId).integer();
+    const auto earn = [&](const std::string& userId) {
+        server.changePlayerOf(userId, [](Player& player) { player.earn("Virtual", 5); });
+    };
+    EXPECT_TRUE(server.runTurn(framesOf({
+        [&] { earn(me); },
+        [&] {
+            server.changePlayerOf(rivalId, [](Player& player) {
+                player.earn("Virtual", 5);
+                throw std::logic_error("A fault in a rule");
+            });
+        },
+        [&] { earn(me); },
+        [&] { throw std::runtime_error("A fault between commands"); },
+    })));
+    EXPECT_EQ(coinsOf(me), myCoins + 10);
+    EXPECT_EQ(coinsOf(rivalId), rivalCoins);
+
+    // Unless the storage undid the whole turn, as SQLite does on a full or failing disk: the turn then fails whole.
+    EXPECT_FALSE(server.runTurn(framesOf({
+        [&] { earn(me); },
+        [&] { world().accounts.database().run("ROLLBACK"); },
+        [&] { earn(rivalId); },
+    })));
+    EXPECT_EQ(coinsOf(me), myCoins + 10);
+    EXPECT_EQ(coinsOf(rivalId), rivalCoins) << "what followed was committed alone";
 }
 
 // A client hears of nothing that a turn whose commit failed did, and starts again from what was committed.
