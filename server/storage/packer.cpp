@@ -8,11 +8,6 @@
 #include <new>
 
 namespace tidelark::server {
-namespace {
-
-constexpr std::size_t MAX_DOCUMENT_SIZE = 64 * 1024 * 1024;
-
-} // namespace
 
 // A document is packed whole at each save, and unpacked whole at each request that opens its player: libdeflate does
 // either in half of zlib's time or less, in zlib's format, which older servers wrote too.
@@ -48,10 +43,6 @@ std::string_view Packer::packInPlace(std::string_view bytes) {
     return std::string_view(_packed).substr(0, size);
 }
 
-std::string Packer::unpack(std::string_view bytes) {
-    return std::string(unpackInPlace(bytes));
-}
-
 std::string_view Packer::unpackInPlace(std::string_view bytes) {
     // The size is not stored: the buffer grows until the document fits, and stays as large for the next one.
     if (_unpacked.size() < bytes.size() * 8) _unpacked.resize(std::min(bytes.size() * 8, MAX_DOCUMENT_SIZE + 1));
@@ -59,7 +50,10 @@ std::string_view Packer::unpackInPlace(std::string_view bytes) {
         std::size_t size = 0;
         const auto result = libdeflate_zlib_decompress_ex(_streams->inflating, bytes.data(), bytes.size(),
                                                           _unpacked.data(), _unpacked.size(), nullptr, &size);
-        if (result == LIBDEFLATE_SUCCESS) return std::string_view(_unpacked).substr(0, size);
+        // The buffer holds a byte more than a document may, so that one too large is told from one that fits.
+        if (result == LIBDEFLATE_SUCCESS && size <= MAX_DOCUMENT_SIZE)
+            return std::string_view(_unpacked).substr(0, size);
+        if (result == LIBDEFLATE_SUCCESS) throw IoError("A stored document is too large");
         if (result != LIBDEFLATE_INSUFFICIENT_SPACE) throw IoError("A stored document is damaged or cut short");
         if (_unpacked.size() > MAX_DOCUMENT_SIZE) throw IoError("A stored document is too large");
         _unpacked.resize(std::min(_unpacked.size() * 2, MAX_DOCUMENT_SIZE + 1));

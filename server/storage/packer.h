@@ -2,6 +2,7 @@
 // deflating it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,10 +20,11 @@ public:
     std::string pack(std::string_view bytes);
     /// The same into a buffer of the packer's own, valid until it packs again.
     std::string_view packInPlace(std::string_view bytes);
-    /// Throws IoError for bytes that are damaged or cut short.
-    std::string unpack(std::string_view bytes);
-    /// The same into a buffer of the packer's own, valid until it unpacks again.
+    /// Into a buffer of the packer's own, valid until it unpacks again. Throws IoError for bytes that are damaged, cut
+    /// short, or unpack to more than a document may hold.
     std::string_view unpackInPlace(std::string_view bytes);
+
+    static constexpr std::size_t MAX_DOCUMENT_SIZE = 64 * 1024 * 1024;
 
 private:
     struct Streams;

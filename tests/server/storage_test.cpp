@@ -13,16 +13,18 @@ TEST(StorageTest, ADocumentUnpacksWholeWhateverItsSizeAndDamagedRefuses) {
     for (const std::size_t size : {0, 10, 100'000, 3'000'000}) {
         std::string document(size, 'a');
         for (std::size_t index = 0; index < size; index += 97) document[index] = char('a' + index % 26);
-        const auto packed = packer.pack(document);
-        EXPECT_EQ(packer.unpackInPlace(packed), document) << size;
-        EXPECT_EQ(packer.unpack(packed), document) << size;
+        EXPECT_EQ(packer.unpackInPlace(packer.pack(document)), document) << size;
     }
     const auto packed = packer.pack(std::string(5000, 'b'));
-    EXPECT_THROW(packer.unpack(packed.substr(0, packed.size() / 2)), IoError);
+    EXPECT_THROW(packer.unpackInPlace(packed.substr(0, packed.size() / 2)), IoError);
     auto damaged = packed;
     damaged[2] = char(~damaged[2]);
-    EXPECT_THROW(packer.unpack(damaged), IoError);
-    EXPECT_EQ(packer.unpack(packed), std::string(5000, 'b'));
+    EXPECT_THROW(packer.unpackInPlace(damaged), IoError);
+    EXPECT_EQ(packer.unpackInPlace(packed), std::string(5000, 'b'));
+
+    EXPECT_EQ(packer.unpackInPlace(packer.pack(std::string(Packer::MAX_DOCUMENT_SIZE, 'c'))).size(),
+              Packer::MAX_DOCUMENT_SIZE);
+    EXPECT_THROW(packer.unpackInPlace(packer.pack(std::string(Packer::MAX_DOCUMENT_SIZE + 1, 'c'))), IoError);
 }
 
 // The store keeps the players it has read, so what it answers must still be what the file holds.
