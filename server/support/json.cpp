@@ -1,5 +1,7 @@
 #include "server/support/json.h"
 
+#include "server/support/json_names.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -25,12 +27,6 @@ std::size_t sequenceLength(std::string_view text) {
         (lead == 0xf4 && byte(1) >= 0x90))
         return 0;
     return length;
-}
-
-/// A member is looked for by its name among dozens of others, which its first letter tells apart without a call.
-bool isNamed(const Json::Member& member, std::string_view name) {
-    const std::string_view key = member.key;
-    return key.size() == name.size() && (key.empty() || (key[0] == name[0] && key == name));
 }
 
 std::string_view takeStep(std::string_view& path) {
@@ -195,13 +191,13 @@ std::size_t Json::size() const {
 
 const Json& Json::operator[](std::string_view key) const {
     for (const auto& member : members())
-        if (isNamed(member, key)) return member.value;
+        if (isNamed(member.key, key)) return member.value;
     return null;
 }
 
 Json& Json::operator[](std::string_view key) {
     for (auto& member : members())
-        if (isNamed(member, key)) return member.value;
+        if (isNamed(member.key, key)) return member.value;
     return members().emplace_back(std::string(key), Json()).value;
 }
 
@@ -210,7 +206,7 @@ bool Json::has(std::string_view key) const {
 }
 
 void Json::erase(std::string_view key) {
-    members().remove_if([key](const Member& member) { return isNamed(member, key); });
+    members().remove_if([key](const Member& member) { return isNamed(member.key, key); });
 }
 
 Json& Json::append(Json item) {
@@ -263,8 +259,9 @@ bool Json::operator==(const Json& other) const {
         auto next = theirs.begin();
         std::size_t present = 0;
         for (const auto& member : members()) {
-            if (next == theirs.end() || !isNamed(*next, member.key))
-                next = std::ranges::find_if(theirs, [&](const Member& their) { return isNamed(their, member.key); });
+            if (next == theirs.end() || !isNamed(next->key, member.key))
+                next =
+                    std::ranges::find_if(theirs, [&](const Member& their) { return isNamed(their.key, member.key); });
             if (next == theirs.end()) {
                 if (!member.value.isNull()) return false;
                 continue;

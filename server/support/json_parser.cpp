@@ -2,6 +2,7 @@
 // it reads it, and the server's own are built from them straight away: a tree of Boost's first, then copied, took
 // several times as long, which a player's record paid at every login.
 #include "server/support/json.h"
+#include "server/support/json_names.h"
 
 #include <boost/json/basic_parser_impl.hpp>
 
@@ -16,18 +17,13 @@ using Text = boost::json::string_view;
 /// Objects of more members than this find their repeated keys through a table.
 constexpr std::size_t FEW_MEMBERS = 16;
 
-/// Whether two names are the same, told by their first letters before the rest: the names of one object mostly differ.
-bool sameName(const std::string& one, const std::string& other) {
-    return one.size() == other.size() && (one.empty() || (one[0] == other[0] && one == other));
-}
-
 /// As Boost's own tree has it: the last value of a repeated key wins, where the key was first met.
 void keepLastOfEachKey(Json::Object& members) {
     if (members.size() < 2) return;
     if (members.size() <= FEW_MEMBERS) {
         for (auto member = members.begin(); member != members.end();) {
-            const auto first = std::find_if(
-                members.begin(), member, [&](const Json::Member& other) { return sameName(other.key, member->key); });
+            const auto first = std::find_if(members.begin(), member,
+                                            [&](const Json::Member& other) { return isNamed(other.key, member->key); });
             if (first == member) {
                 ++member;
                 continue;
