@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace tidelark::server {
 namespace {
 
@@ -187,12 +189,18 @@ const Command commands[] = {
 void runMissionUpkeep(Player& player) {
     const auto record = missionRecordOf(player);
     if (record.completedAchievements().isNull()) record.completedAchievements() = Json::object();
+    std::string ids[std::size(KINDS)];
+    for (std::size_t n = 0; n < std::size(KINDS); ++n) ids[n] = periodOf(player, KINDS[n]).id;
+    // Most days every group is running already and there is none other: nothing to copy, and nothing to compare.
+    const auto& running = std::as_const(groups(player));
+    const bool distinct = ids[0] != ids[1] && ids[0] != ids[2] && ids[1] != ids[2];
+    if (distinct && running.size() == std::size(ids) &&
+        std::ranges::all_of(ids, [&](const std::string& id) { return running.has(id); }))
+        return;
     Json current = Json::object();
-    for (const auto kind : KINDS) {
-        const auto id = periodOf(player, kind).id;
-        current[id] = groups(player).has(id) ? groups(player)[id] : newGroup(player, kind);
-    }
-    if (groups(player) != current) groups(player) = current;
+    for (std::size_t n = 0; n < std::size(KINDS); ++n)
+        current[ids[n]] = running.has(ids[n]) ? running[ids[n]] : newGroup(player, KINDS[n]);
+    if (running != current) groups(player) = current;
 }
 
 void recordMissionDeeds(Player& player, std::initializer_list<Deed> deeds) {
