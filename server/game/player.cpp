@@ -90,12 +90,15 @@ void Player::earn(std::string_view currency, std::int64_t amount) {
 
 Json Player::sideband() const {
     auto sideband = describeChanges(storedUserOf(*_stored), user);
+    _userChanged = _userChanged || sideband.size() > 0;
     for (const auto& [member, value] : announcements.members()) sideband[member] = value;
     return sideband.size() > 0 ? sideband : Json();
 }
 
 void Player::save() {
-    if (storedAlike(user, storedUserOf(*_stored)) && storedAlike(notes, storedNotesOf(*_stored))) return;
+    // A sideband that told of changes has compared the user already.
+    if (!_userChanged && storedAlike(user, storedUserOf(*_stored)) && storedAlike(notes, storedNotesOf(*_stored)))
+        return;
     // Moved, not copied: the store keeps the document for the player's next request.
     auto document = Json::object();
     document.members().push_back({"user", std::move(user)});

@@ -61,6 +61,8 @@ private:
     AccountStore& _accounts;
     /// As it was loaded.
     std::shared_ptr<const Json> _stored;
+    /// Whether the sideband has seen `user` differ from what was loaded.
+    mutable bool _userChanged = false;
 };
 
 } // namespace tidelark::server

@@ -97,9 +97,9 @@ void describeGrants(Json& sideband, const Json& before, const Json& after) {
 } // namespace
 
 Json describeChanges(const Json& before, const Json& after) {
+    // Records alike yield nothing below, and a command almost always changes something: comparing them whole first
+    // walked them twice.
     auto sideband = Json::object();
-    if (before == after) return sideband;
-
     for (const auto& [member, path] : REPLACED)
         if (before.atPath(path) != after.atPath(path)) sideband[member] = after.atPath(path);
     if (const auto& results = fishingIn(after).castResults(); results != fishingIn(before).castResults())
