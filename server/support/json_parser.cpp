@@ -14,8 +14,9 @@ namespace {
 using ErrorCode = boost::system::error_code;
 using Text = boost::json::string_view;
 
-/// Objects of more members than this find their repeated keys through a table.
-constexpr std::size_t FEW_MEMBERS = 16;
+/// Objects of more members than this find their repeated keys through a table. A player's record has some 32 members
+/// at its top, which a table took an allocation each to look through, at every request that parses it.
+constexpr std::size_t FEW_MEMBERS = 48;
 
 /// As Boost's own tree has it: the last value of a repeated key wins, where the key was first met.
 void keepLastOfEachKey(Json::Object& members) {
