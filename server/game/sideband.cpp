@@ -42,6 +42,8 @@ constexpr Replaced REPLACED[] = {
 };
 
 Json::Array missingFrom(const Json& list, const Json& candidates) {
+    // Mostly the list is as it was, which a walk side by side tells without looking each item up in the other.
+    if (list == candidates) return {};
     Json::Array missing;
     for (const auto& item : candidates.items())
         if (!list.contains(item)) missing.push_back(item);
@@ -90,6 +92,7 @@ void describeCatchBook(Json& sideband, const Json& before, const Json& after) {
 }
 
 void describeGrants(Json& sideband, const Json& before, const Json& after) {
+    if (before == after) return;
     appendAll(sideband, "rewardsAdded", missingFrom(before, after));
     appendAll(sideband, "rewardGrantIdsRemoved", missingFrom(grantIdsOf(after), grantIdsOf(before)));
 }

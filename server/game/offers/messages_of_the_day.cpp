@@ -50,10 +50,11 @@ bool isBoughtUp(const Player& player, const std::string& itemId, const Json& ite
     return limit >= 1 && storeCountsOf(player).itemsPurchased()[itemId].integerOr(0) >= limit;
 }
 
+/// Null for an offer unknown or not begun, which leaves its state as it was.
 Json offerState(const Player& player, const std::string& itemId, const Json& before) {
     const auto& item = player.rules["store"][itemId];
     const auto& end = storeNotesOf(player).offerEnds()[itemId];
-    if (item.isNull() || end.isNull()) return before;
+    if (item.isNull() || end.isNull()) return {};
     const auto hours = std::chrono::hours(item["durationHours"].integer());
     const auto start = formatTime(parseTime(end.text()) - hours);
     const bool bought = isBoughtUp(player, itemId, item);
