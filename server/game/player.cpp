@@ -92,7 +92,9 @@ Json Player::sideband() const {
     auto sideband = describeChanges(storedUserOf(*_stored), user);
     _userChanged = _userChanged || sideband.size() > 0;
     for (const auto& [member, value] : announcements.members()) sideband[member] = value;
-    return sideband.size() > 0 ? sideband : Json();
+    // Returned by name, so that it is moved: the conditional form copied it.
+    if (sideband.size() == 0) return Json();
+    return sideband;
 }
 
 void Player::save() {

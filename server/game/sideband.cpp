@@ -106,7 +106,7 @@ Json describeChanges(const Json& before, const Json& after) {
     for (const auto& [member, path] : REPLACED)
         if (before.atPath(path) != after.atPath(path)) sideband[member] = after.atPath(path);
     if (const auto& results = fishingIn(after).castResults(); results != fishingIn(before).castResults())
-        sideband["castResults"] = Json{{"value", results}};
+        sideband["castResults"]["value"] = results;
     // A stage that arrives again would set the client's tutorial back to it.
     appendAll(sideband, "updatedFtueStages", missingFrom(ftueStagesIn(before), ftueStagesIn(after)));
 
