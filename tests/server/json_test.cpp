@@ -21,19 +21,25 @@ TEST(JsonTest, TextReadsAsTheValuesItWrites) {
               R"({"name":[[1,{"x":[2,[3]]}],[],{"z":"w"}]})");
 }
 
-// What a client sends is read as any reader of JSON would: the last of a repeated key counts, in small objects and
-// large ones alike.
+// What a client sends is read as any reader of JSON would: the last of a repeated key counts. Small objects find
+// their repeats pairwise and large ones through a table, so the sizes lie on both sides of where one gives way.
 TEST(JsonTest, TheLastOfARepeatedKeyCountsWhereTheKeyFirstStood) {
     EXPECT_EQ(Json::parse(R"({"a":1,"b":2,"a":3})").dump(), R"({"a":3,"b":2})");
-    std::string many = "{";
-    for (int number = 0; number < 40; ++number)
-        many += "\"k" + std::to_string(number) + "\":" + std::to_string(number) + ",";
-    many += R"("k5":"again","k39":"last"})";
-    const auto parsed = Json::parse(many);
-    EXPECT_EQ(parsed.size(), 40u);
-    EXPECT_EQ(parsed["k5"], "again");
-    EXPECT_EQ(parsed["k39"], "last");
-    EXPECT_EQ(parsed.members().front().key, "k0");
+    // With its two repeats, an object of 46 keys has 48 members as read, and one of 47 has 49.
+    for (const int keys : {2, 16, 17, 46, 47, 48, 49, 100}) {
+        const auto last = "k" + std::to_string(keys - 1);
+        std::string text = "{";
+        for (int number = 0; number < keys; ++number)
+            text += "\"k" + std::to_string(number) + "\":" + std::to_string(number) + ",";
+        text += R"("k0":"again",")" + last + R"(":"last"})";
+        const auto parsed = Json::parse(text);
+        EXPECT_EQ(parsed.size(), std::size_t(keys)) << keys;
+        EXPECT_EQ(parsed["k0"], "again") << keys;
+        EXPECT_EQ(parsed[last], "last") << keys;
+        EXPECT_EQ(parsed.members().front().key, "k0") << keys;
+        EXPECT_EQ(parsed.members().back().key, last) << keys;
+        EXPECT_EQ(std::next(parsed.members().begin())->key, "k1") << keys;
+    }
 }
 
 TEST(JsonTest, WhatIsNotOneWholeValueIsRefused) {
