@@ -69,6 +69,8 @@ void appendAll(Json& sideband, std::string_view member, const Json::Array& items
 }
 
 void describeLocation(Json& sideband, const Json& beforeJson, const Json& afterJson) {
+    // A null member is no member, as records compare: a location looked up that the player has not is none.
+    if (afterJson.isNull()) return;
     if (beforeJson.isNull()) {
         sideband["updatedUserLocations"].append(afterJson);
         return;
@@ -100,8 +102,8 @@ void describeGrants(Json& sideband, const Json& before, const Json& after) {
 } // namespace
 
 Json describeChanges(const Json& before, const Json& after) {
-    // Records alike yield nothing below, and a command almost always changes something: comparing them whole first
-    // walked them twice.
+    // Records that compare alike, null members and all, yield nothing below, and a command almost always changes
+    // something: comparing them whole first walked them twice.
     auto sideband = Json::object();
     for (const auto& [member, path] : REPLACED)
         if (before.atPath(path) != after.atPath(path)) sideband[member] = after.atPath(path);
