@@ -1,3 +1,5 @@
+#include "platform/files.h"
+#include "server/game/prepared_player.h"
 #include "tests/server/test_client.h"
 
 #include <fmt/format.h>
@@ -206,6 +208,34 @@ TEST_F(SeasonTest, DaysAndWeeksBringNewMissionsAndTheSeasonsEndKeepsItsRewards) 
 
     succeed("ClaimRewardSeasonRewardCommand", {{"seasonId", "sunrise_***_0"}, {"stage", 0}, {"standard", true}});
     EXPECT_EQ(value("rewardSeason.completedEntries.0.stages.0.collectedStandardReward"), true);
+}
+
+// A season turns where its epoch and length put it, which can be in the middle of a day: its missions turn with it,
+// though the day's and the week's stay.
+TEST_F(SeasonTest, ASeasonThatEndsInTheAfternoonBringsItsMissionsThen) {
+    ServerOptions options;
+    TemporaryFolder content;
+    for (const auto& entry : std::filesystem::directory_iterator(options.contentFolder))
+        if (entry.path().filename() != "data") create_symlink(entry.path(), content.path() / entry.path().filename());
+    copy(options.contentFolder / "data", content.path() / "data");
+    const auto seasonFile = content.path() / "data/season.json";
+    auto tables = Json::parse(readFile(seasonFile));
+    // Four weeks before six this afternoon.
+    tables.atPath("rules.season")["epoch"] = "2025-05-05T18:00:00Z";
+    writeFileAtomically(seasonFile, tables.dump());
+    options.contentFolder = content.path();
+    options.preparedPlayer = loadPreparedPlayer(preparedPlayersFolder() / "angler.json");
+    start(std::move(options));
+    ASSERT_EQ(client->connect(), "CREATED");
+    succeed("UserLoginCommand");
+    const auto atNoon = groupIds();
+    ASSERT_EQ(atNoon.size(), 3u);
+    EXPECT_EQ(atNoon.at(2), "season-missions_0");
+
+    clock.advance(7 * 3600);
+    succeed("UpdateClientSettingsCommand", {{"settings", Json::object()}});
+    EXPECT_EQ(groupIds(), (std::vector<std::string>{atNoon.at(0), atNoon.at(1), "season-missions_1"}));
+    EXPECT_EQ(seasonId(), "deepwater_***_1");
 }
 
 } // namespace
