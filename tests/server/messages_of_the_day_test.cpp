@@ -122,6 +122,21 @@ TEST_F(MessagesOfTheDayTest, AnOfferForALocationWaitsUntilThePlayerHasIt) {
     EXPECT_EQ(number("wallet.virtual"), 2000);
 }
 
+// An offer with no time of its own, its store item gone or its location not reached, leaves what the record keeps.
+TEST_F(MessagesOfTheDayTest, AnOfferWithNoTimeKeepsItsState) {
+    constexpr auto STARTER = "store.locationStarterPack.location_2";
+    logInAs("graduate");
+    const Json kept{{"eligibilityState", "WAITING_FOR_RESET"},
+                    {"timeBecameEligible", "2025-05-01T00:00:00Z"},
+                    {"storeStartTime", "2025-05-01T00:00:00Z"},
+                    {"durationInStore", "PT4320M"},
+                    {"timeBought", "2025-05-02T00:00:00Z"}};
+    (*host)->changePlayer([&](Player& player) { player.user["store"]["offers"][STARTER] = kept; });
+    succeed("UpdateMessagingStateCommand", {{"messageIds", Json::array()}});
+    EXPECT_EQ(value("store.offers")[STARTER], kept);
+    EXPECT_EQ(value("store.offers")["store.offer.tackle"]["eligibilityState"], "ACTIVE");
+}
+
 TEST_F(MessagesOfTheDayTest, AHeldServerSendsNone) {
     holdMessagesOfTheDay(true);
     logInAs("angler");
