@@ -4,6 +4,7 @@
 #include "server/commands/command.h"
 #include "server/game/adventures/adventures.h"
 #include "server/game/player.h"
+#include "server/game/records/player_notes.h"
 #include "server/game/season/season.h"
 #include "server/game/tournaments/tournaments.h"
 #include "server/game/upkeep.h"
@@ -24,7 +25,7 @@ const Command& findCommand(World& world, const std::string& type) {
 }
 
 bool isActiveSession(const Player& player, const Caller& caller) {
-    return player.user["activeSessionId"] == caller.sessionId;
+    return activeSessionIdOf(player) == caller.sessionId;
 }
 
 CommandOutcome runTransaction(World& world, Caller& caller, const Command& command, const Json& params) {
@@ -88,7 +89,7 @@ Json runAs(Effects& effects, std::string_view userId, std::string_view type, con
     const auto* command = Command::find(type);
     if (!command || command->access != Access::LoggedIn) throw InvalidOperation(fmt::format("No command {}", type));
     auto& player = effects.player(userId);
-    const Caller caller{.userId = player.id, .sessionId = player.user["activeSessionId"].textOr(), .loggedIn = true};
+    const Caller caller{.userId = player.id, .sessionId = activeSessionIdOf(player).textOr(), .loggedIn = true};
     Call call{effects.world(), caller, player, params, {}, effects};
     return command->handler(call);
 }

@@ -21,8 +21,8 @@ std::map<std::string_view, Upkeep::Handler>& registered() {
 }
 
 void startNewDay(Player& player) {
-    fishingOf(player).dailyCatchLimit().json() = {{"totalCaught", 0},
-                                                  {"expireTime", formatTime(nextMidnight(player.now))}};
+    // A new day's count starts from nothing.
+    fishingOf(player).dailyCatchLimit().json() = newDailyCatchLimit(formatTime(nextMidnight(player.now)));
 
     const auto& wheelRules = player.rules["wheel"];
     auto& freeSpins = prizeWheelOf(player).freeSpins();

@@ -140,18 +140,11 @@ Json adventureTopic(const Player& player) {
 
 Json newRecord(const Player& player, const std::string& id, const Json& rules) {
     auto items = Json::array();
-    for (std::size_t n = 0; n < rules["goals"].items().size(); ++n)
-        items.append({{"progressAmount", 0}, {"rewardClaimed", false}, {"activeState", "Active"}});
+    for (std::size_t n = 0; n < rules["goals"].items().size(); ++n) items.append(newAdventureGoal());
     const auto end = player.now + std::chrono::duration_cast<Ticks>(std::chrono::days(rules["days"].integer()));
-    Json record{{"items", items},
-                {"points", 0},
-                {"startTime", formatTime(player.now)},
-                {"expirationTime", formatTime(end)},
-                {"claimedRewardIndexes", Json::array()},
-                {"instanceId", id + "_" + std::to_string(player.now.time_since_epoch().count())}};
-    if (rules.has("group"))
-        AdventureEntry(record).groupEntry().json() = {{"adventureGroupId", rules["group"]},
-                                                      {"highestLeaderboardRankReached", 0}};
+    Json record = newAdventureEntry(std::move(items), formatTime(player.now), formatTime(end),
+                                    id + "_" + std::to_string(player.now.time_since_epoch().count()));
+    if (rules.has("group")) AdventureEntry(record).groupEntry().json() = newAdventureGroupEntry(rules["group"]);
     return record;
 }
 
@@ -287,7 +280,7 @@ void moveBots(World& world, const Json& rules, const std::string& groupId, TimeP
     auto group = world.shared.load(GROUP, groupId);
     if (group.isNull()) {
         const auto headStart = std::chrono::hours(rules["bots"]["headStartHours"].integerOr(0));
-        group = {{"start", formatTime(now - std::chrono::duration_cast<Ticks>(headStart))}, {"scores", Json::object()}};
+        group = newAdventureGroup(formatTime(now - std::chrono::duration_cast<Ticks>(headStart)));
     }
     const AdventureGroup kept(group);
     const auto start = parseTime(kept.start().text());
@@ -350,12 +343,8 @@ void grantPlace(Call& call, const std::string& id, const Json& rules, Json& reco
     if (!place) return;
     Json reward{{"virtual", (*place)["coins"].integerOr(0)}, {"premium", (*place)["cash"].integerOr(0)}};
     const Grant grant(addGrant(player, "AdventureGroupRewardGrant", "adventureGroupComplete", reward));
-    grant.adventureGroupRewardDefn() = {{"id", grant.grantId()},
-                                        {"adventureId", id},
-                                        {"adventureGroupId", groupId},
-                                        {"place", entry->rank},
-                                        {"coins", (*place)["coins"].integerOr(0)},
-                                        {"cash", (*place)["cash"].integerOr(0)}};
+    grant.adventureGroupRewardDefn() = newAdventureGroupRewardDefn(
+        grant.grantId(), id, groupId, entry->rank, (*place)["coins"].integerOr(0), (*place)["cash"].integerOr(0));
 }
 
 /// A bot that its group has entered on the board.

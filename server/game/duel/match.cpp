@@ -179,12 +179,11 @@ void giveTicket(Player& player, const std::string& matchId, bool friendMatch) {
     if (const auto& old = record.activeMatch(); !old.isNull())
         activeMatchesOf(player).erase(MatchTicket(old).matchToken().textOr());
     const std::string token = matchId + ":" + player.id;
-    record.activeMatch() = {{"matchToken", token}};
-    activeMatchesOf(player)[token] = {{"token", token},
-                                      {"matchId", matchId},
-                                      {"createTime", formatTime(player.now)},
-                                      {"matchParams", {{"type", friendMatch ? "FriendMatchParams" : "MatchParams"}}}};
-    duelNotesOf(player).json() = {{"matchId", matchId}};
+    record.activeMatch() = newMatchTicket(token);
+    activeMatchesOf(player)[token] =
+        newActiveMatch(token, matchId, formatTime(player.now), friendMatch ? "FriendMatchParams" : "MatchParams");
+    // Nothing of the last duel's notes carries over into the new one's.
+    duelNotesOf(player).json() = newDuelNotes(matchId);
 }
 
 } // namespace

@@ -85,8 +85,8 @@ bool wasPlayed(const World& world, const Match<const Json>& match, TimePoint now
 /// Counts a paid duel against the player's daily bound; false when today's are used up.
 bool withinDailyDuelRewards(Player& player, std::int64_t perDay) {
     const auto today = duelRewardsTodayOf(player);
-    if (player.hasPassed(today.until()))
-        today.json() = {{"count", std::int64_t(0)}, {"until", formatTime(nextMidnight(player.now))}};
+    // A new day's count starts from nothing.
+    if (player.hasPassed(today.until())) today.json() = newDuelRewardsToday(formatTime(nextMidnight(player.now)));
     if (today.count().integer() >= perDay) return false;
     today.count().add(1);
     return true;

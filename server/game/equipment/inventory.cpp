@@ -66,10 +66,8 @@ void openLocation(Player& player, std::string_view locationId) {
     if (!location.isNull()) return;
 
     const auto& firstLures = player.rules["firstLures"][locationId].items();
-    location = {{"locationId", locationId},
-                {"level", player.tables.location(locationId)["locationLevel"]},
-                {"selectedLureId", firstLures.at(0)},
-                {"rods", Json::array({newRod(player, locationId, 1, "common")})}};
+    location = newLocation(locationId, player.tables.location(locationId)["locationLevel"], firstLures.at(0),
+                           newRod(player, locationId, 1, "common"));
     for (const auto& fishId : firstLures) addLureCopies(player, fishId.text(), 1);
 }
 

@@ -146,7 +146,7 @@ Json drawBite(Player& player, const Json& json, const Json& boosts) {
 
 void arrangeNextBite(Player& player, std::string_view fishId, std::optional<int> stars) {
     if (isGeneric(player.tables.fish(fishId))) throw InvalidArgument("A generic lure is not a fish");
-    lineNotesOf(player).nextBite() = {{"fishId", fishId}, {"stars", stars ? Json(*stars) : Json()}};
+    lineNotesOf(player).nextBite() = newArrangedBite(fishId, stars);
 }
 
 } // namespace tidelark::server

@@ -70,12 +70,12 @@ void enterInCatchBook(Player& player, const Json& json, std::int64_t points) {
     const CastResult castResult(json);
     const FishStats stats(statsOf(player, player.tables.fish(castResult.fishId().text())));
     const double weight = castResult.weight().number();
-    stats.json() = {{"maxWeight", std::max(stats.maxWeight().numberOr(0), weight)},
-                    {"maxStars", std::max(stats.maxStars().integerOr(0), castResult.starRating().integer())},
-                    {"maxPoints", std::max(stats.maxPoints().integerOr(0), points)},
-                    {"totalWeight", std::round((stats.totalWeight().numberOr(0) + weight) * 100) / 100},
-                    {"totalCaught", stats.totalCaught().integerOr(0) + 1},
-                    {"starRewardsClaimed", stats.starRewardsClaimed().items()}};
+    // Written whole, so that a fish's first catch gives it every member, in the order the client has them.
+    stats.json() = newFishStats(std::max(stats.maxWeight().numberOr(0), weight),
+                                std::max(stats.maxStars().integerOr(0), castResult.starRating().integer()),
+                                std::max(stats.maxPoints().integerOr(0), points),
+                                std::round((stats.totalWeight().numberOr(0) + weight) * 100) / 100,
+                                stats.totalCaught().integerOr(0) + 1, stats.starRewardsClaimed().items());
 }
 
 } // namespace tidelark::server

@@ -23,14 +23,15 @@ void gainExperience(Player& player, std::int64_t experience) {
         experience -= progress.xpRequired().integer();
         setLevel(player, player.level() + 1);
         const auto rewarded = giveReward(player, rowFor(player, player.level())["reward"]);
-        announcedLevelUpsOf(player).append({{"newLevel", player.level()}, {"rewardedItem", rewarded}});
+        announcedLevelUpsOf(player).append(newLevelUp(player.level(), rewarded));
     }
     progress.xp() = experience;
 }
 
 void setLevel(Player& player, std::int64_t level) {
     require(level >= 1, "Levels start at 1");
-    levelRecordOf(player).json() = {{"level", level}, {"xp", 0}, {"xpRequired", rowFor(player, level)["xpRequired"]}};
+    // A level set, reached or not, starts its experience from nothing.
+    levelRecordOf(player).json() = newLevelRecord(level, rowFor(player, level)["xpRequired"]);
     for (const auto& [id, location] : player.gameData["fishingLocations"].members())
         if (location["unlockLevel"].integer() <= level) openLocation(player, id);
 }

@@ -37,7 +37,7 @@ void activateNextTier(Player& player) {
 void complete(Player& player, const Json& tier) {
     const auto& reward = player.tables.reward(tier["rewardId"].text());
     const Grant grant(addGrant(player, "LureSchoolRewardGrant", "lureSchoolTierComplete", reward));
-    grant.lureSchoolRewardDefn() = {{"id", grant.grantId()}, {"itemId", tier["id"]}, {"virtual", reward["virtual"]}};
+    grant.lureSchoolRewardDefn() = newLureSchoolRewardDefn(grant.grantId(), tier["id"], reward["virtual"]);
     lureSchoolOf(player).completedItemIds().append(tier["id"]);
     activateNextTier(player);
 }

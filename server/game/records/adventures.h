@@ -18,6 +18,10 @@ public:
     J& highestLeaderboardRankReached() const { return this->at("highestLeaderboardRankReached"); }
 };
 
+inline Json newAdventureGroupEntry(const Json& groupId) {
+    return {{"adventureGroupId", groupId}, {"highestLeaderboardRankReached", 0}};
+}
+
 template <JsonRef J>
 class AdventureEntry : public Record<J> {
 public:
@@ -32,6 +36,22 @@ public:
     /// Only in an adventure of a group.
     AdventureGroupEntry<J> groupEntry() const { return AdventureGroupEntry(this->at("adventureGroupEntry")); }
 };
+
+/// A goal of an adventure, open.
+inline Json newAdventureGoal() {
+    return {{"progressAmount", 0}, {"rewardClaimed", false}, {"activeState", "Active"}};
+}
+
+/// An adventure just begun, with a goal of newAdventureGoal() for each of its goals.
+inline Json newAdventureEntry(Json items, std::string_view startTime, std::string_view expirationTime,
+                              std::string_view instanceId) {
+    return {{"items", std::move(items)},
+            {"points", 0},
+            {"startTime", startTime},
+            {"expirationTime", expirationTime},
+            {"claimedRewardIndexes", Json::array()},
+            {"instanceId", instanceId}};
+}
 
 /// The "adventures" member of the client's record.
 template <JsonRef J>
@@ -65,6 +85,10 @@ public:
     J& start() const { return this->at("start"); }
     J& scores() const { return this->at("scores"); }
 };
+
+inline Json newAdventureGroup(std::string_view start) {
+    return {{"start", start}, {"scores", Json::object()}};
+}
 
 inline AdventureData<Json> adventureDataOf(Player& player) {
     return AdventureData(player.user["adventures"]);

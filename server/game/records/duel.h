@@ -16,6 +16,17 @@ public:
     J& matchToken() const { return this->at("matchToken"); }
 };
 
+inline Json newMatchTicket(std::string_view token) {
+    return {{"matchToken", token}};
+}
+
+/// What the client holds of a match under its token.
+inline Json newActiveMatch(std::string_view token, std::string_view matchId, std::string_view createTime,
+                           std::string_view paramsType) {
+    return {
+        {"token", token}, {"matchId", matchId}, {"createTime", createTime}, {"matchParams", {{"type", paramsType}}}};
+}
+
 /// The "h2h" member of the client's record.
 template <JsonRef J>
 class DuelRecord : public Record<J> {
@@ -53,6 +64,11 @@ public:
     J& fightEnded() const { return this->at("fightEnded"); }
 };
 
+/// The notes of a match just begun.
+inline Json newDuelNotes(std::string_view matchId) {
+    return {{"matchId", matchId}};
+}
+
 /// What a duel brings the player, as the grant of its reward shows it.
 template <JsonRef J>
 class DuelRewards : public Record<J> {
@@ -77,6 +93,10 @@ public:
     J& count() const { return this->at("count"); }
     J& until() const { return this->at("until"); }
 };
+
+inline Json newDuelRewardsToday(std::string_view until) {
+    return {{"count", std::int64_t(0)}, {"until", until}};
+}
 
 /// On a server for tests, how a duel's bot plays against the player: {"idle": true} or {"skill": 0.3}.
 template <JsonRef J>

@@ -5,6 +5,8 @@
 #include "server/game/player.h"
 #include "server/game/records/record.h"
 
+#include <optional>
+
 namespace tidelark::server {
 
 /// One fish drawn for a cast, as the client is told it.
@@ -43,6 +45,10 @@ public:
     J& expireTime() const { return this->at("expireTime"); }
 };
 
+inline Json newDailyCatchLimit(std::string_view expireTime) {
+    return {{"totalCaught", 0}, {"expireTime", expireTime}};
+}
+
 /// The "fish" member of the client's record.
 template <JsonRef J>
 class FishingRecord : public Record<J> {
@@ -70,6 +76,11 @@ public:
     J& stars() const { return this->at("stars"); }
     bool hasStars() const { return this->json().has("stars"); }
 };
+
+/// Without stars, the size is drawn as any other.
+inline Json newArrangedBite(std::string_view fishId, std::optional<int> stars) {
+    return {{"fishId", fishId}, {"stars", stars ? Json(*stars) : Json()}};
+}
 
 /// What the server keeps of the fish on the line.
 template <JsonRef J>

@@ -19,6 +19,10 @@ public:
     J& userId() const { return this->at("userId"); }
 };
 
+inline Json newFriendMessage(std::string_view type, std::string_view userId, std::string_view timestamp) {
+    return {{"type", type}, {"userId", userId}, {"timestamp", timestamp}};
+}
+
 template <JsonRef J>
 class FriendData : public Record<J> {
 public:
@@ -66,6 +70,10 @@ public:
     J& accepted() const { return this->at("accepted"); }
     J& sent() const { return this->at("sent"); }
 };
+
+inline Json newGiftDay(std::string_view day) {
+    return {{"day", day}, {"accepted", 0}, {"sent", 0}};
+}
 
 /// The friend data as it is kept: null for a player who has never had any.
 inline Json& friendNotesOf(Player& player) {

@@ -26,6 +26,11 @@ public:
     J& rewardSeasonPoints() const { return this->at("rewardSeasonPoints"); }
 };
 
+/// Before a reward has given anything.
+inline Json newRewardedItem(const Json& id) {
+    return {{"id", id}, {"fishPacks", Json::array()}, {"rodPacks", Json::array()}};
+}
+
 /// One stack of a RewardedItem's lures.
 template <JsonRef J>
 class LureStack : public Record<J> {
@@ -35,6 +40,10 @@ public:
     J& fishId() const { return this->at("fishId"); }
     J& count() const { return this->at("count"); }
 };
+
+inline Json newLureStack(const Json& fishId, std::int64_t count) {
+    return {{"fishId", fishId}, {"count", count}};
+}
 
 template <JsonRef J>
 class Grant : public Record<J> {
@@ -55,6 +64,32 @@ public:
     J& lureSchoolRewardDefn() const { return this->at("LureSchoolRewardDefn"); }
     J& duelRewardsDefn() const { return this->at("h2HRewardsDefn"); }
 };
+
+inline Json newGrant(std::int64_t grantId, std::string_view grantTime, std::string_view reason, const Json& rewardItem,
+                     std::string_view kind) {
+    return {
+        {"grantId", grantId}, {"grantTime", grantTime}, {"reason", reason}, {"rewardItem", rewardItem}, {"type", kind}};
+}
+
+inline Json newTournamentRewardDefn(std::int64_t id, std::string_view tournamentId, std::string_view imageUrl,
+                                    std::int64_t place, bool hasRewardsToClaim) {
+    return {{"id", id},
+            {"tournamentId", tournamentId},
+            {"imageURL", imageUrl},
+            {"place", place},
+            {"hasRewardsToClaim", hasRewardsToClaim}};
+}
+
+inline Json newAdventureGroupRewardDefn(const Json& id, std::string_view adventureId, std::string_view groupId,
+                                        std::int64_t place, std::int64_t coins, std::int64_t cash) {
+    return {
+        {"id", id},    {"adventureId", adventureId}, {"adventureGroupId", groupId}, {"place", place}, {"coins", coins},
+        {"cash", cash}};
+}
+
+inline Json newLureSchoolRewardDefn(const Json& id, const Json& itemId, const Json& coins) {
+    return {{"id", id}, {"itemId", itemId}, {"virtual", coins}};
+}
 
 /// The grants that wait, oldest first, in the client's record.
 inline const Json& grantsIn(const Json& user) {

@@ -47,6 +47,14 @@ public:
     J& rods() const { return this->at("rods"); }
 };
 
+/// A location as it is first opened: one rod, and lures only once they are given.
+inline Json newLocation(std::string_view locationId, const Json& level, const Json& selectedLureId, Json rod) {
+    return {{"locationId", locationId},
+            {"level", level},
+            {"selectedLureId", selectedLureId},
+            {"rods", Json::array({std::move(rod)})}};
+}
+
 template <JsonRef J>
 class Inventory : public Record<J> {
 public:

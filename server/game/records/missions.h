@@ -15,6 +15,10 @@ public:
     J& usePremiumRewards() const { return this->at("usePremiumRewards"); }
 };
 
+inline Json newMissionProgress() {
+    return {{"progressAmount", 0}, {"rewardClaimed", false}, {"usePremiumRewards", false}};
+}
+
 template <JsonRef J>
 class MissionGroup : public Record<J> {
 public:
@@ -24,6 +28,11 @@ public:
     /// Of MissionProgress, one for each goal in order.
     J& items() const { return this->at("items"); }
 };
+
+/// With a newMissionProgress() for each goal.
+inline Json newMissionGroup(Json items) {
+    return {{"usePremiumRewards", false}, {"items", std::move(items)}};
+}
 
 /// The "achievements" member of the client's record.
 template <JsonRef J>

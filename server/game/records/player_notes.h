@@ -17,6 +17,10 @@ inline const Json& activeSessionIdOf(Player& player) {
     return player.user["activeSessionId"];
 }
 
+inline const Json& activeSessionIdOf(const Player& player) {
+    return player.user["activeSessionId"];
+}
+
 /// The name that other players see.
 inline Json& usernameOf(Player& player) {
     return player.user["username"];
@@ -57,6 +61,10 @@ public:
     /// By the id of the player reported.
     J& about() const { return this->at("about"); }
 };
+
+inline Json newReportDay(std::string_view day) {
+    return {{"day", day}, {"made", 0}, {"about", Json::object()}};
+}
 
 inline ReportDay<Json> reportDayOf(Player& player) {
     return ReportDay(player.notes["reports"]);

@@ -19,6 +19,16 @@ public:
     J& xpRequired() const { return this->at("xpRequired"); }
 };
 
+/// A level just reached, with none of its experience yet.
+inline Json newLevelRecord(std::int64_t level, const Json& xpRequired) {
+    return {{"level", level}, {"xp", 0}, {"xpRequired", xpRequired}};
+}
+
+/// What the client is told of a level reached.
+inline Json newLevelUp(std::int64_t level, const Json& rewardedItem) {
+    return {{"newLevel", level}, {"rewardedItem", rewardedItem}};
+}
+
 /// The "lureSchool" member of the client's record.
 template <JsonRef J>
 class LureSchool : public Record<J> {
@@ -48,6 +58,12 @@ public:
     J& totalCaught() const { return this->at("totalCaught"); }
     J& starRewardsClaimed() const { return this->at("starRewardsClaimed"); }
 };
+
+inline Json newFishStats(double maxWeight, std::int64_t maxStars, std::int64_t maxPoints, double totalWeight,
+                         std::int64_t totalCaught, const Json::Array& starRewardsClaimed) {
+    return {{"maxWeight", maxWeight},     {"maxStars", maxStars},       {"maxPoints", maxPoints},
+            {"totalWeight", totalWeight}, {"totalCaught", totalCaught}, {"starRewardsClaimed", starRewardsClaimed}};
+}
 
 /// The "fishCollection" member of the client's record. A page is a location's level, as text.
 template <JsonRef J>

@@ -19,6 +19,11 @@ public:
     }
 };
 
+inline Json newSeasonStage(std::int64_t number) {
+    return {
+        {"unlocked", false}, {"collectedStandardReward", false}, {"collectedPremiumReward", false}, {"stage", number}};
+}
+
 /// One season of the player's.
 template <JsonRef J>
 class SeasonEntry : public Record<J> {
@@ -30,6 +35,11 @@ public:
     J& stages() const { return this->at("stages"); }
     J& boughtSeasonPass() const { return this->at("boughtSeasonPass"); }
 };
+
+/// With a newSeasonStage() for each stage.
+inline Json newSeasonEntry(std::string_view seasonId, Json stages) {
+    return {{"seasonId", seasonId}, {"stages", std::move(stages)}, {"boughtSeasonPass", false}};
+}
 
 /// The "rewardSeason" member of the client's record.
 template <JsonRef J>

@@ -29,6 +29,21 @@ public:
     TournamentStage<J> stage() const { return TournamentStage(this->at("stages")["0"]); }
 };
 
+/// The entry of a round that the player's first catch has just joined.
+inline Json newTournamentEntry(std::string_view roundId, std::string_view category, std::string_view instanceId) {
+    return {{"id", roundId},
+            {"category", category},
+            {"cohort", {{"id", "1"}, {"tier", 0}}},
+            {"tournamentInstanceId", instanceId},
+            {"rewardDefnId", 0},
+            {"stages",
+             {{"0",
+               {{"roundsStarted", 1},
+                {"roundsCompleted", 0},
+                {"processed", false},
+                {"objectiveResults", {{"fishStats", Json::object()}}}}}}}};
+}
+
 /// The best catch of one fish in an entry.
 template <JsonRef J>
 class TournamentCatch : public Record<J> {
@@ -37,6 +52,10 @@ public:
 
     J& points() const { return this->at("points"); }
 };
+
+inline Json newTournamentCatch(std::int64_t points, std::int64_t stars, double weight) {
+    return {{"points", points}, {"stars", stars}, {"weight", weight}};
+}
 
 /// The "tournament" member of the client's record.
 template <JsonRef J>
@@ -65,6 +84,10 @@ public:
     J& score() const { return this->at("score"); }
 };
 
+inline Json newKeptRound(std::string_view instanceId) {
+    return {{"instanceId", instanceId}, {"score", 0}};
+}
+
 template <JsonRef J>
 class TournamentBadge : public Record<J> {
 public:
@@ -74,6 +97,12 @@ public:
     J& score() const { return this->at("score"); }
     J& category() const { return this->at("category"); }
 };
+
+inline Json newTournamentBadge(std::string_view instanceId, std::int64_t rank, std::int64_t score,
+                               std::string_view imageUrl, std::string_view dateAwarded, std::string_view category) {
+    return {{"tournamentInstanceId", instanceId}, {"rank", rank},        {"score", score}, {"imageUrl", imageUrl},
+            {"dateAwarded", dateAwarded},         {"category", category}};
+}
 
 /// The server's own part of the player's tournaments.
 template <JsonRef J>

@@ -43,11 +43,7 @@ const Command claimRewardGrants{"ClaimRewardGrantsCommand", claimGrants};
 } // namespace
 
 Json& addGrant(Player& player, std::string_view kind, std::string_view reason, const Json& reward) {
-    return grantsOf(player).append({{"grantId", player.nextSerial()},
-                                    {"grantTime", formatTime(player.now)},
-                                    {"reason", reason},
-                                    {"rewardItem", reward},
-                                    {"type", kind}});
+    return grantsOf(player).append(newGrant(player.nextSerial(), formatTime(player.now), reason, reward, kind));
 }
 
 } // namespace tidelark::server

@@ -14,7 +14,7 @@ public:
     Payout(Player& player, std::string_view locationId) : _player(player), _locationId(locationId) {}
 
     Json give(const Json& reward) {
-        _given = {{"id", reward["id"]}, {"fishPacks", Json::array()}, {"rodPacks", Json::array()}};
+        _given = newRewardedItem(reward["id"]);
         giveCurrency(reward, "virtual", "Virtual");
         giveCurrency(reward, "premium", "Premium");
         giveBoosts(reward["boosts"]);
@@ -80,7 +80,7 @@ private:
 
         for (auto& each : given().fishPacks().items())
             if (const LureStack stack(each); stack.fishId() == fishId) return stack.count().add(count);
-        given().fishPacks().append({{"fishId", fishId}, {"count", count}});
+        given().fishPacks().append(newLureStack(fishId, count));
     }
 
     void giveRods(const Json& rule) {

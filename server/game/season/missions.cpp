@@ -88,8 +88,8 @@ Json configOf(const Player& player, std::string_view kind) {
 Json newGroup(const Player& player, std::string_view kind) {
     auto items = Json::array();
     for (std::size_t n = 0; n < goalsOf(player, kind, periodOf(player, kind)).size(); ++n)
-        items.append({{"progressAmount", 0}, {"rewardClaimed", false}, {"usePremiumRewards", false}});
-    return {{"usePremiumRewards", false}, {"items", items}};
+        items.append(newMissionProgress());
+    return newMissionGroup(std::move(items));
 }
 
 Json& groups(Player& player) {

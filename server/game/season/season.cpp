@@ -71,11 +71,8 @@ Json configOf(const Player& player, std::int64_t index, std::string_view origin)
 Json newEntry(const Player& player, std::int64_t index) {
     auto stages = Json::array();
     for (std::int64_t number = 0; number < std::int64_t(stageRules(player).size()); ++number)
-        stages.append({{"unlocked", false},
-                       {"collectedStandardReward", false},
-                       {"collectedPremiumReward", false},
-                       {"stage", number}});
-    return {{"seasonId", seasonIdOf(player, index)}, {"stages", stages}, {"boughtSeasonPass", false}};
+        stages.append(newSeasonStage(number));
+    return newSeasonEntry(seasonIdOf(player, index), std::move(stages));
 }
 
 bool hasActiveEntry(const Player& player) {

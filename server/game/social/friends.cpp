@@ -216,11 +216,8 @@ Json sendRequest(Call& call) {
     if (std::int64_t(graphOf(other).friends().size()) + messagesOfKind(other, "ReceivedFriendRequestMessage") >= most)
         decline("FRIEND_MAX_FRIENDS_REACHED", "The other player has as many requests waiting as there is room for");
     const auto now = requestTime(call.player, other.id);
-    graphOf(call.player)
-        .messages()
-        .append({{"type", "SentFriendRequestMessage"}, {"userId", other.id}, {"timestamp", now}});
-    graphOf(other).messages().append(
-        {{"type", "ReceivedFriendRequestMessage"}, {"userId", call.player.id}, {"timestamp", now}});
+    graphOf(call.player).messages().append(newFriendMessage("SentFriendRequestMessage", other.id, now));
+    graphOf(other).messages().append(newFriendMessage("ReceivedFriendRequestMessage", call.player.id, now));
     tellBoth(call, other, Friends::Unchanged);
     return Json::object();
 }

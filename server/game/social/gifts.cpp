@@ -13,7 +13,8 @@ namespace {
 GiftDay<Json> todayOf(Player& player) {
     const auto today = giftDayOf(player);
     const auto day = formatTime(player.now).substr(0, 10);
-    if (today.day().textOr() != day) today.json() = {{"day", day}, {"accepted", 0}, {"sent", 0}};
+    // A new day's counts start from nothing.
+    if (today.day().textOr() != day) today.json() = newGiftDay(day);
     return today;
 }
 

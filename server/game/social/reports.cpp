@@ -29,7 +29,8 @@ Json optionalText(const Json& value, std::int64_t most) {
 ReportDay<Json> todayOf(Player& player) {
     const auto today = reportDayOf(player);
     const auto day = formatTime(player.now).substr(0, 10);
-    if (today.day().textOr() != day) today.json() = {{"day", day}, {"made", 0}, {"about", Json::object()}};
+    // A new day's counts start from nothing.
+    if (today.day().textOr() != day) today.json() = newReportDay(day);
     return today;
 }
 

@@ -55,11 +55,8 @@ void settle(Player& player, const Round& round) {
     const Grant grant(
         addGrant(player, "TournamentRewardGrant", "tournamentComplete", reward.isNull() ? Json::object() : reward));
     const auto defnId = player.nextSerial();
-    grant.tournamentRewardDefn() = {{"id", defnId},
-                                    {"tournamentId", round.id},
-                                    {"imageURL", image},
-                                    {"place", std::int64_t(place)},
-                                    {"hasRewardsToClaim", !reward.isNull()}};
+    grant.tournamentRewardDefn() =
+        newTournamentRewardDefn(defnId, round.id, image, std::int64_t(place), !reward.isNull());
     const TournamentEntry settled(entry);
     settled.rewardDefnId() = defnId;
     settled.stage().roundsCompleted() = 1;
@@ -70,12 +67,8 @@ void settle(Player& player, const Round& round) {
     if (recent.size() > 10) recent.items().pop_back();
     if (auto& top = data.topCompleted(round.category); top.isNull()) top = Json::array();
 
-    notes.badges().append({{"tournamentInstanceId", round.instanceId()},
-                           {"rank", std::int64_t(place)},
-                           {"score", score},
-                           {"imageUrl", image},
-                           {"dateAwarded", formatTime(round.end)},
-                           {"category", round.category}});
+    notes.badges().append(newTournamentBadge(round.instanceId(), std::int64_t(place), score, image,
+                                             formatTime(round.end), round.category));
 }
 
 /// Every running round is open to the player without a fee, so all of them are joined in advance.
@@ -184,23 +177,12 @@ void enterCatchInTournaments(Player& player, const Json& fish, std::int64_t poin
         const auto notes = tournamentNotesOf(player);
         auto& entry = data.activeEntries()[round.id];
         if (entry.isNull()) {
-            entry = {{"id", round.id},
-                     {"category", round.category},
-                     {"cohort", {{"id", "1"}, {"tier", 0}}},
-                     {"tournamentInstanceId", round.instanceId()},
-                     {"rewardDefnId", 0},
-                     {"stages",
-                      {{"0",
-                        {{"roundsStarted", 1},
-                         {"roundsCompleted", 0},
-                         {"processed", false},
-                         {"objectiveResults", {{"fishStats", Json::object()}}}}}}}};
+            entry = newTournamentEntry(round.id, round.category, round.instanceId());
             data.tournamentsEntered().add(1);
-            notes.round(round.id).json() = {{"instanceId", round.instanceId()}, {"score", 0}};
+            notes.round(round.id).json() = newKeptRound(round.instanceId());
         }
         auto& best = TournamentEntry(entry).stage().fishStats()[fishId.text()];
-        if (points > TournamentCatch(best).points().integerOr(-1))
-            best = {{"points", points}, {"stars", stars}, {"weight", weight}};
+        if (points > TournamentCatch(best).points().integerOr(-1)) best = newTournamentCatch(points, stars, weight);
         notes.round(round.id).score().add(points);
         registerOwnScore(player, round);
     }

@@ -1,0 +1,89 @@
+#include "server/game/records/adventures.h"
+#include "server/game/records/duel.h"
+#include "server/game/records/fishing.h"
+#include "server/game/records/friends.h"
+#include "server/game/records/grants.h"
+#include "server/game/records/inventory.h"
+#include "server/game/records/missions.h"
+#include "server/game/records/player_notes.h"
+#include "server/game/records/progress.h"
+#include "server/game/records/season.h"
+#include "server/game/records/tournaments.h"
+
+#include <gtest/gtest.h>
+
+namespace tidelark::server {
+namespace {
+
+// Stored players and what clients have been sent hold these records as they stand: a record made anew must dump
+// to the same text, members in the same order and of the same kinds. A null member is not written.
+TEST(RecordsTest, NewRecordsAreStoredAsTheyAlwaysWere) {
+    const Json rod{{"id", "rod-1"}, {"level", 1}};
+    const Json reward{{"virtual", 50}};
+    const struct {
+        const char* name;
+        Json made;
+        const char* stored;
+    } cases[] = {
+        {"location", newLocation("lake", Json(2), Json("perch"), rod),
+         R"({"locationId":"lake","level":2,"selectedLureId":"perch","rods":[{"id":"rod-1","level":1}]})"},
+        {"match ticket", newMatchTicket("match-1:u1"), R"({"matchToken":"match-1:u1"})"},
+        {"active match", newActiveMatch("match-1:u1", "match-1", "2026-01-01T00:00:00Z", "MatchParams"),
+         R"({"token":"match-1:u1","matchId":"match-1","createTime":"2026-01-01T00:00:00Z",)"
+         R"("matchParams":{"type":"MatchParams"}})"},
+        {"duel notes", newDuelNotes("match-1"), R"({"matchId":"match-1"})"},
+        {"duel rewards today", newDuelRewardsToday("2026-01-02T00:00:00Z"),
+         R"({"count":0,"until":"2026-01-02T00:00:00Z"})"},
+        {"daily catch limit", newDailyCatchLimit("2026-01-02T00:00:00Z"),
+         R"({"totalCaught":0,"expireTime":"2026-01-02T00:00:00Z"})"},
+        {"bite with stars", newArrangedBite("perch", 3), R"({"fishId":"perch","stars":3})"},
+        {"bite of any size", newArrangedBite("perch", std::nullopt), R"({"fishId":"perch"})"},
+        {"rewarded item", newRewardedItem(Json("reward-1")), R"({"id":"reward-1","fishPacks":[],"rodPacks":[]})"},
+        {"lure stack", newLureStack(Json("perch"), 2), R"({"fishId":"perch","count":2})"},
+        {"grant", newGrant(7, "2026-01-01T00:00:00Z", "levelUp", reward, "LevelUpGrant"),
+         R"({"grantId":7,"grantTime":"2026-01-01T00:00:00Z","reason":"levelUp","rewardItem":{"virtual":50},)"
+         R"("type":"LevelUpGrant"})"},
+        {"tournament reward", newTournamentRewardDefn(8, "daily-3", "http://x/a.png", 2, true),
+         R"({"id":8,"tournamentId":"daily-3","imageURL":"http://x/a.png","place":2,"hasRewardsToClaim":true})"},
+        {"adventure group reward", newAdventureGroupRewardDefn(Json(9), "spring", "spring-g", 1, 100, 5),
+         R"({"id":9,"adventureId":"spring","adventureGroupId":"spring-g","place":1,"coins":100,"cash":5})"},
+        {"lure school reward", newLureSchoolRewardDefn(Json(10), Json("tier-1"), Json(25)),
+         R"({"id":10,"itemId":"tier-1","virtual":25})"},
+        {"tournament entry", newTournamentEntry("daily-3", "daily", "daily-3.1"),
+         R"({"id":"daily-3","category":"daily","cohort":{"id":"1","tier":0},"tournamentInstanceId":"daily-3.1",)"
+         R"("rewardDefnId":0,"stages":{"0":{"roundsStarted":1,"roundsCompleted":0,"processed":false,)"
+         R"("objectiveResults":{"fishStats":{}}}}})"},
+        {"tournament catch", newTournamentCatch(40, 3, 1.25), R"({"points":40,"stars":3,"weight":1.25})"},
+        {"kept round", newKeptRound("daily-3.1"), R"({"instanceId":"daily-3.1","score":0})"},
+        {"tournament badge", newTournamentBadge("daily-3.1", 1, 120, "http://x/a.png", "2026-01-02T00:00:00Z", "daily"),
+         R"({"tournamentInstanceId":"daily-3.1","rank":1,"score":120,"imageUrl":"http://x/a.png",)"
+         R"("dateAwarded":"2026-01-02T00:00:00Z","category":"daily"})"},
+        {"adventure entry",
+         newAdventureEntry(Json::array({newAdventureGoal()}), "2026-01-01T00:00:00Z", "2026-01-08T00:00:00Z",
+                           "spring_1"),
+         R"({"items":[{"progressAmount":0,"rewardClaimed":false,"activeState":"Active"}],"points":0,)"
+         R"("startTime":"2026-01-01T00:00:00Z","expirationTime":"2026-01-08T00:00:00Z",)"
+         R"("claimedRewardIndexes":[],"instanceId":"spring_1"})"},
+        {"adventure group entry", newAdventureGroupEntry(Json("spring-g")),
+         R"({"adventureGroupId":"spring-g","highestLeaderboardRankReached":0})"},
+        {"adventure group", newAdventureGroup("2026-01-01T00:00:00Z"),
+         R"({"start":"2026-01-01T00:00:00Z","scores":{}})"},
+        {"mission group", newMissionGroup(Json::array({newMissionProgress()})),
+         R"({"usePremiumRewards":false,"items":[{"progressAmount":0,"rewardClaimed":false,"usePremiumRewards":false}]})"},
+        {"season entry", newSeasonEntry("season-1", Json::array({newSeasonStage(0)})),
+         R"({"seasonId":"season-1","stages":[{"unlocked":false,"collectedStandardReward":false,)"
+         R"("collectedPremiumReward":false,"stage":0}],"boughtSeasonPass":false})"},
+        {"level", newLevelRecord(3, Json(400)), R"({"level":3,"xp":0,"xpRequired":400})"},
+        {"level up", newLevelUp(3, reward), R"({"newLevel":3,"rewardedItem":{"virtual":50}})"},
+        {"fish stats", newFishStats(2.5, 3, 40, 7.25, 4, Json::Array{Json(1)}),
+         R"({"maxWeight":2.5,"maxStars":3,"maxPoints":40,"totalWeight":7.25,"totalCaught":4,"starRewardsClaimed":[1]})"},
+        {"friend request", newFriendMessage("SentFriendRequestMessage", "u2", "2026-01-01T00:00:00Z"),
+         R"({"type":"SentFriendRequestMessage","userId":"u2","timestamp":"2026-01-01T00:00:00Z"})"},
+        {"gift day", newGiftDay("2026-01-01"), R"({"day":"2026-01-01","accepted":0,"sent":0})"},
+        {"report day", newReportDay("2026-01-01"), R"({"day":"2026-01-01","made":0,"about":{}})"},
+    };
+    for (const auto& each : cases) EXPECT_EQ(each.made.dump(), each.stored) << each.name;
+}
+
+} // namespace
+} // namespace tidelark::server
