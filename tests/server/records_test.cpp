@@ -1,13 +1,18 @@
 #include "server/game/records/adventures.h"
+#include "server/game/records/bags.h"
 #include "server/game/records/duel.h"
+#include "server/game/records/duel_waits.h"
 #include "server/game/records/fishing.h"
 #include "server/game/records/friends.h"
 #include "server/game/records/grants.h"
 #include "server/game/records/inventory.h"
+#include "server/game/records/match.h"
 #include "server/game/records/missions.h"
+#include "server/game/records/offers.h"
 #include "server/game/records/player_notes.h"
 #include "server/game/records/progress.h"
 #include "server/game/records/season.h"
+#include "server/game/records/store.h"
 #include "server/game/records/tournaments.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +86,35 @@ TEST(RecordsTest, NewRecordsAreStoredAsTheyAlwaysWere) {
          R"({"type":"SentFriendRequestMessage","userId":"u2","timestamp":"2026-01-01T00:00:00Z"})"},
         {"gift day", newGiftDay("2026-01-01"), R"({"day":"2026-01-01","accepted":0,"sent":0})"},
         {"report day", newReportDay("2026-01-01"), R"({"day":"2026-01-01","made":0,"about":{}})"},
+        {"rod", newRodRecord("rod_4", 1, "common", Json::array({"weight"}), Json("perch")),
+         R"({"id":"rod_4","level":1,"rarity":"common","perksPerSlot":["weight"],"weightPerkFishId":"perch"})"},
+        {"rod pack", newRodPack("lake", Json(2), Json(1)), R"({"locationId":"lake","level":2,"count":1})"},
+        {"gift", newGift("u1", 20, "2026-01-01T00:00:00Z"),
+         R"({"senderUserId":"u1","coins":20,"claimTime":"2026-01-01T00:00:00Z"})"},
+        {"promo code claims", newPromoCodeClaims("SPRING", "2026-01-01T00:00:00Z", 1),
+         R"({"codeId":"SPRING","lastClaimed":"2026-01-01T00:00:00Z","totalClaims":1})"},
+        {"offer state", newOfferState("ACTIVE", "2026-01-01T00:00:00Z", "PT24H"),
+         R"({"eligibilityState":"ACTIVE","timeBecameEligible":"2026-01-01T00:00:00Z",)"
+         R"("storeStartTime":"2026-01-01T00:00:00Z","durationInStore":"PT24H"})"},
+        {"bag", newBag("bag_5", "2000-01-01T00:00:00Z", 0, "bronze", true, "PT3H", Json(12)),
+         R"({"id":"bag_5","openTime":"2000-01-01T00:00:00Z","locked":true,"slotIndex":0,"bagType":"bronze",)"
+         R"("numInstances":1,"lures":true,"durationToOpen":"PT3H","speedupStartingCost":12})"},
+        {"match", newMatch("match-1", "lake", "duel-match-1", false, true, true, false),
+         R"({"id":"match-1","locationId":"lake","chatChannelId":"duel-match-1","phase":"selectFish","players":[],)"
+         R"("options":{},"selections":{},"ready":[],"subscribers":[],"events":[],"nextChatId":1,"tutorial":false,)"
+         R"("friendMatch":true,"allowTrophies":true,"zeroTrophiesToLose":false})"},
+        {"match player", newMatchPlayer("u1", false, 4, Json{{"wins", 2}}, Json("Ann")),
+         R"({"userId":"u1","bot":false,"level":4,"stats":{"wins":2},"name":"Ann"})"},
+        {"away player", newAwayPlayer("2026-01-01T00:00:30Z", 12), R"({"until":"2026-01-01T00:00:30Z","task":12})"},
+        {"duel wait", newDuelWait(Json(3), Json::array({"lake"}), Json::object()),
+         R"({"requestId":3,"locationIds":["lake"],"wishes":{}})"},
+        {"rematch wait", newRematchWait(Json(3), Json("match-1")), R"({"requestId":3,"rematchOf":"match-1"})"},
+        {"lobby wait", newLobbyWait(Json(3), Json("lobby-1"), Json::array({"lake"})),
+         R"({"requestId":3,"lobbyId":"lobby-1","locationIds":["lake"]})"},
+        {"friend lobby", newFriendLobby("lobby-1", "u1", "2026-01-01T00:00:00Z", "u2"),
+         R"({"type":"FriendMatchLobby","id":"lobby-1","creatorUserId":"u1","createTime":"2026-01-01T00:00:00Z",)"
+         R"("friendUserId":"u2","matchConfigId":"","matchId":"","locked":false,"matchTokens":{},"gameStates":{},)"
+         R"("rejectedUserIds":[]})"},
     };
     for (const auto& each : cases) EXPECT_EQ(each.made.dump(), each.stored) << each.name;
 }

@@ -192,29 +192,13 @@ Json startMatch(Effects& effects, World& world, Player& first, Player& second, c
                 const MatchSetup& setup) {
     const auto matchId = world.shared.newId("match");
     const auto& rules = first.rules["duel"];
-    Json json = {{"id", matchId},
-                 {"locationId", locationId},
-                 {"chatChannelId", "duel-" + matchId},
-                 {"phase", "selectFish"},
-                 {"players", Json::array()},
-                 {"options", Json::object()},
-                 {"selections", Json::object()},
-                 {"ready", Json::array()},
-                 {"subscribers", Json::array()},
-                 {"events", Json::array()},
-                 {"nextChatId", std::int64_t(1)},
-                 {"tutorial", isTutorialDuel(first)},
-                 {"friendMatch", setup.friendMatch},
-                 {"allowTrophies", setup.friendMatch && rules["allowTrophiesInFriendMatches"].flagOr(false)},
-                 {"zeroTrophiesToLose", zeroTrophiesLostAt(first.rules, first.now)}};
+    Json json = newMatch(matchId, locationId, "duel-" + matchId, isTutorialDuel(first), setup.friendMatch,
+                         setup.friendMatch && rules["allowTrophiesInFriendMatches"].flagOr(false),
+                         zeroTrophiesLostAt(first.rules, first.now));
     const Match match(json);
     for (Player* player : {&first, &second}) {
         const bool bot = isBot(player->id);
-        match.players().append({{"userId", player->id},
-                                {"bot", bot},
-                                {"level", player->level()},
-                                {"stats", statsOf(*player)},
-                                {"name", usernameOf(*player)}});
+        match.players().append(newMatchPlayer(player->id, bot, player->level(), statsOf(*player), usernameOf(*player)));
         if (bot) {
             // The bot fishes with the tackle of the player it meets, so that only skill tells them apart.
             inventoryOf(*player).location(locationId).json() = inventoryOf(first).location(locationId).json();

@@ -113,9 +113,8 @@ void followConnection(TaskCall& task, std::string_view userId, const Presence& p
         if (away.has(id)) return;
         const auto until = now + seconds(player->rules["duel"]["reconnectSeconds"].integerOr(30));
         members = {{"userId", id}, {"connected", false}, {"reconnectExpireTime", formatTime(until)}};
-        away[id] = {
-            {"until", formatTime(until)},
-            {"task", task.world.scheduler.schedule(until, "duel.reconnectEnds", match.id().text(), {{"userId", id}})}};
+        away[id] = newAwayPlayer(formatTime(until), task.world.scheduler.schedule(until, "duel.reconnectEnds",
+                                                                                  match.id().text(), {{"userId", id}}));
     }
     emitMatchEvent(task.effects, json, "UserConnectionStatusEvent", now, members);
     saveMatch(task.world, json);

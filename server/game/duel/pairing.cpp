@@ -92,7 +92,7 @@ Json joinRematch(Call& call, const Json& requestId, const Json& oldId) {
     const auto waiting = call.world.shared.load("duelWait", otherId);
     const DuelWait theirs(waiting);
     if (waiting.isNull() || theirs.rematchOf() != oldId) {
-        waitFor(call, {{"requestId", requestId}, {"rematchOf", oldId}});
+        waitFor(call, newRematchWait(requestId, oldId));
         return Json();
     }
     call.world.shared.removeKeepingTasks("duelWait", otherId);
@@ -153,7 +153,7 @@ Json joinLobby(Call& call, const Json& requestId, const Json& lobbyId, const Jso
     const auto waiting = call.world.shared.load("duelWait", otherId);
     const DuelWait theirs(waiting);
     if (waiting.isNull() || theirs.lobbyId() != lobbyId) {
-        waitFor(call, {{"requestId", requestId}, {"lobbyId", lobbyId}, {"locationIds", mine}});
+        waitFor(call, newLobbyWait(requestId, lobbyId, mine));
         return Json();
     }
     auto locationId = sharedLocation(mine, theirs.locationIds());
@@ -175,17 +175,7 @@ Json initiateFriendMatch(Call& call) {
     const auto friendId = call.params["friendUserId"].textOr();
     require(areFriends(call.player, friendId), "Only a friend can be challenged");
     const auto lobbyId = call.world.shared.newId("lobby");
-    const Json lobby = {{"type", "FriendMatchLobby"},
-                        {"id", lobbyId},
-                        {"creatorUserId", call.player.id},
-                        {"createTime", formatTime(call.player.now)},
-                        {"friendUserId", friendId},
-                        {"matchConfigId", ""},
-                        {"matchId", ""},
-                        {"locked", false},
-                        {"matchTokens", Json::object()},
-                        {"gameStates", Json::object()},
-                        {"rejectedUserIds", Json::array()}};
+    const Json lobby = newFriendLobby(lobbyId, call.player.id, formatTime(call.player.now), friendId);
     call.world.shared.save("lobby", lobbyId, lobby, {call.player.id, friendId});
     call.pushTo(
         friendId,
@@ -290,7 +280,7 @@ Json answerDuelMessage(Call& call, const Json& message) {
         return joinResponse(requestId, match);
     }
     // The tutorial's player waits for its own bot only.
-    waitFor(call, {{"requestId", requestId}, {"locationIds", locationIds}, {"wishes", wishes}},
+    waitFor(call, newDuelWait(requestId, locationIds, wishes),
             tutorial ? std::vector<std::string>{} : std::vector<std::string>{"waiting"});
     // The tutorial's rival is there at once; anyone else waits a while for another player, who is paired at once.
     if (tutorial) call.world.scheduler.schedule(player.now, "duel.pairWithBot", player.id);

@@ -26,11 +26,10 @@ Json drawPerkOrder(Player& player) {
 
 Json newRod(Player& player, std::string_view locationId, std::int64_t level, std::string_view rarity) {
     const auto species = player.tables.speciesAt(locationId);
-    Json rod{{"id", "rod_" + std::to_string(player.nextSerial())},
-             {"level", level},
-             {"rarity", rarity},
-             {"perksPerSlot", drawPerkOrder(player)},
-             {"weightPerkFishId", (*species[player.dice.index(species.size())])["id"]}};
+    const auto id = "rod_" + std::to_string(player.nextSerial());
+    auto perksPerSlot = drawPerkOrder(player);
+    Json rod =
+        newRodRecord(id, level, rarity, std::move(perksPerSlot), (*species[player.dice.index(species.size())])["id"]);
     for (const auto& [perk, range] : player.rules["rodPerks"].members())
         RodRecord(rod).perkValues()[perk] = drawPerkValue(player, perk);
     return rod;

@@ -59,10 +59,7 @@ Json offerState(const Player& player, const std::string& itemId, const Json& bef
     const auto start = formatTime(parseTime(end.text()) - hours);
     const bool bought = isBoughtUp(player, itemId, item);
     const bool active = !bought && !player.hasPassed(end);
-    Json state{{"eligibilityState", active ? "ACTIVE" : "WAITING_FOR_RESET"},
-               {"timeBecameEligible", start},
-               {"storeStartTime", start},
-               {"durationInStore", formatPeriod(hours)}};
+    Json state = newOfferState(active ? "ACTIVE" : "WAITING_FOR_RESET", start, formatPeriod(hours));
     if (bought) {
         const auto& boughtAt = OfferState(before).timeBought();
         OfferState(state).timeBought() = boughtAt.isNull() ? Json(formatTime(player.now)) : boughtAt;

@@ -87,7 +87,7 @@ Json redeemPromoCode(Call& call) {
     tierClaims(claims, std::size_t(tier)).add(1);
     shared.save("promoCode", id, claims);
 
-    const Json claimed{{"codeId", id}, {"lastClaimed", formatTime(player.now)}, {"totalClaims", claimsByPlayer + 1}};
+    const Json claimed = newPromoCodeClaims(id, formatTime(player.now), claimsByPlayer + 1);
     promoCodeHistoryOf(player)[id] = claimed;
     announcedPromoCodesOf(player) = Json::array({claimed});
     auto rewarded = Json::array();

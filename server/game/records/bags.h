@@ -26,6 +26,20 @@ public:
     J& ftueGift() const { return this->at("ftueGift"); }
 };
 
+/// A bag put in a slot, locked until the player starts to open it.
+inline Json newBag(std::string_view id, std::string_view openTime, std::int64_t slotIndex, std::string_view bagType,
+                   bool lures, std::string_view durationToOpen, const Json& speedupStartingCost) {
+    return {{"id", id},
+            {"openTime", openTime},
+            {"locked", true},
+            {"slotIndex", slotIndex},
+            {"bagType", bagType},
+            {"numInstances", 1},
+            {"lures", lures},
+            {"durationToOpen", durationToOpen},
+            {"speedupStartingCost", speedupStartingCost}};
+}
+
 /// The "mysteryBox" member of the client's record.
 template <JsonRef J>
 class MysteryBox : public Record<J> {

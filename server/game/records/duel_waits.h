@@ -23,6 +23,19 @@ public:
     J& lobbyId() const { return this->at("lobbyId"); }
 };
 
+/// A join that waits for any rival at one of `locationIds`.
+inline Json newDuelWait(const Json& requestId, const Json& locationIds, const Json& wishes) {
+    return {{"requestId", requestId}, {"locationIds", locationIds}, {"wishes", wishes}};
+}
+
+inline Json newRematchWait(const Json& requestId, const Json& rematchOf) {
+    return {{"requestId", requestId}, {"rematchOf", rematchOf}};
+}
+
+inline Json newLobbyWait(const Json& requestId, const Json& lobbyId, const Json& locationIds) {
+    return {{"requestId", requestId}, {"lobbyId", lobbyId}, {"locationIds", locationIds}};
+}
+
 template <JsonRef J>
 class FriendLobby : public Record<J> {
 public:
@@ -42,5 +55,21 @@ public:
     J& rejectedUserIds() const { return this->at("rejectedUserIds"); }
     bool isIn(std::string_view userId) const { return creatorUserId() == userId || friendUserId() == userId; }
 };
+
+/// A lobby just opened, before the friend has answered.
+inline Json newFriendLobby(std::string_view id, std::string_view creatorUserId, std::string_view createTime,
+                           std::string_view friendUserId) {
+    return {{"type", "FriendMatchLobby"},
+            {"id", id},
+            {"creatorUserId", creatorUserId},
+            {"createTime", createTime},
+            {"friendUserId", friendUserId},
+            {"matchConfigId", ""},
+            {"matchId", ""},
+            {"locked", false},
+            {"matchTokens", Json::object()},
+            {"gameStates", Json::object()},
+            {"rejectedUserIds", Json::array()}};
+}
 
 } // namespace tidelark::server

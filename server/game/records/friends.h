@@ -46,6 +46,10 @@ public:
     J& claimTime() const { return this->at("claimTime"); }
 };
 
+inline Json newGift(std::string_view senderUserId, std::int64_t coins, std::string_view claimTime) {
+    return {{"senderUserId", senderUserId}, {"coins", coins}, {"claimTime", claimTime}};
+}
+
 /// The "gift" member of the client's record.
 template <JsonRef J>
 class Gifts : public Record<J> {

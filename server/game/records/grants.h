@@ -45,6 +45,11 @@ inline Json newLureStack(const Json& fishId, std::int64_t count) {
     return {{"fishId", fishId}, {"count", count}};
 }
 
+/// Rods of one level that a reward gave at a location.
+inline Json newRodPack(std::string_view locationId, const Json& level, const Json& count) {
+    return {{"locationId", locationId}, {"level", level}, {"count", count}};
+}
+
 template <JsonRef J>
 class Grant : public Record<J> {
 public:

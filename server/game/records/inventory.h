@@ -33,6 +33,16 @@ public:
     J& weightPerkFishId() const { return this->at("weightPerkFishId"); }
 };
 
+/// A rod as it is drawn, before the values of its perks.
+inline Json newRodRecord(std::string_view id, std::int64_t level, std::string_view rarity, Json perksPerSlot,
+                         const Json& weightPerkFishId) {
+    return {{"id", id},
+            {"level", level},
+            {"rarity", rarity},
+            {"perksPerSlot", std::move(perksPerSlot)},
+            {"weightPerkFishId", weightPerkFishId}};
+}
+
 template <JsonRef J>
 class LocationRecord : public Record<J> {
 public:

@@ -21,6 +21,10 @@ public:
     J& name() const { return this->at("name"); }
 };
 
+inline Json newMatchPlayer(std::string_view userId, bool bot, std::int64_t level, Json stats, const Json& name) {
+    return {{"userId", userId}, {"bot", bot}, {"level", level}, {"stats", std::move(stats)}, {"name", name}};
+}
+
 /// The fish that an "H2HPlayerKeptFishEvent" tells of.
 template <JsonRef J>
 class KeptFish : public Record<J> {
@@ -60,6 +64,10 @@ public:
     /// The id of the task that ends the match for them.
     J& task() const { return this->at("task"); }
 };
+
+inline Json newAwayPlayer(std::string_view until, std::int64_t task) {
+    return {{"until", until}, {"task", task}};
+}
 
 /// What the task that ends the match for an away player is given.
 template <JsonRef J>
@@ -113,5 +121,25 @@ public:
     /// The ids of the players who will not play it again.
     J& rematchRefusedBy() const { return this->at("rematchRefusedBy"); }
 };
+
+/// A match as it starts, before its players are added and offered their fish.
+inline Json newMatch(std::string_view id, std::string_view locationId, std::string_view chatChannelId, bool tutorial,
+                     bool friendMatch, bool allowTrophies, bool zeroTrophiesToLose) {
+    return {{"id", id},
+            {"locationId", locationId},
+            {"chatChannelId", chatChannelId},
+            {"phase", "selectFish"},
+            {"players", Json::array()},
+            {"options", Json::object()},
+            {"selections", Json::object()},
+            {"ready", Json::array()},
+            {"subscribers", Json::array()},
+            {"events", Json::array()},
+            {"nextChatId", std::int64_t(1)},
+            {"tutorial", tutorial},
+            {"friendMatch", friendMatch},
+            {"allowTrophies", allowTrophies},
+            {"zeroTrophiesToLose", zeroTrophiesToLose}};
+}
 
 } // namespace tidelark::server

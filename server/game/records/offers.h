@@ -55,6 +55,10 @@ public:
     J& totalClaims() const { return this->at("totalClaims"); }
 };
 
+inline Json newPromoCodeClaims(std::string_view codeId, std::string_view lastClaimed, std::int64_t totalClaims) {
+    return {{"codeId", codeId}, {"lastClaimed", lastClaimed}, {"totalClaims", totalClaims}};
+}
+
 /// The shared record "promoCode" of a code: by reward tier, as text from "0", how many have claimed it.
 inline Json& tierClaims(Json& claims, std::size_t tier) {
     return claims[std::to_string(tier)];

@@ -36,6 +36,13 @@ public:
     J& timeBought() const { return this->at("timeBought"); }
 };
 
+inline Json newOfferState(std::string_view eligibilityState, std::string_view start, std::string_view durationInStore) {
+    return {{"eligibilityState", eligibilityState},
+            {"timeBecameEligible", start},
+            {"storeStartTime", start},
+            {"durationInStore", durationInStore}};
+}
+
 template <JsonRef J>
 class StoreNotes : public Record<J> {
 public:

@@ -155,15 +155,10 @@ bool addBag(Player& player, std::string_view bagType, BagContents contents) {
     while (findSlot(player, slot) != bags.end()) ++slot;
     if (slot >= SLOT_COUNT) return false;
 
-    bags.insert(bags.begin() + slot, Json{{"id", "bag_" + std::to_string(player.nextSerial())},
-                                          {"openTime", longAgo(player)},
-                                          {"locked", true},
-                                          {"slotIndex", slot},
-                                          {"bagType", bagType},
-                                          {"numInstances", 1},
-                                          {"lures", contents == BagContents::Lures},
-                                          {"durationToOpen", formatPeriod(unlockTime(player, bagType))},
-                                          {"speedupStartingCost", rules["speedUpCost"]}});
+    const auto id = "bag_" + std::to_string(player.nextSerial());
+    const auto openTime = longAgo(player);
+    bags.insert(bags.begin() + slot, newBag(id, openTime, slot, bagType, contents == BagContents::Lures,
+                                            formatPeriod(unlockTime(player, bagType)), rules["speedUpCost"]));
     return true;
 }
 

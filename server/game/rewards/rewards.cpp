@@ -89,8 +89,7 @@ private:
                 const auto& rarity = _player.dice.weightedKey(_player.rules["packRodWeights"]);
                 addRod(_player, _locationId, rods["level"].integer(), rarity);
             }
-            given().rodPacks().append(
-                {{"locationId", _locationId}, {"level", rods["level"]}, {"count", rods["amount"]}});
+            given().rodPacks().append(newRodPack(_locationId, rods["level"], rods["amount"]));
         }
     }
 };

@@ -28,9 +28,7 @@ Json send(Call& call, Player& friendPlayer) {
     const auto today = todayOf(call.player);
     if (today.sent().integer() >= friendConfig(call.player, "maxGiftsSentPerDay")) return Json();
     if (hasPendingFrom(friendPlayer, call.player.id)) return Json();
-    const Json gift{{"senderUserId", call.player.id},
-                    {"coins", friendConfig(call.player, "giftCoins")},
-                    {"claimTime", formatTime(call.player.now)}};
+    const Json gift = newGift(call.player.id, friendConfig(call.player, "giftCoins"), formatTime(call.player.now));
     giftsOf(friendPlayer).pendingGifts().append(gift);
     today.sent().add(1);
     return gift;
