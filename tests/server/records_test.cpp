@@ -86,6 +86,9 @@ TEST(RecordsTest, NewRecordsAreStoredAsTheyAlwaysWere) {
          R"({"type":"SentFriendRequestMessage","userId":"u2","timestamp":"2026-01-01T00:00:00Z"})"},
         {"gift day", newGiftDay("2026-01-01"), R"({"day":"2026-01-01","accepted":0,"sent":0})"},
         {"report day", newReportDay("2026-01-01"), R"({"day":"2026-01-01","made":0,"about":{}})"},
+        {"report", newReport("u1", "u2", Json::array({"PLAYER_NAME"}), Json("rude"), Json(), "2026-01-01T00:00:00Z"),
+         R"({"reporterId":"u1","flaggedUserId":"u2","reasons":["PLAYER_NAME"],"notes":"rude",)"
+         R"("time":"2026-01-01T00:00:00Z"})"},
         {"rod", newRodRecord("rod_4", 1, "common", Json::array({"weight"}), Json("perch")),
          R"({"id":"rod_4","level":1,"rarity":"common","perksPerSlot":["weight"],"weightPerkFishId":"perch"})"},
         {"rod pack", newRodPack("lake", Json(2), Json(1)), R"({"locationId":"lake","level":2,"count":1})"},

@@ -66,6 +66,13 @@ inline Json newReportDay(std::string_view day) {
     return {{"day", day}, {"made", 0}, {"about", Json::object()}};
 }
 
+/// The shared record "flaggedContent" of one report, for whoever moderates.
+inline Json newReport(std::string_view reporterId, std::string_view flaggedUserId, Json reasons, Json notes,
+                      Json context, std::string_view time) {
+    return {{"reporterId", reporterId},  {"flaggedUserId", flaggedUserId}, {"reasons", std::move(reasons)},
+            {"notes", std::move(notes)}, {"context", std::move(context)},  {"time", time}};
+}
+
 inline ReportDay<Json> reportDayOf(Player& player) {
     return ReportDay(player.notes["reports"]);
 }

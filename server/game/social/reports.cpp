@@ -60,12 +60,12 @@ Json addFlaggedContent(Call& call) {
     if (today.made().integer() >= limits.reportsPerDay ||
         today.about()[flaggedUserId].integerOr(0) >= limits.reportsPerPlayerPerDay)
         return Refusal("DAILY_LIMIT_REACHED", "No more reports can be made today").asResult();
-    const Json report{{"reporterId", call.player.id},
-                      {"flaggedUserId", flaggedUserId},
-                      {"reasons", reasonsOf(params["reasons"])},
-                      {"notes", optionalText(params["notes"], limits.reportTextCharacters)},
-                      {"context", optionalText(params["context"], limits.reportTextCharacters)},
-                      {"time", formatTime(call.player.now)}};
+    // In this order, so that a request wrong in several ways is refused for the same one each time.
+    auto reasons = reasonsOf(params["reasons"]);
+    auto notes = optionalText(params["notes"], limits.reportTextCharacters);
+    auto context = optionalText(params["context"], limits.reportTextCharacters);
+    const Json report = newReport(call.player.id, flaggedUserId, std::move(reasons), std::move(notes),
+                                  std::move(context), formatTime(call.player.now));
     auto& shared = call.world.shared;
     shared.save("flaggedContent", shared.newId("flaggedContent"), report, {flaggedUserId, call.player.id});
     today.made().add(1);
