@@ -3,6 +3,7 @@
 #include "server/game/equipment/inventory.h"
 #include "server/game/player.h"
 #include "server/game/progress/levels.h"
+#include "server/game/records/player_notes.h"
 #include "server/game/records/prepared.h"
 #include "server/game/rewards/bags.h"
 #include "server/game/upkeep.h"
@@ -53,10 +54,8 @@ Json loadPreparedPlayer(const Path& file) {
 void startPlayer(Player& player, const Json& prepared) {
     player.user = player.rules["blankUser"];
     player.notes = Json::object();
-    player.user.merge({{"id", player.id},
-                       {"username", fmt::format("Angler{:04}", player.dice.index(10'000))},
-                       {"dateJoined", formatTime(player.now)},
-                       {"referrals", {{"code", player.id.substr(0, 8)}}}});
+    player.user.merge(newPlayerIdentity(player.id, fmt::format("Angler{:04}", player.dice.index(10'000)),
+                                        formatTime(player.now), player.id.substr(0, 8)));
     readyFreeBag(player);
     runUpkeep(player);
     apply(player, player.rules["beginner"]);

@@ -1,3 +1,4 @@
+#include "server/game/records/account.h"
 #include "server/game/records/adventures.h"
 #include "server/game/records/bags.h"
 #include "server/game/records/duel.h"
@@ -85,6 +86,14 @@ TEST(RecordsTest, NewRecordsAreStoredAsTheyAlwaysWere) {
         {"friend request", newFriendMessage("SentFriendRequestMessage", "u2", "2026-01-01T00:00:00Z"),
          R"({"type":"SentFriendRequestMessage","userId":"u2","timestamp":"2026-01-01T00:00:00Z"})"},
         {"gift day", newGiftDay("2026-01-01"), R"({"day":"2026-01-01","accepted":0,"sent":0})"},
+        {"friend", newFriend("facebook", "2026-01-01T00:00:00Z"),
+         R"({"source":"facebook","networkUserIds":{},"createTime":"2026-01-01T00:00:00Z"})"},
+        {"network link", newNetworkLink("facebook", "fb-1", "u1"),
+         R"({"networkId":"facebook","networkUserId":"fb-1","userId":"u1"})"},
+        {"tournament schedule", newTournamentSchedule(), R"({"starts":{},"cuts":{}})"},
+        {"player identity", newPlayerIdentity("u1234567890", "Angler0042", "2026-01-01T00:00:00Z", "u1234567"),
+         R"({"id":"u1234567890","username":"Angler0042","dateJoined":"2026-01-01T00:00:00Z",)"
+         R"("referrals":{"code":"u1234567"}})"},
         {"report day", newReportDay("2026-01-01"), R"({"day":"2026-01-01","made":0,"about":{}})"},
         {"report", newReport("u1", "u2", Json::array({"PLAYER_NAME"}), Json("rude"), Json(), "2026-01-01T00:00:00Z"),
          R"({"reporterId":"u1","flaggedUserId":"u2","reasons":["PLAYER_NAME"],"notes":"rude",)"

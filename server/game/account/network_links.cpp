@@ -61,8 +61,7 @@ void linkNetwork(World& world, std::string_view network, std::string_view networ
     for (const auto& id : world.shared.idsFor(LINK, userId))
         if (const auto link = world.shared.load(LINK, id); NetworkLink(link).networkId() == network)
             world.shared.removeKeepingTasks(LINK, id);
-    world.shared.save(LINK, linkId(network, networkUserId),
-                      {{"networkId", network}, {"networkUserId", networkUserId}, {"userId", userId}},
+    world.shared.save(LINK, linkId(network, networkUserId), newNetworkLink(network, networkUserId, userId),
                       {std::string(userId)});
 }
 

@@ -19,6 +19,10 @@ public:
     J& userId() const { return this->at("userId"); }
 };
 
+inline Json newNetworkLink(std::string_view networkId, std::string_view networkUserId, std::string_view userId) {
+    return {{"networkId", networkId}, {"networkUserId", networkUserId}, {"userId", userId}};
+}
+
 /// When the account goes, null unless the player has asked.
 inline Json& deletionTimeOf(Player& player) {
     return player.notes["deletionTime"];

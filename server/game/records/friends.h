@@ -23,6 +23,11 @@ inline Json newFriendMessage(std::string_view type, std::string_view userId, std
     return {{"type", type}, {"userId", userId}, {"timestamp", timestamp}};
 }
 
+/// A friend as FriendData's friends() keeps them; `source` says how the two met.
+inline Json newFriend(std::string_view source, std::string_view createTime) {
+    return {{"source", source}, {"networkUserIds", Json::object()}, {"createTime", createTime}};
+}
+
 template <JsonRef J>
 class FriendData : public Record<J> {
 public:

@@ -21,6 +21,12 @@ inline const Json& activeSessionIdOf(const Player& player) {
     return player.user["activeSessionId"];
 }
 
+/// What a new player's record has of its own over the blank one.
+inline Json newPlayerIdentity(std::string_view id, std::string_view username, std::string_view dateJoined,
+                              std::string_view referralCode) {
+    return {{"id", id}, {"username", username}, {"dateJoined", dateJoined}, {"referrals", {{"code", referralCode}}}};
+}
+
 /// The name that other players see.
 inline Json& usernameOf(Player& player) {
     return player.user["username"];

@@ -131,6 +131,11 @@ public:
     J& cuts() const { return this->at("cuts"); }
 };
 
+/// Before any category has begun its run.
+inline Json newTournamentSchedule() {
+    return {{"starts", Json::object()}, {"cuts", Json::object()}};
+}
+
 /// In the client's record.
 inline const Json& tournamentDataIn(const Json& user) {
     return user["tournament"];

@@ -111,11 +111,8 @@ void forgetRequests(Player& player, Player& other) {
 
 void befriend(Call& call, Player& other, std::string_view mySource, std::string_view theirSource) {
     const auto now = formatTime(call.player.now);
-    const auto entry = [&](std::string_view source) {
-        return Json{{"source", source}, {"networkUserIds", Json::object()}, {"createTime", now}};
-    };
-    graphOf(call.player).friends()[other.id] = entry(mySource);
-    graphOf(other).friends()[call.player.id] = entry(theirSource);
+    graphOf(call.player).friends()[other.id] = newFriend(mySource, now);
+    graphOf(other).friends()[call.player.id] = newFriend(theirSource, now);
     forgetRequests(call.player, other);
 }
 

@@ -66,7 +66,7 @@ Json rewardBands(const Json& categoryRules) {
 
 Json scheduleOf(World& world) {
     auto schedule = world.shared.load(SCHEDULE, SCHEDULE_ID);
-    return schedule.isNull() ? Json{{"starts", Json::object()}, {"cuts", Json::object()}} : schedule;
+    return schedule.isNull() ? newTournamentSchedule() : schedule;
 }
 
 void saveSchedule(World& world, const Json& schedule) {
