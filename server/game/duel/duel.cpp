@@ -175,10 +175,7 @@ void announceDuelCast(Call& call, const Json& boosts) {
     auto json = loadMatch(call.world, duelCastOf(call.player).textOr());
     if (json.isNull() || Match(json).phase() != "catch") return;
     emitMatchEvent(call.effects, json, "H2HPlayerCastEvent", call.player.now,
-                   {{"userId", call.player.id},
-                    {"lureId", call.params["context"]["lureId"]},
-                    {"boosts", boosts},
-                    {"castIds", Json::array()}});
+                   newPlayerCastEvent(call.player.id, call.params["context"]["lureId"], boosts));
     saveMatch(call.world, json);
 }
 
@@ -193,10 +190,8 @@ void announceDuelCatch(Call& call, const Json& castResult, std::int64_t points) 
         const MatchEvent event(each);
         return event.isKeptFish() && event.userId() == call.player.id;
     });
-    emitMatchEvent(
-        call.effects, json, "H2HPlayerKeptFishEvent", call.player.now,
-        {{"userId", call.player.id},
-         {"fishRecord", {{"castResult", castResult}, {"catchIndex", std::int64_t(index)}, {"totalPoints", points}}}});
+    emitMatchEvent(call.effects, json, "H2HPlayerKeptFishEvent", call.player.now,
+                   newKeptFishEvent(call.player.id, castResult, std::int64_t(index), points));
     saveMatch(call.world, json);
 }
 

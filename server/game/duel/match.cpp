@@ -219,9 +219,7 @@ Json startMatch(Effects& effects, World& world, Player& first, Player& second, c
     }
     emitMatchEvent(effects, json, "H2HMatchStartedEvent", first.now);
     emitMatchEvent(effects, json, "H2HSelectFishStartedEvent", first.now,
-                   {{"expireTime", formatTime(first.now + SELECT_FISH_TIME)},
-                    {"playerFishOptions", match.options()},
-                    {"playerFishSelections", Json::object()}});
+                   newSelectFishStartedEvent(formatTime(first.now + SELECT_FISH_TIME), match.options()));
     world.shared.save("match", matchId, json, {first.id, second.id});
     world.scheduler.schedule(first.now + SELECT_FISH_TIME, "duel.selectEnds", matchId);
     return json;

@@ -44,7 +44,7 @@ void completeSelection(Effects& effects, World& world, Json& json, TimePoint now
     match.targets() = Json::array({match.selectionOf(firstId), match.selectionOf(secondId)});
     match.phase() = "selected";
     emitMatchEvent(effects, json, "H2HSelectFishCompleteEvent", now,
-                   {{"playerFishSelections", match.selections()}, {"targetFishIds", match.targets()}});
+                   newSelectFishCompleteEvent(match.selections(), match.targets()));
     world.scheduler.cancel("duel.selectEnds", match.id().text());
     // The tutorial waits for the player to switch both boosts on, however long that takes.
     if (!match.tutorial().flagOr(false))
@@ -57,8 +57,7 @@ void startCatch(Effects& effects, World& world, Json& json, TimePoint now) {
     const auto end = now + DUEL_CATCH_TIME;
     match.phase() = "catch";
     match.expireTime() = formatTime(end);
-    emitMatchEvent(effects, json, "H2HCatchFishStartedEvent", now,
-                   {{"expireTime", formatTime(end)}, {"playerFishRecords", Json::object()}});
+    emitMatchEvent(effects, json, "H2HCatchFishStartedEvent", now, newCatchFishStartedEvent(formatTime(end)));
     world.scheduler.cancel("duel.readyTimeout", match.id().text());
     world.scheduler.schedule(end + LAST_CATCH_GRACE, "duel.catchEnds", match.id().text());
     for (const auto& each : match.players().items())
@@ -104,7 +103,7 @@ void followConnection(TaskCall& task, std::string_view userId, const Presence& p
     const auto now = task.world.now();
     auto& away = match.away();
     const std::string id(userId);
-    Json members = {{"userId", id}, {"connected", presence.connected}};
+    Json members = newConnectionStatusEvent(id, presence.connected);
     if (presence.connected) {
         if (!away.has(id)) return;
         task.world.scheduler.cancel(AwayPlayer(away[id]).task().integer());
@@ -112,7 +111,7 @@ void followConnection(TaskCall& task, std::string_view userId, const Presence& p
     } else {
         if (away.has(id)) return;
         const auto until = now + seconds(player->rules["duel"]["reconnectSeconds"].integerOr(30));
-        members = {{"userId", id}, {"connected", false}, {"reconnectExpireTime", formatTime(until)}};
+        members = newAwayStatusEvent(id, formatTime(until));
         away[id] = newAwayPlayer(formatTime(until), task.world.scheduler.schedule(until, "duel.reconnectEnds",
                                                                                   match.id().text(), {{"userId", id}}));
     }

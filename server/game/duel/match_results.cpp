@@ -162,7 +162,7 @@ void completeMatch(Effects& effects, World& world, Json& json, TimePoint now, co
         const std::string_view status = *id == leaver                      ? leaverStatus
                                         : !winner.empty() && *id != winner ? "ELIMINATED"
                                                                            : "ACTIVE";
-        Json line = {{"userId", *id}, {"matchStatus", status}, {"score", scoreOf(record, *id)}};
+        Json line = newMatchResult(*id, status, scoreOf(record, *id));
         if (*id == winner) results.items().insert(results.items().begin(), line);
         else results.append(line);
     }
@@ -170,7 +170,7 @@ void completeMatch(Effects& effects, World& world, Json& json, TimePoint now, co
     if (!played) logInfo("Server: match {} was not played and pays no coins, medal or bag", match.id().text());
     match.phase() = "complete";
     emitMatchEvent(effects, json, "H2HMatchCompleteEvent", now,
-                   {{"results", results}, {"finalStatus", leaver.empty() ? "TIME_EXPIRED" : "USER_CANCELLED"}});
+                   newMatchCompleteEvent(results, leaver.empty() ? "TIME_EXPIRED" : "USER_CANCELLED"));
     for (const auto& userId : humansOf(json)) {
         auto& player = effects.player(userId.text());
         payOut(world, player, record, winner.empty() ? "TIED" : winner == userId.text() ? "WON" : "LOST", played);

@@ -54,6 +54,49 @@ public:
     bool isKeptFish() const { return type() == "H2HPlayerKeptFishEvent"; }
 };
 
+// What each kind of event tells beside its type, match and time.
+inline Json newSelectFishStartedEvent(std::string_view expireTime, const Json& playerFishOptions) {
+    return {
+        {"expireTime", expireTime}, {"playerFishOptions", playerFishOptions}, {"playerFishSelections", Json::object()}};
+}
+
+inline Json newSelectFishCompleteEvent(const Json& playerFishSelections, const Json& targetFishIds) {
+    return {{"playerFishSelections", playerFishSelections}, {"targetFishIds", targetFishIds}};
+}
+
+inline Json newCatchFishStartedEvent(std::string_view expireTime) {
+    return {{"expireTime", expireTime}, {"playerFishRecords", Json::object()}};
+}
+
+inline Json newPlayerCastEvent(std::string_view userId, const Json& lureId, const Json& boosts) {
+    return {{"userId", userId}, {"lureId", lureId}, {"boosts", boosts}, {"castIds", Json::array()}};
+}
+
+inline Json newKeptFishEvent(std::string_view userId, const Json& castResult, std::int64_t catchIndex,
+                             std::int64_t totalPoints) {
+    return {{"userId", userId},
+            {"fishRecord", {{"castResult", castResult}, {"catchIndex", catchIndex}, {"totalPoints", totalPoints}}}};
+}
+
+inline Json newConnectionStatusEvent(std::string_view userId, bool connected) {
+    return {{"userId", userId}, {"connected", connected}};
+}
+
+/// A player whose link has dropped, and until when the match waits for them.
+inline Json newAwayStatusEvent(std::string_view userId, std::string_view reconnectExpireTime) {
+    return {{"userId", userId}, {"connected", false}, {"reconnectExpireTime", reconnectExpireTime}};
+}
+
+/// One player's line of the results.
+inline Json newMatchResult(std::string_view userId, std::string_view matchStatus, std::int64_t score) {
+    return {{"userId", userId}, {"matchStatus", matchStatus}, {"score", score}};
+}
+
+/// `results` of newMatchResult, the winner first.
+inline Json newMatchCompleteEvent(const Json& results, std::string_view finalStatus) {
+    return {{"results", results}, {"finalStatus", finalStatus}};
+}
+
 /// A player whose link has dropped, until they come back or their time is up.
 template <JsonRef J>
 class AwayPlayer : public Record<J> {
