@@ -59,6 +59,8 @@ struct Faults {
     bool holdUpkeep = false;
     /// The commit of this many of the socket server's next turns fails, as on a failing disk.
     int failedTurns = 0;
+    /// This many of the socket server's next turns throw where they would commit, as an allocation that fails does.
+    int thrownTurns = 0;
 };
 
 } // namespace tidelark::server

@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <new>
+
 namespace tidelark::server {
 
 namespace {
@@ -124,6 +126,10 @@ bool Server::runTurn(const std::function<bool()>& handleNext) {
         if (_world->faults.failedTurns > 0) {
             --_world->faults.failedTurns;
             throw IoError("Injected failure");
+        }
+        if (_world->faults.thrownTurns > 0) {
+            --_world->faults.thrownTurns;
+            throw std::bad_alloc();
         }
         transaction.commit();
         return true;

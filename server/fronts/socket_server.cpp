@@ -237,14 +237,26 @@ private:
         const auto until = Steady::now() + TURN_TIME;
         _outbox.hold();
         std::size_t handled = 0;
-        const bool committed = _server->runTurn([&] {
-            if (handled == count || (handled > 0 && Steady::now() >= until)) return false;
-            ++handled;
-            auto next = std::move(_waiting.front());
-            _waiting.pop_front();
-            next();
-            return true;
-        });
+        bool committed = false;
+        try {
+            committed = _server->runTurn([&] {
+                if (handled == count || (handled > 0 && Steady::now() >= until)) return false;
+                ++handled;
+                auto next = std::move(_waiting.front());
+                _waiting.pop_front();
+                next();
+                return true;
+            });
+        } catch (...) {
+            // Whether or not it was committed, the hold ends, or every send until the next turn, a new session's
+            // first among them, would wait for it.
+            endTurn(false);
+            throw;
+        }
+        endTurn(committed);
+    }
+
+    void endTurn(bool committed) {
         _outbox.release(committed);
         // Their answers are gone with what they answered, and their clients start afresh from what was committed.
         if (!committed) _server->forgetSessions();

@@ -511,6 +511,32 @@ TEST(SocketServerTest, ATurnThatCannotCommitAnswersNoneOfItsCommands) {
         coins + 1);
 }
 
+// Whatever a turn throws, what it would have sent goes no further, and what is sent between turns, such as a new
+// session's first message, does not wait for another turn.
+TEST(SocketServerTest, ATurnThatThrowsHoldsBackNothingAfterIt) {
+    SocketServer server({.debugCommands = true});
+    auto sockets = makeSystemWebSocketClient(server.certificateFile());
+    const auto url = "ws" + server.plainUrl().substr(4) + "/ws-api/";
+    TestClient client(*sockets, url, guestToken("thrown turns"));
+    // Nothing of its own brings the server another turn.
+    client.acknowledges = false;
+    client.pingIntervalSeconds = 60;
+    ASSERT_EQ(client.connect(), "CREATED");
+    const auto coins = client.run("UserLoginCommand").atPath("result.user.wallet.virtual").integer();
+
+    server.with([](Server& core) { core.faults().thrownTurns = 1; });
+    const auto request = client.sendCommand("FakeRewardCommand", {{"valueType", "virtual"}, {"amount", 1}});
+    EXPECT_TRUE(client.waitUntil([&] { return !client.isConnected(); }));
+    EXPECT_TRUE(client.responseTo(request).isNull());
+
+    TestClient again(*sockets, url, client.token);
+    again.pingIntervalSeconds = 60;
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_EQ(again.connect(), "CREATED");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+    EXPECT_EQ(again.run("UserLoginCommand").atPath("result.user.wallet.virtual"), coins);
+}
+
 TEST_F(SharedTest, SharedStateSurvivesARestart) {
     transact([&](Effects&) {
         world().shared.save("friendship", "f1", {{"since", "2025-06-02"}}, {me, rivalId});
