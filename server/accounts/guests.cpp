@@ -4,6 +4,7 @@
 #include "server/accounts/profile.h"
 #include "server/game/player.h"
 #include "server/game/prepared_player.h"
+#include "server/game/records/account.h"
 #include "server/world.h"
 
 #include <fmt/format.h>
@@ -34,7 +35,9 @@ std::optional<std::string> createAccount(World& world, std::string_view token, c
 }
 
 bool isDueForDeletion(const Player& player) {
-    return player.notes.has("deletionTime") && player.hasPassed(player.notes["deletionTime"]);
+    // hasPassed takes a null time as passed; a player who never asked has none.
+    const auto& time = deletionTimeOf(player);
+    return !time.isNull() && player.hasPassed(time);
 }
 
 std::optional<std::string> findOrCreateAccount(World& world, std::string_view token, const HttpCall& upgrade) {

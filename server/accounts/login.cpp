@@ -5,6 +5,8 @@
 #include "server/game/adventures/adventures.h"
 #include "server/game/duel/duel.h"
 #include "server/game/progress/duel_tutorial.h"
+#include "server/game/records/player_notes.h"
+#include "server/game/records/progress.h"
 #include "server/game/tournaments/tournaments.h"
 #include "server/game/upkeep.h"
 #include "server/world.h"
@@ -18,17 +20,17 @@ constexpr std::size_t MAX_LOGGED_BYTES = 500;
 Json logIn(Call& call) {
     if (call.world.faults.maintenance) throw Refusal("MAINTENANCE_MODE", "The server is under maintenance");
     auto& player = call.player;
-    const auto previousLogin = std::exchange(player.notes["loginTime"], formatTime(player.now));
-    player.user.merge({{"activeSessionId", call.caller.sessionId}, {"lastLoggedIn", previousLogin}});
+    const auto previousLogin = std::exchange(loginTimeOf(player), formatTime(player.now));
+    player.user.merge(newLoginMark(call.caller.sessionId, previousLogin));
     // Pictures that the server hosts, such as those of tournaments, are named by the address the client uses.
-    player.notes["origin"] = call.caller.origin;
+    setOrigin(player, call.caller.origin);
     if (!call.world.faults.holdUpkeep) runUpkeep(player);
     // An adventure that ended while the player was away is placed now: the result is the client's whole copy of the
     // player, and a grant added after it would reach the client with no sideband to tell of it.
     settleAdventures(call);
     // The flavour of the tutorial is the player's own (a prepared player may ask for it) or, on a server that gives
     // the duel tutorial, chosen at the first login.
-    if (previousLogin.isNull() && call.world.options.duelTutorial) player.notes["h2hFtue"] = true;
+    if (previousLogin.isNull() && call.world.options.duelTutorial) setDuelTutorial(player, true);
 
     call.pushes = LoginTopic::messagesFor(player);
     // The schedule has just gone out with the other topics.
@@ -39,7 +41,7 @@ Json logIn(Call& call) {
             {"accountVerificationStatus", verificationStatusOf(player)},
             {"isNewUser", previousLogin.isNull()},
             {"isInH2HFtue", inDuelTutorial(player)},
-            {"targetedAdsConsentCode", player.user["targetedAdsConsentState"]["targetedAdsConsentCode"]}};
+            {"targetedAdsConsentCode", adsConsentOf(player).code()}};
 }
 
 Json liveConfig(const Player& player) {
@@ -52,14 +54,14 @@ Json liveConfig(const Player& player) {
 Json updateClientSettings(Call& call) {
     const auto& settings = call.params["settings"];
     require(settings.isObject() && settings.dump().size() <= MAX_SETTINGS_BYTES, "The settings cannot be stored");
-    call.player.user["clientSettings"] = settings;
+    clientSettingsOf(call.player) = settings;
     return Json::object();
 }
 
 Json updateAdsConsent(Call& call) {
-    auto& consent = call.player.user["targetedAdsConsentState"];
-    consent.merge({{"allow", call.params["allow"].flagOr(false)}, {"targetedAdsConsentCode", "None"}});
-    if (call.params["hasSeenGDPRModal"].flagOr(false)) consent["requiresGDPRModal"] = false;
+    const auto consent = adsConsentOf(call.player);
+    consent.json().merge(newAdsConsent(call.params["allow"].flagOr(false)));
+    if (call.params["hasSeenGDPRModal"].flagOr(false)) consent.requiresGdprModal() = false;
     return Json::object();
 }
 

@@ -3,6 +3,10 @@
 #include "platform/log.h"
 #include "server/accounts/profile.h"
 #include "server/game/account/network_links.h"
+#include "server/game/records/duel.h"
+#include "server/game/records/inventory.h"
+#include "server/game/records/stored_player.h"
+#include "server/game/records/wallet.h"
 #include "server/http/content_host.h"
 #include "server/shared/bots.h"
 #include "server/support/refusal.h"
@@ -47,17 +51,17 @@ Json gameStates(World& world, const HttpCall& call) {
         const auto userId = world.accounts.findUserByToken(identity["socialNetworkUserId"].text());
         if (!userId) continue;
         const auto player = world.accounts.loadPlayer(*userId);
-        const auto& user = player["user"];
+        const auto& user = storedUserOf(player);
         states.append({{"userId", *userId},
                        {"socialInfo", socialInfoOf(player, call.origin)},
                        {"networkIdentity", identity},
-                       {"trophies", user["h2h"]["trophies"]},
-                       {"coins", user["wallet"]["virtual"]},
-                       {"premium", user["wallet"]["premium"]},
-                       {"maxTour", user["Inventory"]["locations"].size()},
-                       {"createTime", user["dateJoined"]},
-                       {"lastLoginTime", player["notes"]["loginTime"].textOr(user["dateJoined"].text())},
-                       {"dateJoined", user["dateJoined"]}});
+                       {"trophies", duelRecordIn(user).trophies()},
+                       {"coins", walletIn(user).coins()},
+                       {"premium", walletIn(user).premium()},
+                       {"maxTour", inventoryIn(user).locations().size()},
+                       {"createTime", dateJoinedIn(user)},
+                       {"lastLoginTime", loginTimeOf(player).textOr(dateJoinedIn(user).text())},
+                       {"dateJoined", dateJoinedIn(user)}});
     }
     return {{"userGameStates", states}};
 }

@@ -4,6 +4,9 @@
 #include "platform/codec/png.h"
 #include "server/game/player.h"
 #include "server/game/prepared_player.h"
+#include "server/game/records/duel.h"
+#include "server/game/records/player_notes.h"
+#include "server/game/records/stored_player.h"
 #include "server/shared/scheduler.h"
 #include "server/support/dice.h"
 #include "server/world.h"
@@ -146,7 +149,7 @@ const Json& newBotRecord(World& world) {
         world.accounts.savePlayer(MOULD, Json::object());
         Player bot(world, std::string(MOULD));
         startPlayer(bot, {});
-        record = {{"user", std::move(bot.user)}, {"notes", std::move(bot.notes)}};
+        record = newStoredPlayer(std::move(bot.user), std::move(bot.notes));
     }
     world.dice = dice;
     return *(world.newBotRecord = std::move(record));
@@ -157,8 +160,8 @@ void createBot(World& world, std::string_view botId) {
     world.accounts.savePlayer(botId, Json::object());
     Player bot(world, std::string(botId));
     startPlayer(bot, {});
-    bot.user["username"] = nameFor(world, botId, rules);
-    bot.notes["picture"] = world.accounts.savePicture(botId, pictureOf(botId));
+    usernameOf(bot) = nameFor(world, botId, rules);
+    hostedPictureOf(bot) = world.accounts.savePicture(botId, pictureOf(botId));
     bot.save();
 }
 
@@ -166,11 +169,11 @@ void createBot(World& world, std::string_view botId) {
 
 Json unmetBot(World& world, std::string_view botId) {
     auto record = newBotRecord(world);
-    auto& user = record["user"];
-    user["id"] = botId;
-    user["username"] = describedName(botId, world.tables.rules()["bots"]);
-    user["referrals"]["code"] = botId.substr(0, 8);
-    record["notes"]["picture"] = pictureNameOf(botId);
+    auto& user = storedUserOf(record);
+    userIdIn(user) = botId;
+    usernameIn(user) = describedName(botId, world.tables.rules()["bots"]);
+    referralCodeIn(user) = botId.substr(0, 8);
+    hostedPictureIn(storedNotesOf(record)) = pictureNameOf(botId);
     return record;
 }
 
@@ -219,7 +222,7 @@ const Task turn{TURN, takeTurn};
 } // namespace
 
 double BotTurn::skill() const {
-    return std::clamp(bot.notes["bot"]["skill"].numberOr(0.5), LOWEST_SKILL, 1.0);
+    return std::clamp(botNotesOf(bot).skill().numberOr(0.5), LOWEST_SKILL, 1.0);
 }
 
 void BotTurn::next(Ticks delay) {
@@ -247,7 +250,7 @@ Player& ensureBot(Effects& effects, std::string_view botId, std::optional<double
     if (!isBot(botId)) throw InvalidArgument(fmt::format("{} is not a bot's id", botId));
     if (!effects.findPlayer(botId)) createBot(effects.world(), botId);
     auto& bot = effects.player(botId);
-    if (skill) bot.notes["bot"]["skill"] = std::clamp(*skill, LOWEST_SKILL, 1.0);
+    if (skill) botNotesOf(bot).skill() = std::clamp(*skill, LOWEST_SKILL, 1.0);
     return bot;
 }
 
@@ -261,10 +264,10 @@ Player* meetBot(Effects& effects, std::string_view botId) {
 
 double skillFor(const Player& opponent) {
     const auto& rules = opponent.rules["bots"]["skill"];
-    const auto& duels = opponent.user["h2h"];
-    const auto played = duels["wins"].integerOr(0) + duels["losses"].integerOr(0);
+    const auto duels = duelRecordOf(opponent);
+    const auto played = duels.wins().integerOr(0) + duels.losses().integerOr(0);
     // A player who wins more than half meets sharper bots, one who loses more, gentler ones.
-    const double record = played ? double(duels["wins"].integerOr(0)) / double(played) - 0.5 : 0;
+    const double record = played ? double(duels.wins().integerOr(0)) / double(played) - 0.5 : 0;
     return std::clamp(rules["base"].number() + rules["perLevel"].number() * double(opponent.level()) +
                           rules["perRecord"].number() * record,
                       LOWEST_SKILL, rules["highest"].number());

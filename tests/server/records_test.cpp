@@ -14,6 +14,7 @@
 #include "server/game/records/progress.h"
 #include "server/game/records/season.h"
 #include "server/game/records/store.h"
+#include "server/game/records/stored_player.h"
 #include "server/game/records/tournaments.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,12 @@ TEST(RecordsTest, NewRecordsAreStoredAsTheyAlwaysWere) {
         {"player identity", newPlayerIdentity("u1234567890", "Angler0042", "2026-01-01T00:00:00Z", "u1234567"),
          R"({"id":"u1234567890","username":"Angler0042","dateJoined":"2026-01-01T00:00:00Z",)"
          R"("referrals":{"code":"u1234567"}})"},
+        {"stored player", newStoredPlayer({{"id", "u1"}}, {{"loginTime", "2026-01-01T00:00:00Z"}}),
+         R"({"user":{"id":"u1"},"notes":{"loginTime":"2026-01-01T00:00:00Z"}})"},
+        {"login mark", newLoginMark("s1", Json("2026-01-01T00:00:00Z")),
+         R"({"activeSessionId":"s1","lastLoggedIn":"2026-01-01T00:00:00Z"})"},
+        {"first login mark", newLoginMark("s1", Json()), R"({"activeSessionId":"s1"})"},
+        {"ads consent", newAdsConsent(true), R"({"allow":true,"targetedAdsConsentCode":"None"})"},
         {"report day", newReportDay("2026-01-01"), R"({"day":"2026-01-01","made":0,"about":{}})"},
         {"report", newReport("u1", "u2", Json::array({"PLAYER_NAME"}), Json("rude"), Json(), "2026-01-01T00:00:00Z"),
          R"({"reporterId":"u1","flaggedUserId":"u2","reasons":["PLAYER_NAME"],"notes":"rude",)"

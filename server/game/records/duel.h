@@ -108,12 +108,30 @@ public:
     J& skill() const { return this->at("skill"); }
 };
 
+/// Of the client's record.
+inline DuelRecord<const Json> duelRecordIn(const Json& user) {
+    return DuelRecord(user["h2h"]);
+}
+
 inline DuelRecord<Json> duelRecordOf(Player& player) {
     return DuelRecord(player.user["h2h"]);
 }
 
 inline DuelRecord<const Json> duelRecordOf(const Player& player) {
-    return DuelRecord(player.user["h2h"]);
+    return duelRecordIn(player.user);
+}
+
+/// What the server keeps of a bot: its "skill", from 0.05 to 1.
+template <JsonRef J>
+class BotNotes : public Record<J> {
+public:
+    explicit BotNotes(J& json) : Record<J>(json) {}
+
+    J& skill() const { return this->at("skill"); }
+};
+
+inline BotNotes<Json> botNotesOf(Player& bot) {
+    return BotNotes(bot.notes["bot"]);
 }
 
 /// By match token, the tickets the client holds.

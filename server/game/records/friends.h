@@ -107,7 +107,7 @@ inline GiftDay<Json> giftDayOf(Player& player) {
 }
 
 inline Json& referralCodeOf(Player& player) {
-    return player.user["referrals"]["code"];
+    return referralCodeIn(player.user);
 }
 
 /// By the id of each player asked within a day, when first.

@@ -4,12 +4,56 @@
 
 #include "server/game/player.h"
 #include "server/game/records/record.h"
+#include "server/game/records/stored_player.h"
 
 namespace tidelark::server {
 
 /// Where the client last reached the server, kept at its login: the start of the addresses of its pictures.
 inline const Json& originOf(const Player& player) {
     return player.notes["origin"];
+}
+
+/// A setter rather than a writable overload, so that reading the origin of a player never logged in adds nothing.
+inline void setOrigin(Player& player, std::string_view origin) {
+    player.notes["origin"] = origin;
+}
+
+/// When the player logged in, null before the first login.
+inline Json& loginTimeOf(Player& player) {
+    return player.notes["loginTime"];
+}
+
+/// What a login marks on the client's record: its session, and when the player had logged in before.
+inline Json newLoginMark(std::string_view sessionId, Json lastLoggedIn) {
+    return {{"activeSessionId", sessionId}, {"lastLoggedIn", std::move(lastLoggedIn)}};
+}
+
+inline Json& hostedPictureOf(Player& player) {
+    return hostedPictureIn(player.notes);
+}
+
+/// What the client keeps on the server for itself, stored as it sent it.
+inline Json& clientSettingsOf(Player& player) {
+    return player.user["clientSettings"];
+}
+
+/// Whether the player allows targeted ads, as the client is told it.
+template <JsonRef J>
+class AdsConsent : public Record<J> {
+public:
+    explicit AdsConsent(J& json) : Record<J>(json) {}
+
+    J& allow() const { return this->at("allow"); }
+    J& code() const { return this->at("targetedAdsConsentCode"); }
+    J& requiresGdprModal() const { return this->at("requiresGDPRModal"); }
+};
+
+inline Json newAdsConsent(bool allow) {
+    return {{"allow", allow}, {"targetedAdsConsentCode", "None"}};
+}
+
+inline AdsConsent<Json> adsConsentOf(Player& player) {
+    return AdsConsent(player.user["targetedAdsConsentState"]);
 }
 
 /// The session that the player last logged in with, as the client is told it.
@@ -29,7 +73,7 @@ inline Json newPlayerIdentity(std::string_view id, std::string_view username, st
 
 /// The name that other players see.
 inline Json& usernameOf(Player& player) {
-    return player.user["username"];
+    return usernameIn(player.user);
 }
 
 inline const Json& usernameOf(const Player& player) {

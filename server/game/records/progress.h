@@ -131,4 +131,9 @@ inline const Json& duelTutorialOf(const Player& player) {
     return player.notes["h2hFtue"];
 }
 
+/// A setter rather than a writable overload, so that reading it adds nothing.
+inline void setDuelTutorial(Player& player, bool inTutorial) {
+    player.notes["h2hFtue"] = inTutorial;
+}
+
 } // namespace tidelark::server

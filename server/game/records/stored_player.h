@@ -5,8 +5,16 @@
 
 namespace tidelark::server {
 
+inline Json newStoredPlayer(Json user, Json notes) {
+    return {{"user", std::move(user)}, {"notes", std::move(notes)}};
+}
+
 /// The record exactly as the client gets it.
 inline const Json& storedUserOf(const Json& stored) {
+    return stored["user"];
+}
+
+inline Json& storedUserOf(Json& stored) {
     return stored["user"];
 }
 
@@ -15,9 +23,35 @@ inline const Json& storedNotesOf(const Json& stored) {
     return stored["notes"];
 }
 
+inline Json& storedNotesOf(Json& stored) {
+    return stored["notes"];
+}
+
 /// When the player last logged in.
 inline const Json& loginTimeOf(const Json& stored) {
     return storedNotesOf(stored)["loginTime"];
+}
+
+/// The name of the picture that the server hosts for the player, null unless it has one.
+inline Json& hostedPictureIn(Json& notes) {
+    return notes["picture"];
+}
+
+/// Of the client's record.
+inline Json& userIdIn(Json& user) {
+    return user["id"];
+}
+
+inline Json& usernameIn(Json& user) {
+    return user["username"];
+}
+
+inline Json& referralCodeIn(Json& user) {
+    return user["referrals"]["code"];
+}
+
+inline const Json& dateJoinedIn(const Json& user) {
+    return user["dateJoined"];
 }
 
 } // namespace tidelark::server

@@ -28,12 +28,17 @@ public:
     J& currency() const { return this->at("currency"); }
 };
 
+/// Of the client's record.
+inline Wallet<const Json> walletIn(const Json& user) {
+    return Wallet(user["wallet"]);
+}
+
 inline Wallet<Json> walletOf(Player& player) {
     return Wallet(player.user["wallet"]);
 }
 
 inline Wallet<const Json> walletOf(const Player& player) {
-    return Wallet(player.user["wallet"]);
+    return walletIn(player.user);
 }
 
 } // namespace tidelark::server
