@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace tidelark::server {
 namespace {
 
@@ -486,55 +488,41 @@ TEST_F(SharedTest, AFrameThatFailsInATurnFailsAlone) {
     EXPECT_EQ(coinsOf(rivalId), rivalCoins) << "what followed was committed alone";
 }
 
-// A client hears of nothing that a turn whose commit failed did, and starts again from what was committed.
+// A client hears of nothing that a turn whose commit failed, or that threw, did, and starts again from what was
+// committed; what is sent between turns, such as a new session's first message, does not wait for another turn.
 TEST(SocketServerTest, ATurnThatCannotCommitAnswersNoneOfItsCommands) {
-    SocketServer server({.debugCommands = true});
-    auto sockets = makeSystemWebSocketClient(server.certificateFile());
-    const auto url = "ws" + server.plainUrl().substr(4) + "/ws-api/";
-    TestClient client(*sockets, url, guestToken("turns"));
-    // So that the command is all that the server's next turn has.
-    client.acknowledges = false;
-    ASSERT_EQ(client.connect(), "CREATED");
-    const auto coins = client.run("UserLoginCommand").atPath("result.user.wallet.virtual").integer();
+    const std::pair<const char*, int Faults::*> cases[] = {
+        {"a failed commit", &Faults::failedTurns},
+        {"a throw", &Faults::thrownTurns},
+    };
+    for (const auto& [what, fault] : cases) {
+        SCOPED_TRACE(what);
+        SocketServer server({.debugCommands = true});
+        auto sockets = makeSystemWebSocketClient(server.certificateFile());
+        const auto url = "ws" + server.plainUrl().substr(4) + "/ws-api/";
+        TestClient client(*sockets, url, guestToken(what));
+        // So that the command is all that the server's next turn has, and nothing of the client's own brings another.
+        client.acknowledges = false;
+        client.pingIntervalSeconds = 60;
+        ASSERT_EQ(client.connect(), "CREATED");
+        const auto coins = client.run("UserLoginCommand").atPath("result.user.wallet.virtual").integer();
 
-    server.with([](Server& core) { core.faults().failedTurns = 1; });
-    const auto request = client.sendCommand("FakeRewardCommand", {{"valueType", "virtual"}, {"amount", 1}});
-    EXPECT_TRUE(client.waitUntil([&] { return !client.isConnected(); }));
-    EXPECT_TRUE(client.responseTo(request).isNull());
-    EXPECT_EQ(client.connect(), "NOT_FOUND");
+        server.with([fault = fault](Server& core) { core.faults().*fault = 1; });
+        const auto request = client.sendCommand("FakeRewardCommand", {{"valueType", "virtual"}, {"amount", 1}});
+        EXPECT_TRUE(client.waitUntil([&] { return !client.isConnected(); }));
+        EXPECT_TRUE(client.responseTo(request).isNull());
+        EXPECT_EQ(client.connect(), "NOT_FOUND");
 
-    TestClient again(*sockets, url, client.token);
-    ASSERT_EQ(again.connect(), "CREATED");
-    EXPECT_EQ(again.run("UserLoginCommand").atPath("result.user.wallet.virtual"), coins);
-    EXPECT_EQ(
-        again.run("FakeRewardCommand", {{"valueType", "virtual"}, {"amount", 1}}).atPath("sideband.wallet.virtual"),
-        coins + 1);
-}
-
-// Whatever a turn throws, what it would have sent goes no further, and what is sent between turns, such as a new
-// session's first message, does not wait for another turn.
-TEST(SocketServerTest, ATurnThatThrowsHoldsBackNothingAfterIt) {
-    SocketServer server({.debugCommands = true});
-    auto sockets = makeSystemWebSocketClient(server.certificateFile());
-    const auto url = "ws" + server.plainUrl().substr(4) + "/ws-api/";
-    TestClient client(*sockets, url, guestToken("thrown turns"));
-    // Nothing of its own brings the server another turn.
-    client.acknowledges = false;
-    client.pingIntervalSeconds = 60;
-    ASSERT_EQ(client.connect(), "CREATED");
-    const auto coins = client.run("UserLoginCommand").atPath("result.user.wallet.virtual").integer();
-
-    server.with([](Server& core) { core.faults().thrownTurns = 1; });
-    const auto request = client.sendCommand("FakeRewardCommand", {{"valueType", "virtual"}, {"amount", 1}});
-    EXPECT_TRUE(client.waitUntil([&] { return !client.isConnected(); }));
-    EXPECT_TRUE(client.responseTo(request).isNull());
-
-    TestClient again(*sockets, url, client.token);
-    again.pingIntervalSeconds = 60;
-    const auto began = std::chrono::steady_clock::now();
-    ASSERT_EQ(again.connect(), "CREATED");
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
-    EXPECT_EQ(again.run("UserLoginCommand").atPath("result.user.wallet.virtual"), coins);
+        TestClient again(*sockets, url, client.token);
+        again.pingIntervalSeconds = 60;
+        const auto began = std::chrono::steady_clock::now();
+        ASSERT_EQ(again.connect(), "CREATED");
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+        EXPECT_EQ(again.run("UserLoginCommand").atPath("result.user.wallet.virtual"), coins);
+        EXPECT_EQ(
+            again.run("FakeRewardCommand", {{"valueType", "virtual"}, {"amount", 1}}).atPath("sideband.wallet.virtual"),
+            coins + 1);
+    }
 }
 
 TEST_F(SharedTest, SharedStateSurvivesARestart) {
