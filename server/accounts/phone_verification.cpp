@@ -92,7 +92,7 @@ std::string newCode() {
     return code;
 }
 
-Json sendCode(Call& call, std::string_view purpose, const std::string& number) {
+Json sendCode(Call& call, std::string_view purpose, std::string_view number) {
     auto& player = call.player;
     const auto earlier = openChallenge(player);
     if (earlier["messages"].integerOr(0) >= call.world.options.limits.phoneCodesPerAccount)
@@ -147,7 +147,7 @@ Json startVerification(Call& call) {
 }
 
 Json completeVerification(Call& call) {
-    return checkCode(call, VERIFICATION, [&](const std::string& number) {
+    return checkCode(call, VERIFICATION, [&](std::string_view number) {
         if (call.world.accounts.findUserByPhone(number)) return decline("PHONE_NUMBER_ALREADY_IN_USE");
         call.world.accounts.setPhone(call.player.id, number);
         call.player.notes["phoneVerified"] = true;
@@ -164,7 +164,7 @@ Json startRecovery(Call& call) {
 
 /// The account's own token is known only by its digest, so it gets a further one.
 Json completeRecovery(Call& call) {
-    return checkCode(call, RECOVERY, [&](const std::string& number) {
+    return checkCode(call, RECOVERY, [&](std::string_view number) {
         const auto owner = call.world.accounts.findUserByPhone(number);
         if (!owner) return decline("PHONE_NUMBER_NOT_FOUND");
         const auto token = toHex(secureRandomBytes(32));

@@ -46,8 +46,8 @@ Json fakeReward(Call& call) {
     const auto& kind = call.params["valueType"].text();
     const bool isCurrency = kind == "virtual" || kind == "premium";
     require(isCurrency || kind == "reward", "Unknown kind of reward");
-    const auto reward =
-        isCurrency ? Json{{kind, call.params["amount"]}} : call.player.tables.reward(call.params["subType"].text());
+    const auto reward = isCurrency ? Json{{std::string(kind), call.params["amount"]}}
+                                   : call.player.tables.reward(call.params["subType"].text());
     const auto rewarded = giveReward(call.player, reward);
     return {{"rewardedItem", rewarded}, {"fishPacks", RewardedItem(rewarded).fishPacks()}};
 }

@@ -26,8 +26,8 @@ std::int64_t scaled(const Json& amount, const Json& factor) {
     return std::llround(amount.number() * factor.number());
 }
 
-Json previewOf(const Json& packs, const std::string& id) {
-    if (!packs.has(id)) throw KeyNotFound("Unknown pack " + id);
+Json previewOf(const Json& packs, std::string_view id) {
+    if (!packs.has(id)) throw KeyNotFound("Unknown pack " + std::string(id));
     auto preview = packs[id];
     preview["id"] = id;
     return preview;

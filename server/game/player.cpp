@@ -53,7 +53,7 @@ std::int64_t Player::level() const {
     return levelRecordOf(*this).level().integer();
 }
 
-const std::string& Player::selectedLocationId() const {
+std::string_view Player::selectedLocationId() const {
     return inventoryOf(*this).selectedLocationId().text();
 }
 

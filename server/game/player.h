@@ -37,7 +37,7 @@ public:
     Json announcements;
 
     std::int64_t level() const;
-    const std::string& selectedLocationId() const;
+    std::string_view selectedLocationId() const;
     bool hasFinishedTutorial() const;
     /// True for a time that has come, and for none at all.
     bool hasPassed(const Json& time) const { return time.isNull() || parseTime(time.text()) <= now; }

@@ -20,7 +20,7 @@ Json loadWithBases(const Path& file, int depth) {
     auto prepared = Json::parse(readFile(file));
     const PreparedPlayer<const Json> read(prepared);
     if (!read.hasExtends()) return prepared;
-    auto base = loadWithBases(file.parent_path() / (read.extends().text() + ".json"), depth + 1);
+    auto base = loadWithBases(file.parent_path() / (std::string(read.extends().text()) + ".json"), depth + 1);
     base.merge(prepared);
     return base;
 }

@@ -100,7 +100,7 @@ void Session::answerCommand(const Json& request) {
     outcome.response.merge({{"commandMessageId", id}, {"type", "ClientCommandResponse"}});
     outcome.response.erase("id");
     if (_recentResponses.size() == MAX_RECENT_RESPONSES) _recentResponses.erase(_recentResponses.begin());
-    _recentResponses.push_back({id, _nextSequenceNumber});
+    _recentResponses.push_back({std::string(id), _nextSequenceNumber});
     sendText(outcome.response.dump());
     for (auto& message : outcome.pushes) send(std::move(message));
     if (outcome.effects) outcome.effects->deliver();

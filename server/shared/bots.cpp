@@ -41,7 +41,7 @@ bool seated(World& world, std::string_view botId) {
 
 /// The client shows its own persona for these ids; the server's name must agree with it.
 std::optional<std::string> personaName(std::string_view botId, const Json& rules) {
-    if (botId == "bot:ftue:1:1" || botId.starts_with("bot:intro:")) return rules["personaName"].text();
+    if (botId == "bot:ftue:1:1" || botId.starts_with("bot:intro:")) return std::string(rules["personaName"].text());
     return std::nullopt;
 }
 
@@ -97,14 +97,14 @@ std::optional<std::string> seatedName(std::string_view botId, const Json& rules)
     std::vector<std::size_t> order(names.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
     for (std::size_t last = order.size() - 1; last > 0; --last) std::swap(order[last], order[dice.index(last + 1)]);
-    return names[order[seat->second % order.size()]].text();
+    return std::string(names[order[seat->second % order.size()]].text());
 }
 
 /// The name a bot is made with: a board's as above, any other drawn by the dice.
 std::string nameFor(World& world, std::string_view botId, const Json& rules) {
     if (auto name = seatedName(botId, rules)) return *name;
     const auto& names = rules["names"].items();
-    return names[world.dice.index(names.size())].text();
+    return std::string(names[world.dice.index(names.size())].text());
 }
 
 constexpr std::string_view PICTURE_PREFIX = "bot-", PICTURE_SUFFIX = ".png";
@@ -134,7 +134,7 @@ std::string describedName(std::string_view botId, const Json& rules) {
     const auto hash = sha256(botId);
     std::uint32_t draw = 0;
     for (int index = 0; index < 4; ++index) draw = draw << 8 | std::uint8_t(hash[std::size_t(index)]);
-    return names[draw % names.size()].text();
+    return std::string(names[draw % names.size()].text());
 }
 
 /// A new player's record, made once for each server. startPlayer needs a stored player, so it is made in a
@@ -212,7 +212,7 @@ void takeTurn(TaskCall& task) {
                  .subject = task.subject,
                  .effects = task.effects,
                  .now = task.world.now(),
-                 .role = roleName};
+                 .role = std::string(roleName)};
     role->handler(turn);
     if (turn.nextDelay) startBot(task.world, roleName, botId, task.subject, turn.now + *turn.nextDelay);
 }

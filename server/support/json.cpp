@@ -144,7 +144,7 @@ double Json::number() const {
     return require<double>("a number");
 }
 
-const std::string& Json::text() const {
+std::string_view Json::text() const {
     return require<std::string>("a text");
 }
 
@@ -161,7 +161,7 @@ double Json::numberOr(double fallback) const {
 }
 
 std::string Json::textOr(std::string_view fallback) const {
-    return isNull() ? std::string(fallback) : text();
+    return std::string(isNull() ? fallback : text());
 }
 
 const Json::Array& Json::items() const {

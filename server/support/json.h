@@ -62,7 +62,7 @@ public:
     bool flag() const;
     std::int64_t integer() const;
     double number() const;
-    const std::string& text() const;
+    std::string_view text() const;
     bool flagOr(bool fallback) const;
     std::int64_t integerOr(std::int64_t fallback) const;
     double numberOr(double fallback) const;

@@ -79,7 +79,7 @@ struct Catalogue {
     /// A phrase or emoji exactly as the game itself would send it, and nothing more.
     bool holds(const Json& item) const {
         if (item["type"] == "PreCannedTextChatItem")
-            return item.size() == 2 && item["id"].isText() && phrases.contains(item["id"].text());
+            return item.size() == 2 && item["id"].isText() && phrases.contains(std::string(item["id"].text()));
         if (item["type"] != "EmojiChatItem" || item.size() != 3 || !item["id"].isNumber()) return false;
         const auto id = item["id"].number();
         return id >= 0 && id < double(emojis.size()) && id == double(std::int64_t(id)) &&
@@ -160,7 +160,7 @@ void checkChat(Fixture& fixture, const std::vector<Heard>& heard) {
             fprintf(stderr, "A chat message was passed on as sent: %s\n", message.dump().substr(0, 2'000).c_str());
             std::abort();
         }
-        timesBySender[context["matchId"].text()].push_back(at);
+        timesBySender[std::string(context["matchId"].text())].push_back(at);
     }
     // Inside any window no more than the game itself would have sent. A hair less than the window, since the
     // server reads its times back from text.
@@ -208,9 +208,9 @@ void checkReports(Fixture& fixture) {
             fprintf(stderr, "A report was kept as sent: %s\n", report.dump().substr(0, 2'000).c_str());
             std::abort();
         }
-        const auto day = report["time"].text().substr(0, 10);
+        const std::string day(report["time"].text().substr(0, 10));
         if (++byDay[day] > limits.reportsPerDay ||
-            ++byDayAndPlayer[{day, report["flaggedUserId"].text()}] > limits.reportsPerPlayerPerDay) {
+            ++byDayAndPlayer[{day, std::string(report["flaggedUserId"].text())}] > limits.reportsPerPlayerPerDay) {
             fprintf(stderr, "Too many reports on %s\n", day.c_str());
             std::abort();
         }

@@ -52,7 +52,7 @@ TEST_F(AccountTest, APictureIsServedUntilItIsRemoved) {
     EXPECT_TRUE(upload("not a picture").has("exception"));
     EXPECT_TRUE(upload(start + side + hugeSide).has("exception"));
 
-    const auto url = upload(start + side + side).atPath("updatedSocialInfo.imageUrl").text();
+    const std::string url(upload(start + side + side).atPath("updatedSocialInfo.imageUrl").text());
     EXPECT_EQ(fetch(*http, {.url = url}).body, start + side + side);
     EXPECT_FALSE(succeed("UpdateUserProfileImageCommand")["updatedSocialInfo"].has("imageUrl"));
     EXPECT_EQ(fetch(*http, {.url = url}).status, 404);
@@ -75,8 +75,8 @@ TEST_F(AccountTest, AVerifiedAccountIsRecoveredOnAnotherDevice) {
     EXPECT_EQ(device.run("CompleteAccountRecoveryCommand", sentCode()).atPath("result.exception.errorCode"),
               "MAX_CODE_ATTEMPTS");
     device.run("StartAccountRecoveryCommand", phone);
-    auto recovered =
-        newClient(device.run("CompleteAccountRecoveryCommand", sentCode()).atPath("result.recoveredGuestToken").text());
+    auto recovered = newClient(std::string(
+        device.run("CompleteAccountRecoveryCommand", sentCode()).atPath("result.recoveredGuestToken").text()));
 
     recovered.connect();
     const auto login = recovered.run("UserLoginCommand")["result"];
@@ -192,7 +192,7 @@ TEST_F(AccountTest, OnlyATokenAsStrongAsTheGamesMakesAGuestAccount) {
 TEST_F(AccountTest, AnAccountIsDeletedWhenTheDaysOfGraceAreOverUnlessTheRequestIsWithdrawn) {
     for (const bool withdrawn : {true, false}) {
         logInAs();
-        const auto userId = value("id").text();
+        const std::string userId(value("id").text());
         EXPECT_EQ(succeed("GetAccountDeletionStatusCommand").atPath("status.state"), "NONE");
         succeed("RequestAccountDeletionCommand", {{"doDeletion", true}});
         const auto status = succeed("GetAccountDeletionStatusCommand")["status"];
@@ -214,7 +214,7 @@ TEST_F(AccountTest, AnAccountIsDeletedWhenTheDaysOfGraceAreOverUnlessTheRequestI
 
 TEST_F(AccountTest, APlayerStillPlayingWhenTheDaysAreOverIsDeletedOnceOffline) {
     logInAs();
-    const auto userId = value("id").text();
+    const std::string userId(value("id").text());
     succeed("RequestAccountDeletionCommand", {{"doDeletion", true}});
     clock.advance(14 * 24 * 3600 + 1);
     (*host)->runDueTasks();

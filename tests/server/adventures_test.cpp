@@ -166,7 +166,7 @@ TEST_F(AdventuresTest, BotsFillTheBoardAndReachGoalsOverTheDaysAsTheirSeedSays) 
         std::map<std::string, std::int64_t> byBot;
         const auto board = succeed("GetAdventureLeaderboardCommand", {{"adventureGroupId", RIVER}});
         for (const auto& entry : board.atPath("leaderboard.entries").items())
-            byBot[entry["userId"].text()] = entry["points"].integer();
+            byBot[std::string(entry["userId"].text())] = entry["points"].integer();
         return byBot;
     };
     const auto first = scores();
@@ -176,7 +176,7 @@ TEST_F(AdventuresTest, BotsFillTheBoardAndReachGoalsOverTheDaysAsTheirSeedSays) 
     for (const auto& [id, score] : first) ids.append(id);
     const auto described = succeed("GetSocialUserInfoCommand", {{"userIds", ids}})["socialUsers"];
     std::set<std::string> names;
-    for (const auto& [id, score] : first) names.insert(described[id]["name"].text());
+    for (const auto& [id, score] : first) names.emplace(described[id]["name"].text());
     EXPECT_EQ(names.size(), first.size()) << "No two bots of the board share a name";
     EXPECT_EQ(scores(), first);
 

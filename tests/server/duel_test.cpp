@@ -33,7 +33,7 @@ protected:
     }
     std::vector<std::string> eventTypes() const {
         std::vector<std::string> types;
-        for (const auto& event : events()) types.push_back(event["type"].text());
+        for (const auto& event : events()) types.emplace_back(event["type"].text());
         return types;
     }
     void sendTopic(Json message) {
@@ -55,7 +55,7 @@ protected:
         return answers.size() == before + 1 ? answers.back()["matchInfo"] : Json();
     }
     /// Chooses the first fish offered and is ready, so that the fishing begins.
-    void startFishing(TestClient& someone, const Json& matchId, const std::string& playerId) {
+    void startFishing(TestClient& someone, const Json& matchId, std::string_view playerId) {
         const auto match = (*host)->world().shared.load("match", matchId.text());
         const auto& fishId = match["options"][playerId].items().at(0);
         someone.run("ProcessUserMatchActionCommand",
@@ -84,7 +84,7 @@ TEST_F(DuelTest, ABotDuelRunsFromTheJoinToItsReward) {
     EXPECT_TRUE(players[1]["botConfig"].isObject());
     EXPECT_EQ(info["locationId"], "location_1");
     const auto& matchId = info["id"];
-    EXPECT_EQ(value("h2h.activeMatch.matchToken"), Json(matchId.text() + ":" + userId));
+    EXPECT_EQ(value("h2h.activeMatch.matchToken"), Json(std::string(matchId.text()) + ":" + userId));
 
     // Nothing is streamed before the subscription, which then brings the whole log.
     EXPECT_TRUE(events().empty());
@@ -116,7 +116,7 @@ TEST_F(DuelTest, ABotDuelRunsFromTheJoinToItsReward) {
     for (int second = 0; second < 30; ++second) pass(1);
     std::set<std::string> casters;
     for (const auto& event : events())
-        if (event["type"] == "H2HPlayerKeptFishEvent") casters.insert(event["userId"].text());
+        if (event["type"] == "H2HPlayerKeptFishEvent") casters.emplace(event["userId"].text());
     EXPECT_EQ(casters.size(), 2u);
 
     for (int second = 0; second < 70; ++second) pass(1);
@@ -148,7 +148,7 @@ TEST_F(DuelTest, ABotDuelRunsFromTheJoinToItsReward) {
 
 // A wait is filed under its player's id; its end must not take the player's own tasks with it.
 TEST_F(DuelTest, AWaitThatEndsLeavesThePlayersOtherTasks) {
-    const auto me = value("id").text();
+    const std::string me(value("id").text());
     auto& scheduler = (*host)->world().scheduler;
     const auto kinds = [&] {
         std::set<std::string> found;
@@ -188,7 +188,7 @@ TEST_F(DuelTest, ACancelledJoinIsAnsweredAndAForfeitEndsTheMatch) {
 TEST_F(DuelTest, TwoPlayersAtOneLakeArePairedAndHearEachOther) {
     auto rival = newGuest("rival-token");
     ASSERT_EQ(rival.connect(), "CREATED");
-    const auto rivalId = rival.run("UserLoginCommand").atPath("result.user.id").text();
+    const std::string rivalId(rival.run("UserLoginCommand").atPath("result.user.id").text());
     const Json join = {{"type", "JoinH2HMatchRequest"}, {"allowBot", true}, {"topic", "h2h"}};
     auto first = join;
     first["id"] = "mine";
@@ -333,7 +333,7 @@ TEST_F(TwoPlayerDuelTest, ARematchIsPlayedWhenBothAskAndEndsWhenOneRefuses) {
     EXPECT_EQ(again["players"].items()[0]["userId"], Json(rivalId));
     EXPECT_EQ(last(*rival, "H2HOpponentRematchStatusMessage")["status"], "ACCEPTED");
     EXPECT_EQ(last(*client, "H2HOpponentRematchStatusMessage")["status"], "ACCEPTED");
-    const auto token = mine("h2h.activeMatch.matchToken").text();
+    const std::string token(mine("h2h.activeMatch.matchToken").text());
     EXPECT_EQ(mine("match.activeMatches").size(), 1u);
     EXPECT_EQ(mine("match.activeMatches")[token]["matchId"], again["id"]);
     // The old match's reward still waits to be claimed.

@@ -318,7 +318,7 @@ TEST_F(GameTest, FishingAndUpgradingAloneOpensTheSecondLocationWithinAnHour) {
     int catches = 0;
     for (; catches < 120 && value("Inventory.locations").size() < 2; ++catches) {
         const auto fishId = catchFish()["fishId"];
-        const auto lure = value(LAKE + "lures." + fishId.text());
+        const auto lure = value(LAKE + "lures." + std::string(fishId.text()));
         const auto& next = tables.lureLevel(tables.fish(fishId.text()), lure["level"].integer() + 1);
         if (lure["instances"].integer() >= next["instances"].integer())
             client->run("UpgradeLureCommand", {{"fishId", fishId}, {"level", next["level"]}});
@@ -333,9 +333,9 @@ TEST_F(GameTest, FishingAndUpgradingAloneOpensTheSecondLocationWithinAnHour) {
 TEST_F(GameTest, EveryRewardThatTheTablesNameExists) {
     const auto& gameData = tables.gameData();
     std::vector<std::string> ids;
-    for (const auto& step : tables.rules()["starRoad"].items()) ids.push_back(step["rewardId"].text());
+    for (const auto& step : tables.rules()["starRoad"].items()) ids.emplace_back(step["rewardId"].text());
     for (const auto& [group, tiers] : gameData["lureSchoolGroups"].members())
-        for (const auto& tier : tiers.items()) ids.push_back(tier["rewardId"].text());
+        for (const auto& tier : tiers.items()) ids.emplace_back(tier["rewardId"].text());
     for (const auto& [type, bag] : tables.rules()["bags"]["slots"].members())
         for (const auto* contents : {"lures", "rods"})
             ids.push_back(fmt::format("reward.slotmysterybox.{}.{}", contents, type));

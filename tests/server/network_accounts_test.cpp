@@ -24,7 +24,7 @@ protected:
     }
 
     TestClient facebookClient(const Json& credentials) {
-        auto device = newClient(credentials["token"].text());
+        auto device = newClient(std::string(credentials["token"].text()));
         device.networkId = "FACEBOOK";
         device.networkUserId = credentials["networkUserId"].text();
         return device;

@@ -26,7 +26,7 @@ protected:
         return ids;
     }
 
-    std::string seasonId() { return value("rewardSeason.activeEntry.seasonId").text(); }
+    std::string seasonId() { return std::string(value("rewardSeason.activeEntry.seasonId").text()); }
 
     void catchFish(std::string_view fishId = "fish_1_2") {
         (*host)->forceNextFish(std::string(fishId), 0);

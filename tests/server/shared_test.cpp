@@ -274,7 +274,7 @@ TEST_F(SharedTest, ABotFromABoardIsDescribedWithoutARecordAsItWillBeOnceMet) {
     EXPECT_FALSE(info["name"].text().empty());
     EXPECT_EQ(summary["userId"], botId);
     EXPECT_EQ(summary["userLevel"], 1);
-    const auto picture = fetch(*http, {.url = info["imageUrl"].text()});
+    const auto picture = fetch(*http, {.url = std::string(info["imageUrl"].text())});
     EXPECT_EQ(picture.status, 200);
     EXPECT_TRUE(picture.body.starts_with("\x89PNG"));
 
@@ -285,7 +285,8 @@ TEST_F(SharedTest, ABotFromABoardIsDescribedWithoutARecordAsItWillBeOnceMet) {
     EXPECT_EQ(metSummary["rodSummaryData"], summary["rodSummaryData"]);
 
     // Only a bot's picture is drawn on demand.
-    const auto pictures = info["imageUrl"].text().substr(0, info["imageUrl"].text().find("/pictures/")) + "/pictures/";
+    const auto url = info["imageUrl"].text();
+    const auto pictures = std::string(url.substr(0, url.find("/pictures/"))) + "/pictures/";
     for (const auto& name :
          {fmt::format("bot-{}.png", toHex("someone")), std::string("bot-zz.png"), std::string("bot-.png")})
         EXPECT_EQ(fetch(*http, {.url = pictures + name}).status, 404) << name;

@@ -31,7 +31,7 @@ TEST_F(StoreTest, TheCatalogueHasEverySectionOfTheStore) {
     logInAs("angler");
     std::set<std::string> types;
     const auto items = catalogue();
-    for (const auto& item : items.items()) types.insert(item["storeItemType"].text());
+    for (const auto& item : items.items()) types.emplace(item["storeItemType"].text());
     EXPECT_EQ(types,
               (std::set<std::string>{"virtualPack", "premiumPack", "lurePack", "rodPack", "boostPack", "dailyLure",
                                      "locationLurePack", "locationRodPack", "specialOffer", "rewardSeason"}));

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(TournamentsTest, AKeptFishEntersTheRoundsItCountsInAndBotsFillTheBoard) {
     logInAs("angler");
-    const auto hourly = value("tournament.preAutoJoined.hourly.0").text();
+    const std::string hourly(value("tournament.preAutoJoined.hourly.0").text());
     ASSERT_FALSE(hourly.empty());
 
     catchFish("fish_1_10");
@@ -53,7 +53,7 @@ TEST_F(TournamentsTest, AKeptFishEntersTheRoundsItCountsInAndBotsFillTheBoard) {
 TEST_F(TournamentsTest, TheBotsOfTheLargestBoardAllHaveNamesOfTheirOwn) {
     logInAs("angler");
     catchFish("fish_1_5");
-    const auto daily = value("tournament.preAutoJoined.daily.0").text();
+    const std::string daily(value("tournament.preAutoJoined.daily.0").text());
     const auto board = succeed("GetTournamentLeaderboardCommand", {{"tournamentInstanceId", daily + ".1"}});
     auto ids = Json::array();
     for (const auto& row : board.atPath("leaderboard.entries").items())
@@ -61,18 +61,18 @@ TEST_F(TournamentsTest, TheBotsOfTheLargestBoardAllHaveNamesOfTheirOwn) {
     ASSERT_EQ(ids.size(), 49u);
     const auto described = succeed("GetSocialUserInfoCommand", {{"userIds", ids}})["socialUsers"];
     std::set<std::string> names;
-    for (const auto& id : ids.items()) names.insert(described[id.text()]["name"].text());
+    for (const auto& id : ids.items()) names.emplace(described[id.text()]["name"].text());
     EXPECT_EQ(names.size(), ids.size());
 }
 
 TEST_F(TournamentsTest, ARestartKeepsTheRoundsEndedEarlyAndTheBoardOfTheLocalPlayers) {
     logInAs("angler");
     catchFish("fish_1_2");
-    const auto hourly = value("tournament.preAutoJoined.hourly.0").text();
+    const std::string hourly(value("tournament.preAutoJoined.hourly.0").text());
     const auto instance = hourly + ".1";
     const auto before = succeed("GetTournamentLeaderboardCommand", {{"tournamentInstanceId", instance}});
     endRounds("daily");
-    const auto daily = value("tournament.preAutoJoined.daily.0").text();
+    const std::string daily(value("tournament.preAutoJoined.daily.0").text());
 
     host->kill();
     host->restart();
@@ -91,7 +91,7 @@ TEST_F(TournamentsTest, AnEndedRoundIsRankedOnceItsPrizeClaimedOnceAndItsBadgeKe
     // Halfway through the hour, when some bots have made catches and others have not.
     clock.advance(30 * 60);
     catchFish("fish_1_2");
-    const auto hourly = value("tournament.preAutoJoined.hourly.0").text();
+    const std::string hourly(value("tournament.preAutoJoined.hourly.0").text());
     const auto board = succeed("GetTournamentLeaderboardCommand", {{"tournamentInstanceId", hourly + ".1"}});
 
     endRounds("hourly");
@@ -133,7 +133,7 @@ TEST_F(TournamentsTest, AnEndedRoundIsRankedOnceItsPrizeClaimedOnceAndItsBadgeKe
 TEST_F(TournamentsTest, TwoPlayersShareARoundAndTheOneWhoIsIdleIsRankedAndToldWhenItEnds) {
     logInAs("angler");
     catchFish("fish_1_2");
-    const auto hourly = value("tournament.preAutoJoined.hourly.0").text();
+    const std::string hourly(value("tournament.preAutoJoined.hourly.0").text());
     const auto firstId = value("id");
 
     auto rival = newGuest("rival-token");
@@ -162,7 +162,7 @@ TEST_F(TournamentsTest, EachPlayersLatestEntryIsTheirRowOnTheBoard) {
     // Halfway through, so that the players stand among the bots; the two players tie.
     clock.advance(30 * 60);
     catchFish("fish_1_2");
-    const auto instance = value("tournament.preAutoJoined.hourly.0").text() + ".1";
+    const auto instance = std::string(value("tournament.preAutoJoined.hourly.0").text()) + ".1";
     auto rival = newGuest("rival-token");
     ASSERT_EQ(rival.connect(), "CREATED");
     rival.run("UserLoginCommand");
@@ -191,7 +191,7 @@ TEST_F(TournamentsTest, EachPlayersLatestEntryIsTheirRowOnTheBoard) {
 TEST_F(TournamentsTest, ARoundThatHasNotBegunCannotBeNamed) {
     logInAs("angler");
     catchFish("fish_1_2");
-    const auto running = value("tournament.preAutoJoined.hourly.0").text();
+    const std::string running(value("tournament.preAutoJoined.hourly.0").text());
     EXPECT_FALSE(succeed("GetTournamentInfoCommand", {{"tournamentId", running}})["tournamentInfo"].isNull());
     // Starts at the far ends of the clock, which it could not add a round's length to.
     for (const auto* start : {"9223372036854775807", "-9223372036854775807", "99999999999999999"}) {

@@ -47,7 +47,7 @@ std::optional<std::string> linkedAccountOf(World& world, std::string_view networ
     const auto json = world.shared.load(LINK, linkId(network, networkUserId));
     const NetworkLink link(json);
     if (json.isNull() || !world.accounts.hasPlayer(link.userId().text())) return std::nullopt;
-    return link.userId().text();
+    return std::string(link.userId().text());
 }
 
 bool isLinkedTo(World& world, std::string_view userId, std::string_view network) {
@@ -83,7 +83,7 @@ std::optional<Caller> admitNetworkUser(World& world, const HttpCall& upgrade) {
         userId = createPlayerAccount(world);
         linkNetwork(world, network, networkUserId, *userId);
     }
-    Caller caller{.userId = *userId, .token = credentials["token"].text(), .origin = upgrade.origin};
+    Caller caller{.userId = *userId, .token = std::string(credentials["token"].text()), .origin = upgrade.origin};
     transaction.commit();
     return caller;
 }

@@ -248,7 +248,7 @@ std::uint64_t seedOf(std::string_view text) {
     return hash;
 }
 
-std::int64_t botScore(const Json& rules, const std::string& groupId, TimePoint start, std::int64_t bot, TimePoint now) {
+std::int64_t botScore(const Json& rules, std::string_view groupId, TimePoint start, std::int64_t bot, TimePoint now) {
     const auto& goals = rules["goals"].items();
     const auto& range = rules["bots"]["goals"];
     Dice dice(seedOf(fmt::format("{}.{}.{}", groupId, start.time_since_epoch().count(), bot)));
@@ -268,13 +268,13 @@ std::int64_t botScore(const Json& rules, const std::string& groupId, TimePoint s
 
 constexpr std::string_view BOT_PREFIX = "bot:adventure:";
 
-std::string botId(const std::string& groupId, std::int64_t bot) {
+std::string botId(std::string_view groupId, std::int64_t bot) {
     return fmt::format("{}{}.{}", BOT_PREFIX, groupId, bot);
 }
 
 /// Brings the group's bots up to the moment; the first time, it starts the group's clock and enters them all. A score
 /// never goes down, as players of the group may have been told it; only raised ones are written.
-void moveBots(World& world, const Json& rules, const std::string& groupId, TimePoint now) {
+void moveBots(World& world, const Json& rules, std::string_view groupId, TimePoint now) {
     const auto count = rules["bots"]["count"].integerOr(0);
     if (count <= 0) return;
     auto group = world.shared.load(GROUP, groupId);

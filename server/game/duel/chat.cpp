@@ -61,7 +61,7 @@ std::optional<std::pair<Json, Json>> chatItemOf(Call& call, const Json& sent, co
     const auto& item = sent["messageData"];
     Json said, chatId, chatType;
     if (item["type"] == "PreCannedTextChatItem" && item["id"].isText()) {
-        if (!chatPhrases(call.world).contains(item["id"].text())) return std::nullopt;
+        if (!chatPhrases(call.world).contains(std::string(item["id"].text()))) return std::nullopt;
         said = {{"type", "PreCannedTextChatItem"}, {"id", item["id"]}};
         chatId = item["id"];
         chatType = "emote";

@@ -54,7 +54,7 @@ bool isPlayerOf(const Json& match, std::string_view userId) {
 
 std::string opponentOf(const Json& match, std::string_view userId) {
     for (const auto& json : Match(match).players().items())
-        if (const MatchPlayer player(json); player.userId() != userId) return player.userId().text();
+        if (const MatchPlayer player(json); player.userId() != userId) return std::string(player.userId().text());
     return {};
 }
 
@@ -131,11 +131,12 @@ Json statsOf(const Player& player) {
 /// Fish of the location whose lure the player holds come first, so that at least one is a lure of theirs. The
 /// tutorial's duel offers them in a fixed order, its own fish first. A mission's wishes (`h2hMatchOptions`) put the
 /// fish it names, or one of the rarity it names, among them.
-Json::Array fishOptions(Player& player, const std::string& locationId, const Json& wishes = {}) {
+Json::Array fishOptions(Player& player, std::string_view locationId, const Json& wishes = {}) {
     const auto& lures = inventoryOf(player).location(locationId).lures();
     std::vector<std::string> owned, others;
     const auto species = player.tables.speciesAt(locationId);
-    for (const auto* fish : species) (lures.has((*fish)["id"].text()) ? owned : others).push_back((*fish)["id"].text());
+    for (const auto* fish : species)
+        (lures.has((*fish)["id"].text()) ? owned : others).emplace_back((*fish)["id"].text());
     if (isTutorialDuel(player)) {
         if (const auto own = std::ranges::find(owned, TUTORIAL_FISH); own != owned.end())
             std::rotate(owned.begin(), own, own + 1);
@@ -152,7 +153,7 @@ Json::Array fishOptions(Player& player, const std::string& locationId, const Jso
 
     const auto rarityOf = [&](const Json& id) {
         const auto found = std::ranges::find_if(species, [&](const Json* fish) { return (*fish)["id"] == id; });
-        return found == species.end() ? std::string() : (**found)["rarity"].text();
+        return found == species.end() ? std::string() : std::string((**found)["rarity"].text());
     };
     // The wished fish goes first, in place of the last option.
     const auto place = [&](const Json& id) {
@@ -188,7 +189,7 @@ void giveTicket(Player& player, const std::string& matchId, bool friendMatch) {
 
 } // namespace
 
-Json startMatch(Effects& effects, World& world, Player& first, Player& second, const std::string& locationId,
+Json startMatch(Effects& effects, World& world, Player& first, Player& second, std::string_view locationId,
                 const MatchSetup& setup) {
     const auto matchId = world.shared.newId("match");
     const auto& rules = first.rules["duel"];

@@ -39,7 +39,7 @@ struct MatchSetup {
 };
 
 /// Starts a match of `first`, who asked at `locationId`, against `second`, a player or a bot.
-Json startMatch(Effects& effects, World& world, Player& first, Player& second, const std::string& locationId,
+Json startMatch(Effects& effects, World& world, Player& first, Player& second, std::string_view locationId,
                 const MatchSetup& setup = {});
 Json joinResponse(const Json& requestId, const Json& match);
 Json joinRefusal(const Json& requestId, std::string_view code, std::string_view message);

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* SECOND_TUTORIAL_LURE = "fish_1_3";
 
 /// Each player's best points on each target fish, summed.
-std::int64_t scoreOf(const Match<const Json>& match, const std::string& userId) {
+std::int64_t scoreOf(const Match<const Json>& match, std::string_view userId) {
     std::int64_t total = 0;
     for (const auto& target : match.targets().items()) {
         std::int64_t best = 0;
@@ -114,7 +114,7 @@ void payOut(World& world, Player& player, const Match<const Json>& match, std::s
     const DuelRewards awarded(json);
     if (placement == "WON" && paid) {
         auto& medals = mysteryBoxOf(player).medals();
-        if (medals.integerOr(0) < std::stoll(player.gameData["settings"]["medalsRequired"].text())) {
+        if (medals.integerOr(0) < std::stoll(std::string(player.gameData["settings"]["medalsRequired"].text()))) {
             medals.add(1);
         } else {
             awarded.medals() = std::int64_t(0);

@@ -43,7 +43,7 @@ Json eligibleLocations(Player& player, const Json& request) {
 /// The highest of `mine` that `theirs` holds too; empty when they share none.
 std::string sharedLocation(const Json& mine, const Json& theirs) {
     for (const auto& id : mine.items())
-        if (theirs.contains(id)) return id.text();
+        if (theirs.contains(id)) return std::string(id.text());
     return {};
 }
 

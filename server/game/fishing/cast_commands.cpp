@@ -64,7 +64,7 @@ Json hook(Player& player, const Json& results) {
 std::string genericLureOf(const Player& player, const LocationRecord<Json>& location) {
     for (const auto& [fishId, lure] : location.lures().members())
         if (isGeneric(player.tables.fish(fishId))) return fishId;
-    return location.selectedLureId().text();
+    return std::string(location.selectedLureId().text());
 }
 
 Json cast(Call& call) {
@@ -106,7 +106,7 @@ void requireFightOver(Call& call, const Json& results, const Json& hookedAt) {
 std::int64_t adjustedPoints(const Player& player, const CastResult<const Json>& result, float reelBonus) {
     const float reeled = reelBonus / 100;
     const float extra = std::clamp(reeled - 1, 0.0f, 1.0f);
-    const float bonusPerExtra = std::stof(player.gameData["settings"]["reelBonusPointsPct"].text());
+    const float bonusPerExtra = std::stof(std::string(player.gameData["settings"]["reelBonusPointsPct"].text()));
     const auto rodBonus = float(player.gameData["rodLevelReelBonuses"][result.rodLevel().dump()].number());
     const float bonus = rodBonus + extra * bonusPerExtra;
     return std::llrint(std::min(reeled, 1.0f) * (float(result.points().integer()) * (1 + bonus / 100)));

@@ -65,7 +65,7 @@ std::vector<std::string> rewardIdsOf(const Player& player, const Json& track) {
     std::vector<std::string> ids;
     for (const auto& id :
          player.gameData["progressiveRewardTracks"][RewardTrack(track).id().text()]["rewardIds"].items())
-        if (!id.text().empty()) ids.push_back(id.text());
+        if (!id.text().empty()) ids.emplace_back(id.text());
     return ids;
 }
 

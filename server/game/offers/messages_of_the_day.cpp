@@ -45,13 +45,13 @@ Json messageFor(const Player& player, const std::string& id, const Json& rules) 
     return message;
 }
 
-bool isBoughtUp(const Player& player, const std::string& itemId, const Json& item) {
+bool isBoughtUp(const Player& player, std::string_view itemId, const Json& item) {
     const auto limit = item["purchaseLimit"].integerOr(0);
     return limit >= 1 && storeCountsOf(player).itemsPurchased()[itemId].integerOr(0) >= limit;
 }
 
 /// Null for an offer unknown or not begun, which leaves its state as it was.
-Json offerState(const Player& player, const std::string& itemId, const Json& before) {
+Json offerState(const Player& player, std::string_view itemId, const Json& before) {
     const auto& item = player.rules["store"][itemId];
     const auto& end = storeNotesOf(player).offerEnds()[itemId];
     if (item.isNull() || end.isNull()) return {};

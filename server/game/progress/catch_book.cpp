@@ -42,7 +42,7 @@ Json claimFishStarReward(Call& call) {
     markClaimed(stats.starRewardsClaimed(), stars);
 
     if (item.has("currencyType")) player.earn(item["currencyType"].text(), item["amount"].integer());
-    else giveReward(player, {{"boosts", {{item["boostType"].text(), item["amount"]}}}});
+    else giveReward(player, {{"boosts", {{std::string(item["boostType"].text()), item["amount"]}}}});
     return Json::object();
 }
 

@@ -82,7 +82,7 @@ Json claimFreeBag(Player& player) {
 }
 
 std::int64_t medalsRequired(const Player& player) {
-    return std::stoll(player.gameData["settings"]["medalsRequired"].text());
+    return std::stoll(std::string(player.gameData["settings"]["medalsRequired"].text()));
 }
 
 Json claimMedalsBag(Player& player) {

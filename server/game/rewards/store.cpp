@@ -80,12 +80,12 @@ bool reachedLimit(const Player& player, const Json& item) {
     return item.has("tag") && tagLimit >= 1 && countOf(store.tagItemsPurchased(), item["tag"].text()) >= tagLimit;
 }
 
-Json offerEnd(const Player& player, const std::string& id) {
+Json offerEnd(const Player& player, std::string_view id) {
     return storeNotesOf(player).offerEnds()[id];
 }
 
 /// An offer for a location runs only once the player has it, and is not for sale before.
-bool waitsForItsLocation(const Player& player, const std::string& id, const Json& rules) {
+bool waitsForItsLocation(const Player& player, std::string_view id, const Json& rules) {
     return rules.has("waitsForLocation") && offerEnd(player, id).isNull();
 }
 
@@ -124,14 +124,14 @@ Json catalogue(const Player& player) {
 
 /// The item's price in the currency that the client names in lower case, provided it is the one the client showed.
 Json agreedPrice(const Json& item, const Json& params) {
-    auto currency = params["currency"].text();
+    auto currency = std::string(params["currency"].text());
     if (!currency.empty()) currency.front() = char(std::toupper(static_cast<unsigned char>(currency.front())));
     Json price{{"price", params["price"]}, {"currency", currency}};
     const auto found = std::ranges::find(item["costs"].items(), price);
     return found == item["costs"].items().end() ? Json() : *found;
 }
 
-const Json& findItem(const Json& items, const std::string& itemId) {
+const Json& findItem(const Json& items, std::string_view itemId) {
     static const Json none;
     const auto found = std::ranges::find_if(items.items(), [&](const Json& item) { return item["id"] == itemId; });
     return found == items.items().end() ? none : *found;
@@ -141,14 +141,14 @@ const Json& findItem(const Json& items, const std::string& itemId) {
 std::string chosenLocation(const Player& player, const Json& item) {
     if (item["contextBasedItems"].size() == 0) return {};
     const auto& chosen = storeNotesOf(player).selectedLocations()[item["storeItemId"].text()];
-    const auto& location = chosen.isNull() ? player.selectedLocationId() : chosen.text();
-    return inventoryOf(player).hasLocation(location) ? location : std::string();
+    const auto location = chosen.isNull() ? player.selectedLocationId() : chosen.text();
+    return inventoryOf(player).hasLocation(location) ? std::string(location) : std::string();
 }
 
 /// The rewards of a location-bound item are those of its location, one for each of its context items.
 std::vector<std::string> rewardIdsOf(const Player& player, const Json& item, const std::string& location) {
     std::vector<std::string> ids;
-    for (const auto& id : item["rewardIds"].items()) ids.push_back(id.text());
+    for (const auto& id : item["rewardIds"].items()) ids.emplace_back(id.text());
     for (const auto& context : item["contextBasedItems"].items()) {
         const auto* prefix = context["type"] == "locationLurePack"  ? "locationLurePackRewardIdPrefix"
                              : context["type"] == "locationRodPack" ? "locationRodPackRewardIdPrefix"

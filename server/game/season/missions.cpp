@@ -101,7 +101,7 @@ bool counts(const Deed& deed, const Json& goal) {
            (!goal.has("rarity") || goal["rarity"] == deed.rarity);
 }
 
-std::string_view kindOf(const Player& player, const std::string& groupId) {
+std::string_view kindOf(const Player& player, std::string_view groupId) {
     for (const auto kind : KINDS)
         if (periodOf(player, kind).id == groupId) return kind;
     return {};

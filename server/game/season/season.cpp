@@ -108,7 +108,7 @@ void settlePoints(Player& player) {
 }
 
 /// The active entry, or the finished one that the client is still shown; null for any other.
-Json* claimableEntry(Player& player, const std::string& seasonId) {
+Json* claimableEntry(Player& player, std::string_view seasonId) {
     const auto record = seasonRecordOf(player);
     if (SeasonRecord(std::as_const(record.json())).active().seasonId() == seasonId) return &record.activeEntry();
     const auto previous = seasonIdOf(player, currentSeason(player).index - 1);

@@ -191,7 +191,7 @@ std::string requestTime(Player& player, std::string_view otherId) {
     });
     auto& time = asked[otherId];
     if (time.isNull()) time = formatTime(player.now);
-    return time.text();
+    return std::string(time.text());
 }
 
 Json sendRequest(Call& call) {

@@ -75,11 +75,11 @@ Json acceptAndSend(Call& call) {
     std::vector<std::string> ids;
     if (call.params["friendUserIds"].isArray()) {
         for (const auto& id : call.params["friendUserIds"].items())
-            if (id.isText() && std::ranges::find(ids, id.text()) == ids.end()) ids.push_back(id.text());
+            if (id.isText() && std::ranges::find(ids, id.text()) == ids.end()) ids.emplace_back(id.text());
     } else if (!initial) {
         for (const auto& item : giftsOf(call.player).pendingGifts().items())
             if (const auto& senderId = Gift(item).senderUserId().text(); std::ranges::find(ids, senderId) == ids.end())
-                ids.push_back(senderId);
+                ids.emplace_back(senderId);
     }
     auto results = Json::object();
     for (const auto& id : ids) results[id] = initial ? sendFirst(call, id) : acceptAndReturn(call, id);

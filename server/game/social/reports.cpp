@@ -67,7 +67,7 @@ Json addFlaggedContent(Call& call) {
     const Json report = newReport(call.player.id, flaggedUserId, std::move(reasons), std::move(notes),
                                   std::move(context), formatTime(call.player.now));
     auto& shared = call.world.shared;
-    shared.save("flaggedContent", shared.newId("flaggedContent"), report, {flaggedUserId, call.player.id});
+    shared.save("flaggedContent", shared.newId("flaggedContent"), report, {std::string(flaggedUserId), call.player.id});
     today.made().add(1);
     today.about()[flaggedUserId].add(1);
     return {{"success", true}};

@@ -33,9 +33,9 @@ Json rewardFor(const Json& categoryRules, std::size_t place) {
                     {"premium", band["cash"].integerOr(0)}};
         if (band.has("boosts")) reward["boosts"] = band["boosts"];
         for (std::int64_t count = band["fishPackAmount"].integerOr(0); count > 0; --count)
-            reward["fishPackIds"].append("lures." + band["fishPackBagType"].text());
+            reward["fishPackIds"].append(fmt::format("lures.{}", band["fishPackBagType"].text()));
         for (std::int64_t count = band["rodPackAmount"].integerOr(0); count > 0; --count)
-            reward["rodPackIds"].append("rods." + band["rodPackBagType"].text());
+            reward["rodPackIds"].append(fmt::format("rods.{}", band["rodPackBagType"].text()));
         return reward;
     }
     return Json();

@@ -244,7 +244,7 @@ std::optional<std::string> Monkey::anotherGamesFriendCode() {
     if (!account) return std::nullopt;
     try {
         const server::Json code = _journey.server()->playerValueOf(*account, "referrals.code");
-        return code.isText() ? std::optional(code.text()) : std::nullopt;
+        return code.isText() ? std::optional<std::string>(code.text()) : std::nullopt;
     } catch (const InvalidArgument&) {
         return std::nullopt; // The other game's account has just been deleted.
     } catch (const InvalidOperation&) {
