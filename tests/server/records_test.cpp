@@ -47,6 +47,28 @@ TEST(RecordsTest, NewRecordsAreStoredAsTheyAlwaysWere) {
         {"bite of any size", newArrangedBite("perch", std::nullopt), R"({"fishId":"perch"})"},
         {"rewarded item", newRewardedItem(Json("reward-1")), R"({"id":"reward-1","fishPacks":[],"rodPacks":[]})"},
         {"lure stack", newLureStack(Json("perch"), 2), R"({"fishId":"perch","count":2})"},
+        {"coins reward", newCoinsReward(Json(150)), R"({"virtual":150})"},
+        {"currency reward", newCurrencyReward(100, 5), R"({"virtual":100,"premium":5})"},
+        {"reward of its own id", newReward("reward.tournament.2", 100, 5),
+         R"({"id":"reward.tournament.2","virtual":100,"premium":5})"},
+        {"duel rewards",
+         newDuelRewards(Json("match-1"), "WON", 1, 150, "AWARDED", "silver", "lures", 1, "AWARDED", 12, -8),
+         R"({"id":0,"rewardIds":[],"matchId":"match-1","placementType":"WON","place":1,"coinsWon":150,)"
+         R"("mysteryBagAwardType":"AWARDED","mysteryBagType":"silver","mysteryBagAssetType":"lures","medals":1,)"
+         R"("medalAwardType":"AWARDED","possibleTrophiesEarned":12,"opponentsTrophiesEarned":-8})"},
+        {"lure", newLureRecord(Json("perch"), Json("rod-1")),
+         R"({"fishId":"perch","level":1,"instances":0,"selectedRodId":"rod-1"})"},
+        {"cast result",
+         newCastResult(Json("perch"), 1.25, 40, 12, 3, 4.5, newSonarRange(35, 45), Json(2), Json::array({"weight"}),
+                       Json::array({"sonar_rarity"})),
+         R"({"fishId":"perch","weight":1.25,"points":40,"coinsEarned":12,"starRating":3,"reelTime":4.5,)"
+         R"("sonarPointRange":{"min":35,"max":45},"rodLevel":2,"boosts":["weight"],"rodPerksApplied":["sonar_rarity"]})"},
+        {"cast result without sonar",
+         newCastResult(Json("perch"), 1.25, 40, 0, 1, 4.5, Json(), Json(1), Json::array(), Json::array()),
+         R"({"fishId":"perch","weight":1.25,"points":40,"coinsEarned":0,"starRating":1,"reelTime":4.5,)"
+         R"("rodLevel":1,"boosts":[],"rodPerksApplied":[]})"},
+        {"announced cast results", newAnnouncedCastResults(Json::array({Json{{"fishId", "perch"}}})),
+         R"({"value":[{"fishId":"perch"}]})"},
         {"grant", newGrant(7, "2026-01-01T00:00:00Z", "levelUp", reward, "LevelUpGrant"),
          R"({"grantId":7,"grantTime":"2026-01-01T00:00:00Z","reason":"levelUp","rewardItem":{"virtual":50},)"
          R"("type":"LevelUpGrant"})"},
@@ -124,6 +146,8 @@ TEST(RecordsTest, NewRecordsAreStoredAsTheyAlwaysWere) {
          R"("friendMatch":true,"allowTrophies":true,"zeroTrophiesToLose":false})"},
         {"match player", newMatchPlayer("u1", false, 4, Json{{"wins", 2}}, Json("Ann")),
          R"({"userId":"u1","bot":false,"level":4,"stats":{"wins":2},"name":"Ann"})"},
+        {"match player stats", newMatchPlayerStats(2, 1, 30), R"({"wins":2,"losses":1,"trophies":30})"},
+        {"reconnect task", newReconnectTaskData("u1"), R"({"userId":"u1"})"},
         {"select fish started", newSelectFishStartedEvent("2026-01-01T00:00:20Z", Json{{"u1", Json::array({"perch"})}}),
          R"({"expireTime":"2026-01-01T00:00:20Z","playerFishOptions":{"u1":["perch"]},"playerFishSelections":{}})"},
         {"select fish complete", newSelectFishCompleteEvent(Json{{"u1", "perch"}}, Json::array({"perch", "pike"})),

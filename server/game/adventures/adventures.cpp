@@ -341,7 +341,7 @@ void grantPlace(Call& call, const std::string& id, const Json& rules, Json& reco
     if (!entry) return;
     const auto* place = placeReward(rules["places"], entry->rank);
     if (!place) return;
-    Json reward{{"virtual", (*place)["coins"].integerOr(0)}, {"premium", (*place)["cash"].integerOr(0)}};
+    const auto reward = newCurrencyReward((*place)["coins"].integerOr(0), (*place)["cash"].integerOr(0));
     const Grant grant(addGrant(player, "AdventureGroupRewardGrant", "adventureGroupComplete", reward));
     grant.adventureGroupRewardDefn() = newAdventureGroupRewardDefn(
         grant.grantId(), id, groupId, entry->rank, (*place)["coins"].integerOr(0), (*place)["cash"].integerOr(0));

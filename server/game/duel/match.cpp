@@ -123,9 +123,8 @@ namespace {
 
 Json statsOf(const Player& player) {
     const auto record = duelRecordOf(player);
-    return {{"wins", record.wins().integerOr(0)},
-            {"losses", record.losses().integerOr(0)},
-            {"trophies", record.trophies().integerOr(0)}};
+    return newMatchPlayerStats(record.wins().integerOr(0), record.losses().integerOr(0),
+                               record.trophies().integerOr(0));
 }
 
 /// Fish of the location whose lure the player holds come first, so that at least one is a lure of theirs. The

@@ -112,8 +112,9 @@ void followConnection(TaskCall& task, std::string_view userId, const Presence& p
         if (away.has(id)) return;
         const auto until = now + seconds(player->rules["duel"]["reconnectSeconds"].integerOr(30));
         members = newAwayStatusEvent(id, formatTime(until));
-        away[id] = newAwayPlayer(formatTime(until), task.world.scheduler.schedule(until, "duel.reconnectEnds",
-                                                                                  match.id().text(), {{"userId", id}}));
+        away[id] = newAwayPlayer(
+            formatTime(until),
+            task.world.scheduler.schedule(until, "duel.reconnectEnds", match.id().text(), newReconnectTaskData(id)));
     }
     emitMatchEvent(task.effects, json, "UserConnectionStatusEvent", now, members);
     saveMatch(task.world, json);

@@ -53,19 +53,8 @@ Json rewardsFor(const Match<const Json>& match, std::string_view placement, bool
     const std::int64_t mine = !counts ? 0 : won ? 12 : tied ? 0 : loss;
     const std::int64_t theirs = !counts ? 0 : won ? loss : tied ? 0 : 12;
     const std::int64_t coins = !paid ? 0 : won ? 150 : tied ? 80 : 40;
-    return {{"id", std::int64_t(0)},
-            {"rewardIds", Json::array()},
-            {"matchId", match.id()},
-            {"placementType", placement},
-            {"place", std::int64_t(won ? 1 : 2)},
-            {"coinsWon", coins},
-            {"mysteryBagAwardType", won && paid ? "AWARDED" : "NONE_MAXED_OUT"},
-            {"mysteryBagType", "silver"},
-            {"mysteryBagAssetType", "lures"},
-            {"medals", std::int64_t(won && paid ? 1 : 0)},
-            {"medalAwardType", won && paid ? "AWARDED" : "NONE"},
-            {"possibleTrophiesEarned", mine},
-            {"opponentsTrophiesEarned", theirs}};
+    return newDuelRewards(match.id(), placement, won ? 1 : 2, coins, won && paid ? "AWARDED" : "NONE_MAXED_OUT",
+                          "silver", "lures", won && paid ? 1 : 0, won && paid ? "AWARDED" : "NONE", mine, theirs);
 }
 
 /// A duel was played when its fishing began and it ran out of time, or was given up (or lost by a link) only after
@@ -123,7 +112,7 @@ void payOut(World& world, Player& player, const Match<const Json>& match, std::s
         if (!addBag(player, rewards.mysteryBagType().text(), BagContents::Lures))
             awarded.mysteryBagAwardType() = "NONE_MAXED_OUT";
     }
-    const Grant grant(addGrant(player, "H2HMatchRewardGrant", "h2hMatch", {{"virtual", rewards.coinsWon()}}));
+    const Grant grant(addGrant(player, "H2HMatchRewardGrant", "h2hMatch", newCoinsReward(rewards.coinsWon())));
     grant.duelRewardsDefn() = json;
     DuelRewards(grant.duelRewardsDefn()).id() = grant.grantId();
     const auto duel = duelNotesOf(player);

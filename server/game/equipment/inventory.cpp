@@ -10,10 +10,7 @@ namespace tidelark::server {
 namespace {
 
 Json newLure(const Json& location, const Json& fish) {
-    return {{"fishId", fish["id"]},
-            {"level", 1},
-            {"instances", 0},
-            {"selectedRodId", RodRecord(bestRodFor(location, fish)).id()}};
+    return newLureRecord(fish["id"], RodRecord(bestRodFor(location, fish)).id());
 }
 
 /// The first slot always holds the table's first perk, so that a new rod is good for every fish.

@@ -64,16 +64,11 @@ public:
         const auto points = std::llround(interpolate(worth["pointsRange"], size));
         const double fightFactor = interpolate(_player.rules["fightLengthBySize"], size);
         const auto sonarRange = drawSonarRange(points);
-        return {{"fishId", _fish["id"]},
-                {"weight", roundToHundredths(interpolate(_fish["weightRange"], size))},
-                {"points", points},
-                {"coinsEarned", isOverDailyLimit() ? 0 : std::llround(interpolate(worth["coinsRange"], size))},
-                {"starRating", std::clamp(int(size * Tables::MAX_STARS), 1, Tables::MAX_STARS)},
-                {"reelTime", roundToHundredths(_fish["stamina"].number() * fightFactor)},
-                {"sonarPointRange", sonarRange},
-                {"rodLevel", _rod.level()},
-                {"boosts", _boosts},
-                {"rodPerksApplied", _perksApplied}};
+        return newCastResult(_fish["id"], roundToHundredths(interpolate(_fish["weightRange"], size)), points,
+                             isOverDailyLimit() ? 0 : std::llround(interpolate(worth["coinsRange"], size)),
+                             std::clamp(int(size * Tables::MAX_STARS), 1, Tables::MAX_STARS),
+                             roundToHundredths(_fish["stamina"].number() * fightFactor), sonarRange, _rod.level(),
+                             _boosts, _perksApplied);
     }
 
 private:
@@ -125,7 +120,7 @@ private:
         if (!_boosts.contains("sonar") && !tryPerk("sonar_rarity", matchesRodRarity())) return {};
         const auto width = points * _player.gameData["defaultBoostPercentages"]["sonar"].integer() / 100;
         const auto lowest = points - std::int64_t(_player.dice.index(std::size_t(width) + 1));
-        return {{"min", lowest}, {"max", lowest + width}};
+        return newSonarRange(lowest, lowest + width);
     }
 };
 

@@ -57,7 +57,7 @@ Json hook(Player& player, const Json& results) {
     const auto line = lineNotesOf(player);
     line.fishOnLine() = true;
     line.hookedAt() = formatTime(player.now);
-    announcedCastResultsOf(player) = Json{{"value", results}};
+    announcedCastResultsOf(player) = newAnnouncedCastResults(results);
     return {{"castResult", results.items().front()}};
 }
 

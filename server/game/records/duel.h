@@ -84,6 +84,26 @@ public:
     J& possibleTrophiesEarned() const { return this->at("possibleTrophiesEarned"); }
 };
 
+/// Before its grant gives it an id; `medals` and the bag's award say what a win brings, as far as there is room.
+inline Json newDuelRewards(const Json& matchId, std::string_view placementType, std::int64_t place,
+                           std::int64_t coinsWon, std::string_view mysteryBagAwardType, std::string_view mysteryBagType,
+                           std::string_view mysteryBagAssetType, std::int64_t medals, std::string_view medalAwardType,
+                           std::int64_t possibleTrophiesEarned, std::int64_t opponentsTrophiesEarned) {
+    return {{"id", std::int64_t(0)},
+            {"rewardIds", Json::array()},
+            {"matchId", matchId},
+            {"placementType", placementType},
+            {"place", place},
+            {"coinsWon", coinsWon},
+            {"mysteryBagAwardType", mysteryBagAwardType},
+            {"mysteryBagType", mysteryBagType},
+            {"mysteryBagAssetType", mysteryBagAssetType},
+            {"medals", medals},
+            {"medalAwardType", medalAwardType},
+            {"possibleTrophiesEarned", possibleTrophiesEarned},
+            {"opponentsTrophiesEarned", opponentsTrophiesEarned}};
+}
+
 /// How many duels have paid the player since the last midnight.
 template <JsonRef J>
 class DuelRewardsToday : public Record<J> {

@@ -25,6 +25,27 @@ public:
     J& rodLevel() const { return this->at("rodLevel"); }
 };
 
+/// `sonarPointRange` is a newSonarRange() or null, `rodPerksApplied` the perks that worked.
+inline Json newCastResult(const Json& fishId, double weight, std::int64_t points, std::int64_t coinsEarned,
+                          std::int64_t starRating, double reelTime, Json sonarPointRange, const Json& rodLevel,
+                          const Json& boosts, const Json& rodPerksApplied) {
+    return {{"fishId", fishId},
+            {"weight", weight},
+            {"points", points},
+            {"coinsEarned", coinsEarned},
+            {"starRating", starRating},
+            {"reelTime", reelTime},
+            {"sonarPointRange", std::move(sonarPointRange)},
+            {"rodLevel", rodLevel},
+            {"boosts", boosts},
+            {"rodPerksApplied", rodPerksApplied}};
+}
+
+/// The points that the sonar tells of a fish before it bites.
+inline Json newSonarRange(std::int64_t min, std::int64_t max) {
+    return {{"min", min}, {"max", max}};
+}
+
 /// What a cast answers: the first of its results.
 template <JsonRef J>
 class CastAnswer : public Record<J> {
@@ -107,6 +128,11 @@ inline LineNotes<Json> lineNotesOf(Player& player) {
 /// What goes out with the sideband of a cast even when it is the same again.
 inline Json& announcedCastResultsOf(Player& player) {
     return player.announcements["castResults"];
+}
+
+/// The sideband's form of them.
+inline Json newAnnouncedCastResults(const Json& results) {
+    return {{"value", results}};
 }
 
 inline Json& announcedCastBoostsOf(Player& player) {

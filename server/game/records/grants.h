@@ -50,6 +50,34 @@ inline Json newRodPack(std::string_view locationId, const Json& level, const Jso
     return {{"locationId", locationId}, {"level", level}, {"count", count}};
 }
 
+/// What a grant pays, as a reward's definition gives it, where a rule makes one rather than taking it from the
+/// rewards' table.
+template <JsonRef J>
+class Reward : public Record<J> {
+public:
+    explicit Reward(J& json) : Record<J>(json) {}
+
+    /// By boost, a count.
+    J& boosts() const { return this->at("boosts"); }
+    /// Of the ids of lure packs, one for each pack.
+    J& fishPackIds() const { return this->at("fishPackIds"); }
+    J& rodPackIds() const { return this->at("rodPackIds"); }
+};
+
+/// Coins alone.
+inline Json newCoinsReward(const Json& coins) {
+    return {{"virtual", coins}};
+}
+
+inline Json newCurrencyReward(std::int64_t coins, std::int64_t cash) {
+    return {{"virtual", coins}, {"premium", cash}};
+}
+
+/// A reward of its own id, to which packs and boosts may be added.
+inline Json newReward(std::string_view id, std::int64_t coins, std::int64_t cash) {
+    return {{"id", id}, {"virtual", coins}, {"premium", cash}};
+}
+
 template <JsonRef J>
 class Grant : public Record<J> {
 public:

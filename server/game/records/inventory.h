@@ -19,6 +19,11 @@ public:
     J& selectedRodId() const { return this->at("selectedRodId"); }
 };
 
+/// A lure as it is first given: the lure itself, no copies beyond it.
+inline Json newLureRecord(const Json& fishId, const Json& selectedRodId) {
+    return {{"fishId", fishId}, {"level", 1}, {"instances", 0}, {"selectedRodId", selectedRodId}};
+}
+
 template <JsonRef J>
 class RodRecord : public Record<J> {
 public:

@@ -25,6 +25,11 @@ inline Json newMatchPlayer(std::string_view userId, bool bot, std::int64_t level
     return {{"userId", userId}, {"bot", bot}, {"level", level}, {"stats", std::move(stats)}, {"name", name}};
 }
 
+/// A MatchPlayer's stats.
+inline Json newMatchPlayerStats(std::int64_t wins, std::int64_t losses, std::int64_t trophies) {
+    return {{"wins", wins}, {"losses", losses}, {"trophies", trophies}};
+}
+
 /// The fish that an "H2HPlayerKeptFishEvent" tells of.
 template <JsonRef J>
 class KeptFish : public Record<J> {
@@ -120,6 +125,10 @@ public:
 
     J& userId() const { return this->at("userId"); }
 };
+
+inline Json newReconnectTaskData(std::string_view userId) {
+    return {{"userId", userId}};
+}
 
 template <JsonRef J>
 class Match : public Record<J> {

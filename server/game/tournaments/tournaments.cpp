@@ -28,15 +28,15 @@ Json rewardFor(const Json& categoryRules, std::size_t place) {
     if (std::int64_t(place) > categoryRules["maxParticipants"].integer()) return Json();
     for (const auto& band : categoryRules["rewards"].items()) {
         if (band["maxRank"].integer() < std::int64_t(place)) continue;
-        Json reward{{"id", fmt::format("reward.tournament.{}", place)},
-                    {"virtual", band["coins"].integerOr(0)},
-                    {"premium", band["cash"].integerOr(0)}};
-        if (band.has("boosts")) reward["boosts"] = band["boosts"];
+        auto json = newReward(fmt::format("reward.tournament.{}", place), band["coins"].integerOr(0),
+                              band["cash"].integerOr(0));
+        const Reward reward(json);
+        if (band.has("boosts")) reward.boosts() = band["boosts"];
         for (std::int64_t count = band["fishPackAmount"].integerOr(0); count > 0; --count)
-            reward["fishPackIds"].append(fmt::format("lures.{}", band["fishPackBagType"].text()));
+            reward.fishPackIds().append(fmt::format("lures.{}", band["fishPackBagType"].text()));
         for (std::int64_t count = band["rodPackAmount"].integerOr(0); count > 0; --count)
-            reward["rodPackIds"].append(fmt::format("rods.{}", band["rodPackBagType"].text()));
-        return reward;
+            reward.rodPackIds().append(fmt::format("rods.{}", band["rodPackBagType"].text()));
+        return json;
     }
     return Json();
 }
