@@ -179,6 +179,7 @@ void giveTicket(Player& player, const std::string& matchId, bool friendMatch) {
     if (const auto& old = record.activeMatch(); !old.isNull())
         activeMatchesOf(player).erase(MatchTicket(old).matchToken().textOr());
     const std::string token = matchId + ":" + player.id;
+    // The ticket, and what the client holds under its token, are the new match's alone.
     record.activeMatch() = newMatchTicket(token);
     activeMatchesOf(player)[token] =
         newActiveMatch(token, matchId, formatTime(player.now), friendMatch ? "FriendMatchParams" : "MatchParams");

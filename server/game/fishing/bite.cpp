@@ -141,6 +141,7 @@ Json drawBite(Player& player, const Json& json, const Json& boosts) {
 
 void arrangeNextBite(Player& player, std::string_view fishId, std::optional<int> stars) {
     if (isGeneric(player.tables.fish(fishId))) throw InvalidArgument("A generic lure is not a fish");
+    // Whole, so that a bite arranged without stars keeps none of the last one's.
     lineNotesOf(player).nextBite() = newArrangedBite(fishId, stars);
 }
 

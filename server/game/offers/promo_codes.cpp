@@ -88,6 +88,7 @@ Json redeemPromoCode(Call& call) {
     shared.save("promoCode", id, claims);
 
     const Json claimed = newPromoCodeClaims(id, formatTime(player.now), claimsByPlayer + 1);
+    // The history keeps a code's last claim alone, whole as the client is told it, and the sideband this claim.
     promoCodeHistoryOf(player)[id] = claimed;
     announcedPromoCodesOf(player) = Json::array({claimed});
     auto rewarded = Json::array();

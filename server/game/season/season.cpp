@@ -224,6 +224,7 @@ void runSeasonUpkeep(Player& player) {
     if (active.isObject()) completed.append(active);
     auto& entries = completed.items();
     if (entries.size() > KEPT_SEASONS) entries.erase(entries.begin(), entries.end() - KEPT_SEASONS);
+    // A new season's entry keeps nothing of the last one's stages or pass.
     record.activeEntry() = newEntry(player, index);
     record.points() = 0;
 }

@@ -179,9 +179,11 @@ void enterCatchInTournaments(Player& player, const Json& fish, std::int64_t poin
         if (entry.isNull()) {
             entry = newTournamentEntry(round.id, round.category, round.instanceId());
             data.tournamentsEntered().add(1);
+            // A round just joined starts its score from nothing.
             notes.round(round.id).json() = newKeptRound(round.instanceId());
         }
         auto& best = TournamentEntry(entry).stage().fishStats()[fishId.text()];
+        // A better catch replaces the best whole, so that its points, stars and weight are all of one fish.
         if (points > TournamentCatch(best).points().integerOr(-1)) best = newTournamentCatch(points, stars, weight);
         notes.round(round.id).score().add(points);
         registerOwnScore(player, round);
