@@ -4,6 +4,7 @@
 #include "server/accounts/guests.h"
 #include "server/game/account/network_links.h"
 #include "server/game/fishing/bite.h"
+#include "server/game/records/stored_player.h"
 #include "server/game/upkeep.h"
 #include "server/http/http_api.h"
 #include "server/session/sessions.h"
@@ -71,7 +72,7 @@ Json Server::playerValue(std::string_view path) {
 Json Server::playerValueOf(std::string_view userId, std::string_view path) {
     const auto player = _world->accounts.loadPlayer(userId);
     if (player.isNull()) throw InvalidArgument(fmt::format("There is no player {}", userId));
-    return player["user"].atPath(path);
+    return storedUserOf(player).atPath(path);
 }
 
 void Server::setPlayerValue(std::string_view path, const Json& value) {

@@ -3,6 +3,7 @@
 #include "platform/codec/digest.h"
 #include "platform/codec/secure_random.h"
 #include "server/commands/command.h"
+#include "server/game/records/phone_challenge.h"
 #include "server/world.h"
 
 #include <algorithm>
@@ -32,17 +33,17 @@ bool isPhoneNumber(std::string_view text) {
 }
 
 bool isVerified(const Player& player) {
-    return player.notes["phoneVerified"].flagOr(false);
+    return phoneVerifiedOf(player).flagOr(false);
 }
 
 Json openChallenge(const Player& player) {
-    const auto& challenge = player.notes["challenge"];
-    return player.hasPassed(challenge["expireTime"]) ? Json() : challenge;
+    const auto& challenge = phoneChallengeOf(player);
+    return player.hasPassed(PhoneChallenge(challenge).expireTime()) ? Json() : challenge;
 }
 
 /// Only a new code opens it again.
 bool isEnded(const Player& player, const Json& challenge) {
-    return challenge["attempts"].integerOr(0) >= player.world.options.limits.wrongTriesPerPhoneCode;
+    return PhoneChallenge(challenge).attempts().integerOr(0) >= player.world.options.limits.wrongTriesPerPhoneCode;
 }
 
 /// What all accounts together have asked of one phone number: the codes sent to it in the hour and the wrong codes
@@ -94,8 +95,9 @@ std::string newCode() {
 
 Json sendCode(Call& call, std::string_view purpose, std::string_view number) {
     auto& player = call.player;
-    const auto earlier = openChallenge(player);
-    if (earlier["messages"].integerOr(0) >= call.world.options.limits.phoneCodesPerAccount)
+    const auto open = openChallenge(player);
+    const PhoneChallenge earlier(open);
+    if (earlier.messages().integerOr(0) >= call.world.options.limits.phoneCodesPerAccount)
         return decline("MAX_SMS_SEND_ATTEMPTS");
     // Many accounts cost nothing, so the number itself is guarded too. One whose wrong codes are used up for the day
     // gets no new code either, since no code could be tried.
@@ -105,12 +107,9 @@ Json sendCode(Call& call, std::string_view purpose, std::string_view number) {
 
     const auto code = newCode();
     const auto expireTime = formatTime(player.now + CODE_LIFETIME);
-    player.notes["challenge"] = {{"purpose", purpose},
-                                 {"number", number},
-                                 {"codeDigest", toHex(sha256(code))},
-                                 {"expireTime", expireTime},
-                                 {"messages", earlier["messages"].integerOr(0) + 1},
-                                 {"attempts", 0}};
+    // Whole: a new code's tries start from nothing, and only the count of codes sent carries over.
+    phoneChallengeOf(player) =
+        newPhoneChallenge(purpose, number, toHex(sha256(code)), expireTime, earlier.messages().integerOr(0) + 1);
     writeFileAtomically(call.world.options.dataFolder / TEXT_MESSAGE_FILE, code + '\n', FileAccess::OwnerOnly);
     return {{"success", true}, {"expireTime", expireTime}};
 }
@@ -118,24 +117,25 @@ Json sendCode(Call& call, std::string_view purpose, std::string_view number) {
 /// Runs `onConfirmed` with the challenge's phone number when the code is right.
 template <class OnConfirmed>
 Json checkCode(Call& call, std::string_view purpose, OnConfirmed onConfirmed) {
-    const auto challenge = openChallenge(call.player);
-    if (challenge["purpose"] != purpose) return decline("VERIFICATION_NOT_STARTED_OR_EXPIRED");
-    if (isEnded(call.player, challenge)) return decline("MAX_CODE_ATTEMPTS");
-    auto& attempts = call.player.notes["challenge"]["attempts"];
-    NumberGuard guard(call.world, challenge["number"].text());
+    const auto open = openChallenge(call.player);
+    const PhoneChallenge challenge(open);
+    if (challenge.purpose() != purpose) return decline("VERIFICATION_NOT_STARTED_OR_EXPIRED");
+    if (isEnded(call.player, open)) return decline("MAX_CODE_ATTEMPTS");
+    auto& attempts = PhoneChallenge(phoneChallengeOf(call.player)).attempts();
+    NumberGuard guard(call.world, challenge.number().text());
     // Judged before the code, so that a guess past the number's limit cannot be right either.
     if (!guard.wrongCodesAllowed()) {
         attempts = call.world.options.limits.wrongTriesPerPhoneCode;
         return decline("MAX_CODE_ATTEMPTS");
     }
-    if (challenge["codeDigest"] != toHex(sha256(call.params["code"].text()))) {
+    if (challenge.codeDigest() != toHex(sha256(call.params["code"].text()))) {
         attempts.add(1);
         guard.countWrongCode();
         // The last wrong code ends the challenge, so that nobody can take over an account by trying codes.
-        return decline(isEnded(call.player, call.player.notes["challenge"]) ? "MAX_CODE_ATTEMPTS" : "INCORRECT_CODE");
+        return decline(isEnded(call.player, phoneChallengeOf(call.player)) ? "MAX_CODE_ATTEMPTS" : "INCORRECT_CODE");
     }
-    call.player.notes.erase("challenge");
-    return onConfirmed(challenge["number"].text());
+    dropPhoneChallenge(call.player);
+    return onConfirmed(challenge.number().text());
 }
 
 Json startVerification(Call& call) {
@@ -150,7 +150,7 @@ Json completeVerification(Call& call) {
     return checkCode(call, VERIFICATION, [&](std::string_view number) {
         if (call.world.accounts.findUserByPhone(number)) return decline("PHONE_NUMBER_ALREADY_IN_USE");
         call.world.accounts.setPhone(call.player.id, number);
-        call.player.notes["phoneVerified"] = true;
+        phoneVerifiedOf(call.player) = true;
         return Json::object();
     });
 }
@@ -176,7 +176,7 @@ Json completeRecovery(Call& call) {
 Json unverify(Call& call) {
     if (!isVerified(call.player)) return decline("USER_NOT_VERIFIED");
     call.world.accounts.setPhone(call.player.id, {});
-    call.player.notes.erase("phoneVerified");
+    dropPhoneVerified(call.player);
     return {{"success", true}};
 }
 
@@ -194,7 +194,7 @@ std::string_view verificationStatusOf(const Player& player) {
     if (isVerified(player)) return "VERIFIED";
     const auto challenge = openChallenge(player);
     if (challenge.isNull() || isEnded(player, challenge)) return "NOT_VERIFIED";
-    return challenge["purpose"] == RECOVERY ? RECOVERY : VERIFICATION;
+    return PhoneChallenge(challenge).purpose() == RECOVERY ? RECOVERY : VERIFICATION;
 }
 
 } // namespace tidelark::server

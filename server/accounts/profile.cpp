@@ -2,6 +2,12 @@
 
 #include "platform/codec/base64.h"
 #include "server/commands/command.h"
+#include "server/game/records/duel.h"
+#include "server/game/records/inventory.h"
+#include "server/game/records/player_notes.h"
+#include "server/game/records/progress.h"
+#include "server/game/records/stored_player.h"
+#include "server/game/records/wallet.h"
 #include "server/game/tournaments/tournaments.h"
 #include "server/shared/bots.h"
 #include "server/world.h"
@@ -18,7 +24,7 @@ constexpr std::size_t MAX_PICTURE_BYTES = 512 * 1024;
 constexpr std::uint32_t MAX_PICTURE_SIDE = 1024;
 
 Json ownSocialInfo(const Call& call) {
-    return socialInfoOf({{"user", call.player.user}, {"notes", call.player.notes}}, call.caller.origin);
+    return socialInfoOf(newStoredPlayer(call.player.user, call.player.notes), call.caller.origin);
 }
 
 Json ownIdentity(const Call& call) {
@@ -52,24 +58,24 @@ Json getSocialUserInfo(Call& call) {
 
 Json finestRodOf(const Json& user) {
     Json finest;
-    for (const auto& [locationId, location] : user["Inventory"]["locations"].members())
-        for (const auto& rod : location["rods"].items())
-            if (rod["level"].integer() >= finest["rodLevel"].integerOr(0))
-                finest = {{"locationId", locationId}, {"rodLevel", rod["level"]}};
+    for (const auto& [locationId, location] : inventoryIn(user).locations().members())
+        for (const auto& rod : LocationRecord(location).rods().items())
+            if (const auto& level = RodRecord(rod).level(); level.integer() >= finest["rodLevel"].integerOr(0))
+                finest = {{"locationId", locationId}, {"rodLevel", level}};
     return finest;
 }
 
 Json summaryOf(const Json& player) {
-    const auto& user = player["user"];
-    const auto& duels = user["h2h"];
-    return {{"userId", user["id"]},
-            {"wallet", user["wallet"]},
-            {"dateJoined", user["dateJoined"]},
-            {"h2hGamePlayed", duels["wins"].integer() + duels["losses"].integer()},
-            {"h2hGamesWon", duels["wins"]},
+    const auto& user = storedUserOf(player);
+    const auto duels = duelRecordIn(user);
+    return {{"userId", userIdIn(user)},
+            {"wallet", walletIn(user).json()},
+            {"dateJoined", dateJoinedIn(user)},
+            {"h2hGamePlayed", duels.wins().integer() + duels.losses().integer()},
+            {"h2hGamesWon", duels.wins()},
             {"tournamentStats", tournamentStatsOf(player)},
-            {"userLevel", user["level"]["level"]},
-            {"trophies", duels["trophies"]},
+            {"userLevel", levelRecordIn(user).level()},
+            {"trophies", duels.trophies()},
             {"rodSummaryData", finestRodOf(user)}};
 }
 
@@ -122,7 +128,7 @@ Json updateName(Call& call) {
     const auto name = trimmed(call.params["name"].text());
     if (const auto errorCode = objectionTo(name, call.player.rules["names"]))
         return Refusal(*errorCode, "The name cannot be used").asResult();
-    call.player.user["username"] = name;
+    usernameOf(call.player) = name;
     return updatedProfile(call);
 }
 
@@ -144,10 +150,10 @@ Json updatePicture(Call& call) {
     if (call.params.has("pngBytes")) {
         const auto png = decodeBase64(call.params["pngBytes"].text());
         if (!isAcceptablePng(png)) return Refusal("INVALID_IMAGE", "The picture is not a small PNG file").asResult();
-        player.notes["picture"] = call.world.accounts.savePicture(player.id, png);
+        hostedPictureOf(player) = call.world.accounts.savePicture(player.id, png);
     } else {
         call.world.accounts.deletePicture(player.id);
-        player.notes.erase("picture");
+        dropHostedPicture(player);
     }
     return updatedProfile(call);
 }
@@ -163,8 +169,8 @@ const Command commands[] = {
 } // namespace
 
 Json socialInfoOf(const Json& player, std::string_view origin) {
-    Json info{{"name", player["user"]["username"]}};
-    if (const auto& picture = player["notes"]["picture"]; !picture.isNull())
+    Json info{{"name", usernameIn(storedUserOf(player))}};
+    if (const auto& picture = hostedPictureIn(storedNotesOf(player)); !picture.isNull())
         info["imageUrl"] = fmt::format("{}{}{}", origin, PICTURE_PATH, picture.text());
     return info;
 }

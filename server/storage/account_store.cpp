@@ -3,6 +3,7 @@
 #include "platform/codec/base64.h"
 #include "platform/codec/digest.h"
 #include "platform/files.h"
+#include "server/game/records/stored_player.h"
 
 namespace tidelark::server {
 namespace {
@@ -123,7 +124,7 @@ void AccountStore::savePlayer(std::string_view userId, Json player) {
     _text.clear();
     player.dumpTo(_text);
     const auto document = _packer.packInPlace(_text);
-    const auto code = upperCase(std::as_const(player)["user"]["referrals"]["code"].textOr());
+    const auto code = upperCase(referralCodeIn(storedUserOf(std::as_const(player))).textOr());
     // The code hardly ever changes, and its index is written only when it does.
     _database.run("UPDATE players SET document = ?2 WHERE id = ?1 AND referralCode IS ?3",
                   {userId, Database::Blob{document}, code});

@@ -10,6 +10,7 @@
 #include "server/game/records/match.h"
 #include "server/game/records/missions.h"
 #include "server/game/records/offers.h"
+#include "server/game/records/phone_challenge.h"
 #include "server/game/records/player_notes.h"
 #include "server/game/records/progress.h"
 #include "server/game/records/season.h"
@@ -122,6 +123,9 @@ TEST(RecordsTest, NewRecordsAreStoredAsTheyAlwaysWere) {
         {"login mark", newLoginMark("s1", Json("2026-01-01T00:00:00Z")),
          R"({"activeSessionId":"s1","lastLoggedIn":"2026-01-01T00:00:00Z"})"},
         {"first login mark", newLoginMark("s1", Json()), R"({"activeSessionId":"s1"})"},
+        {"phone challenge", newPhoneChallenge("IN_PROGRESS", "+15550100", "ab12", "2026-01-01T00:10:00Z", 2),
+         R"({"purpose":"IN_PROGRESS","number":"+15550100","codeDigest":"ab12","expireTime":"2026-01-01T00:10:00Z",)"
+         R"("messages":2,"attempts":0})"},
         {"ads consent", newAdsConsent(true), R"({"allow":true,"targetedAdsConsentCode":"None"})"},
         {"report day", newReportDay("2026-01-01"), R"({"day":"2026-01-01","made":0,"about":{}})"},
         {"report", newReport("u1", "u2", Json::array({"PLAYER_NAME"}), Json("rude"), Json(), "2026-01-01T00:00:00Z"),

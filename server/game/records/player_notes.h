@@ -32,6 +32,10 @@ inline Json& hostedPictureOf(Player& player) {
     return hostedPictureIn(player.notes);
 }
 
+inline void dropHostedPicture(Player& player) {
+    player.notes.erase("picture");
+}
+
 /// What the client keeps on the server for itself, stored as it sent it.
 inline Json& clientSettingsOf(Player& player) {
     return player.user["clientSettings"];
@@ -77,7 +81,7 @@ inline Json& usernameOf(Player& player) {
 }
 
 inline const Json& usernameOf(const Player& player) {
-    return player.user["username"];
+    return usernameIn(player.user);
 }
 
 /// The last number that nextSerial gave.

@@ -83,8 +83,12 @@ inline LevelRecord<Json> levelRecordOf(Player& player) {
     return LevelRecord(player.user["level"]);
 }
 
+inline LevelRecord<const Json> levelRecordIn(const Json& user) {
+    return LevelRecord(user["level"]);
+}
+
 inline LevelRecord<const Json> levelRecordOf(const Player& player) {
-    return LevelRecord(player.user["level"]);
+    return levelRecordIn(player.user);
 }
 
 inline LureSchool<Json> lureSchoolOf(Player& player) {

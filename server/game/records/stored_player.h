@@ -37,8 +37,16 @@ inline Json& hostedPictureIn(Json& notes) {
     return notes["picture"];
 }
 
+inline const Json& hostedPictureIn(const Json& notes) {
+    return notes["picture"];
+}
+
 /// Of the client's record.
 inline Json& userIdIn(Json& user) {
+    return user["id"];
+}
+
+inline const Json& userIdIn(const Json& user) {
     return user["id"];
 }
 
@@ -46,7 +54,15 @@ inline Json& usernameIn(Json& user) {
     return user["username"];
 }
 
+inline const Json& usernameIn(const Json& user) {
+    return user["username"];
+}
+
 inline Json& referralCodeIn(Json& user) {
+    return user["referrals"]["code"];
+}
+
+inline const Json& referralCodeIn(const Json& user) {
     return user["referrals"]["code"];
 }
 
