@@ -60,12 +60,11 @@ inline AdsConsent<Json> adsConsentOf(Player& player) {
     return AdsConsent(player.user["targetedAdsConsentState"]);
 }
 
-/// The session that the player last logged in with, as the client is told it.
-inline const Json& activeSessionIdOf(Player& player) {
-    return player.user["activeSessionId"];
-}
-
-inline const Json& activeSessionIdOf(const Player& player) {
+/// The session that the player last logged in with, as the client is told it; only a login writes it, with
+/// newLoginMark(). Read from a player that may change, a missing one is added as null, as a view's members are.
+template <class P>
+    requires std::is_same_v<std::remove_const_t<P>, Player>
+inline const Json& activeSessionIdOf(P& player) {
     return player.user["activeSessionId"];
 }
 
