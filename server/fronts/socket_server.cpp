@@ -1,6 +1,7 @@
 // The only file of the server that includes Beast, which is slow to compile.
 #include "server/fronts/socket_server.h"
 
+#include "platform/errors.h"
 #include "platform/log.h"
 #include "server/fronts/certificate.h"
 #include "server/storage/database.h"
@@ -248,10 +249,9 @@ private:
                 return true;
             });
         } catch (...) {
-            // Whether or not it was committed, the hold ends, or every send until the next turn, a new session's
-            // first among them, would wait for it.
-            endTurn(false);
-            throw;
+            // Whether or not it was committed, it is taken as not, and the hold ends, or every send until the next
+            // turn, a new session's first among them, would wait for it.
+            logError("Server: a turn failed, and what it answered was dropped: {}", Error::current().toString());
         }
         endTurn(committed);
     }

@@ -1,6 +1,7 @@
 // Players that meet on one server: commands that reach another player, work that runs with no command, bots and
 // leaderboards, and what a restart keeps of them.
 #include "platform/codec/digest.h"
+#include "platform/log.h"
 #include "platform/net/system_network.h"
 #include "server/commands/command_runner.h"
 #include "server/fronts/socket_server.h"
@@ -13,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
 #include <utility>
 
 namespace tidelark::server {
@@ -490,14 +492,25 @@ TEST_F(SharedTest, AFrameThatFailsInATurnFailsAlone) {
 }
 
 // A client hears of nothing that a turn whose commit failed, or that threw, did, and starts again from what was
-// committed; what is sent between turns, such as a new session's first message, does not wait for another turn.
+// committed; what is sent between turns, such as a new session's first message, does not wait for another turn. The
+// log says which it was.
 TEST(SocketServerTest, ATurnThatCannotCommitAnswersNoneOfItsCommands) {
-    const std::pair<const char*, int Faults::*> cases[] = {
-        {"a failed commit", &Faults::failedTurns},
-        {"a throw", &Faults::thrownTurns},
+    const struct {
+        const char* what;
+        int Faults::* fault;
+        const char* logged;
+    } cases[] = {
+        {"a failed commit", &Faults::failedTurns, "the commands of a turn could not be committed"},
+        {"a throw", &Faults::thrownTurns, "a turn failed, and what it answered was dropped: std::bad_alloc"},
     };
-    for (const auto& [what, fault] : cases) {
+    for (const auto& [what, fault, logged] : cases) {
         SCOPED_TRACE(what);
+        std::mutex linesMutex;
+        std::string lines;
+        const LogListener listener([&](LogLevel, std::string_view line) {
+            const std::lock_guard lock(linesMutex);
+            lines.append(line).append("\n");
+        });
         SocketServer server({.debugCommands = true});
         auto sockets = makeSystemWebSocketClient(server.certificateFile());
         const auto url = "ws" + server.plainUrl().substr(4) + "/ws-api/";
@@ -513,6 +526,11 @@ TEST(SocketServerTest, ATurnThatCannotCommitAnswersNoneOfItsCommands) {
         EXPECT_TRUE(client.waitUntil([&] { return !client.isConnected(); }));
         EXPECT_TRUE(client.responseTo(request).isNull());
         EXPECT_EQ(client.connect(), "NOT_FOUND");
+        {
+            const std::lock_guard lock(linesMutex);
+            EXPECT_NE(lines.find(logged), std::string::npos) << lines;
+            EXPECT_EQ(lines.find("a connection failed"), std::string::npos) << lines;
+        }
 
         TestClient again(*sockets, url, client.token);
         again.pingIntervalSeconds = 60;
