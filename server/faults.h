@@ -1,6 +1,7 @@
 // Ways in which a test makes the server misbehave. Set them at any time; those that count are used up as they strike.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <set>
@@ -61,6 +62,9 @@ struct Faults {
     int failedTurns = 0;
     /// This many of the socket server's next turns throw where they would commit, as an allocation that fails does.
     int thrownTurns = 0;
+    /// Each of the socket server's turns waits this long between handling its frames and its commit: a kill then
+    /// finds a turn's answers on their way, should any be sent before the commit.
+    std::chrono::milliseconds turnHold{0};
 };
 
 } // namespace tidelark::server

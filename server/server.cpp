@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <new>
+#include <thread>
 
 namespace tidelark::server {
 
@@ -124,6 +125,7 @@ bool Server::runTurn(const std::function<bool()>& handleNext) {
             // What followed would be committed alone, and answered never.
             if (_world->accounts.database().lostTransaction()) throw IoError("The storage undid the turn");
         }
+        if (_world->faults.turnHold.count() > 0) std::this_thread::sleep_for(_world->faults.turnHold);
         if (_world->faults.failedTurns > 0) {
             --_world->faults.failedTurns;
             throw IoError("Injected failure");
