@@ -15,6 +15,9 @@ namespace tidelark::server {
 namespace {
 
 constexpr int PLAYERS = 500;
+/// How long each turn of the burst before a kill waits between its commands and its commit: long enough that the
+/// sockets hand its clients whatever it sent early, and that the kill comes before the commit.
+constexpr int TURN_HOLD_MILLISECONDS = 100;
 
 /// The players earn a coin, cast and keep what bit, in turn, so that each command leaves its own mark on the record.
 enum class Step { Earn, Cast, Keep };
@@ -160,9 +163,11 @@ protected:
         return answered;
     }
 
-    /// Everyone sends at once, and the server is killed as soon as half of them are answered, with no pause, while its
-    /// turns still have commands to take: an answer is only safe to send once its turn is committed. Every answer that
-    /// it had sent is read after its death.
+    /// Everyone sends at once, and the server is killed as soon as half of them are answered, while its turns still
+    /// have commands to take: an answer is only safe to send once its turn is committed. Each turn is held open before
+    /// its commit, so that the kill comes while the answers of a turn not committed would be on their way, were any
+    /// sent early, and not only where the sockets happen to lag behind the turns. Every answer that it had sent is
+    /// read after its death.
     void killInTheMiddle(ServerProcess& server) {
         const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (anyInFlight() && std::chrono::steady_clock::now() < giveUpAt) {
@@ -171,6 +176,10 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_FALSE(anyInFlight()) << "a player was never answered";
+        const auto held =
+            anglers.front().client->run("DebugHoldTurnsCommand", {{"milliseconds", TURN_HOLD_MILLISECONDS}});
+        ASSERT_TRUE(held.has("result")) << held.dump();
+        anglers.front().client->messages.clear();
 
         // No acknowledgement takes a frame of the server's turns, which then hold only commands.
         for (auto& angler : anglers) {
@@ -181,8 +190,11 @@ protected:
             return std::ranges::count_if(
                 anglers, [](const Angler& angler) { return !angler.client->responseTo(angler.inFlight).isNull(); });
         };
-        while (answered() < PLAYERS / 2 && std::chrono::steady_clock::now() < giveUpAt + std::chrono::minutes(1))
+        // A millisecond is nothing beside a turn's hold.
+        while (answered() < PLAYERS / 2 && std::chrono::steady_clock::now() < giveUpAt + std::chrono::minutes(1)) {
             sockets->pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         server.kill();
         ASSERT_GE(answered(), PLAYERS / 2) << "the server answered too few";
 
@@ -230,10 +242,10 @@ protected:
 TEST_F(CrashTest, AKillUnderFiveHundredPlayersLosesAndDoublesNothing) {
     anglers.reserve(PLAYERS);
     start();
-    // They come one at a time, and those already in play go on while the others log in, a command each for every few
-    // logins: the server takes a command of each player in play before a login, so a command of each for every login
-    // would make the logins cost the square of the players.
-    constexpr int LOGINS_BETWEEN_COMMANDS = 25;
+    // They come one at a time, and those already in play go on while the others log in, a command each for every
+    // fifty logins: the server takes a command of each player in play before a login, so a command of each for every
+    // login would make the logins cost the square of the players, and one for every few still took most of the test.
+    constexpr int LOGINS_BETWEEN_COMMANDS = 50;
     for (int number = 0; number < PLAYERS; ++number) {
         auto& angler = anglers.emplace_back();
         angler.client.emplace(*sockets, server->socketUrl(), fmt::format("{:032x}", 0xfeed0000 + number));
