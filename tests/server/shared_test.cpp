@@ -491,6 +491,26 @@ TEST_F(SharedTest, AFrameThatFailsInATurnFailsAlone) {
     EXPECT_EQ(coinsOf(rivalId), rivalCoins) << "what followed was committed alone";
 }
 
+class TurnHoldTest : public ServerTest {};
+
+// A client stands the server's turns still only on a server started with its debug commands, and not for longer than
+// the sockets wait for it.
+TEST_F(TurnHoldTest, OnlyADebugServerLetsAClientHoldItsTurns) {
+    const std::pair<bool, int> refused[] = {{false, 100}, {true, 5'001}, {true, -1}};
+    for (const auto& [debugCommands, milliseconds] : refused) {
+        SCOPED_TRACE(milliseconds);
+        start({.debugCommands = debugCommands});
+        ASSERT_EQ(client->connect(), "CREATED");
+        succeed("UserLoginCommand");
+        expectRefused("DebugHoldTurnsCommand", {{"milliseconds", milliseconds}});
+        EXPECT_EQ((*host)->faults().turnHold, 0ms);
+    }
+    succeed("DebugHoldTurnsCommand", {{"milliseconds", 5'000}});
+    EXPECT_EQ((*host)->faults().turnHold, 5s);
+    succeed("DebugHoldTurnsCommand", {{"milliseconds", 0}});
+    EXPECT_EQ((*host)->faults().turnHold, 0ms);
+}
+
 // A client hears of nothing that a turn whose commit failed, or that threw, did, and starts again from what was
 // committed; what is sent between turns, such as a new session's first message, does not wait for another turn. The
 // log says which it was.
