@@ -1,9 +1,22 @@
 #include "server/game/sideband.h"
 
+#include "server/game/records/adventures.h"
+#include "server/game/records/bags.h"
+#include "server/game/records/duel.h"
 #include "server/game/records/fishing.h"
+#include "server/game/records/friends.h"
 #include "server/game/records/grants.h"
 #include "server/game/records/inventory.h"
+#include "server/game/records/missions.h"
+#include "server/game/records/offers.h"
+#include "server/game/records/player_notes.h"
 #include "server/game/records/progress.h"
+#include "server/game/records/season.h"
+#include "server/game/records/store.h"
+#include "server/game/records/stored_player.h"
+#include "server/game/records/tournaments.h"
+#include "server/game/records/wallet.h"
+#include "server/game/records/wheel.h"
 
 namespace tidelark::server {
 namespace {
@@ -11,34 +24,35 @@ namespace {
 /// Parts of the user record that travel whole.
 struct Replaced {
     std::string_view member;
-    std::string_view path;
+    const Json& (*read)(const Json& user);
 };
 
 constexpr Replaced REPLACED[] = {
-    {"wallet", "wallet"},
-    {"userLevel", "level"},
-    {"store", "store"},
-    {"inventoryBoosts", "Inventory.boosts"},
-    {"instantCatch", "fish.instantCatch"},
-    {"dailyCatchLimit", "fish.dailyCatchLimit"},
-    {"lastCastBoosts", "fish.lastCastBoosts"},
-    {"updatedLocationStarClaimedRewards", "fishCollection.locationStarRewardsClaimed"},
-    {"mysteryBoxUserData", "mysteryBox"},
-    {"prizeWheelUserData", "prizeWheel"},
-    {"lureSchool", "lureSchool"},
-    {"passiveBonuses", "rewards.passiveBonuses"},
-    {"targetedAdsConsentState", "targetedAdsConsentState"},
-    {"messagingUserState", "messagingUserStates"},
-    {"messages", "messages"},
-    {"referralUserData", "referrals"},
-    {"giftUserData", "gift"},
-    {"tournamentUserData", "tournament"},
-    {"achievements", "achievements"},
-    {"adventures", "adventures"},
-    {"rewardSeason", "rewardSeason"},
-    {"watchAndEarnUserData", "watchAndEarn"},
-    {"matchUserData", "match"},
-    {"h2HUserData", "h2h"},
+    {"wallet", [](const Json& user) -> const Json& { return walletIn(user).json(); }},
+    {"userLevel", [](const Json& user) -> const Json& { return levelRecordIn(user).json(); }},
+    {"store", [](const Json& user) -> const Json& { return storeCountsIn(user).json(); }},
+    {"inventoryBoosts", [](const Json& user) -> const Json& { return inventoryIn(user).boosts(); }},
+    {"instantCatch", [](const Json& user) -> const Json& { return fishingIn(user).instantCatch(); }},
+    {"dailyCatchLimit", [](const Json& user) -> const Json& { return fishingIn(user).dailyCatchLimit().json(); }},
+    {"lastCastBoosts", [](const Json& user) -> const Json& { return fishingIn(user).lastCastBoosts(); }},
+    {"updatedLocationStarClaimedRewards",
+     [](const Json& user) -> const Json& { return catchBookIn(user).locationStarRewardsClaimed(); }},
+    {"mysteryBoxUserData", [](const Json& user) -> const Json& { return mysteryBoxIn(user).json(); }},
+    {"prizeWheelUserData", [](const Json& user) -> const Json& { return prizeWheelIn(user).json(); }},
+    {"lureSchool", [](const Json& user) -> const Json& { return lureSchoolIn(user).json(); }},
+    {"passiveBonuses", passiveBonusesIn},
+    {"targetedAdsConsentState", [](const Json& user) -> const Json& { return adsConsentIn(user).json(); }},
+    {"messagingUserState", messagingStatesIn},
+    {"messages", messagesIn},
+    {"referralUserData", referralsIn},
+    {"giftUserData", [](const Json& user) -> const Json& { return giftsIn(user).json(); }},
+    {"tournamentUserData", tournamentDataIn},
+    {"achievements", [](const Json& user) -> const Json& { return missionRecordIn(user).json(); }},
+    {"adventures", [](const Json& user) -> const Json& { return adventureDataIn(user).json(); }},
+    {"rewardSeason", [](const Json& user) -> const Json& { return seasonRecordIn(user).json(); }},
+    {"watchAndEarnUserData", [](const Json& user) -> const Json& { return watchAndEarnIn(user).json(); }},
+    {"matchUserData", matchDataIn},
+    {"h2HUserData", [](const Json& user) -> const Json& { return duelRecordIn(user).json(); }},
 };
 
 Json::Array missingFrom(const Json& list, const Json& candidates) {
@@ -105,10 +119,10 @@ Json describeChanges(const Json& before, const Json& after) {
     // Records that compare alike, null members and all, yield nothing below, and a command almost always changes
     // something: comparing them whole first walked them twice.
     auto sideband = Json::object();
-    for (const auto& [member, path] : REPLACED)
-        if (before.atPath(path) != after.atPath(path)) sideband[member] = after.atPath(path);
+    for (const auto& [member, read] : REPLACED)
+        if (const auto& now = read(after); now != read(before)) sideband[member] = now;
     if (const auto& results = fishingIn(after).castResults(); results != fishingIn(before).castResults())
-        sideband["castResults"]["value"] = results;
+        sideband["castResults"] = newAnnouncedCastResults(results);
     // A stage that arrives again would set the client's tutorial back to it.
     appendAll(sideband, "updatedFtueStages", missingFrom(ftueStagesIn(before), ftueStagesIn(after)));
 

@@ -49,5 +49,44 @@ TEST(SidebandTest, TellsWhatChangedAndNothingOfRecordsAlike) {
     }
 }
 
+// Each part of the record that travels whole goes out under its own member, as the client reads it.
+TEST(SidebandTest, SendsEachWholePartUnderItsMember) {
+    const std::pair<const char*, const char*> parts[] = {
+        {"wallet", "wallet"},
+        {"level", "userLevel"},
+        {"store", "store"},
+        {"Inventory.boosts", "inventoryBoosts"},
+        {"fish.instantCatch", "instantCatch"},
+        {"fish.dailyCatchLimit", "dailyCatchLimit"},
+        {"fish.lastCastBoosts", "lastCastBoosts"},
+        {"fishCollection.locationStarRewardsClaimed", "updatedLocationStarClaimedRewards"},
+        {"mysteryBox", "mysteryBoxUserData"},
+        {"prizeWheel", "prizeWheelUserData"},
+        {"lureSchool", "lureSchool"},
+        {"rewards.passiveBonuses", "passiveBonuses"},
+        {"targetedAdsConsentState", "targetedAdsConsentState"},
+        {"messagingUserStates", "messagingUserState"},
+        {"messages", "messages"},
+        {"referrals", "referralUserData"},
+        {"gift", "giftUserData"},
+        {"tournament", "tournamentUserData"},
+        {"achievements", "achievements"},
+        {"adventures", "adventures"},
+        {"rewardSeason", "rewardSeason"},
+        {"watchAndEarn", "watchAndEarnUserData"},
+        {"match", "matchUserData"},
+        {"h2h", "h2HUserData"},
+    };
+    const auto before = user();
+    for (const auto& [path, member] : parts) {
+        auto after = user();
+        after.atPath(path) = Json{{"changed", true}};
+        EXPECT_EQ(describeChanges(before, after), (Json{{member, Json{{"changed", true}}}})) << path;
+    }
+    auto after = user();
+    after["fish"]["castResults"] = Json::array({Json{{"fishId", "fish_1_2"}}});
+    EXPECT_EQ(describeChanges(before, after).dump(), R"({"castResults":{"value":[{"fishId":"fish_1_2"}]}})");
+}
+
 } // namespace
 } // namespace tidelark::server

@@ -94,8 +94,13 @@ inline AdventureData<Json> adventureDataOf(Player& player) {
     return AdventureData(player.user["adventures"]);
 }
 
+/// Of the client's record.
+inline AdventureData<const Json> adventureDataIn(const Json& user) {
+    return AdventureData(user["adventures"]);
+}
+
 inline AdventureData<const Json> adventureDataOf(const Player& player) {
-    return AdventureData(player.user["adventures"]);
+    return adventureDataIn(player.user);
 }
 
 /// By adventure id, an AdventureNotes.

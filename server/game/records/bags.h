@@ -56,6 +56,11 @@ inline MysteryBox<Json> mysteryBoxOf(Player& player) {
     return MysteryBox(player.user["mysteryBox"]);
 }
 
+/// Of the client's record.
+inline MysteryBox<const Json> mysteryBoxIn(const Json& user) {
+    return MysteryBox(user["mysteryBox"]);
+}
+
 /// The id of the duel tutorial's gift bag.
 inline Json& tutorialGiftBagOf(Player& player) {
     return player.notes["tutorialGiftBag"];

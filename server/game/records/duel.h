@@ -154,6 +154,11 @@ inline BotNotes<Json> botNotesOf(Player& bot) {
     return BotNotes(bot.notes["bot"]);
 }
 
+/// The "match" member of the client's record, which holds its tickets.
+inline const Json& matchDataIn(const Json& user) {
+    return user["match"];
+}
+
 /// By match token, the tickets the client holds.
 inline Json& activeMatchesOf(Player& player) {
     return player.user["match"]["activeMatches"];

@@ -82,8 +82,9 @@ public:
     J& lastCastBoosts() const { return this->at("lastCastBoosts"); }
     void dropCastResults() const { this->json().erase("castResults"); }
     DailyCatchLimit<J> dailyCatchLimit() const { return DailyCatchLimit(this->at("dailyCatchLimit")); }
+    J& instantCatch() const { return this->at("instantCatch"); }
     /// How many instant catches the player holds.
-    J& instantCatches() const { return this->at("instantCatch")["amount"]; }
+    J& instantCatches() const { return instantCatch()["amount"]; }
 };
 
 /// The bite that a test has arranged for the next cast, in place of chance.

@@ -102,6 +102,11 @@ inline Gifts<Json> giftsOf(Player& player) {
     return Gifts(player.user["gift"]);
 }
 
+/// Of the client's record.
+inline Gifts<const Json> giftsIn(const Json& user) {
+    return Gifts(user["gift"]);
+}
+
 inline GiftDay<Json> giftDayOf(Player& player) {
     return GiftDay(player.notes["gifts"]);
 }

@@ -133,4 +133,9 @@ inline Json& grantsOf(Player& player) {
     return player.user["rewards"]["rewardsToClaim"];
 }
 
+/// The bonuses that the player's rewards keep giving, as the client is told them.
+inline const Json& passiveBonusesIn(const Json& user) {
+    return user["rewards"]["passiveBonuses"];
+}
+
 } // namespace tidelark::server

@@ -49,4 +49,9 @@ inline MissionRecord<Json> missionRecordOf(Player& player) {
     return MissionRecord(player.user["achievements"]);
 }
 
+/// Of the client's record.
+inline MissionRecord<const Json> missionRecordIn(const Json& user) {
+    return MissionRecord(user["achievements"]);
+}
+
 } // namespace tidelark::server

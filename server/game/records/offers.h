@@ -77,6 +77,11 @@ inline WatchAndEarn<Json> watchAndEarnOf(Player& player) {
     return WatchAndEarn(player.user["watchAndEarn"]);
 }
 
+/// Of the client's record.
+inline WatchAndEarn<const Json> watchAndEarnIn(const Json& user) {
+    return WatchAndEarn(user["watchAndEarn"]);
+}
+
 /// By placement, when the video last paid for was begun.
 inline Json& lastVideoClaimsOf(Player& player) {
     return player.notes["watchAndEarn"]["lastClaimed"];
@@ -85,6 +90,11 @@ inline Json& lastVideoClaimsOf(Player& player) {
 /// By message id, a MessagingState.
 inline Json& messagingStatesOf(Player& player) {
     return player.user["messagingUserStates"];
+}
+
+/// Of the client's record.
+inline const Json& messagingStatesIn(const Json& user) {
+    return user["messagingUserStates"];
 }
 
 /// By message id, when a message of the day ends for this player.

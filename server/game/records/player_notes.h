@@ -60,6 +60,11 @@ inline AdsConsent<Json> adsConsentOf(Player& player) {
     return AdsConsent(player.user["targetedAdsConsentState"]);
 }
 
+/// Of the client's record.
+inline AdsConsent<const Json> adsConsentIn(const Json& user) {
+    return AdsConsent(user["targetedAdsConsentState"]);
+}
+
 /// The session that the player last logged in with, as the client is told it; only a login writes it, with
 /// newLoginMark(). Read from a player that may change, a missing one is added as null, as a view's members are.
 template <class P>
@@ -95,6 +100,11 @@ inline Json& claimedInboxOf(Player& player) {
 
 inline const Json& claimedInboxOf(const Player& player) {
     return player.notes["inbox"]["claimed"];
+}
+
+/// The "messages" member of the client's record, which holds the notices on the player's own record.
+inline const Json& messagesIn(const Json& user) {
+    return user["messages"];
 }
 
 /// The notices on the player's own record, as the client is told them.

@@ -75,8 +75,9 @@ public:
     J& pages() const { return this->at("fishStats"); }
     /// By fish id, its FishStats.
     J& page(std::string_view page) const { return pages()[page]; }
-    /// The star milestones whose rewards are claimed.
-    J& locationStarRewardsClaimed(std::string_view page) const { return this->at("locationStarRewardsClaimed")[page]; }
+    /// By page, the star milestones whose rewards are claimed.
+    J& locationStarRewardsClaimed() const { return this->at("locationStarRewardsClaimed"); }
+    J& locationStarRewardsClaimed(std::string_view page) const { return locationStarRewardsClaimed()[page]; }
 };
 
 inline LevelRecord<Json> levelRecordOf(Player& player) {
@@ -95,8 +96,13 @@ inline LureSchool<Json> lureSchoolOf(Player& player) {
     return LureSchool(player.user["lureSchool"]);
 }
 
+/// Of the client's record.
+inline LureSchool<const Json> lureSchoolIn(const Json& user) {
+    return LureSchool(user["lureSchool"]);
+}
+
 inline LureSchool<const Json> lureSchoolOf(const Player& player) {
-    return LureSchool(player.user["lureSchool"]);
+    return lureSchoolIn(player.user);
 }
 
 /// The rewards of the levels reached in this request, which go out with the sideband.

@@ -71,8 +71,13 @@ inline SeasonRecord<Json> seasonRecordOf(Player& player) {
     return SeasonRecord(player.user["rewardSeason"]);
 }
 
+/// Of the client's record.
+inline SeasonRecord<const Json> seasonRecordIn(const Json& user) {
+    return SeasonRecord(user["rewardSeason"]);
+}
+
 inline SeasonRecord<const Json> seasonRecordOf(const Player& player) {
-    return SeasonRecord(player.user["rewardSeason"]);
+    return seasonRecordIn(player.user);
 }
 
 /// Kept whole, as the key that a later telling is compared with.

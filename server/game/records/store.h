@@ -60,8 +60,13 @@ inline StoreCounts<Json> storeCountsOf(Player& player) {
     return StoreCounts(player.user["store"]);
 }
 
+/// Of the client's record.
+inline StoreCounts<const Json> storeCountsIn(const Json& user) {
+    return StoreCounts(user["store"]);
+}
+
 inline StoreCounts<const Json> storeCountsOf(const Player& player) {
-    return StoreCounts(player.user["store"]);
+    return storeCountsIn(player.user);
 }
 
 inline StoreNotes<Json> storeNotesOf(Player& player) {

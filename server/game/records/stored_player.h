@@ -58,12 +58,21 @@ inline const Json& usernameIn(const Json& user) {
     return user["username"];
 }
 
+/// The player's referral data, its code among them.
+inline Json& referralsIn(Json& user) {
+    return user["referrals"];
+}
+
+inline const Json& referralsIn(const Json& user) {
+    return user["referrals"];
+}
+
 inline Json& referralCodeIn(Json& user) {
-    return user["referrals"]["code"];
+    return referralsIn(user)["code"];
 }
 
 inline const Json& referralCodeIn(const Json& user) {
-    return user["referrals"]["code"];
+    return referralsIn(user)["code"];
 }
 
 inline const Json& dateJoinedIn(const Json& user) {

@@ -26,4 +26,9 @@ inline PrizeWheel<Json> prizeWheelOf(Player& player) {
     return PrizeWheel(player.user["prizeWheel"]);
 }
 
+/// Of the client's record.
+inline PrizeWheel<const Json> prizeWheelIn(const Json& user) {
+    return PrizeWheel(user["prizeWheel"]);
+}
+
 } // namespace tidelark::server
