@@ -57,31 +57,30 @@ public:
 
     bool codesAllowed() const {
         const auto& limits = _world.options.limits;
-        return count("codes", CODES_WINDOW) < limits.phoneCodesPerNumberPerHour && wrongCodesAllowed();
+        return count(guard().codes(), CODES_WINDOW) < limits.phoneCodesPerNumberPerHour && wrongCodesAllowed();
     }
     bool wrongCodesAllowed() const {
-        return count("wrongCodes", WRONG_CODES_WINDOW) < _world.options.limits.wrongPhoneCodesPerNumberPerDay;
+        return count(guard().wrongCodes(), WRONG_CODES_WINDOW) < _world.options.limits.wrongPhoneCodesPerNumberPerDay;
     }
 
-    void countCode() { add("codes", CODES_WINDOW); }
-    void countWrongCode() { add("wrongCodes", WRONG_CODES_WINDOW); }
+    void countCode() { add(NumberGuardRecord(_record).codes(), CODES_WINDOW); }
+    void countWrongCode() { add(NumberGuardRecord(_record).wrongCodes(), WRONG_CODES_WINDOW); }
 
 private:
     World& _world;
     std::string _id;
     Json _record;
 
+    NumberGuardRecord<const Json> guard() const { return NumberGuardRecord(_record); }
     bool isOpen(const Json& window, Ticks length) const {
-        return !window.isNull() && _world.now() < parseTime(window["since"].text()) + length;
+        return !window.isNull() && _world.now() < parseTime(GuardWindow(window).since().text()) + length;
     }
-    std::int64_t count(std::string_view kind, Ticks length) const {
-        const auto& window = _record[kind];
-        return isOpen(window, length) ? window["count"].integer() : 0;
+    std::int64_t count(const Json& window, Ticks length) const {
+        return isOpen(window, length) ? GuardWindow(window).count().integer() : 0;
     }
-    void add(std::string_view kind, Ticks length) {
-        auto& window = _record[kind];
-        if (!isOpen(window, length)) window = {{"since", formatTime(_world.now())}, {"count", 0}};
-        window["count"].add(1);
+    void add(Json& window, Ticks length) {
+        if (!isOpen(window, length)) window = newGuardWindow(formatTime(_world.now()));
+        GuardWindow(window).count().add(1);
         _world.shared.save(NUMBER_GUARD, _id, _record, {});
     }
 };

@@ -102,10 +102,7 @@ void Player::save() {
     if (!_userChanged && storedAlike(user, storedUserOf(*_stored)) && storedAlike(notes, storedNotesOf(*_stored)))
         return;
     // Moved, not copied: the store keeps the document for the player's next request.
-    auto document = Json::object();
-    document.members().push_back({"user", std::move(user)});
-    document.members().push_back({"notes", std::move(notes)});
-    _accounts.savePlayer(id, std::move(document));
+    _accounts.savePlayer(id, newStoredPlayer(std::move(user), std::move(notes)));
 }
 
 } // namespace tidelark::server

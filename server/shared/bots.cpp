@@ -201,8 +201,9 @@ std::optional<std::string> BotPictures::find(std::string_view name) {
 namespace {
 
 void takeTurn(TaskCall& task) {
-    const auto& botId = task.data["bot"].text();
-    const auto& roleName = task.data["role"].text();
+    const BotTurnData data(task.data);
+    const auto& botId = data.bot().text();
+    const auto& roleName = data.role().text();
     const auto* role = BotRole::find(roleName);
     auto* bot = task.effects.findPlayer(botId);
     if (!role || !bot) return;
@@ -279,7 +280,7 @@ Json botConfigOf(const Player& bot) {
 
 void startBot(World& world, std::string_view role, std::string_view botId, std::string_view subject, TimePoint at) {
     if (!BotRole::find(role)) throw InvalidOperation(fmt::format("No bot role {}", role));
-    world.scheduler.schedule(at, TURN, subject, {{"bot", botId}, {"role", role}});
+    world.scheduler.schedule(at, TURN, subject, newBotTurnData(botId, role));
 }
 
 void stopBots(World& world, std::string_view subject) {

@@ -177,6 +177,20 @@ TEST(RecordsTest, NewRecordsAreStoredAsTheyAlwaysWere) {
          R"({"type":"FriendMatchLobby","id":"lobby-1","creatorUserId":"u1","createTime":"2026-01-01T00:00:00Z",)"
          R"("friendUserId":"u2","matchConfigId":"","matchId":"","locked":false,"matchTokens":{},"gameStates":{},)"
          R"("rejectedUserIds":[]})"},
+        {"free bag", newFreeBag("2000-01-01T00:00:00Z", "PT4H"),
+         R"({"id":"free","openTime":"2000-01-01T00:00:00Z","locked":false,"slotIndex":-1,"bagType":"free",)"
+         R"("numInstances":1,"lures":true,"durationToOpen":"PT4H"})"},
+        {"reward track", newRewardTrack(Json("track-a"), "2026-01-01T00:00:00Z", "P1D"),
+         R"({"id":"track-a","startTime":"2026-01-01T00:00:00Z","nextToClaimIndex":0,"duration":"P1D"})"},
+        {"wheel reward", newWheelRewardDefn(Json::array({2, 0}), Json::array({reward, reward}), Json(11)),
+         R"({"slotIndexes":[2,0],"rewardItems":[{"virtual":50},{"virtual":50}],"id":11})"},
+        {"season told", newSeasonTold(Json("s1"), "season-1", "daily-1;weekly-2;", "http://x"),
+         R"({"session":"s1","season":"season-1","missions":"daily-1;weekly-2;","origin":"http://x"})"},
+        {"friend data", newFriendData(),
+         R"({"friends":{},"messages":[],"blockedIds":[],"removedNetworkFriendIds":{}})"},
+        {"number guard window", newGuardWindow("2026-01-01T00:00:00Z"),
+         R"({"since":"2026-01-01T00:00:00Z","count":0})"},
+        {"bot turn", newBotTurnData("bot:1f", "duelRematch"), R"({"bot":"bot:1f","role":"duelRematch"})"},
     };
     for (const auto& each : cases) EXPECT_EQ(each.made.dump(), each.stored) << each.name;
 }

@@ -1,5 +1,6 @@
 // Two players become friends by a code, hear of each other, exchange coin gifts, and claim what the inbox holds.
 #include "server/game/player.h"
+#include "server/game/records/friends.h"
 #include "server/game/social/friends.h"
 #include "server/world.h"
 #include "tests/server/test_client.h"

@@ -40,8 +40,7 @@ void startTrack(Player& player) {
     const auto start = nextMidnight(player.now) - std::chrono::days(1);
     const auto length = trackLength(player);
     const auto& id = order[std::size_t(dayNumber(start) / length.count()) % order.size()];
-    watchAndEarn.currentRewardTrack() = {
-        {"id", id}, {"startTime", formatTime(start)}, {"nextToClaimIndex", 0}, {"duration", formatPeriod(length)}};
+    watchAndEarn.currentRewardTrack() = newRewardTrack(id, formatTime(start), formatPeriod(length));
 }
 
 const Upkeep adsUpkeep{"ads", startTrack};

@@ -40,6 +40,12 @@ inline Json newBag(std::string_view id, std::string_view openTime, std::int64_t 
             {"speedupStartingCost", speedupStartingCost}};
 }
 
+/// The free bag, which waits outside the slots, open to start and never sped up.
+inline Json newFreeBag(std::string_view openTime, std::string_view durationToOpen) {
+    return {{"id", "free"},      {"openTime", openTime}, {"locked", false}, {"slotIndex", -1},
+            {"bagType", "free"}, {"numInstances", 1},    {"lures", true},   {"durationToOpen", durationToOpen}};
+}
+
 /// The "mysteryBox" member of the client's record.
 template <JsonRef J>
 class MysteryBox : public Record<J> {

@@ -150,6 +150,20 @@ public:
     J& skill() const { return this->at("skill"); }
 };
 
+/// The data of a bot's turn task: which bot plays, in which role.
+template <JsonRef J>
+class BotTurnData : public Record<J> {
+public:
+    explicit BotTurnData(J& json) : Record<J>(json) {}
+
+    J& bot() const { return this->at("bot"); }
+    J& role() const { return this->at("role"); }
+};
+
+inline Json newBotTurnData(std::string_view botId, std::string_view role) {
+    return {{"bot", botId}, {"role", role}};
+}
+
 inline BotNotes<Json> botNotesOf(Player& bot) {
     return BotNotes(bot.notes["bot"]);
 }

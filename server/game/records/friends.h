@@ -28,6 +28,8 @@ inline Json newFriend(std::string_view source, std::string_view createTime) {
     return {{"source", source}, {"networkUserIds", Json::object()}, {"createTime", createTime}};
 }
 
+/// The friend data as the client reads it; its "removedNetworkFriendIds" is always empty, as this server links no
+/// network.
 template <JsonRef J>
 class FriendData : public Record<J> {
 public:
@@ -84,6 +86,14 @@ inline Json newGiftDay(std::string_view day) {
     return {{"day", day}, {"accepted", 0}, {"sent", 0}};
 }
 
+/// A player's friend data before it has any friend, request or block.
+inline Json newFriendData() {
+    return {{"friends", Json::object()},
+            {"messages", Json::array()},
+            {"blockedIds", Json::array()},
+            {"removedNetworkFriendIds", Json::object()}};
+}
+
 /// The friend data as it is kept: null for a player who has never had any.
 inline Json& friendNotesOf(Player& player) {
     return player.notes["friends"];
@@ -96,6 +106,13 @@ inline const Json& friendNotesOf(const Player& player) {
 /// Of a player read as it is stored.
 inline const Json& storedFriendNotesOf(const Json& stored) {
     return storedNotesOf(stored)["friends"];
+}
+
+/// The player's friend data, made empty when it has none.
+inline Json& friendDataOf(Player& player) {
+    auto& data = friendNotesOf(player);
+    if (data.isNull()) data = newFriendData();
+    return data;
 }
 
 inline Gifts<Json> giftsOf(Player& player) {

@@ -89,7 +89,7 @@ public:
     J& rewardItem() const { return this->at("rewardItem"); }
 
     // Each feature's own definition.
-    /// The prize wheel's: the slots won and their rewards, {id, slotIndexes, rewardItems}.
+    /// The prize wheel's: the slots won and their rewards, {slotIndexes, rewardItems, id}.
     J& rewardDefn() const { return this->at("rewardDefn"); }
     J& wheelRewardItems() const { return rewardDefn()["rewardItems"]; }
     J& tournamentRewardDefn() const { return this->at("tournamentRewardDefn"); }
@@ -102,6 +102,16 @@ inline Json newGrant(std::int64_t grantId, std::string_view grantTime, std::stri
                      std::string_view kind) {
     return {
         {"grantId", grantId}, {"grantTime", grantTime}, {"reason", reason}, {"rewardItem", rewardItem}, {"type", kind}};
+}
+
+/// The prize wheel's definition of a spin's grant: the slots won, in the order spun, and each one's reward.
+inline Json newWheelRewardDefn(Json slotIndexes, Json rewardItems, const Json& id) {
+    auto defn = Json::object();
+    // Member by member, so that the lists are moved: a braced list would copy them.
+    defn.members().push_back({"slotIndexes", std::move(slotIndexes)});
+    defn.members().push_back({"rewardItems", std::move(rewardItems)});
+    defn.members().push_back({"id", id});
+    return defn;
 }
 
 inline Json newTournamentRewardDefn(std::int64_t id, std::string_view tournamentId, std::string_view imageUrl,

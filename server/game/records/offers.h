@@ -17,7 +17,14 @@ public:
     J& nextToClaimIndex() const { return this->at("nextToClaimIndex"); }
     /// Which track of the content it is.
     J& id() const { return this->at("id"); }
+    /// How long it runs, as a period.
+    J& duration() const { return this->at("duration"); }
 };
+
+/// A day's track, from its first reward.
+inline Json newRewardTrack(const Json& id, std::string_view startTime, std::string_view duration) {
+    return {{"id", id}, {"startTime", startTime}, {"nextToClaimIndex", 0}, {"duration", duration}};
+}
 
 /// The "watchAndEarn" member of the client's record.
 template <JsonRef J>

@@ -30,6 +30,32 @@ inline Json newPhoneChallenge(std::string_view purpose, std::string_view number,
             {"expireTime", expireTime}, {"messages", messages}, {"attempts", 0}};
 }
 
+/// What all accounts together have asked of a phone number within one window, from the first that it counts.
+template <JsonRef J>
+class GuardWindow : public Record<J> {
+public:
+    explicit GuardWindow(J& json) : Record<J>(json) {}
+
+    J& since() const { return this->at("since"); }
+    J& count() const { return this->at("count"); }
+};
+
+inline Json newGuardWindow(std::string_view since) {
+    return {{"since", since}, {"count", 0}};
+}
+
+/// The shared record "phoneNumberGuard" of one number, filed under its digest. Each window is a GuardWindow, or null.
+template <JsonRef J>
+class NumberGuardRecord : public Record<J> {
+public:
+    explicit NumberGuardRecord(J& json) : Record<J>(json) {}
+
+    /// The codes sent to it in the hour.
+    J& codes() const { return this->at("codes"); }
+    /// The wrong codes tried in the day.
+    J& wrongCodes() const { return this->at("wrongCodes"); }
+};
+
 /// A PhoneChallenge, or null.
 inline Json& phoneChallengeOf(Player& player) {
     return player.notes["challenge"];

@@ -62,10 +62,18 @@ class SeasonTold : public Record<J> {
 public:
     explicit SeasonTold(J& json) : Record<J>(json) {}
 
+    /// The session that was told.
+    J& session() const { return this->at("session"); }
     J& season() const { return this->at("season"); }
     J& missions() const { return this->at("missions"); }
     J& origin() const { return this->at("origin"); }
 };
+
+/// `season` and `missions` are keys of what the client was told of each.
+inline Json newSeasonTold(const Json& session, std::string_view season, std::string_view missions,
+                          std::string_view origin) {
+    return {{"session", session}, {"season", season}, {"missions", missions}, {"origin", origin}};
+}
 
 inline SeasonRecord<Json> seasonRecordOf(Player& player) {
     return SeasonRecord(player.user["rewardSeason"]);

@@ -6,7 +6,11 @@
 namespace tidelark::server {
 
 inline Json newStoredPlayer(Json user, Json notes) {
-    return {{"user", std::move(user)}, {"notes", std::move(notes)}};
+    // Member by member, so that both are moved: a braced list would copy them.
+    auto stored = Json::object();
+    stored.members().push_back({"user", std::move(user)});
+    stored.members().push_back({"notes", std::move(notes)});
+    return stored;
 }
 
 /// The record exactly as the client gets it.

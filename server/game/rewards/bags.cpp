@@ -177,9 +177,8 @@ bool addTutorialGift(Player& player) {
 
 void readyFreeBag(Player& player) {
     const minutes wait(bagRules(player)["free"]["minutes"].integer());
-    mysteryBoxOf(player).bronzeBag() = {
-        {"id", "free"},      {"openTime", longAgo(player)}, {"locked", false}, {"slotIndex", -1},
-        {"bagType", "free"}, {"numInstances", 1},           {"lures", true},   {"durationToOpen", formatPeriod(wait)}};
+    // Whole: the free bag taken is not changed but followed by a new one.
+    mysteryBoxOf(player).bronzeBag() = newFreeBag(longAgo(player), formatPeriod(wait));
 }
 
 void awardBagsForCatch(Player& player, double reelBonus) {

@@ -37,8 +37,7 @@ Json grantSpins(Player& player, std::int64_t spins) {
         rewards.append(player.tables.reward(fmt::format("{}.{}", prefix, slot + 1)));
     }
     const Grant grant(addGrant(player, "PrizeWheelSpinRewardGrant", "prizeWheelSpin", rewards.items().front()));
-    grant.rewardDefn() = {
-        {"slotIndexes", std::move(slots)}, {"rewardItems", std::move(rewards)}, {"id", grant.grantId()}};
+    grant.rewardDefn() = newWheelRewardDefn(std::move(slots), std::move(rewards), grant.grantId());
     return grant.grantId();
 }
 

@@ -170,7 +170,7 @@ constexpr std::string_view TELL = "season.tell";
 
 /// What the player's client was last told, in which session and by which address.
 Json toldKey(const Player& player, const Json& session, std::string_view origin) {
-    return {{"session", session}, {"season", seasonKey(player)}, {"missions", missionKey(player)}, {"origin", origin}};
+    return newSeasonTold(session, seasonKey(player), missionKey(player), origin);
 }
 
 void tell(Player& player, Effects& effects, std::string_view origin) {

@@ -279,16 +279,9 @@ Json declineNetworkFriends(Call&) {
     return Refusal("FEATURE_DISABLED", "This server links no social networks").asResult();
 }
 
-Json noFriends() {
-    return {{"friends", Json::object()},
-            {"messages", Json::array()},
-            {"blockedIds", Json::array()},
-            {"removedNetworkFriendIds", Json::object()}};
-}
-
 Json storedFriendData(const Player& player) {
     const auto& data = friendNotesOf(player);
-    return {{"updatedFriendData", data.isNull() ? noFriends() : data}};
+    return {{"updatedFriendData", data.isNull() ? newFriendData() : data}};
 }
 
 /// A player who comes online hears where its friends are; its friends hear that it has come or gone.
@@ -318,12 +311,6 @@ const Command commands[] = {
 };
 
 } // namespace
-
-Json& friendDataOf(Player& player) {
-    auto& data = friendNotesOf(player);
-    if (data.isNull()) data = noFriends();
-    return data;
-}
 
 bool areFriends(Player& player, std::string_view otherId) {
     return graphOf(player).friends().has(otherId);

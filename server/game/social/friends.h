@@ -9,8 +9,6 @@ namespace tidelark::server {
 class Effects;
 class Player;
 
-/// The player's friend data as the client reads it.
-Json& friendDataOf(Player& player);
 bool areFriends(Player& player, std::string_view otherId);
 /// A limit or amount of the friend config, such as "maxFriends" or "giftCoins".
 std::int64_t friendConfig(const Player& player, std::string_view key);

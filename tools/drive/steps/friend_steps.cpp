@@ -1,7 +1,7 @@
 // Steps that arrange the player's friends on the server, so that a journey reaches a full friends list at once.
 #include "server/fronts/in_process_server.h"
 #include "server/game/player.h"
-#include "server/game/social/friends.h"
+#include "server/game/records/friends.h"
 #include "tools/drive/account.h"
 #include "tools/drive/step.h"
 
