@@ -60,7 +60,7 @@ Json updateClientSettings(Call& call) {
 
 Json updateAdsConsent(Call& call) {
     const auto consent = adsConsentOf(call.player);
-    consent.json().merge(newAdsConsent(call.params["allow"].flagOr(false)));
+    consent.json().merge(adsConsentPatch(call.params["allow"].flagOr(false)));
     if (call.params["hasSeenGDPRModal"].flagOr(false)) consent.requiresGdprModal() = false;
     return Json::object();
 }

@@ -68,6 +68,7 @@ Json finestRodOf(const Json& user) {
 Json summaryOf(const Json& player) {
     const auto& user = storedUserOf(player);
     const auto duels = duelRecordIn(user);
+    // The wallet whole, as the player's own client is told it.
     return {{"userId", userIdIn(user)},
             {"wallet", walletIn(user).json()},
             {"dateJoined", dateJoinedIn(user)},

@@ -126,7 +126,7 @@ TEST(RecordsTest, NewRecordsAreStoredAsTheyAlwaysWere) {
         {"phone challenge", newPhoneChallenge("IN_PROGRESS", "+15550100", "ab12", "2026-01-01T00:10:00Z", 2),
          R"({"purpose":"IN_PROGRESS","number":"+15550100","codeDigest":"ab12","expireTime":"2026-01-01T00:10:00Z",)"
          R"("messages":2,"attempts":0})"},
-        {"ads consent", newAdsConsent(true), R"({"allow":true,"targetedAdsConsentCode":"None"})"},
+        {"ads consent patch", adsConsentPatch(true), R"({"allow":true,"targetedAdsConsentCode":"None"})"},
         {"report day", newReportDay("2026-01-01"), R"({"day":"2026-01-01","made":0,"about":{}})"},
         {"report", newReport("u1", "u2", Json::array({"PLAYER_NAME"}), Json("rude"), Json(), "2026-01-01T00:00:00Z"),
          R"({"reporterId":"u1","flaggedUserId":"u2","reasons":["PLAYER_NAME"],"notes":"rude",)"

@@ -31,6 +31,7 @@ void startTrack(Player& player) {
     const auto watchAndEarn = watchAndEarnOf(player);
     const auto current = watchAndEarn.currentRewardTrack();
     if (!current.isNull() && endOf(player, current) > player.now) return;
+    // Whole: the track just ended is kept as it stood when it ended.
     if (!current.isNull()) watchAndEarn.previousRewardTrack() = current;
     const auto& order = player.rules["ads"]["tracks"].items();
     if (order.empty()) {

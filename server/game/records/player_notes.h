@@ -52,7 +52,8 @@ public:
     J& requiresGdprModal() const { return this->at("requiresGDPRModal"); }
 };
 
-inline Json newAdsConsent(bool allow) {
+/// What a player's choice sets of its consent, laid over the record so that the rest of it stays.
+inline Json adsConsentPatch(bool allow) {
     return {{"allow", allow}, {"targetedAdsConsentCode", "None"}};
 }
 

@@ -110,6 +110,7 @@ Json unlock(Call& call) {
 
     bag.locked() = false;
     bag.openTime() = formatTime(player.now + unlockTime(player, bag.bagType()));
+    // Whole: the client takes the bag it is sent for the one in the slot.
     return {{"updatedEntry", bag.json()}};
 }
 
