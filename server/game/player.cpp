@@ -80,7 +80,7 @@ void Player::pay(const Json& price) {
 }
 
 void Player::pay(std::string_view currency, std::int64_t amount) {
-    pay({{"price", amount}, {"currency", currency}});
+    pay(newPrice(amount, currency));
 }
 
 void Player::earn(std::string_view currency, std::int64_t amount) {

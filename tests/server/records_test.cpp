@@ -17,6 +17,7 @@
 #include "server/game/records/store.h"
 #include "server/game/records/stored_player.h"
 #include "server/game/records/tournaments.h"
+#include "server/game/records/wallet.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,7 @@ TEST(RecordsTest, NewRecordsAreStoredAsTheyAlwaysWere) {
          R"({"friends":{},"messages":[],"blockedIds":[],"removedNetworkFriendIds":{}})"},
         {"number guard window", newGuardWindow("2026-01-01T00:00:00Z"),
          R"({"since":"2026-01-01T00:00:00Z","count":0})"},
+        {"price", newPrice(Json(120), "Premium"), R"({"price":120,"currency":"Premium"})"},
         {"bot turn", newBotTurnData("bot:1f", "duelRematch"), R"({"bot":"bot:1f","role":"duelRematch"})"},
     };
     for (const auto& each : cases) EXPECT_EQ(each.made.dump(), each.stored) << each.name;

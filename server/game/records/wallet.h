@@ -28,6 +28,11 @@ public:
     J& currency() const { return this->at("currency"); }
 };
 
+/// `amount` as the content or the client gives it.
+inline Json newPrice(const Json& amount, std::string_view currency) {
+    return {{"price", amount}, {"currency", currency}};
+}
+
 /// Of the client's record.
 inline Wallet<const Json> walletIn(const Json& user) {
     return Wallet(user["wallet"]);

@@ -5,8 +5,10 @@
 #include "server/commands/command.h"
 #include "server/game/equipment/inventory.h"
 #include "server/game/offers/messages_of_the_day.h"
+#include "server/game/records/grants.h"
 #include "server/game/records/inventory.h"
 #include "server/game/records/store.h"
+#include "server/game/records/wallet.h"
 #include "server/game/rewards/rewards.h"
 #include "server/game/season/season.h"
 #include "server/game/upkeep.h"
@@ -126,7 +128,7 @@ Json catalogue(const Player& player) {
 Json agreedPrice(const Json& item, const Json& params) {
     auto currency = std::string(params["currency"].text());
     if (!currency.empty()) currency.front() = char(std::toupper(static_cast<unsigned char>(currency.front())));
-    Json price{{"price", params["price"]}, {"currency", currency}};
+    const auto price = newPrice(params["price"], currency);
     const auto found = std::ranges::find(item["costs"].items(), price);
     return found == item["costs"].items().end() ? Json() : *found;
 }
@@ -196,9 +198,8 @@ Json purchase(Call& call) {
     if (item["storeItemType"] == "dailyLure") {
         const auto& daily = player.rules["storeDailyLures"][item["rarity"].text()];
         addLureCopies(player, item["fishId"].text(), daily["lures"].integer());
-        rewarded.append({{"id", item["storeItemId"]},
-                         {"fishPacks", Json::array({{{"fishId", item["fishId"]}, {"count", daily["lures"]}}})},
-                         {"rodPacks", Json::array()}});
+        auto& lures = rewarded.append(newRewardedItem(item["storeItemId"]));
+        RewardedItem(lures).fishPacks().append(newLureStack(item["fishId"], daily["lures"].integer()));
     }
     for (const auto& rewardId : rewardIdsOf(player, item, location))
         rewarded.append(giveReward(player, player.tables.reward(rewardId), location));

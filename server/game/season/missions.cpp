@@ -1,7 +1,9 @@
 #include "server/game/season/missions.h"
 
 #include "server/commands/command.h"
+#include "server/game/records/grants.h"
 #include "server/game/records/missions.h"
+#include "server/game/records/wallet.h"
 #include "server/game/season/season.h"
 #include "server/game/upkeep.h"
 
@@ -79,8 +81,7 @@ Json configOf(const Player& player, std::string_view kind) {
             {"locId", rules["locId"]},
             {"startTime", formatTime(period.start)},
             {"duration", formatPeriod(std::chrono::duration_cast<std::chrono::minutes>(period.end - period.start))},
-            {"upgradeRewardsPrice",
-             rules["upgradePrice"].isNull() ? Json{{"price", 0}, {"currency", "Premium"}} : rules["upgradePrice"]},
+            {"upgradeRewardsPrice", rules["upgradePrice"].isNull() ? newPrice(0, "Premium") : rules["upgradePrice"]},
             {"rewards", Json::array()},
             {"items", items}};
 }
@@ -132,7 +133,7 @@ Json claimReward(Call& call) {
     require(call.params.has("itemIndex"), "The groups have no rewards of their own");
     const auto goal = findGoal(call);
     const MissionProgress progress(goal.progress);
-    require(progress.state() == "Achieved", "The goal is not reached yet");
+    require(progress.isAchieved(), "The goal is not reached yet");
     require(!progress.rewardClaimed().flag(), "The reward is already claimed");
 
     progress.rewardClaimed() = true;
@@ -141,7 +142,8 @@ Json claimReward(Call& call) {
         player.earn(currency == std::string_view("virtual") ? "Virtual" : "Premium", reward[currency].integerOr(0));
     addSeasonPoints(player, reward["rewardSeasonPoints"].integer());
     auto given = reward;
-    given.merge({{"fishPacks", Json::array()}, {"rodPacks", Json::array()}});
+    // A goal's reward has no id of its own: the maker's is left null, which is not written.
+    given.merge(newRewardedItem(Json()));
     return {{"achievementReward", {{"rewardedItem", given}}}};
 }
 

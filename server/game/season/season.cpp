@@ -149,8 +149,8 @@ Json purchaseStageUnlock(Call& call) {
     require(stage && SeasonStage(*stage).stage() == call.params["stage"], "That is not the stage to buy");
 
     const auto missing = pointsRequired(player, *stage) - seasonRecordOf(player).points().integerOr(0);
-    const Json price{{"price", std::max<std::int64_t>(0, missing * seasonRules(player)["pcPerPointRate"].integer())},
-                     {"currency", "Premium"}};
+    const auto price =
+        newPrice(std::max<std::int64_t>(0, missing * seasonRules(player)["pcPerPointRate"].integer()), "Premium");
     const Price<const Json> expected(call.params["expectedPrice"]);
     require(expected.currency() == "Premium" &&
                 std::llround(expected.amount().numberOr(-1)) == Price(price).amount().integer(),
