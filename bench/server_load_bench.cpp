@@ -16,6 +16,7 @@
 #include <boost/beast/websocket/stream.hpp>
 #include <boost/json.hpp>
 #include <fmt/format.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -283,6 +284,33 @@ double sqliteCommitsPerSecond(const Path& folder) {
     return commits / (millisecondsSince(start) / 1000);
 }
 
+/// Keeps this thread, and the servers that it starts meanwhile, to the last few processors that it may use. On
+/// processors of their own, two servers ran the same commands up to a fifth apart for as long as they stayed there,
+/// either one the slower; on the same few, they take turns on the same ones.
+class FewProcessors {
+public:
+    explicit FewProcessors(int count) {
+        if (sched_getaffinity(0, sizeof(_all), &_all) != 0) return;
+        cpu_set_t few;
+        CPU_ZERO(&few);
+        for (int processor = CPU_SETSIZE - 1, kept = 0; processor >= 0 && kept < count; --processor) {
+            if (!CPU_ISSET(processor, &_all)) continue;
+            CPU_SET(processor, &few);
+            ++kept;
+        }
+        _kept = sched_setaffinity(0, sizeof(few), &few) == 0;
+    }
+    ~FewProcessors() {
+        if (_kept) sched_setaffinity(0, sizeof(_all), &_all);
+    }
+    FewProcessors(const FewProcessors&) = delete;
+    FewProcessors& operator=(const FewProcessors&) = delete;
+
+private:
+    cpu_set_t _all{};
+    bool _kept = false;
+};
+
 /// `--trial server_load [PROGRAM]` plays against another build's server, such as an older one's.
 Trial::Readings playLoad(const Trial::Arguments& arguments) {
     // The guests keep as soon as they are answered, which measures the server rather than a fish's fight, and all of
@@ -346,7 +374,9 @@ Trial::Readings playLoad(const Trial::Arguments& arguments) {
 
     {
         // One server is flooded and one is not, and their players take turns: a single command's time is so short
-        // that other work on the machine would change it more than the flood.
+        // that other work on the machine would change it more than the flood. For the same reason both run on the
+        // same three processors, the trial's and each server's two threads.
+        const FewProcessors sameProcessors(3);
         server::ServerProcess calm(options), flooded(options);
         Tally tally;
         auto calmPlayer = logIn(context, tally, calm, 1, 5000);
