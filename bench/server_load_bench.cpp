@@ -404,8 +404,11 @@ Trial::Readings playLoad(const Trial::Arguments& arguments) {
             runUntil(context, [&] { return !guests.front()->busy(); }, 600, "one player's commands");
             return percentile(tally.commandMs, 0.5);
         };
+        // A round of each lasts some 40 ms, and the machine's pace drifts over a second or so: nine rounds in a row
+        // saw it once, while rounds spread over seconds see many.
         std::vector<double> ratios;
-        for (int round = 0; round < 9; ++round) {
+        for (int round = 0; round < 45; ++round) {
+            runFor(context, 0.1);
             const double before = medianOfCommands(calmPlayer);
             ratios.push_back(medianOfCommands(floodedPlayer) / before);
         }
