@@ -5,6 +5,7 @@
 #include "server/game/account/network_links.h"
 #include "server/game/records/duel.h"
 #include "server/game/records/inventory.h"
+#include "server/game/records/player_notes.h"
 #include "server/game/records/stored_player.h"
 #include "server/game/records/wallet.h"
 #include "server/http/content_host.h"

@@ -14,7 +14,6 @@ public:
     explicit NetworkLink(J& json) : Record<J>(json) {}
 
     J& networkId() const { return this->at("networkId"); }
-    J& networkUserId() const { return this->at("networkUserId"); }
     /// The account it is linked to.
     J& userId() const { return this->at("userId"); }
 };

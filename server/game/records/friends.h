@@ -1,5 +1,5 @@
-// The player's friend data and gifts: the friend graph that the server keeps and sends whole, the referral code and
-// the gifts as the client is told them, and the server's own counts of both.
+// The player's friend data and gifts: the friend graph that the server keeps and sends whole, the gifts as the client
+// is told them, and the server's own counts of both. The referral code is read with the stored player's own members.
 #pragma once
 
 #include "server/game/player.h"
@@ -126,10 +126,6 @@ inline Gifts<const Json> giftsIn(const Json& user) {
 
 inline GiftDay<Json> giftDayOf(Player& player) {
     return GiftDay(player.notes["gifts"]);
-}
-
-inline Json& referralCodeOf(Player& player) {
-    return referralCodeIn(player.user);
 }
 
 /// By the id of each player asked within a day, when first.

@@ -39,8 +39,6 @@ public:
     /// The cast's result, as the cast gave it.
     J& castResult() const { return this->at("castResult"); }
     J& fishId() const { return castResult()["fishId"]; }
-    /// How many fish the player had kept in the match before it.
-    J& catchIndex() const { return this->at("catchIndex"); }
     J& totalPoints() const { return this->at("totalPoints"); }
 };
 
@@ -77,6 +75,7 @@ inline Json newPlayerCastEvent(std::string_view userId, const Json& lureId, cons
     return {{"userId", userId}, {"lureId", lureId}, {"boosts", boosts}, {"castIds", Json::array()}};
 }
 
+/// `catchIndex` is how many fish the player had kept in the match before it.
 inline Json newKeptFishEvent(std::string_view userId, const Json& castResult, std::int64_t catchIndex,
                              std::int64_t totalPoints) {
     return {{"userId", userId},

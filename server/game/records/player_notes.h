@@ -23,9 +23,23 @@ inline Json& loginTimeOf(Player& player) {
     return player.notes["loginTime"];
 }
 
+/// Of a player read as it is stored.
+inline const Json& loginTimeOf(const Json& stored) {
+    return storedNotesOf(stored)["loginTime"];
+}
+
 /// What a login marks on the client's record: its session, and when the player had logged in before.
 inline Json newLoginMark(std::string_view sessionId, Json lastLoggedIn) {
     return {{"activeSessionId", sessionId}, {"lastLoggedIn", std::move(lastLoggedIn)}};
+}
+
+/// The name of the picture that the server hosts for the player, null unless it has one.
+inline Json& hostedPictureIn(Json& notes) {
+    return notes["picture"];
+}
+
+inline const Json& hostedPictureIn(const Json& notes) {
+    return notes["picture"];
 }
 
 inline Json& hostedPictureOf(Player& player) {
@@ -47,7 +61,6 @@ class AdsConsent : public Record<J> {
 public:
     explicit AdsConsent(J& json) : Record<J>(json) {}
 
-    J& allow() const { return this->at("allow"); }
     J& code() const { return this->at("targetedAdsConsentCode"); }
     J& requiresGdprModal() const { return this->at("requiresGDPRModal"); }
 };
@@ -80,7 +93,15 @@ inline Json newPlayerIdentity(std::string_view id, std::string_view username, st
     return {{"id", id}, {"username", username}, {"dateJoined", dateJoined}, {"referrals", {{"code", referralCode}}}};
 }
 
-/// The name that other players see.
+/// The name that other players see, in the client's record.
+inline Json& usernameIn(Json& user) {
+    return user["username"];
+}
+
+inline const Json& usernameIn(const Json& user) {
+    return user["username"];
+}
+
 inline Json& usernameOf(Player& player) {
     return usernameIn(player.user);
 }

@@ -30,12 +30,11 @@ class OfferState : public Record<J> {
 public:
     explicit OfferState(J& json) : Record<J>(json) {}
 
-    /// "ACTIVE" or "WAITING_FOR_RESET".
-    J& eligibilityState() const { return this->at("eligibilityState"); }
     /// Once it is bought up.
     J& timeBought() const { return this->at("timeBought"); }
 };
 
+/// `eligibilityState` is "ACTIVE" or "WAITING_FOR_RESET".
 inline Json newOfferState(std::string_view eligibilityState, std::string_view start, std::string_view durationInStore) {
     return {{"eligibilityState", eligibilityState},
             {"timeBecameEligible", start},

@@ -31,20 +31,6 @@ inline Json& storedNotesOf(Json& stored) {
     return stored["notes"];
 }
 
-/// When the player last logged in.
-inline const Json& loginTimeOf(const Json& stored) {
-    return storedNotesOf(stored)["loginTime"];
-}
-
-/// The name of the picture that the server hosts for the player, null unless it has one.
-inline Json& hostedPictureIn(Json& notes) {
-    return notes["picture"];
-}
-
-inline const Json& hostedPictureIn(const Json& notes) {
-    return notes["picture"];
-}
-
 /// Of the client's record.
 inline Json& userIdIn(Json& user) {
     return user["id"];
@@ -52,14 +38,6 @@ inline Json& userIdIn(Json& user) {
 
 inline const Json& userIdIn(const Json& user) {
     return user["id"];
-}
-
-inline Json& usernameIn(Json& user) {
-    return user["username"];
-}
-
-inline const Json& usernameIn(const Json& user) {
-    return user["username"];
 }
 
 /// The player's referral data, its code among them.

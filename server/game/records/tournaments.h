@@ -106,19 +106,16 @@ inline Json newTournamentBadge(std::string_view instanceId, std::int64_t rank, s
 
 /// The server's own part of the player's tournaments.
 template <JsonRef J>
-class TournamentNotes {
+class TournamentNotes : public Record<J> {
 public:
-    explicit TournamentNotes(J& notes) : _notes(&notes) {}
+    explicit TournamentNotes(J& notes) : Record<J>(notes) {}
 
     /// By round id.
-    J& rounds() const { return (*_notes)["tournamentRounds"]; }
+    J& rounds() const { return this->at("tournamentRounds"); }
     KeptRound<J> round(std::string_view roundId) const { return KeptRound(rounds()[roundId]); }
-    J& badges() const { return (*_notes)["tournamentBadges"]; }
+    J& badges() const { return this->at("tournamentBadges"); }
     /// The ids of the running rounds that the client was last told of.
-    J& told() const { return (*_notes)["tournamentsTold"]; }
-
-private:
-    J* _notes;
+    J& told() const { return this->at("tournamentsTold"); }
 };
 
 /// The shared schedule of rounds: by category the start of its run, and by round id the time a round was ended early.

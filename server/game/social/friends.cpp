@@ -4,6 +4,7 @@
 
 #include "server/commands/command.h"
 #include "server/game/records/friends.h"
+#include "server/game/records/player_notes.h"
 #include "server/game/records/stored_player.h"
 #include "server/game/upkeep.h"
 #include "server/session/presence.h"
@@ -42,7 +43,7 @@ std::string trimmed(std::string_view text) {
 
 /// Codes are compared in capitals, as the client compares them.
 void capitaliseCode(Player& player) {
-    auto& code = referralCodeOf(player);
+    auto& code = referralCodeIn(player.user);
     if (code.isText() && code.text() != upper(code.text())) code = upper(code.text());
 }
 const Upkeep friendCode{"friendCode", capitaliseCode};
@@ -168,7 +169,7 @@ Json answering(Call& call) {
 Json consumeCode(Call& call) {
     const auto code = upper(trimmed(call.params["referralCode"].textOr()));
     if (code.empty()) decline("INVALID_REFERRAL_CODE", "No code was given");
-    if (code == upper(referralCodeOf(call.player).textOr())) decline("SELF_ID", "That is the player's own code");
+    if (code == upper(referralCodeIn(call.player.user).textOr())) decline("SELF_ID", "That is the player's own code");
     const auto ownerId = call.world.accounts.findUserByReferralCode(code);
     if (!ownerId || *ownerId == call.player.id) decline("INVALID_REFERRAL_CODE", "No player has that code");
     auto& owner = otherPlayer(call, *ownerId);
