@@ -3,7 +3,9 @@
 // the player's friends in a transaction like any other:
 //
 //     void tellFriends(TaskCall& task, std::string_view userId, const Presence& presence) {
-//         for (const auto& id : task.world.shared.idsFor("friendship", userId)) ...; task.pushTo(friendId, ...);
+//         auto* player = task.effects.findPlayer(userId);
+//         for (const auto& [friendId, _] : FriendData(friendDataOf(*player)).friends().members())
+//             task.pushTo(friendId, ...);
 //     }
 //     const PresenceWatch friendPresence{"friends", tellFriends};
 //

@@ -6,7 +6,7 @@
 //
 //     void castInDuel(BotTurn& turn) {
 //         auto match = turn.world.shared.load("match", turn.subject);
-//         if (match.isNull() || match["ended"].flagOr(false)) return;          // Nothing more to do: no next turn.
+//         if (match.isNull() || Match(match).isComplete()) return;          // Nothing more to do: no next turn.
 //         runAs(turn.effects, turn.bot.id, "CastCommand", {...});
 //         turn.next(std::chrono::milliseconds(std::int64_t(2000 / turn.skill())));
 //     }

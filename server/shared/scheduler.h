@@ -3,7 +3,7 @@
 //
 //     void endPhase(TaskCall& task) {
 //         auto match = task.world.shared.load("match", task.subject);
-//         if (match.isNull() || match["ended"].flagOr(false)) return;   // Something already ended: nothing to do.
+//         if (match.isNull() || Match(match).isComplete()) return;   // Something already ended: nothing to do.
 //         ...; task.pushTo(playerId, message);
 //     }
 //     const Task phaseEnds{"match.phaseEnds", endPhase};

@@ -1,12 +1,13 @@
-// What players share: matches, tournament rounds, adventure groups, friendships, gifts. Each record is a JSON
-// document under a kind and an id, kept in SQLite beside the players and changed in the same transactions, so a
-// restart keeps it and a refused command leaves no trace in it. A record may be filed under keys (the ids of its
-// players, a tournament's instance), by which it is found again without reading the others.
+// What players share: matches, duel waits and lobbies, adventure groups, promo codes' claims, network links, the guards
+// of phone numbers, the tournament schedule and reports of players. Each record is a JSON document under a kind and an
+// id, kept in SQLite beside the players and changed in the same transactions, so a restart keeps it and a refused
+// command leaves no trace in it. A record may be filed under keys (the ids of its players, or "waiting" for the duel
+// waits that wait), by which it is found again without reading the others.
 //
 //     auto match = call.world.shared.load("match", matchId);
-//     match["phase"] = "catch";
+//     Match(match).phase() = "catch";
 //     call.world.shared.save("match", matchId, match, {firstUserId, secondUserId});
-//     for (const auto& id : call.world.shared.idsFor("friendship", call.player.id)) ...
+//     for (const auto& id : call.world.shared.idsFor("lobby", call.player.id)) ...
 #pragma once
 
 #include "server/support/json.h"
