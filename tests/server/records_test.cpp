@@ -197,5 +197,24 @@ TEST(RecordsTest, NewRecordsAreStoredAsTheyAlwaysWere) {
     for (const auto& each : cases) EXPECT_EQ(each.made.dump(), each.stored) << each.name;
 }
 
+// A member read on a changing record and missing is added as null, which is not written but holds its place: a later
+// write lands there, ahead of members added in between, so that the stored order is the one the rules always wrote.
+TEST(RecordsTest, AMemberReadOnAChangingRecordHoldsItsPlaceForALaterWrite) {
+    Json wallet{{"premium", 3}};
+    const Wallet view(wallet);
+    EXPECT_EQ(view.coins().integerOr(0), 0);
+    EXPECT_EQ(wallet.dump(), R"({"premium":3})");
+    wallet["spent"] = 1;
+    view.coins() = 10;
+    EXPECT_EQ(wallet.dump(), R"({"premium":3,"virtual":10,"spent":1})");
+
+    // Read over a const record, nothing is added, and the write goes last.
+    Json fixed{{"premium", 3}};
+    EXPECT_TRUE(Wallet(std::as_const(fixed)).coins().isNull());
+    fixed["spent"] = 1;
+    Wallet(fixed).coins() = 10;
+    EXPECT_EQ(fixed.dump(), R"({"premium":3,"spent":1,"virtual":10})");
+}
+
 } // namespace
 } // namespace tidelark::server
