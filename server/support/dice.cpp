@@ -24,7 +24,7 @@ std::size_t Dice::weighted(const std::vector<double>& weights) {
     return index;
 }
 
-const std::string& Dice::weightedKey(const Json& weights) {
+std::string_view Dice::weightedKey(const Json& weights) {
     std::vector<double> values;
     for (const auto& member : weights.members()) values.push_back(member.value.number());
     return std::next(weights.members().begin(), std::ptrdiff_t(weighted(values)))->key;

@@ -18,7 +18,7 @@ public:
     /// An index into `weights`, each as likely as its share of their sum.
     std::size_t weighted(const std::vector<double>& weights);
     /// The same for an object of weights by name.
-    const std::string& weightedKey(const Json& weights);
+    std::string_view weightedKey(const Json& weights);
 
 private:
     std::uint64_t _state;

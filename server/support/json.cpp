@@ -7,10 +7,30 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory_resource>
+#include <new>
 #include <ranges>
 
 namespace tidelark::server {
 namespace {
+
+/// The heap as plain new has it. The standard's own resource asks for aligned new whatever the alignment, a slower
+/// path of the allocator, and every value not in an arena is made there.
+class PlainHeap final : public std::pmr::memory_resource {
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        if (alignment <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return ::operator new(bytes);
+        return ::operator new(bytes, std::align_val_t(alignment));
+    }
+    void do_deallocate(void* pointer, std::size_t bytes, std::size_t alignment) override {
+        if (alignment <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) ::operator delete(pointer, bytes);
+        else ::operator delete(pointer, bytes, std::align_val_t(alignment));
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
+
+/// Values made before this keep the resource they were made with, so the order of initialisation does not matter;
+/// never destroyed, as values of other files may be after this one's.
+[[maybe_unused]] const auto* standardHeap = std::pmr::set_default_resource(new PlainHeap);
 
 const Json null;
 
@@ -72,22 +92,65 @@ void writeJsonText(std::string& out, std::string_view text) {
     out += '"';
 }
 
-Json::Json() = default;
-Json::Json(bool value) : _value(value) {}
-Json::Json(std::int64_t value) : _value(value) {}
-Json::Json(double value) : _value(value) {}
-Json::Json(const char* text) : _value(std::string(text)) {}
-Json::Json(std::string_view text) : _value(std::string(text)) {}
-Json::Json(std::string text) : _value(std::move(text)) {}
-Json::Json(Array items) : _value(std::move(items)) {}
-Json::Json(std::initializer_list<Member> members) : _value(Object(members)) {}
-Json::Json(const Json&) = default;
-Json::Json(Json&&) noexcept = default;
+Json::Json() noexcept : _resource(std::pmr::get_default_resource()) {}
+Json::Json(bool value) : Json() {
+    _value = value;
+}
+Json::Json(std::int64_t value) : Json() {
+    _value = value;
+}
+Json::Json(double value) : Json() {
+    _value = value;
+}
+Json::Json(const char* text) : Json(std::string_view(text)) {}
+Json::Json(std::string_view text) : Json() {
+    _value.emplace<Text>(text, _resource);
+}
+Json::Json(const std::string& text) : Json(std::string_view(text)) {}
+Json::Json(const Text& text) : Json(std::string_view(text)) {}
+Json::Json(Array items) : _resource(items.get_allocator().resource()), _value(std::move(items)) {}
+Json::Json(std::initializer_list<Member> members) : Json() {
+    _value.emplace<Object>(members, _resource);
+}
+Json::Json(const Json& other) : Json() {
+    copyFrom(other);
+}
+Json::Json(Json&& other) noexcept : _resource(other._resource), _value(std::move(other._value)) {}
+Json::Json(std::allocator_arg_t, const allocator_type& room) noexcept : _resource(room.resource()) {}
+Json::Json(std::allocator_arg_t, const allocator_type& room, const Json& other) : _resource(room.resource()) {
+    copyFrom(other);
+}
+Json::Json(std::allocator_arg_t, const allocator_type& room, Json&& other) : _resource(room.resource()) {
+    if (other._resource == _resource) _value = std::move(other._value);
+    else copyFrom(other);
+}
 Json::~Json() = default;
 
-Json& Json::operator=(Json other) noexcept {
-    _value = std::move(other._value);
+Json& Json::operator=(const Json& other) {
+    // Made apart first: `other` may lie inside this value.
+    if (this != &other) _value = Json(std::allocator_arg, _resource, other)._value;
     return *this;
+}
+
+Json& Json::operator=(Json&& other) {
+    if (this == &other) return *this;
+    if (other._resource != _resource) return *this = std::as_const(other);
+    // Taken out first: `other` may lie inside this value.
+    auto taken = std::move(other._value);
+    _value = std::move(taken);
+    return *this;
+}
+
+void Json::copyFrom(const Json& other) {
+    if (const auto* text = std::get_if<Text>(&other._value)) _value.emplace<Text>(*text, _resource);
+    else if (const auto* items = std::get_if<Array>(&other._value)) _value.emplace<Array>(*items, _resource);
+    else if (const auto* members = std::get_if<Object>(&other._value)) _value.emplace<Object>(*members, _resource);
+    else _value = other._value;
+}
+
+Json onHeap(Json value) {
+    if (value.resource() == std::pmr::get_default_resource()) return value;
+    return Json(std::as_const(value));
 }
 
 Json Json::array(std::initializer_list<Json> items) {
@@ -113,7 +176,7 @@ bool Json::isNumber() const {
 }
 
 bool Json::isText() const {
-    return std::holds_alternative<std::string>(_value);
+    return std::holds_alternative<Text>(_value);
 }
 
 bool Json::isArray() const {
@@ -145,7 +208,7 @@ double Json::number() const {
 }
 
 std::string_view Json::text() const {
-    return require<std::string>("a text");
+    return require<Text>("a text");
 }
 
 bool Json::flagOr(bool fallback) const {
@@ -170,7 +233,7 @@ const Json::Array& Json::items() const {
 }
 
 Json::Array& Json::items() {
-    if (isNull()) _value = Array();
+    if (isNull()) _value.emplace<Array>(_resource);
     return const_cast<Array&>(require<Array>("an array"));
 }
 
@@ -180,7 +243,7 @@ const Json::Object& Json::members() const {
 }
 
 Json::Object& Json::members() {
-    if (isNull()) _value = Object();
+    if (isNull()) _value.emplace<Object>(_resource);
     return const_cast<Object&>(require<Object>("an object"));
 }
 
@@ -198,7 +261,7 @@ const Json& Json::operator[](std::string_view key) const {
 Json& Json::operator[](std::string_view key) {
     for (auto& member : members())
         if (isNamed(member.key, key)) return member.value;
-    return members().emplace_back(std::string(key), Json()).value;
+    return members().emplace_back(key).value;
 }
 
 bool Json::has(std::string_view key) const {

@@ -12,7 +12,7 @@ namespace tidelark::server {
 namespace {
 
 using ErrorCode = boost::system::error_code;
-using Text = boost::json::string_view;
+using Piece = boost::json::string_view;
 
 /// Objects of more members than this find their repeated keys through a table. A player's record has some 32 members
 /// at its top, which a table took an allocation each to look through, at every request that parses it.
@@ -58,13 +58,15 @@ public:
     constexpr static std::size_t max_key_size = std::size_t(-1);
     constexpr static std::size_t max_string_size = std::size_t(-1);
 
+    explicit Builder(std::pmr::memory_resource* room) : result(std::allocator_arg, room) {}
+
     Json result;
 
     bool on_document_begin(ErrorCode&) { return true; }
     bool on_document_end(ErrorCode&) { return true; }
 
     bool on_array_begin(ErrorCode&) {
-        _open.push_back({&next()._value.emplace<Array>(), nullptr});
+        _open.push_back({&next()._value.emplace<Array>(result._resource), nullptr});
         return true;
     }
     bool on_array_end(std::size_t, ErrorCode&) {
@@ -72,7 +74,7 @@ public:
         return true;
     }
     bool on_object_begin(ErrorCode&) {
-        _open.push_back({nullptr, &next()._value.emplace<Object>()});
+        _open.push_back({nullptr, &next()._value.emplace<Object>(result._resource)});
         return true;
     }
     bool on_object_end(std::size_t, ErrorCode&) {
@@ -81,33 +83,35 @@ public:
         return true;
     }
 
-    bool on_key_part(Text part, std::size_t, ErrorCode&) {
+    bool on_key_part(Piece part, std::size_t, ErrorCode&) {
         _text.append(part.data(), part.size());
         return true;
     }
-    bool on_key(Text part, std::size_t, ErrorCode&) {
-        _open.back().object->emplace_back(whole(part), Json());
+    bool on_key(Piece part, std::size_t, ErrorCode&) {
+        _open.back().object->emplace_back(whole(part));
+        _text.clear();
         return true;
     }
-    bool on_string_part(Text part, std::size_t, ErrorCode&) {
+    bool on_string_part(Piece part, std::size_t, ErrorCode&) {
         _text.append(part.data(), part.size());
         return true;
     }
-    bool on_string(Text part, std::size_t, ErrorCode&) {
-        next()._value.emplace<std::string>(whole(part));
+    bool on_string(Piece part, std::size_t, ErrorCode&) {
+        next()._value.emplace<Text>(whole(part), result._resource);
+        _text.clear();
         return true;
     }
 
-    bool on_number_part(Text, ErrorCode&) { return true; }
-    bool on_int64(std::int64_t value, Text, ErrorCode&) {
+    bool on_number_part(Piece, ErrorCode&) { return true; }
+    bool on_int64(std::int64_t value, Piece, ErrorCode&) {
         next()._value.emplace<std::int64_t>(value);
         return true;
     }
-    bool on_uint64(std::uint64_t value, Text, ErrorCode&) {
+    bool on_uint64(std::uint64_t value, Piece, ErrorCode&) {
         next()._value.emplace<double>(double(value));
         return true;
     }
-    bool on_double(double value, Text, ErrorCode&) {
+    bool on_double(double value, Piece, ErrorCode&) {
         next()._value.emplace<double>(value);
         return true;
     }
@@ -119,8 +123,8 @@ public:
         next();
         return true;
     }
-    bool on_comment_part(Text, ErrorCode&) { return true; }
-    bool on_comment(Text, ErrorCode&) { return true; }
+    bool on_comment_part(Piece, ErrorCode&) { return true; }
+    bool on_comment(Piece, ErrorCode&) { return true; }
 
 private:
     /// The arrays and objects still open, innermost last, each either. Only the innermost grows, so the others stay
@@ -141,15 +145,20 @@ private:
         return _open.back().object->back().value;
     }
 
-    std::string whole(Text last) {
-        if (_text.empty()) return std::string(last.data(), last.size());
+    /// Valid until the parts are cleared.
+    std::string_view whole(Piece last) {
+        if (_text.empty()) return {last.data(), last.size()};
         _text.append(last.data(), last.size());
-        return std::exchange(_text, {});
+        return _text;
     }
 };
 
 Json Json::parse(std::string_view text) {
-    boost::json::basic_parser<Builder> parser(boost::json::parse_options{});
+    return parse(text, std::pmr::get_default_resource());
+}
+
+Json Json::parse(std::string_view text, std::pmr::memory_resource* room) {
+    boost::json::basic_parser<Builder> parser(boost::json::parse_options{}, room);
     ErrorCode error;
     const auto read = parser.write_some(false, text.data(), text.size(), error);
     if (!error && read < text.size()) error = boost::json::error::extra_data;

@@ -81,7 +81,7 @@ struct Angler {
         caughtByFish.clear();
         for (const auto& [location, fishes] : user.atPath("fishCollection.fishStats").members())
             for (const auto& [fish, stats] : fishes.members())
-                caughtByFish[location + "/" + fish] = stats["totalCaught"].integerOr(0);
+                caughtByFish[fmt::format("{}/{}", location, fish)] = stats["totalCaught"].integerOr(0);
         inFlight.clear();
         next = told.onTheLine ? Step::Keep : Step::Earn;
     }
@@ -112,7 +112,7 @@ struct Angler {
         if (sideband.has("castResults")) now.onTheLine = sideband["castResults"].size() > 0;
         for (const auto& [location, fishes] : sideband["updatedFishCollectionStats"].members())
             for (const auto& [fish, stats] : fishes.members())
-                caughtByFish[location + "/" + fish] = stats["totalCaught"].integer();
+                caughtByFish[fmt::format("{}/{}", location, fish)] = stats["totalCaught"].integer();
         now.caught = 0;
         for (const auto& [fish, caught] : caughtByFish) now.caught += caught;
         EXPECT_TRUE(appliedOnce(told, now, inFlightStep))

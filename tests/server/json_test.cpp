@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory_resource>
+
 namespace tidelark::server {
 namespace {
 
@@ -37,7 +40,7 @@ TEST(JsonTest, TheLastOfARepeatedKeyCountsWhereTheKeyFirstStood) {
         EXPECT_EQ(parsed["k0"], "again") << keys;
         EXPECT_EQ(parsed[last], "last") << keys;
         EXPECT_EQ(parsed.members().front().key, "k0") << keys;
-        EXPECT_EQ(parsed.members().back().key, last) << keys;
+        EXPECT_EQ(parsed.members().back().key, std::string_view(last)) << keys;
         EXPECT_EQ(std::next(parsed.members().begin())->key, "k1") << keys;
     }
 }
@@ -61,6 +64,57 @@ TEST(JsonTest, ObjectsAreEqualWhateverTheOrderOfTheirMembers) {
     EXPECT_NE(json(R"({"a":1,"b":2})"), json(R"({"b":2,"c":1})"));
     EXPECT_NE(json(R"({"a":1,"n":null})"), json(R"({"a":1,"n":0})"));
     EXPECT_NE(json(R"({"a":1})"), json(R"({"a":1,"b":2})"));
+}
+
+/// Whether every value, container and key of the tree lies in `room`.
+bool liesIn(const Json& value, const std::pmr::memory_resource* room) {
+    if (value.resource() != room) return false;
+    if (value.isArray())
+        return value.items().get_allocator().resource() == room &&
+               std::ranges::all_of(value.items(), [&](const Json& item) { return liesIn(item, room); });
+    if (value.isObject())
+        return value.members().get_allocator().resource() == room &&
+               std::ranges::all_of(value.members(), [&](const Json::Member& member) {
+                   return member.key.get_allocator().resource() == room && liesIn(member.value, room);
+               });
+    return true;
+}
+
+// A record parsed into an arena stays there whole however it is changed, and what is copied out of it is on the heap;
+// a value moved keeps its memory, wherever it is moved to.
+TEST(JsonTest, WhatIsMadeInsideAValueTakesItsMemoryAndACopyTheHeap) {
+    std::pmr::monotonic_buffer_resource arena;
+    const auto* heap = std::pmr::get_default_resource();
+    const auto text = R"({"user": {"name": "a name longer than fits inside a text", "rods": [{"id": "r1"}]}})";
+    auto record = Json::parse(text, &arena);
+    EXPECT_TRUE(liesIn(record, &arena));
+
+    const Json fromHeap = Json::parse(R"({"perks": ["a perk that takes memory of its own", {"slot": 1}]})");
+    auto& user = record["user"];
+    user["level"]["stars"] = 3;
+    user["rods"].append(fromHeap);
+    user["rods"].items().push_back(fromHeap["perks"]);
+    user["equipped"] = fromHeap;
+    user["merged"].merge(fromHeap);
+    user.members().emplace_back("emplaced", fromHeap);
+    EXPECT_TRUE(liesIn(record, &arena)) << "members, items and assigned values land in the record's arena";
+    EXPECT_TRUE(liesIn(fromHeap, heap));
+
+    const Json copy = user;
+    EXPECT_TRUE(liesIn(copy, heap));
+    EXPECT_EQ(copy, user);
+    auto answer = Json::object();
+    answer["user"] = std::move(user["equipped"]);
+    answer["rods"] = user["rods"];
+    EXPECT_TRUE(liesIn(answer, heap)) << "assigned into a heap value, a record's member is copied there";
+    EXPECT_EQ(answer["user"], fromHeap);
+
+    const Json moved = std::move(user["merged"]);
+    EXPECT_TRUE(liesIn(moved, &arena));
+    const auto taken = onHeap(Json(std::move(user["rods"])));
+    EXPECT_TRUE(liesIn(taken, heap));
+    EXPECT_EQ(taken.size(), 3u);
+    EXPECT_TRUE(liesIn(onHeap(Json(fromHeap)), heap));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
     std::vector<std::string> groupIds() {
         std::vector<std::string> ids;
         const auto groups = value("achievements.activeAchievements");
-        for (const auto& group : groups.members()) ids.push_back(group.key);
+        for (const auto& group : groups.members()) ids.emplace_back(group.key);
         return ids;
     }
 

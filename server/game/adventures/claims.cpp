@@ -12,12 +12,12 @@ namespace adventures {
 
 namespace {
 
-Json newRecord(const Player& player, const std::string& id, const Json& rules) {
+Json newRecord(const Player& player, std::string_view id, const Json& rules) {
     auto items = Json::array();
     for (std::size_t n = 0; n < rules["goals"].items().size(); ++n) items.append(newAdventureGoal());
     const auto end = player.now + std::chrono::duration_cast<Ticks>(std::chrono::days(rules["days"].integer()));
     Json record = newAdventureEntry(std::move(items), formatTime(player.now), formatTime(end),
-                                    id + "_" + std::to_string(player.now.time_since_epoch().count()));
+                                    std::string(id) + "_" + std::to_string(player.now.time_since_epoch().count()));
     // Whole: the entry is new, and so is its place in the group.
     if (rules.has("group")) AdventureEntry(record).groupEntry().json() = newAdventureGroupEntry(rules["group"]);
     return record;

@@ -19,7 +19,7 @@ Json pictureUrl(const Player& player, const Json& name) {
     return fmt::format("{}/content/{}", originOf(player).textOr(), name.textOr());
 }
 
-Json configOf(const Player& player, const std::string& id, const Json& rules) {
+Json configOf(const Player& player, std::string_view id, const Json& rules) {
     Json categories = Json::object();
     std::int64_t order = 0;
     const auto days = [](std::int64_t count) { return formatPeriod(std::chrono::days(count)); };
@@ -83,7 +83,7 @@ Json configOf(const Player& player, const std::string& id, const Json& rules) {
 }
 
 /// The table of places of a group, as the client lists it.
-Json placeTable(const std::string& id, const Json& rules) {
+Json placeTable(std::string_view id, const Json& rules) {
     auto table = Json::array();
     std::int64_t row = 0;
     for (const auto& place : rules["places"].items())

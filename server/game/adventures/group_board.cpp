@@ -120,7 +120,7 @@ const Json* placeReward(const Json& places, std::int64_t rank) {
 
 } // namespace
 
-void grantPlace(Call& call, const std::string& id, const Json& rules, Json& record) {
+void grantPlace(Call& call, std::string_view id, const Json& rules, Json& record) {
     auto& player = call.player;
     const AdventureEntry entered(record);
     const auto& groupId = entered.groupEntry().adventureGroupId().text();

@@ -24,7 +24,7 @@ void startAdventures(Player& player);
 /// Brings the group's bots up to the moment; the first time, it starts the group's clock and enters them all.
 void moveBots(World& world, const Json& rules, std::string_view groupId, TimePoint now);
 /// Grants the player's place on the group's board, once the adventure has ended for it.
-void grantPlace(Call& call, const std::string& id, const Json& rules, Json& record);
+void grantPlace(Call& call, std::string_view id, const Json& rules, Json& record);
 
 } // namespace adventures
 } // namespace tidelark::server

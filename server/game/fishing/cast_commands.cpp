@@ -63,7 +63,7 @@ Json hook(Player& player, const Json& results) {
 
 std::string genericLureOf(const Player& player, const LocationRecord<Json>& location) {
     for (const auto& [fishId, lure] : location.lures().members())
-        if (isGeneric(player.tables.fish(fishId))) return fishId;
+        if (isGeneric(player.tables.fish(fishId))) return std::string(fishId);
     return std::string(location.selectedLureId().text());
 }
 

@@ -26,12 +26,12 @@ const Json& messageRules(const Player& player) {
     return player.rules["messagesOfTheDay"];
 }
 
-const Json& endOf(const Player& player, const std::string& id) {
+const Json& endOf(const Player& player, std::string_view id) {
     return messageEndsOf(player)[id];
 }
 
 /// The message as the client reads it, or null once it has ended or before it begins.
-Json messageFor(const Player& player, const std::string& id, const Json& rules) {
+Json messageFor(const Player& player, std::string_view id, const Json& rules) {
     if (!player.hasPassed(rules["startDate"])) return {};
     const auto& end = endOf(player, id);
     if (rules.has("runsHours") && (end.isNull() || player.hasPassed(end))) return {};

@@ -27,7 +27,7 @@ std::int64_t dayNumber(TimePoint time) {
     return std::chrono::floor<std::chrono::days>(time).time_since_epoch().count();
 }
 
-std::string dailyItemId(const std::string& rarity, TimePoint now) {
+std::string dailyItemId(std::string_view rarity, TimePoint now) {
     return fmt::format("store.daily.{}.{}", rarity, dayNumber(now));
 }
 
@@ -41,7 +41,7 @@ std::vector<const Json*> dailyCandidates(const Player& player, std::string_view 
 }
 
 /// Each day brings each player other lures, and the same ones all day long.
-const Json* dailyFish(const Player& player, const std::string& rarity) {
+const Json* dailyFish(const Player& player, std::string_view rarity) {
     const auto candidates = dailyCandidates(player, rarity);
     if (candidates.empty()) return nullptr;
     const auto seed = std::hash<std::string>{}(fmt::format("{}/{}/{}", player.id, rarity, dayNumber(player.now)));

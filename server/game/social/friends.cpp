@@ -48,7 +48,7 @@ void capitaliseCode(Player& player) {
 }
 const Upkeep friendCode{"friendCode", capitaliseCode};
 
-Json presenceOf(World& world, const std::string& userId) {
+Json presenceOf(World& world, std::string_view userId) {
     const auto presence = world.sessions ? world.sessions->presenceOf(userId) : Presence();
     // Nobody has been seen since the server started: the last login stands in.
     std::string lastSeen;
@@ -320,7 +320,7 @@ bool areFriends(Player& player, std::string_view otherId) {
 void forgetDeletedPlayer(Effects& effects, std::string_view goneId, Json goneFriendData) {
     const FriendData gone(goneFriendData);
     std::set<std::string> known;
-    for (const auto& [id, _] : gone.friends().members()) known.insert(id);
+    for (const auto& [id, _] : gone.friends().members()) known.emplace(id);
     for (const auto& message : gone.messages().items()) known.insert(FriendMessage(message).userId().textOr());
     for (const auto& id : known) {
         Player* other = effects.findPlayer(id);

@@ -93,7 +93,7 @@ std::int64_t placesOnBoard(const Tables& tables, std::string_view category) {
     return std::max(categoryRules(tables, category)["maxParticipants"].integer(), leastEntrants(tables));
 }
 
-std::optional<Round> roundAt(const Tables& tables, const Json& schedule, const std::string& locationId,
+std::optional<Round> roundAt(const Tables& tables, const Json& schedule, std::string_view locationId,
                              std::string_view category, TimePoint now) {
     const auto& rules = categoryRules(tables, category);
     const minutes every(rules["everyMinutes"].integer()), length(rules["durationMinutes"].integer());
@@ -101,8 +101,8 @@ std::optional<Round> roundAt(const Tables& tables, const Json& schedule, const s
     const TimePoint first = timeIn(times.starts(), category).value_or(firstStart());
     if (now < first) return std::nullopt;
     const auto start = first + (now - first) / every * every;
-    Round round{fmt::format("{}.{}.{}", locationId, category, ticksOf(start)), std::string(category), locationId, start,
-                start + length};
+    Round round{fmt::format("{}.{}.{}", locationId, category, ticksOf(start)), std::string(category),
+                std::string(locationId), start, start + length};
     if (const auto cut = timeIn(times.cuts(), round.id)) round.end = std::min(round.end, *cut);
     if (now >= round.end) return std::nullopt;
     return round;

@@ -41,7 +41,7 @@ const Json& locationRules(const Tables& tables);
 std::int64_t placesOnBoard(const Tables& tables, std::string_view category);
 
 /// The round of the category at the location at that moment, if one runs.
-std::optional<Round> roundAt(const Tables& tables, const Json& schedule, const std::string& locationId,
+std::optional<Round> roundAt(const Tables& tables, const Json& schedule, std::string_view locationId,
                              std::string_view category, TimePoint now);
 /// Any round, running or not, by its id. None for an id that names none.
 std::optional<Round> roundNamed(World& world, std::string_view id);

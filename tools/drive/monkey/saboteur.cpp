@@ -163,7 +163,7 @@ void Saboteur::sendElsewhere(server::Player& player) {
     server::Json& inventory = player.user["Inventory"];
     std::vector<std::string> elsewhere;
     for (const auto& [id, location] : inventory["locations"].members())
-        if (inventory["selectedLocationId"] != id) elsewhere.push_back(id);
+        if (inventory["selectedLocationId"] != id) elsewhere.emplace_back(id);
     if (elsewhere.empty()) return;
     const std::string place = _random.pick(elsewhere);
     inventory["selectedLocationId"] = place;
