@@ -32,7 +32,8 @@ Player& Effects::player(std::string_view userId) {
 }
 
 void Effects::push(std::string_view userId, Json message) {
-    _deliveries.push_back({std::string(userId), std::move(message)});
+    // Delivered after the commit, when the arena of the records that it may have been taken from is let go of.
+    _deliveries.push_back({std::string(userId), onHeap(std::move(message))});
 }
 
 void Effects::save() {

@@ -37,11 +37,14 @@ bool storedAlike(const Json& one, const Json& other) {
 } // namespace
 
 Player::Player(World& world, std::string userId)
-    : id(std::move(userId)),
+    : _lease(world.accounts.leaseRecords()),
+      id(std::move(userId)),
       world(world),
       tables(world.tables),
       dice(world.dice),
       now(world.now()),
+      user(std::allocator_arg, _lease.room()),
+      notes(std::allocator_arg, _lease.room()),
       _accounts(world.accounts),
       _stored(world.accounts.findPlayer(id)) {
     if (!_stored) throw Refusal("INVALID_SESSION_ID", "The account no longer exists");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "server/game/tables.h"
+#include "server/storage/record_arena.h"
 #include "server/support/dice.h"
 #include "server/support/time.h"
 
@@ -20,6 +21,12 @@ public:
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
+private:
+    /// The records below live in the store's arena, which this holds until they are gone: declared first, so let go
+    /// of last.
+    RecordArena::Lease _lease;
+
+public:
     const std::string id;
     /// What players share: rounds, boards, matches.
     World& world;
@@ -29,7 +36,8 @@ public:
     Dice& dice;
     const TimePoint now;
 
-    /// The player exactly as the client is told it.
+    /// The player exactly as the client is told it. In the records' arena, with `notes`: a value taken from either to
+    /// outlive the command is copied out (onHeap), as the answer and the messages are.
     Json user;
     /// What the server keeps to itself.
     Json notes;

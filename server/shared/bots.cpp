@@ -152,7 +152,8 @@ const Json& newBotRecord(World& world) {
         record = newStoredPlayer(std::move(bot.user), std::move(bot.notes));
     }
     world.dice = dice;
-    return *(world.newBotRecord = std::move(record));
+    // Kept for the server's life, where the player it was made of lives in the records' arena.
+    return *(world.newBotRecord = onHeap(std::move(record)));
 }
 
 void createBot(World& world, std::string_view botId) {

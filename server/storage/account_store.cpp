@@ -83,26 +83,39 @@ void AccountStore::remember(std::string_view userId, std::string_view stored) {
     _players.insert_or_assign(std::string(userId), std::string(stored));
 }
 
-std::shared_ptr<const Json> AccountStore::keepParsed(std::string_view userId, Json player) {
+void AccountStore::makeRoomFor(std::string_view userId) {
     // Reads outside a transaction are let go at the next commit; a long run of them, all at once.
     if (_parsed.size() >= PARSED_PLAYERS && !_parsed.contains(userId)) _parsed.clear();
-    return _parsed[std::string(userId)] = std::make_shared<const Json>(std::move(player));
+}
+
+std::shared_ptr<const Json> AccountStore::keepParsed(std::string_view userId, Json player,
+                                                     const RecordArena::Lease& lease) {
+    return _parsed[std::string(userId)] =
+               std::shared_ptr<const Json>(new Json(std::move(player)), [lease](const Json* held) { delete held; });
 }
 
 std::shared_ptr<const Json> AccountStore::findPlayer(std::string_view userId) {
     if (const auto found = _parsed.find(userId); found != _parsed.end()) return found->second;
-    if (const auto found = _players.find(userId); found != _players.end())
-        return keepParsed(userId, unpacked(found->second));
-    const auto stored = _database.run("SELECT document FROM players WHERE id = ?", {userId});
-    if (!stored) return nullptr;
-    remember(userId, *stored);
-    return keepParsed(userId, unpacked(*stored));
+    std::optional<std::string> read;
+    std::string_view stored;
+    if (const auto found = _players.find(userId); found != _players.end()) {
+        stored = found->second;
+    } else {
+        read = _database.run("SELECT document FROM players WHERE id = ?", {userId});
+        if (!read) return nullptr;
+        remember(userId, *read);
+        stored = *read;
+    }
+    // Held before the room is made, which may let go of the arena, and before the record is parsed into it.
+    const auto lease = _arena.lease();
+    makeRoomFor(userId);
+    return keepParsed(userId, unpacked(stored), lease);
 }
 
 // Deflated, a player's document is a fraction of the bytes that each command writes. Folders of older servers hold it
 // as text, which is read as ever.
 Json AccountStore::unpacked(std::string_view stored) {
-    return stored.starts_with('{') ? Json::parse(stored) : Json::parse(_packer.unpackInPlace(stored));
+    return Json::parse(stored.starts_with('{') ? stored : _packer.unpackInPlace(stored), &_arena);
 }
 
 bool AccountStore::hasPlayer(std::string_view userId) {
@@ -134,7 +147,10 @@ void AccountStore::savePlayer(std::string_view userId, Json player) {
                       {userId, Database::Blob{document}, code});
     _written.emplace(userId);
     remember(userId, document);
-    keepParsed(userId, std::move(player));
+    // A player saved from a command lies in the arena, which the command's lease holds meanwhile.
+    const auto lease = _arena.lease();
+    makeRoomFor(userId);
+    keepParsed(userId, std::move(player), lease);
 }
 
 std::optional<std::string> AccountStore::findUserByReferralCode(std::string_view code) {

@@ -3,6 +3,7 @@
 
 #include "server/storage/database.h"
 #include "server/storage/packer.h"
+#include "server/storage/record_arena.h"
 #include "server/support/json.h"
 
 #include <map>
@@ -22,7 +23,12 @@ public:
     /// Null for an unknown id.
     Json loadPlayer(std::string_view userId);
     /// The same without a copy: the store never changes a document that it has handed out. Null for an unknown id.
+    /// It lies in the records' arena, and holds it while held.
     std::shared_ptr<const Json> findPlayer(std::string_view userId);
+    /// Where a transaction's records and the working copies made of them live. Whatever keeps values made there
+    /// holds a lease; what must outlive it is copied out (onHeap).
+    RecordArena::Lease leaseRecords() { return _arena.lease(); }
+    const RecordArena& recordArena() const { return _arena; }
     void savePlayer(std::string_view userId, Json player);
     /// Whether the player exists, without parsing its document.
     bool hasPlayer(std::string_view userId);
@@ -48,6 +54,8 @@ public:
     std::optional<std::string> loadPicture(std::string_view name);
 
 private:
+    /// Declared first, so that it outlives every record parsed into it.
+    RecordArena _arena;
     Database _database;
     /// Players as last read or written, as stored, so that a request does not read its player again: those online,
     /// up to a bound. Parsed, a document took several times the room of its deflated bytes, for as long as its player
@@ -63,7 +71,9 @@ private:
     std::string _text;
 
     void remember(std::string_view userId, std::string_view stored);
-    std::shared_ptr<const Json> keepParsed(std::string_view userId, Json player);
+    /// `lease` holds the arena that the player may lie in.
+    std::shared_ptr<const Json> keepParsed(std::string_view userId, Json player, const RecordArena::Lease& lease);
+    void makeRoomFor(std::string_view userId);
     Json unpacked(std::string_view stored);
 };
 

@@ -89,5 +89,50 @@ TEST(StorageTest, AFolderOfAnOlderServerReadsAsItWasWritten) {
         << "a document is stored packed";
 }
 
+// A record read within a transaction is parsed into the store's arena, which is let go of all at once when nothing
+// holds a record or lease of it any more: at the commit, or the undo, when no player made of it is left.
+TEST(StorageTest, ARecordLivesInTheArenaUntilTheLastThatHoldsItIsGone) {
+    const TemporaryFolder folder;
+    AccountStore store(folder.path());
+    const auto& arena = store.recordArena();
+    store.savePlayer("a", {{"user", {{"name", "a name long enough to be allocated"}, {"rods", Json::array({1, 2})}}}});
+    // The one written is kept as it was made until a commit.
+    store.transaction().commit();
+    EXPECT_EQ(arena.used(), 0u);
+
+    Json copy;
+    std::shared_ptr<const Json> held;
+    {
+        auto turn = store.transaction();
+        const auto record = store.findPlayer("a");
+        ASSERT_TRUE(record);
+        EXPECT_GT(arena.used(), 0u);
+        EXPECT_EQ(record->resource(), &arena);
+        EXPECT_EQ((*record)["user"]["rods"].items().get_allocator().resource(), &arena);
+        EXPECT_EQ(store.findPlayer("a"), record) << "parsed once";
+        copy = store.loadPlayer("a");
+        EXPECT_EQ(copy["user"]["rods"].items().get_allocator().resource(), std::pmr::get_default_resource());
+        held = store.findPlayer("a");
+        turn.commit();
+    }
+    const auto releases = arena.releases();
+    EXPECT_GT(arena.used(), 0u) << "a record still held keeps the arena past the commit";
+    {
+        const auto lease = store.leaseRecords();
+        held.reset();
+        EXPECT_EQ(arena.releases(), releases) << "and so does a lease";
+    }
+    EXPECT_EQ(arena.used(), 0u);
+    EXPECT_EQ(arena.releases(), releases + 1);
+    EXPECT_EQ(copy["user"]["name"], "a name long enough to be allocated");
+
+    {
+        auto undone = store.transaction();
+        EXPECT_EQ((*store.findPlayer("a"))["user"]["rods"].size(), 2u);
+    }
+    EXPECT_EQ(arena.used(), 0u) << "an undone transaction lets go of it too";
+    EXPECT_EQ(arena.releases(), releases + 2);
+}
+
 } // namespace
 } // namespace tidelark::server

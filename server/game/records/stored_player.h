@@ -6,10 +6,11 @@
 namespace tidelark::server {
 
 inline Json newStoredPlayer(Json user, Json notes) {
-    // Member by member, so that both are moved: a braced list would copy them.
-    auto stored = Json::object();
-    stored.members().push_back({"user", std::move(user)});
-    stored.members().push_back({"notes", std::move(notes)});
+    // Member by member and where the two lie, so that both are moved: a braced list, or another memory resource,
+    // would copy them.
+    Json stored(std::allocator_arg, user.get_allocator());
+    stored.members().emplace_back("user", std::move(user));
+    stored.members().emplace_back("notes", std::move(notes));
     return stored;
 }
 

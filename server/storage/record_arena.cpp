@@ -1,0 +1,70 @@
+#include "server/storage/record_arena.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+
+namespace tidelark::server {
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TIDELARK_RECORD_ARENA_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(TIDELARK_RECORD_ARENA_SANITIZED)
+/// Each allocation a block of its own, all freed at the release: a value used after it, or past its end, is a report.
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+
+/// A command's records, parsed and copied, take some 100 kB; a block more is taken only when one is full.
+constexpr std::size_t BLOCK = 256 * 1024;
+constexpr std::size_t KEPT_BLOCKS = 1;
+constexpr std::align_val_t BLOCK_ALIGNMENT{alignof(std::max_align_t)};
+
+} // namespace
+
+RecordArena::~RecordArena() {
+    drop(0);
+}
+
+void RecordArena::release() {
+    _current = 0;
+    _used = 0;
+    ++_releases;
+    drop(SANITIZED ? 0 : KEPT_BLOCKS);
+}
+
+void* RecordArena::do_allocate(std::size_t bytes, std::size_t alignment) {
+    for (; !SANITIZED && _current < _blocks.size(); ++_current) {
+        auto& block = _blocks[_current];
+        const auto start = (block.used + alignment - 1) & ~(alignment - 1);
+        if (start + bytes <= block.size) {
+            block.used = start + bytes;
+            _used += bytes;
+            return block.start + start;
+        }
+    }
+    const auto size = SANITIZED ? std::max<std::size_t>(bytes, 1) : std::max(BLOCK, bytes + alignment);
+    auto* start = static_cast<std::byte*>(::operator new(size, BLOCK_ALIGNMENT));
+    // Every block kept had no room, so the new one is the current from here on.
+    _blocks.push_back({start, size, 0});
+    _current = _blocks.size() - 1;
+    auto& block = _blocks.back();
+    const auto misaligned = reinterpret_cast<std::uintptr_t>(start) % alignment;
+    const std::size_t offset = misaligned ? alignment - misaligned : 0;
+    block.used = offset + bytes;
+    _used += bytes;
+    return start + offset;
+}
+
+void RecordArena::drop(std::size_t keep) {
+    for (std::size_t index = keep; index < _blocks.size(); ++index)
+        ::operator delete(_blocks[index].start, BLOCK_ALIGNMENT);
+    _blocks.resize(std::min(keep, _blocks.size()));
+    for (auto& block : _blocks) block.used = 0;
+}
+
+} // namespace tidelark::server
