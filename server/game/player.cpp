@@ -10,6 +10,7 @@
 #include "server/world.h"
 
 #include <algorithm>
+#include <memory>
 #include <ranges>
 
 namespace tidelark::server {
@@ -50,6 +51,14 @@ Player::Player(World& world, std::string userId)
     if (!_stored) throw Refusal("INVALID_SESSION_ID", "The account no longer exists");
     user = storedUserOf(*_stored);
     notes = storedNotesOf(*_stored);
+}
+
+// Their room is made anew over them, which ends what they held without walking it: all of it lies in the arena,
+// which the lease lets go of at once.
+Player::~Player() {
+    const auto room = user.get_allocator();
+    std::construct_at(&user, std::allocator_arg, room);
+    std::construct_at(&notes, std::allocator_arg, room);
 }
 
 std::int64_t Player::level() const {

@@ -20,6 +20,7 @@ public:
     Player(World& world, std::string userId);
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
+    ~Player();
 
 private:
     /// The records below live in the store's arena, which this holds until they are gone: declared first, so let go
@@ -36,8 +37,9 @@ public:
     Dice& dice;
     const TimePoint now;
 
-    /// The player exactly as the client is told it. In the records' arena, with `notes`: a value taken from either to
-    /// outlive the command is copied out (onHeap), as the answer and the messages are.
+    /// The player exactly as the client is told it. In the records' arena, with `notes`, and not taken apart: what
+    /// they hold goes with the arena, all at once. A value taken from either to outlive the command is copied out
+    /// (onHeap), as the answer and the messages are.
     Json user;
     /// What the server keeps to itself.
     Json notes;

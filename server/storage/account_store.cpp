@@ -90,8 +90,11 @@ void AccountStore::makeRoomFor(std::string_view userId) {
 
 std::shared_ptr<const Json> AccountStore::keepParsed(std::string_view userId, Json player,
                                                      const RecordArena::Lease& lease) {
-    return _parsed[std::string(userId)] =
-               std::shared_ptr<const Json>(new Json(std::move(player)), [lease](const Json* held) { delete held; });
+    // Made in the arena, and destroyed only when it holds memory of another resource: the arena's goes all at once.
+    auto* kept = new (_arena.allocate(sizeof(Json), alignof(Json))) Json(std::move(player));
+    return _parsed[std::string(userId)] = std::shared_ptr<const Json>(kept, [lease](const Json* held) {
+               if (held->resource() != lease.room()) std::destroy_at(held);
+           });
 }
 
 std::shared_ptr<const Json> AccountStore::findPlayer(std::string_view userId) {

@@ -10,6 +10,7 @@
 #include <memory_resource>
 #include <new>
 #include <ranges>
+#include <utility>
 
 namespace tidelark::server {
 namespace {
@@ -143,6 +144,8 @@ Json& Json::operator=(Json&& other) {
 
 void Json::copyFrom(const Json& other) {
     if (const auto* text = std::get_if<Text>(&other._value)) _value.emplace<Text>(*text, _resource);
+    else if (const auto* written = std::get_if<Written>(&other._value))
+        _value.emplace<Written>(Text(written->text, _resource));
     else if (const auto* items = std::get_if<Array>(&other._value)) _value.emplace<Array>(*items, _resource);
     else if (const auto* members = std::get_if<Object>(&other._value)) _value.emplace<Object>(*members, _resource);
     else _value = other._value;
@@ -159,7 +162,7 @@ Json Json::array(std::initializer_list<Json> items) {
 
 Json Json::written(std::string text) {
     Json value;
-    value._value = Written{std::move(text)};
+    value._value = Written{Text(text, value._resource)};
     return value;
 }
 

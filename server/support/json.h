@@ -117,8 +117,9 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    /// In the value's resource like the rest, so that a tree in an arena holds nothing that the arena does not.
     struct Written {
-        std::string text;
+        Text text;
     };
     std::pmr::memory_resource* _resource;
     std::variant<std::monostate, bool, std::int64_t, double, Text, Array, Object, Written> _value;
