@@ -71,7 +71,8 @@ struct Catalogue {
             Json::parse(readFileIfExists(world.options.contentFolder / "resources/Data/Localization/en.lang").value());
         const std::regex phrase("ingamechat\\.((private-)?chat-text-[1-9][0-9]*)");
         for (const auto& [key, text] : texts.members())
-            if (std::smatch match; std::regex_match(key, match, phrase)) phrases.insert(match[1]);
+            if (std::cmatch match; std::regex_match(key.data(), key.data() + key.size(), match, phrase))
+                phrases.insert(match[1]);
         emojis = Json::parse(world.tables.gameData()["settings"]["inGameChatEmojis"].text());
         if (phrases.empty() || emojis.size() == 0) std::abort();
     }
