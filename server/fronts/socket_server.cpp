@@ -239,6 +239,7 @@ private:
         _outbox.hold();
         std::size_t handled = 0;
         bool committed = false;
+        std::exception_ptr thrown;
         try {
             committed = _server->runTurn([&] {
                 if (handled == count || (handled > 0 && Steady::now() >= until)) return false;
@@ -249,11 +250,22 @@ private:
                 return true;
             });
         } catch (...) {
-            // Whether or not it was committed, it is taken as not, and the hold ends, or every send until the next
-            // turn, a new session's first among them, would wait for it.
-            logError("Server: a turn failed, and what it answered was dropped: {}", Error::current().toString());
+            // Whether or not it was committed, it is taken as not.
+            thrown = std::current_exception();
         }
+        // Before the log, which can fail as the turn did: the hold ends and a failed turn's answers are dropped, or
+        // every send until the next turn, a new session's first among them, would wait for it, and the next commit
+        // would send what this turn answered.
         endTurn(committed);
+        if (thrown) logFailedTurn(thrown);
+    }
+
+    static void logFailedTurn(const std::exception_ptr& thrown) noexcept {
+        try {
+            logError("Server: a turn failed, and what it answered was dropped: {}", Error(thrown).toString());
+        } catch (...) {
+            // What the log could not write is lost; the turn already ended.
+        }
     }
 
     void endTurn(bool committed) {
