@@ -15,9 +15,10 @@ namespace tidelark::server {
 namespace {
 
 constexpr int PLAYERS = 500;
-/// How long each turn of the burst before a kill waits between its commands and its commit: long enough that the
-/// sockets hand its clients whatever it sent early, and that the kill comes before the commit.
-constexpr int TURN_HOLD_MILLISECONDS = 100;
+/// How long each turn of the burst before the first kill waits between its commands and its commit: long enough that
+/// the sockets hand its clients whatever it sent early, and that the kill comes before the commit even should the test
+/// itself be kept off the processor for a while.
+constexpr int TURN_HOLD_MILLISECONDS = 400;
 
 /// The players earn a coin, cast and keep what bit, in turn, so that each command leaves its own mark on the record.
 enum class Step { Earn, Cast, Keep };
@@ -164,11 +165,12 @@ protected:
     }
 
     /// Everyone sends at once, and the server is killed as soon as half of them are answered, while its turns still
-    /// have commands to take: an answer is only safe to send once its turn is committed. Each turn is held open before
-    /// its commit, so that the kill comes while the answers of a turn not committed would be on their way, were any
-    /// sent early, and not only where the sockets happen to lag behind the turns. Every answer that it had sent is
-    /// read after its death.
-    void killInTheMiddle(ServerProcess& server) {
+    /// have commands to take: an answer is only safe to send once its turn is committed. With a hold, each turn is held
+    /// open before its commit, so that the kill comes while the answers of a turn not committed would be on their way,
+    /// were any sent early, and not only where the sockets happen to lag behind the turns. Without one, the kill lands
+    /// wherever the server is, in a commit, a write of its log or a copy of the log back into the database, with
+    /// commands committed and not yet answered. Every answer that it had sent is read after its death.
+    void killInTheMiddle(ServerProcess& server, int holdMilliseconds) {
         const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (anyInFlight() && std::chrono::steady_clock::now() < giveUpAt) {
             driveAll(false);
@@ -176,10 +178,12 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_FALSE(anyInFlight()) << "a player was never answered";
-        const auto held =
-            anglers.front().client->run("DebugHoldTurnsCommand", {{"milliseconds", TURN_HOLD_MILLISECONDS}});
-        ASSERT_TRUE(held.has("result")) << held.dump();
-        anglers.front().client->messages.clear();
+        if (holdMilliseconds > 0) {
+            const auto held =
+                anglers.front().client->run("DebugHoldTurnsCommand", {{"milliseconds", holdMilliseconds}});
+            ASSERT_TRUE(held.has("result")) << held.dump();
+            anglers.front().client->messages.clear();
+        }
 
         // No acknowledgement takes a frame of the server's turns, which then hold only commands.
         for (auto& angler : anglers) {
@@ -190,10 +194,10 @@ protected:
             return std::ranges::count_if(
                 anglers, [](const Angler& angler) { return !angler.client->responseTo(angler.inFlight).isNull(); });
         };
-        // A millisecond is nothing beside a turn's hold.
+        // A millisecond is nothing beside a turn's hold; without one, the kill follows the half at once.
         while (answered() < PLAYERS / 2 && std::chrono::steady_clock::now() < giveUpAt + std::chrono::minutes(1)) {
             sockets->pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (holdMilliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         server.kill();
         ASSERT_GE(answered(), PLAYERS / 2) << "the server answered too few";
@@ -265,12 +269,13 @@ TEST_F(CrashTest, AKillUnderFiveHundredPlayersLosesAndDoublesNothing) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_GE(answered, 4 * PLAYERS) << "the load had hardly begun";
-    killInTheMiddle(*server);
+    killInTheMiddle(*server, TURN_HOLD_MILLISECONDS);
     if (HasFailure()) return;
     server.reset();
     expectTheRecordsToMatch();
 
-    // The server starts again on the folder, every player finds what it was told, and a second kill keeps that too.
+    // The server starts again on the folder, with no hold, every player finds what it was told, and a second kill keeps
+    // that too.
     start();
     for (auto& angler : anglers) {
         const auto told = angler.told;
@@ -284,7 +289,7 @@ TEST_F(CrashTest, AKillUnderFiveHundredPlayersLosesAndDoublesNothing) {
         EXPECT_TRUE(angler.told == told || (!inFlight.empty() && appliedOnce(told, angler.told, step)))
             << describe(angler.told) << " after the restart, " << describe(told) << " acknowledged";
     }
-    killInTheMiddle(*server);
+    killInTheMiddle(*server, 0);
     if (HasFailure()) return;
     server.reset();
     expectTheRecordsToMatch();
