@@ -9,7 +9,8 @@ namespace {
 /// Holds each of the socket server's turns open between its frames and its commit, from this turn on; 0 ends it.
 Json holdTurns(Call& call) {
     const auto milliseconds = call.params["milliseconds"].integer();
-    // Longer, and the clients' own sockets would give up on a server that stands still.
+    // Pings are answered on the sockets' thread, so no socket gives up on a held server; but a client's command waits
+    // this for every turn queued ahead of its frame, and the bound keeps that to seconds.
     require(milliseconds >= 0 && milliseconds <= 5'000, "A turn is held from 0 to 5,000 ms");
     call.world.faults.turnHold = std::chrono::milliseconds(milliseconds);
     return Json::object();

@@ -493,8 +493,8 @@ TEST_F(SharedTest, AFrameThatFailsInATurnFailsAlone) {
 
 class TurnHoldTest : public ServerTest {};
 
-// A client stands the server's turns still only on a server started with its debug commands, and not for longer than
-// the sockets wait for it.
+// A client stands the server's turns still only on a server started with its debug commands, and for at most five
+// seconds a turn: a command then waits that for each turn queued ahead of it, though pings are answered meanwhile.
 TEST_F(TurnHoldTest, OnlyADebugServerLetsAClientHoldItsTurns) {
     const std::pair<bool, int> refused[] = {{false, 100}, {true, 5'001}, {true, -1}};
     for (const auto& [debugCommands, milliseconds] : refused) {
