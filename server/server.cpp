@@ -120,7 +120,8 @@ bool Server::runTurn(const std::function<bool()>& handleNext) {
             try {
                 more = handleNext();
             } catch (const std::exception& error) {
-                logError("Server: a connection failed: {}", error.what());
+                logError("Server: a frame could not be handled; its connection and the rest of the turn go on: {}",
+                         error.what());
             }
             // What followed would be committed alone, and answered never.
             if (_world->accounts.database().lostTransaction()) throw IoError("The storage undid the turn");

@@ -808,12 +808,12 @@ struct SocketServer::State final : DescriptorWatch {
         if (!stopped) asio::post(socketContext, [this] { resumeAccepting(); });
     }
 
-    static void run(asio::io_context& context) {
+    static void run(asio::io_context& context, std::string_view thread) {
         while (!context.stopped()) {
             try {
                 context.run();
             } catch (const std::exception& error) {
-                logError("Server: a connection failed: {}", error.what());
+                logError("Server: a handler on the {} thread failed, and the thread goes on: {}", thread, error.what());
             }
         }
     }
@@ -836,8 +836,8 @@ SocketServer::SocketServer(ServerOptions options, const ListenAddress& address) 
     state.server.emplace(std::move(options), state.clock);
     state.syncer.emplace(database);
     state.listen(address);
-    state.serverThread = std::thread([&state] { State::run(state.serverContext); });
-    state.socketThread = std::thread([&state] { State::run(state.socketContext); });
+    state.serverThread = std::thread([&state] { State::run(state.serverContext, "server's"); });
+    state.socketThread = std::thread([&state] { State::run(state.socketContext, "sockets'"); });
 }
 
 SocketServer::~SocketServer() {

@@ -549,7 +549,8 @@ TEST(SocketServerTest, ATurnThatCannotCommitAnswersNoneOfItsCommands) {
         {
             const std::lock_guard lock(linesMutex);
             EXPECT_NE(lines.find(logged), std::string::npos) << lines;
-            EXPECT_EQ(lines.find("a connection failed"), std::string::npos) << lines;
+            EXPECT_EQ(lines.find("a frame could not be handled"), std::string::npos) << lines;
+            EXPECT_EQ(lines.find("thread failed"), std::string::npos) << lines;
         }
 
         TestClient again(*sockets, url, client.token);
