@@ -12,7 +12,6 @@ namespace tidelark::server {
 namespace {
 
 constexpr std::size_t MAX_UNACKNOWLEDGED = 1024;
-constexpr std::size_t MAX_RECENT_RESPONSES = 64;
 
 std::string envelopeHead(std::string_view number) {
     return R"({"sequenceNumber":)" + std::string(number) + R"(,"payload":)";
@@ -99,7 +98,8 @@ void Session::answerCommand(const Json& request) {
     if (_caller.loggedIn != wasLoggedIn) _sessions.notePresence(_caller.userId);
     outcome.response.merge({{"commandMessageId", id}, {"type", "ClientCommandResponse"}});
     outcome.response.erase("id");
-    if (_recentResponses.size() == MAX_RECENT_RESPONSES) _recentResponses.erase(_recentResponses.begin());
+    // Kept as long as its envelope, which the session's bound already counts: one forgotten sooner would let a
+    // request sent again be run again.
     _recentResponses.push_back({std::string(id), _nextSequenceNumber});
     sendText(outcome.response.dump());
     for (auto& message : outcome.pushes) send(std::move(message));

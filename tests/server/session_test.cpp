@@ -63,20 +63,26 @@ TEST_F(SessionTest, ARequestRepeatedUnderANewNumberIsAnsweredButNotAppliedAgain)
     start({.debugCommands = true});
     client->connect();
     succeed("UserLoginCommand");
-    const auto coins = number("wallet.virtual");
     const Json command{{"params", EARN_A_COIN}, {"type", "FakeRewardCommand"}};
-    for (int times = 0; times < 2; ++times)
+    // Repeated at once, and after many more answers that the client has not acknowledged either: it holds them all.
+    for (const int between : {0, 100}) {
+        SCOPED_TRACE(between);
+        client->messages.clear();
+        const auto coins = number("wallet.virtual");
         client->sendMessage({{"id", "same"}, {"command", command}, {"type", "ClientCommandRequest"}});
-    succeed("GetBuildVersionsCommand");
-    EXPECT_EQ(number("wallet.virtual"), coins + 1);
+        for (int other = 0; other < between; ++other) client->sendCommand("GetBuildVersionsCommand");
+        client->sendMessage({{"id", "same"}, {"command", command}, {"type", "ClientCommandRequest"}});
+        succeed("GetBuildVersionsCommand");
+        EXPECT_EQ(number("wallet.virtual"), coins + 1);
 
-    std::vector<Json> answers;
-    for (const auto& message : client->messages)
-        if (message["commandMessageId"] == "same") answers.push_back(message);
-    ASSERT_EQ(answers.size(), 2u);
-    EXPECT_NE(answers[0]["id"], answers[1]["id"]) << "each sending is a message of its own";
-    for (auto& answer : answers) answer.erase("id");
-    EXPECT_EQ(answers[0], answers[1]);
+        std::vector<Json> answers;
+        for (const auto& message : client->messages)
+            if (message["commandMessageId"] == "same") answers.push_back(message);
+        ASSERT_EQ(answers.size(), 2u);
+        EXPECT_NE(answers[0]["id"], answers[1]["id"]) << "each sending is a message of its own";
+        for (auto& answer : answers) answer.erase("id");
+        EXPECT_EQ(answers[0], answers[1]);
+    }
 }
 
 TEST_F(SessionTest, ASessionKeepsWhatItSentOnceUntilItIsAcknowledgedAndThenNothingOfIt) {
