@@ -41,6 +41,7 @@ void startTrack(Player& player) {
     const auto start = nextMidnight(player.now) - std::chrono::days(1);
     const auto length = trackLength(player);
     const auto& id = order[std::size_t(dayNumber(start) / length.count()) % order.size()];
+    // Whole: the day's track starts again from its first reward, whatever the last one had claimed.
     watchAndEarn.currentRewardTrack() = newRewardTrack(id, formatTime(start), formatPeriod(length));
 }
 
