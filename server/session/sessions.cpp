@@ -108,7 +108,18 @@ void Sessions::forgetAll() {
 }
 
 void Sessions::noteDetached(const Session& session) {
-    if (!_closing) _detached.push_back({session.detachedAt(), session.caller().sessionId});
+    if (_closing) return;
+    _detached.push_back({session.detachedAt(), session.caller().sessionId});
+    // Those of sessions forgotten since, or that found a socket again, would wait out the time of a resume, and a
+    // client that opens and drops session after session would pile them up for as long.
+    if (_detached.size() > 2 * _sessions.size() + 64) dropStaleDetached();
+}
+
+void Sessions::dropStaleDetached() {
+    std::erase_if(_detached, [this](const Detached& entry) {
+        const auto found = _byId.find(entry.sessionId);
+        return found == _byId.end() || found->second->isConnected() || found->second->detachedAt() != entry.at;
+    });
 }
 
 void Sessions::noteOverflowing(const Session& session) {

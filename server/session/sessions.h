@@ -63,6 +63,8 @@ private:
     bool isOnline(std::string_view userId) const;
     /// Keeps what is known of the player's presence up to date, and says whether it changed.
     bool markPresence(std::string_view userId);
+    /// Keeps of `_detached` only the sessions still waiting for a socket since then.
+    void dropStaleDetached();
     /// Ends the session by that id if it has expired.
     void forgetIfExpired(std::string_view sessionId);
     /// Ends a session that is kept, whatever its time.

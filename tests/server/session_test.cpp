@@ -209,6 +209,24 @@ TEST_F(SessionTest, ATokenThatOpensSessionAfterSessionHoldsABoundedShareOfMemory
         << "each login's answer is " << answer << " bytes, and sessions of the account are not let go";
 }
 
+// An account keeps a few sessions, so one that a client opens and drops again and again costs nothing once the next
+// has made it the oldest: nothing of it may wait for the time it could have been resumed.
+TEST_F(SessionTest, SessionsOpenedAndDroppedOneAfterAnotherLeaveNothingBehind) {
+    logInAs();
+    const auto token = client->token;
+    const auto openAndDrop = [&] {
+        auto again = newClient(token);
+        ASSERT_EQ(again.connect(), "CREATED");
+        again.disconnect();
+        sockets->pump();
+    };
+    for (int session = 0; session < 100; ++session) openAndDrop();
+    const auto before = bytesAllocated();
+    constexpr int SESSIONS = 1'000;
+    for (int session = 0; session < SESSIONS; ++session) openAndDrop();
+    EXPECT_LT(bytesAllocated() - before, SESSIONS * 8) << "bytes kept after " << SESSIONS << " sessions were dropped";
+}
+
 TEST_F(SessionTest, MalformedInputGetsAnErrorAndTheSessionGoesOn) {
     logInAs();
     for (const auto* frame : {"{", "[]", "7", R"({"type":"Nonsense"})", R"({"type":"EncapsulatedMessage"})",
