@@ -20,7 +20,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <random>
@@ -290,7 +292,10 @@ double sqliteCommitsPerSecond(const Path& folder) {
 class FewProcessors {
 public:
     explicit FewProcessors(int count) {
-        if (sched_getaffinity(0, sizeof(_all), &_all) != 0) return;
+        if (sched_getaffinity(0, sizeof(_all), &_all) != 0) {
+            unpinned("sched_getaffinity");
+            return;
+        }
         cpu_set_t few;
         CPU_ZERO(&few);
         for (int processor = CPU_SETSIZE - 1, kept = 0; processor >= 0 && kept < count; --processor) {
@@ -299,6 +304,7 @@ public:
             ++kept;
         }
         _kept = sched_setaffinity(0, sizeof(few), &few) == 0;
+        if (!_kept) unpinned("sched_setaffinity");
     }
     ~FewProcessors() {
         if (_kept) sched_setaffinity(0, sizeof(_all), &_all);
@@ -309,6 +315,11 @@ public:
 private:
     cpu_set_t _all{};
     bool _kept = false;
+
+    // The figure is still read, but unpinned it may wander as the servers move apart.
+    static void unpinned(const char* call) {
+        fmt::print(stderr, "The flood trial runs on any processor: {} failed: {}\n", call, std::strerror(errno));
+    }
 };
 
 /// `--trial server_load [PROGRAM]` plays against another build's server, such as an older one's.
@@ -375,7 +386,8 @@ Trial::Readings playLoad(const Trial::Arguments& arguments) {
     {
         // One server is flooded and one is not, and their players take turns: a single command's time is so short
         // that other work on the machine would change it more than the flood. For the same reason both run on the
-        // same three processors, the trial's and each server's two threads.
+        // same three processors, the trial's thread and each server's four: its own and its sockets', which do the
+        // work, its log's syncer every 10 ms and its memory's returner every second.
         const FewProcessors sameProcessors(3);
         server::ServerProcess calm(options), flooded(options);
         Tally tally;
@@ -405,12 +417,20 @@ Trial::Readings playLoad(const Trial::Arguments& arguments) {
             return percentile(tally.commandMs, 0.5);
         };
         // A round of each lasts some 40 ms, and the machine's pace drifts over a second or so: nine rounds in a row
-        // saw it once, while rounds spread over seconds see many.
+        // saw it once, while rounds spread over seconds see many. Each goes first after the pause in every other round,
+        // so that neither is always the one that starts idle.
         std::vector<double> ratios;
         for (int round = 0; round < 45; ++round) {
             runFor(context, 0.1);
-            const double before = medianOfCommands(calmPlayer);
-            ratios.push_back(medianOfCommands(floodedPlayer) / before);
+            double calmMs = 0, floodedMs = 0;
+            if (round % 2 == 0) {
+                calmMs = medianOfCommands(calmPlayer);
+                floodedMs = medianOfCommands(floodedPlayer);
+            } else {
+                floodedMs = medianOfCommands(floodedPlayer);
+                calmMs = medianOfCommands(calmPlayer);
+            }
+            ratios.push_back(floodedMs / calmMs);
         }
         readings["flood_ratio"] = percentile(ratios, 0.5);
         leaveAll(context, calmPlayer);
