@@ -109,9 +109,10 @@ std::shared_ptr<const Json> AccountStore::findPlayer(std::string_view userId) {
         remember(userId, *read);
         stored = *read;
     }
-    // Held before the room is made, which may let go of the arena, and before the record is parsed into it.
-    const auto lease = _arena.lease();
+    // Room is made before the lease is taken, so that letting go of the others lets go of the arena too; the record
+    // is parsed into it after. Held the other way round, a run of reads without a commit never let go of it.
     makeRoomFor(userId);
+    const auto lease = _arena.lease();
     return keepParsed(userId, unpacked(stored), lease);
 }
 
@@ -150,10 +151,10 @@ void AccountStore::savePlayer(std::string_view userId, Json player) {
                       {userId, Database::Blob{document}, code});
     _written.emplace(userId);
     remember(userId, document);
-    // A player saved from a command lies in the arena, which the command's lease holds meanwhile.
-    const auto lease = _arena.lease();
+    // A player saved from a command lies in the arena, which the command's Player holds meanwhile, so the room is made
+    // as for a read.
     makeRoomFor(userId);
-    keepParsed(userId, std::move(player), lease);
+    keepParsed(userId, std::move(player), _arena.lease());
 }
 
 std::optional<std::string> AccountStore::findUserByReferralCode(std::string_view code) {

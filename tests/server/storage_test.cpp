@@ -1,7 +1,9 @@
 #include "platform/files.h"
+#include "server/game/records/stored_player.h"
 #include "server/storage/account_store.h"
 #include "server/storage/packer.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace tidelark::server {
@@ -132,6 +134,25 @@ TEST(StorageTest, ARecordLivesInTheArenaUntilTheLastThatHoldsItIsGone) {
     }
     EXPECT_EQ(arena.used(), 0u) << "an undone transaction lets go of it too";
     EXPECT_EQ(arena.releases(), releases + 2);
+}
+
+// Reads that no commit follows, such as the web's, are let go of a bound's worth at a time, arena and all: one read
+// kept the arena held as the others were let go, and so it grew by every record read until the next commit.
+TEST(StorageTest, RecordsReadWithoutACommitKeepTheArenaBounded) {
+    const TemporaryFolder folder;
+    AccountStore store(folder.path());
+    const auto& arena = store.recordArena();
+    for (int player = 0; player < 300; ++player)
+        store.savePlayer(fmt::format("p{}", player), {{"user", {{"name", std::string(2000, 'n')}}}});
+    store.transaction().commit();
+    const auto releases = arena.releases();
+    std::size_t most = 0;
+    for (int player = 0; player < 300; ++player) {
+        EXPECT_EQ(storedUserOf(store.loadPlayer(fmt::format("p{}", player)))["name"].text().size(), 2000u);
+        most = std::max(most, arena.used());
+    }
+    EXPECT_GT(arena.releases(), releases);
+    EXPECT_LT(most, 100 * 2000u) << "a hundred records' worth is past what a bound of them holds";
 }
 
 } // namespace
