@@ -24,6 +24,13 @@ constexpr std::size_t BLOCK = 256 * 1024;
 constexpr std::size_t KEPT_BLOCKS = 1;
 constexpr std::align_val_t BLOCK_ALIGNMENT{alignof(std::max_align_t)};
 
+/// Where in a block an allocation of that alignment may start after `used`: its address is aligned, not its offset,
+/// since the block itself is aligned only as far as BLOCK_ALIGNMENT.
+std::size_t alignedOffset(const std::byte* block, std::size_t used, std::size_t alignment) {
+    const auto address = reinterpret_cast<std::uintptr_t>(block);
+    return ((address + used + alignment - 1) & ~(alignment - 1)) - address;
+}
+
 } // namespace
 
 RecordArena::~RecordArena() {
@@ -40,21 +47,22 @@ void RecordArena::release() {
 void* RecordArena::do_allocate(std::size_t bytes, std::size_t alignment) {
     for (; !SANITIZED && _current < _blocks.size(); ++_current) {
         auto& block = _blocks[_current];
-        const auto start = (block.used + alignment - 1) & ~(alignment - 1);
+        const auto start = alignedOffset(block.start, block.used, alignment);
         if (start + bytes <= block.size) {
             block.used = start + bytes;
             _used += bytes;
             return block.start + start;
         }
     }
-    const auto size = SANITIZED ? std::max<std::size_t>(bytes, 1) : std::max(BLOCK, bytes + alignment);
+    // Room for the alignment that the block's own does not give.
+    const std::size_t slack = alignment > alignof(std::max_align_t) ? alignment : 0;
+    const auto size = SANITIZED ? std::max<std::size_t>(bytes, 1) + slack : std::max(BLOCK, bytes + slack);
     auto* start = static_cast<std::byte*>(::operator new(size, BLOCK_ALIGNMENT));
     // Every block kept had no room, so the new one is the current from here on.
     _blocks.push_back({start, size, 0});
     _current = _blocks.size() - 1;
     auto& block = _blocks.back();
-    const auto misaligned = reinterpret_cast<std::uintptr_t>(start) % alignment;
-    const std::size_t offset = misaligned ? alignment - misaligned : 0;
+    const auto offset = alignedOffset(start, 0, alignment);
     block.used = offset + bytes;
     _used += bytes;
     return start + offset;

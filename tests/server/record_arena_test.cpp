@@ -5,6 +5,8 @@
 #include "server/world.h"
 #include "tests/server/test_client.h"
 
+#include <cstring>
+
 namespace tidelark::server {
 namespace {
 
@@ -37,6 +39,18 @@ Json answerFromTheRecord(Call& call) {
     return answer;
 }
 const Command answeringFromTheRecord{"RecordArenaTestCommand", answerFromTheRecord};
+
+// A block is aligned as far as an ordinary value needs; a value that asks for more is given it all the same, and room
+// for all its bytes past the padding.
+TEST(RecordArenaAlignmentTest, EachAllocationIsAlignedAsAskedWithAllItsRoom) {
+    RecordArena arena;
+    const auto lease = arena.lease();
+    for (const std::size_t alignment : {8, 1, 64, 16, 4096, 2, 128}) {
+        auto* memory = arena.allocate(40, alignment);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(memory) % alignment, 0u) << alignment;
+        std::memset(memory, 1, 40);
+    }
+}
 
 class RecordArenaTest : public ServerTest {
 protected:
