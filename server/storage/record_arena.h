@@ -1,6 +1,6 @@
 // The room that the players' records of a transaction take: handed out by bumping a pointer and let go of all at once
-// when nothing made in it is held any more, which is at the commit or the undo of each command at the latest. Node by
-// node, parsing a record, copying its player and freeing both was a third of the server's time.
+// when nothing made in it is held any more, which is once a command's players are gone, after its commit or undo. Node
+// by node, parsing a record, copying its player and freeing both was a third of the server's time.
 #pragma once
 
 #include <cstddef>
