@@ -13,7 +13,8 @@ namespace {
 #endif
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(TIDELARK_RECORD_ARENA_SANITIZED)
-/// Each allocation a block of its own, all freed at the release: a value used after it, or past its end, is a report.
+/// Each allocation a block of its own, freed when it is let go of and the rest at the release: a value used after
+/// either, or past its end, is a report.
 constexpr bool SANITIZED = true;
 #else
 constexpr bool SANITIZED = false;
@@ -45,7 +46,17 @@ void RecordArena::release() {
 }
 
 void* RecordArena::do_allocate(std::size_t bytes, std::size_t alignment) {
-    for (; !SANITIZED && _current < _blocks.size(); ++_current) {
+    // Room for the alignment that a block's own does not give.
+    const std::size_t slack = alignment > alignof(std::max_align_t) ? alignment : 0;
+    if (SANITIZED) {
+        const auto size = std::max<std::size_t>(bytes, 1) + slack;
+        auto* start = static_cast<std::byte*>(::operator new(size, BLOCK_ALIGNMENT));
+        auto* memory = start + alignedOffset(start, 0, alignment);
+        _apart.emplace(memory, Block{start, size, bytes});
+        _used += bytes;
+        return memory;
+    }
+    for (; _current < _blocks.size(); ++_current) {
         auto& block = _blocks[_current];
         const auto start = alignedOffset(block.start, block.used, alignment);
         if (start + bytes <= block.size) {
@@ -54,9 +65,7 @@ void* RecordArena::do_allocate(std::size_t bytes, std::size_t alignment) {
             return block.start + start;
         }
     }
-    // Room for the alignment that the block's own does not give.
-    const std::size_t slack = alignment > alignof(std::max_align_t) ? alignment : 0;
-    const auto size = SANITIZED ? std::max<std::size_t>(bytes, 1) + slack : std::max(BLOCK, bytes + slack);
+    const auto size = std::max(BLOCK, bytes + slack);
     auto* start = static_cast<std::byte*>(::operator new(size, BLOCK_ALIGNMENT));
     // Every block kept had no room, so the new one is the current from here on.
     _blocks.push_back({start, size, 0});
@@ -68,7 +77,18 @@ void* RecordArena::do_allocate(std::size_t bytes, std::size_t alignment) {
     return start + offset;
 }
 
+void RecordArena::do_deallocate(void* memory, std::size_t, std::size_t) {
+    if (!SANITIZED) return;
+    const auto found = _apart.find(memory);
+    // Not this arena's, or let go of twice: the sanitizer tells which.
+    if (found == _apart.end()) return ::operator delete(memory, BLOCK_ALIGNMENT);
+    ::operator delete(found->second.start, BLOCK_ALIGNMENT);
+    _apart.erase(found);
+}
+
 void RecordArena::drop(std::size_t keep) {
+    for (const auto& [memory, block] : _apart) ::operator delete(block.start, BLOCK_ALIGNMENT);
+    _apart.clear();
     for (std::size_t index = keep; index < _blocks.size(); ++index)
         ::operator delete(_blocks[index].start, BLOCK_ALIGNMENT);
     _blocks.resize(std::min(keep, _blocks.size()));

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory_resource>
+#include <unordered_map>
 #include <vector>
 
 namespace tidelark::server {
@@ -47,6 +48,8 @@ private:
         std::size_t used;
     };
     std::vector<Block> _blocks;
+    /// Under the address sanitizer, each allocation is a block of its own, found by what was handed out.
+    std::unordered_map<const void*, Block> _apart;
     /// The first block that may have room: those before it had none.
     std::size_t _current = 0;
     std::size_t _used = 0;
@@ -56,8 +59,8 @@ private:
     /// Everything handed out is invalid from here on.
     void release();
     void* do_allocate(std::size_t bytes, std::size_t alignment) override;
-    /// Let go of at the release, all at once.
-    void do_deallocate(void*, std::size_t, std::size_t) override {}
+    /// Let go of at the release, all at once; under the address sanitizer at once, as the heap would.
+    void do_deallocate(void* memory, std::size_t, std::size_t) override;
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
     void drop(std::size_t keep);
 };

@@ -7,6 +7,10 @@
 
 #include <cstring>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 namespace tidelark::server {
 namespace {
 
@@ -50,6 +54,25 @@ TEST(RecordArenaAlignmentTest, EachAllocationIsAlignedAsAskedWithAllItsRoom) {
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(memory) % alignment, 0u) << alignment;
         std::memset(memory, 1, 40);
     }
+}
+
+// Under the address sanitizer what is let go of is freed at once, as on the heap, so that an item read after its array
+// has grown, or a member after it is erased, is a report within the command too.
+TEST(RecordArenaSanitizedTest, WhatIsLetGoOfIsFreedAtOnce) {
+#if __has_feature(address_sanitizer)
+    RecordArena arena;
+    const auto lease = arena.lease();
+    Json record(std::allocator_arg, &arena);
+    auto& rods = record["rods"];
+    rods.append(NOTE);
+    const void* first = rods.items().data();
+    for (int rod = 0; rod < 8; ++rod) rods.append(rod);
+    EXPECT_FALSE(__sanitizer_get_ownership(first)) << "the array's first room, left when it grew";
+    EXPECT_TRUE(__sanitizer_get_ownership(rods.items().data()));
+    EXPECT_EQ(rods.items().front(), NOTE);
+#else
+    GTEST_SKIP() << "Only the address sanitizer frees each allocation apart";
+#endif
 }
 
 class RecordArenaTest : public ServerTest {
