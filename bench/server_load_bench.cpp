@@ -271,7 +271,8 @@ void leaveAll(asio::io_context& context, Guests& guests) {
     guests.clear();
 }
 
-/// The rate of commits of one small row each, with a sync for each as the server's database has, on the same disk.
+/// The rate of commits of one small row each with a sync for each, on the same disk. The server syncs its log every
+/// few milliseconds rather than at each commit, but a slow disk slows both.
 double sqliteCommitsPerSecond(const Path& folder) {
     server::Database database(folder / "commits.sqlite");
     database.run("PRAGMA journal_mode = WAL");
@@ -393,11 +394,12 @@ Trial::Readings playLoad(const Trial::Arguments& arguments) {
         Tally tally;
         auto calmPlayer = logIn(context, tally, calm, 1, 5000);
         auto floodedPlayer = logIn(context, tally, flooded, 1, 6000);
-        // Sessions that a flood of handshakes leaves behind, a few hundred at a time.
+        // Sessions that a flood of handshakes leaves behind, a few hundred at a time, each of a guest of its own: the
+        // sessions of one account beyond its bound are forgotten at once, so one token left only a few behind.
         for (int dropped = 0; dropped < 10'000; dropped += 250) {
             Guests flood;
             for (int number = 0; number < 250; ++number) {
-                flood.push_back(std::make_shared<Guest>(context, tally, tokenFor(9999)));
+                flood.push_back(std::make_shared<Guest>(context, tally, tokenFor(10'000 + dropped + number)));
                 flood.back()->connect(std::uint16_t(flooded.port()), true);
             }
             runUntil(
