@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace tidelark {
@@ -40,6 +41,27 @@ TEST_F(CountersTest, ALaterUpdateCancelsTheWaitAndEndsWhenEveryCoinHasLanded) {
     EXPECT_EQ(shown(), "1,000");
     EXPECT_EQ(counter->remainingClones, 0);
     EXPECT_EQ(counter->node()->childCount(), children);
+}
+
+TEST_F(CountersTest, CoinsStillFlyingCountNoFurtherThanAValueSetAtOnce) {
+    // The header sets the wallet at once while a fly-in's coins are still on their way, higher or lower.
+    for (const float setTo : {140.0f, 120.0f}) {
+        const auto counter = showCounter();
+        const auto flight = counter->UpdateCurrencyValue(140, true, true);
+        runSeconds(0.2);
+        counter->UpdateCurrencyValue(setTo, false, false).done();
+        float highest = counter->currentValue;
+        for (int frame = 0; frame < 120 && counter->remainingClones > 0; ++frame) {
+            runFrames();
+            highest = std::max(highest, counter->currentValue);
+        }
+        EXPECT_EQ(counter->remainingClones, 0) << setTo;
+        EXPECT_LE(highest, setTo) << setTo;
+        EXPECT_EQ(shown(), fmt::format("{}", setTo)) << setTo;
+        EXPECT_TRUE(flight.isCancelled()) << setTo;
+        counter->node()->destroy();
+        runFrames();
+    }
 }
 
 TEST_F(CountersTest, AJumpEndsARunningCount) {

@@ -3,6 +3,8 @@
 #include "engine/describe/describe.h"
 #include "engine/templates/instantiate.h"
 
+#include <algorithm>
+
 namespace tidelark {
 
 DESCRIBE(CurrencyUpdateManagerEvents) {
@@ -59,7 +61,7 @@ void CurrencyUpdateManager::activateClones(int count) {
 void CurrencyUpdateManager::OnCloneMoveComplete() {
     --remainingClones;
     if (!clonesAlreadyActive) {
-        UpdateLabelValue(currentValue + 1);
+        if (currentValue < tweenToValue) UpdateLabelValue(std::min(currentValue + 1, tweenToValue));
         events.onFirstCloneHit();
         TweenToNewLabelValue();
         clonesAlreadyActive = true;
@@ -79,8 +81,12 @@ void CurrencyUpdateManager::OnCloneMoveComplete() {
 
 void CurrencyUpdateManager::TweenToNewLabelValue() {
     KillEmAll();
-    if (remainingClones >= 3) count(currentValue + 1, tweenToValue - 1, maxStartDelay + maxDuration - minDuration);
-    else if (remainingClones == 0) count(currentValue, tweenToValue, maxDuration);
+    if (remainingClones == 0) return count(currentValue, tweenToValue, maxDuration);
+    if (remainingClones < 3) return;
+    // A value set at once while coins still fly is already their target: their landings count no further than it.
+    if (currentValue + 2 <= tweenToValue)
+        count(currentValue + 1, tweenToValue - 1, maxStartDelay + maxDuration - minDuration);
+    else if (currentValue > tweenToValue) UpdateLabelValue(tweenToValue);
 }
 
 void CurrencyUpdateManager::count(float from, float to, float seconds) {
