@@ -85,16 +85,17 @@ Task<> UIHeaderNavController::RefreshCurrencyInstant(CancellationToken ct) {
 
 void UIHeaderNavController::HandleWalletUpdated() {
     const Wallet& wallet = *loggedInUser()->wallet;
-    // Measured against what the counter shows or is counting to, so that one ahead of the wallet comes down to it
-    // rather than counting down at the next gain.
-    const auto shown = [](const Handle<CurrencyUpdateManager>& counter) {
-        return std::max(counter->currentValue, counter->tweenToValue);
+    // A drop shows at once: one from the wallet known before, which a gain not yet shown may hide from the counter,
+    // and one below what the counter shows or is counting to, so that one ahead of the wallet comes down to it rather
+    // than counting down at the next gain.
+    const auto dropped = [](int64_t value, int64_t known, const Handle<CurrencyUpdateManager>& counter) {
+        return value < known || float(value) < std::max(counter->currentValue, counter->tweenToValue);
     };
-    if (float(wallet.premium) < shown(premiumUpdateManager)) {
+    if (dropped(wallet.premium, _currentPremium, premiumUpdateManager)) {
         setAtOnce(premiumUpdateManager, float(wallet.premium));
         onPremiumCurrencyUpdated();
     }
-    if (autoDecrementCoins && float(wallet.virtualCoins) < shown(coinsUpdateManager)) {
+    if (autoDecrementCoins && dropped(wallet.virtualCoins, _currentVirtual, coinsUpdateManager)) {
         setAtOnce(coinsUpdateManager, float(wallet.virtualCoins));
         onVirtualCurrencyUpdated();
     }
