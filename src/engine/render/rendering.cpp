@@ -41,9 +41,12 @@ const FrameSystem renderingSystem(FramePhase::Render, nullptr, forgetRun);
 /// What the frame let go of leaves the card before the next frame, drawn or not: a location's pictures, dropped as the
 /// next location's unpack, would otherwise wait for the next draw, and frames that are not drawn keep them all. The
 /// allocator would keep the freed pages, amid its heaps or under the trim threshold that a freed 3D target raises, and
-/// the process would only grow; giving them back costs a millisecond or two on the frames that free pixels.
+/// the process would only grow; giving them back costs a millisecond or two on the frames that free pixels. A drawn
+/// frame deletes most of them as it begins to draw, and they count here all the same.
 void deleteDroppedObjects() {
-    if (GraphicsContext::generation() == 0 || !GlObject::deleteDropped()) return;
+    if (GraphicsContext::generation() == 0) return;
+    GlObject::deleteDropped();
+    if (!GlObject::takePixelsFreed()) return;
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

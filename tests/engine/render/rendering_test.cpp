@@ -2,11 +2,13 @@
 #include "engine/content/resources.h"
 #include "engine/json/serializer.h"
 #include "engine/object/scope_guard.h"
+#include "engine/render/gpu/gl_object.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/packed_texture.h"
 #include "engine/render/render_target.h"
+#include "engine/runtime/frame_system.h"
 #include "platform/files.h"
 #include "tests/engine/render/render_test.h"
 
@@ -182,6 +184,34 @@ TEST_F(RenderTest, APictureReleasedFromTheCardComesBackAtItsNextDraw) {
     GpuTexture::of(*target);
     Rendering::release(*target);
     EXPECT_TRUE(GpuTexture::isCurrent(*target));
+}
+
+bool framesDraw = false;
+const FrameSystem frameDrawing(FramePhase::Render, [] {
+    if (framesDraw) Rendering::drawFrame();
+});
+
+// The memory that a let-go picture leaves goes back at the end of its frame, drawn or not: a drawn frame deletes it
+// from the card as it begins to draw, and flinging a long list drawn at every frame kept a dozen megabytes of freed
+// pages.
+TEST_F(RenderTest, AFrameThatFreesAPictureOnTheCardGivesBackItsMemoryDrawnOrNot) {
+    addCamera();
+    const auto quad = addQuad(Everywhere, 0, flat(Color::white));
+    for (const bool drawn : {false, true}) {
+        SCOPED_TRACE(drawn ? "drawn" : "not drawn");
+        auto texture = textureFromFile(Bitmap(64, 64, Red).encodePng(), {});
+        quad->textures = {texture};
+        ASSERT_EQ(seenAt(0, 0), Red);
+        runFrames();
+        GlObject::takePixelsFreed();
+
+        framesDraw = drawn;
+        const ScopeGuard stopDrawing([] { framesDraw = false; });
+        quad->textures.clear();
+        texture = nullptr;
+        runFrames();
+        EXPECT_FALSE(GlObject::takePixelsFreed()) << "the frame's end left the freed pages to the allocator";
+    }
 }
 
 TEST_F(RenderTest, APictureKeptOnTheCardSendsItsPiecesThereAndIsDrawnAnewForANewCopy) {

@@ -20,6 +20,7 @@ struct DroppedObjects {
     };
     std::mutex mutex;
     std::vector<Entry> entries;
+    bool pixelsFreed = false;
 };
 
 // Never destroyed: static textures are dropped during exit, in no particular order.
@@ -73,7 +74,13 @@ bool GlObject::deleteDropped() {
     // left to itself, the samples of a 3D view's freed target stayed beside its next one for the rest of the session,
     // 20 MB more in about half of the tours at rest. Frames that free storage are few.
     if (storage) glFinish();
+    dropped().pixelsFreed |= storage;
     return storage;
+}
+
+bool GlObject::takePixelsFreed() {
+    const std::scoped_lock lock(dropped().mutex);
+    return std::exchange(dropped().pixelsFreed, false);
 }
 
 } // namespace tidelark

@@ -20,6 +20,9 @@ public:
 
     /// Deletes what was dropped since the last call. Needs the context. True when that freed pixels.
     static bool deleteDropped();
+    /// True once after pixels were freed, by whichever call: a drawn frame deletes what it let go of as it starts
+    /// drawing, before the frame's end would learn of it.
+    static bool takePixelsFreed();
 
 private:
     void swap(GlObject& other) noexcept;
