@@ -57,7 +57,9 @@ Trial::Readings playList(const Trial::Arguments&) {
 
     std::vector<double> logic;
     int notable = 0;
-    const FrameMeter meter(20, [&](const FrameCost& cost) {
+    // Every frame is drawn, as a player's are: drawn one in twenty, most rows passed between two drawn frames and their
+    // pictures never reached the card, nor the memory that the card's copies leave behind.
+    const FrameMeter meter(1, [&](const FrameCost& cost) {
         logic.push_back(cost.logicMs);
         if (cost.logicMs <= notableMs) return;
         ++notable;
