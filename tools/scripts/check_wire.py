@@ -14,27 +14,31 @@ from wire_log import frames, payload_of
 def check(path):
     commands, received_on, answers, faults = {}, {}, {}, []
     session_of = {}
-    for frame in frames(path):
-        message, socket = frame["message"], frame.get("socket")
-        if frame["from"] == "server" and message.get("type") == "ServerInitMessage":
-            if message.get("sessionStatus") in ("CREATED", "RESUMED"):
-                session_of[socket] = message.get("sessionId")
-        if message.get("type") != "EncapsulatedMessage":
-            continue
-        payload = payload_of(message)
-        if payload is None:
-            continue
-        if frame["from"] == "client" and payload.get("type") == "ClientCommandRequest":
-            command_id = payload["id"]
-            first = commands.setdefault(command_id, payload.get("command"))
-            if first != payload.get("command"):
-                faults.append(f"{command_id}: one id for two commands")
-            received_on.setdefault(command_id, []).append(socket)
-        elif frame["from"] == "server" and payload.get("type") == "ClientCommandResponse":
-            answer = {key: payload.get(key) for key in ("result", "sideband", "exception", "OOSCode")}
-            command_id = payload["commandMessageId"]
-            if answers.setdefault(command_id, answer) != answer:
-                faults.append(f"{command_id}: answered twice, differently")
+    # A line that is not a frame, but for a cut-short last one, is a fault: what it held would go unchecked.
+    try:
+        for frame in frames(path):
+            message, socket = frame["message"], frame.get("socket")
+            if frame["from"] == "server" and message.get("type") == "ServerInitMessage":
+                if message.get("sessionStatus") in ("CREATED", "RESUMED"):
+                    session_of[socket] = message.get("sessionId")
+            if message.get("type") != "EncapsulatedMessage":
+                continue
+            payload = payload_of(message)
+            if payload is None:
+                continue
+            if frame["from"] == "client" and payload.get("type") == "ClientCommandRequest":
+                command_id = payload["id"]
+                first = commands.setdefault(command_id, payload.get("command"))
+                if first != payload.get("command"):
+                    faults.append(f"{command_id}: one id for two commands")
+                received_on.setdefault(command_id, []).append(socket)
+            elif frame["from"] == "server" and payload.get("type") == "ClientCommandResponse":
+                answer = {key: payload.get(key) for key in ("result", "sideband", "exception", "OOSCode")}
+                command_id = payload["commandMessageId"]
+                if answers.setdefault(command_id, answer) != answer:
+                    faults.append(f"{command_id}: answered twice, differently")
+    except ValueError as error:
+        faults.append(str(error))
 
     for command_id, sockets in received_on.items():
         # The server runs nothing on a socket until it has created or resumed a session there.

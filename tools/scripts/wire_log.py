@@ -14,15 +14,19 @@ def payload_of(message):
 
 
 def frames(path):
-    """The log's frames that carry a message."""
+    """The log's frames that carry a message. Only the last line may be cut short, by a killed run: a line elsewhere
+    that is not a frame would drop out of every check, so it is an error."""
     with open(path) as log:
-        for line in log:
-            try:
-                frame = json.loads(line)
-            except ValueError:
-                continue  # the last line of a killed run may be cut short
-            if isinstance(frame.get("message"), dict):
-                yield frame
+        lines = log.readlines()
+    for number, line in enumerate(lines, 1):
+        try:
+            frame = json.loads(line)
+        except ValueError:
+            if number == len(lines):
+                continue
+            raise ValueError(f"{path}:{number}: not a frame: {line[:80]!r}")
+        if isinstance(frame.get("message"), dict):
+            yield frame
 
 
 def envelopes(paths, sender):
