@@ -86,7 +86,6 @@ void CurrencyUpdateManager::TweenToNewLabelValue() {
     // A value set at once while coins still fly is already their target: their landings count no further than it.
     if (currentValue + 2 <= tweenToValue)
         count(currentValue + 1, tweenToValue - 1, maxStartDelay + maxDuration - minDuration);
-    else if (currentValue > tweenToValue) UpdateLabelValue(tweenToValue);
 }
 
 void CurrencyUpdateManager::count(float from, float to, float seconds) {
