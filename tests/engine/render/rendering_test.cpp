@@ -197,6 +197,19 @@ const FrameSystem frameDrawing(FramePhase::Render, [] {
 TEST_F(RenderTest, AFrameThatFreesAPictureOnTheCardGivesBackItsMemoryDrawnOrNot) {
     addCamera();
     const auto quad = addQuad(Everywhere, 0, flat(Color::white));
+    {
+        // Whichever call deletes a picture on the card says so, for the frame's end to learn.
+        auto texture = textureFromFile(Bitmap(64, 64, Red).encodePng(), {});
+        quad->textures = {texture};
+        ASSERT_EQ(seenAt(0, 0), Red);
+        runFrames();
+        GlObject::takePixelsFreed();
+        quad->textures.clear();
+        texture = nullptr;
+        GlObject::deleteDropped();
+        EXPECT_TRUE(GlObject::takePixelsFreed()) << "deleting a picture on the card did not tell of its freed pixels";
+        EXPECT_FALSE(GlObject::takePixelsFreed()) << "told twice";
+    }
     for (const bool drawn : {false, true}) {
         SCOPED_TRACE(drawn ? "drawn" : "not drawn");
         auto texture = textureFromFile(Bitmap(64, 64, Red).encodePng(), {});
