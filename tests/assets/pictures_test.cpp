@@ -83,6 +83,37 @@ TEST_F(Pictures, AWebImageShowsOnlyWhatItWasLastAskedFor) {
     EXPECT_EQ(portrait->setImageUrl("").error().message(), "Could not find image - imageUrl is EMPTY");
 }
 
+// The pictures of rows flung past are not fetched once nothing waits for them, so that those of the rows now in view
+// come next. What another caller or a prefetch still waits for is fetched, and one let go of comes when asked again.
+TEST_F(Pictures, ADownloadThatNobodyWaitsForAnyLongerIsNotStarted) {
+    std::vector<std::string> urls;
+    std::vector<Handle<WebImage>> rows;
+    for (int index = 0; index < 10; ++index) {
+        urls.push_back(hostPicture(fmt::format("row{}.png", index), index + 1));
+        rows.push_back(makeWebImage());
+        rows.back()->setImageUrl(urls.back()).catch_(noOwner, [] {}).done();
+    }
+    const auto alsoAwaited = assets->loadTexture(*rows[2]->imageUrl);
+    const auto prefetched = hostPicture("prefetched.png", 20);
+    assets->prefetchTextureIfNeeded(prefetched);
+    for (int index = 0; index < 8; ++index) rows[index]->setToDefaultImage();
+
+    const auto& cache = assets->streamedAssets();
+    ASSERT_TRUE(pumpUntil([&] {
+        return rows[8]->currentAssignedTexture() && rows[9]->currentAssignedTexture() &&
+               cache.isStreamedAssetCached(prefetched);
+    }));
+    std::vector<std::string> asked;
+    for (const auto& request : http.requests)
+        if (request.url.ends_with(".png")) asked.push_back(request.url.substr(request.url.rfind('/') + 1));
+    EXPECT_THAT(asked, testing::ElementsAre("row2.png", "row8.png", "row9.png", "prefetched.png"));
+    EXPECT_EQ(waitFor(alsoAwaited)->width(), 3);
+    EXPECT_FALSE(rows[2]->currentAssignedTexture());
+
+    waitFor(rows[0]->setImageUrl(urls[0]));
+    EXPECT_EQ(rows[0]->currentAssignedTexture()->width(), 1);
+}
+
 TEST_F(Pictures, AUrlIsFetchedOnceAndKeptUntilUnusedForTwoWeeks) {
     EXPECT_EQ(StreamedAssets::computeGuidHashFor("abc"), "98500190-d23c-b04f-d696-3f7d28e17f72");
     const auto url = hostPicture("a.png", 3);

@@ -69,18 +69,29 @@ Task<Ref<Texture>> StreamedAssets::loadTexture(const std::string& url) {
     if (url.empty()) return Promise<Ref<Texture>>::resolved(nullptr);
     if (const auto* underWay = findValue(asyncTextureLoading, url)) return *underWay;
 
-    const auto texture = findTexture(url).catch_(noOwner, [url](const Error& error) {
-        logError("Failed to load the picture {}: {}", url, error.message());
-        return Ref<Texture>();
-    });
+    // Besides its callers, only the map holds the promise, and its handlers are theirs alone: the queue tells by it
+    // when nobody waits for the picture any longer.
+    const Promise<Ref<Texture>> texture;
     asyncTextureLoading.emplace(url, texture);
-    texture.then(this, [this, url] { asyncTextureLoading.erase(url); }).done();
+    findTexture(url)
+        .catch_(noOwner,
+                [url](const Error& error) {
+                    logError("Failed to load the picture {}: {}", url, error.message());
+                    return Ref<Texture>();
+                })
+        .then(noOwner,
+              [self = Handle(this), url, waiting = Handle(&texture.state())](const Ref<Texture>& found) {
+                  const auto state = waiting.retain();
+                  if (self) self->asyncTextureLoading.erase(url);
+                  if (state) Promise<Ref<Texture>>(state).resolve(found);
+              })
+        .done();
     return texture;
 }
 
 Task<Ref<Texture>> StreamedAssets::findTexture(std::string url) {
     if (const auto cached = co_await tryLoadAssetFromCache(url, decodeTexture)) co_return as<Texture>(cached);
-    if (url.starts_with("http")) co_return as<Texture>(co_await streamAssetFromURL(url, false, decodeTexture));
+    if (url.starts_with("http")) co_return as<Texture>(co_await queueStreamAsset(url, false, decodeTexture, false));
     const auto sprite = _manager->load<Sprite>(url);
     co_return sprite ? sprite->texture : nullptr;
 }
@@ -161,17 +172,46 @@ void StreamedAssets::releaseLetGoPictures() {
 
 Task<Ref<Object>> StreamedAssets::streamAssetFromURL(const std::string& url, bool isAssetBundle,
                                                      AssetLoadingFunc assetLoadingFunc) {
+    return queueStreamAsset(url, isAssetBundle, std::move(assetLoadingFunc), true);
+}
+
+Task<Ref<Object>> StreamedAssets::queueStreamAsset(const std::string& url, bool isAssetBundle,
+                                                   AssetLoadingFunc assetLoadingFunc, bool direct) {
     auto& task = _streamAssetAssetDict[url];
     if (!task) {
         task = makeRef<StreamAssetTaskInfo>(url, isAssetBundle, std::move(assetLoadingFunc));
         _streamAssetTaskQueue.push_back(task);
     }
+    task->askedForDirectly |= direct;
     return task->onAssetDownloadingFinished;
+}
+
+/// The load of a picture waits on its download for as long as it lasts, so a picture's download is awaited while
+/// someone waits for that load: a screen, a prefetch, a row still showing it.
+bool StreamedAssets::isAwaited(const StreamAssetTaskInfo& task) const {
+    if (task.askedForDirectly) return task.onAssetDownloadingFinished.state().wanted();
+    const auto* picture = findValue(asyncTextureLoading, task.url);
+    return !picture || picture->state().wanted();
+}
+
+/// The pictures of rows flung past would otherwise all be fetched before those of the rows now in view. A dropped
+/// download ends with nothing, as a failed one does, so that the next to ask for its URL starts it anew.
+void StreamedAssets::dropUnawaitedStreamAssets() {
+    std::vector<Ref<StreamAssetTaskInfo>> dropped;
+    std::erase_if(_streamAssetTaskQueue, [&](const Ref<StreamAssetTaskInfo>& task) {
+        if (isAwaited(*task)) return false;
+        dropped.push_back(task);
+        return true;
+    });
+    for (const auto& task : dropped) _streamAssetAssetDict.erase(task->url);
+    for (const auto& task : dropped) task->onAssetDownloadingFinished.resolve(nullptr);
 }
 
 void StreamedAssets::updateAssetStreamingQueue() {
     const auto running = std::ssize(_streamAssetAssetDict) - std::ssize(_streamAssetTaskQueue);
     if (_streamAssetTaskQueue.empty() || running >= AssetSettings::DOWNLOAD_TASK_COUNT) return;
+    dropUnawaitedStreamAssets();
+    if (_streamAssetTaskQueue.empty()) return;
     const auto task = _streamAssetTaskQueue.front();
     _streamAssetTaskQueue.pop_front();
     startStreamAsset(task);

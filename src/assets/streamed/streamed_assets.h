@@ -43,7 +43,7 @@ public:
     std::uint64_t memoryCacheBytes() const { return _loadedAssetsSize; }
     std::size_t memoryCacheCount() const { return _loadedAssets.size(); }
 
-    /// Once a frame.
+    /// Once a frame. A download that nobody waits for any longer leaves the queue unstarted.
     void updateAssetStreamingQueue();
     /// Once a frame: a large picture that only the memory still holds leaves the card as soon as the last screen that
     /// showed it lets go of it, rather than at the next unload of a scene. A widget that shows one tournament after
@@ -58,9 +58,15 @@ private:
         bool isAssetBundle = false;
         AssetLoadingFunc loadAssetFunc;
         Promise<Ref<Object>> onAssetDownloadingFinished;
+        /// Asked for through `streamAssetFromURL`, and not only by the load of a picture.
+        bool askedForDirectly = false;
     };
 
     Task<Ref<Texture>> findTexture(std::string url);
+    Task<Ref<Object>> queueStreamAsset(const std::string& url, bool isAssetBundle, AssetLoadingFunc assetLoadingFunc,
+                                       bool direct);
+    bool isAwaited(const StreamAssetTaskInfo& task) const;
+    void dropUnawaitedStreamAssets();
     void startStreamAsset(const Ref<StreamAssetTaskInfo>& task);
     void finishStreamAsset(const Ref<StreamAssetTaskInfo>& task, const HttpResponse& response);
     Ref<Object> loadStreamAsset(const StreamAssetTaskInfo& task, const std::string& bytes);

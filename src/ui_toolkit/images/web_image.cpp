@@ -11,6 +11,20 @@ DESCRIBE(WebImage, Component) {
     METHOD(setToDefaultImage);
 }
 
+/// Holds no promise of the load, so that one that never settles is still freed.
+struct WebImage::Arrival final : Continuation {
+    Handle<WebImage> image;
+    Promise<> shown;
+
+    Arrival(Handle<WebImage> image, Promise<> shown) : image(std::move(image)), shown(std::move(shown)) {}
+
+    void settled(PromiseState& load) override {
+        runGuarded([&] {
+            if (image) image->arrive(load, shown);
+        });
+    }
+};
+
 void WebImage::onCreate() {
     if (!image) updateImage().catch_(noOwner, [] {}).done();
 }
@@ -32,17 +46,20 @@ Task<> WebImage::updateImage() {
     const auto load = AssetManager::instance()->loadTexture(*imageUrl);
     currentTexturePromise = load;
     const Promise<> shown;
-    // Known by its state alone: a handler that held its own promise would never be freed.
-    load.continueWith(this,
-                      [this, shown, state = &load.state()] {
-                          if (!currentTexturePromise || &currentTexturePromise->state() != state) return;
-                          const auto ended = *std::exchange(currentTexturePromise, std::nullopt);
-                          if (ended.isRejected()) return shown.reject(NonFatalException(ended.error().toString()));
-                          setTexture(ended.result());
-                          shown.resolve();
-                      })
-        .done();
+    auto handler = std::make_unique<Arrival>(this, shown);
+    arrival = handler.get();
+    // Runs at once when the picture is already there.
+    load.state().add(std::move(handler));
     return shown;
+}
+
+void WebImage::arrive(PromiseState& load, const Promise<>& shown) {
+    if (!currentTexturePromise || &currentTexturePromise->state() != &load) return;
+    arrival = nullptr;
+    const auto ended = *std::exchange(currentTexturePromise, std::nullopt);
+    if (ended.isRejected()) return shown.reject(NonFatalException(ended.error().toString()));
+    setTexture(ended.result());
+    shown.resolve();
 }
 
 Task<> WebImage::setResourceImageDefaultOnFail(std::string resourceImagePath, CancellationToken cancellationToken) {
@@ -83,8 +100,11 @@ void WebImage::applySprite(Ref<Sprite> sprite) {
     if (image) image->setSprite(std::move(sprite));
 }
 
+// The handler leaves the load with the promise: a download that nobody else waits for is then never fetched, and a
+// list rebinding its rows leaves no handlers behind.
 void WebImage::cleanup() {
-    currentTexturePromise.reset();
+    if (const auto load = std::exchange(currentTexturePromise, std::nullopt))
+        load->state().take(std::exchange(arrival, nullptr));
     createdSprite = nullptr;
 }
 

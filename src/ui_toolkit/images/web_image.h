@@ -40,9 +40,14 @@ public:
     void onDestroy() override { cleanup(); }
 
 private:
+    struct Arrival;
+
     void applySprite(Ref<Sprite> sprite);
+    void arrive(PromiseState& load, const Promise<>& shown);
 
     std::optional<Promise<Ref<Texture>>> currentTexturePromise;
+    /// Its handler on that promise, taken off again with it.
+    const Continuation* arrival = nullptr;
     Ref<Sprite> createdSprite;
 };
 
