@@ -41,8 +41,9 @@ const FrameSystem renderingSystem(FramePhase::Render, nullptr, forgetRun);
 /// What the frame let go of leaves the card before the next frame, drawn or not: a location's pictures, dropped as the
 /// next location's unpack, would otherwise wait for the next draw, and frames that are not drawn keep them all. The
 /// allocator would keep the freed pages, amid its heaps or under the trim threshold that a freed 3D target raises, and
-/// the process would only grow; giving them back costs a millisecond or two on the frames that free pixels. A drawn
-/// frame deletes most of them as it begins to draw, and they count here all the same.
+/// the process would only grow; giving them back costs about a millisecond on the frames that free pixels, one in ten
+/// while a long list is flung past its pictures' budget. A drawn frame deletes most of them as it begins to draw, and
+/// they count here all the same.
 void deleteDroppedObjects() {
     if (GraphicsContext::generation() == 0) return;
     GlObject::deleteDropped();

@@ -72,8 +72,8 @@ bool GlObject::deleteDropped() {
     dropped().entries.clear();
     // A software renderer frees a deleted picture's or target's storage only once the drawing queued before is done;
     // left to itself, the samples of a 3D view's freed target stayed beside its next one for the rest of the session,
-    // 20 MB more in about half of the tours at rest. Frames that free storage are few, but for a long list flung past
-    // its pictures' budget, where each new row's picture takes an old one's place.
+    // 20 MB more in about half of the tours at rest. Frames that free storage are few: one in ten while a long list is
+    // flung past its pictures' budget, where each new row's picture takes an old one's place.
     if (storage) glFinish();
     dropped().pixelsFreed |= storage;
     return storage;
