@@ -79,7 +79,8 @@ void endFrame() {
 constexpr int first = -1000, last = 1000;
 const FrameSystem beginSystem(FramePhase::Input, beginFrame, nullptr, first - 1);
 const FrameSystem drawSystem(FramePhase::Render, drawFrame, nullptr, last);
-const FrameSystem endSystem(FramePhase::Destruction, endFrame, nullptr, last);
+// After the frame's last own work, the renderer's giving back of what the frame freed among it.
+const FrameSystem endSystem(FramePhase::Destruction, endFrame, nullptr, last + 1);
 
 template <std::size_t... phases>
 auto phaseSystems(std::index_sequence<phases...>) {
