@@ -22,13 +22,17 @@ bool isDrawn(const Canvas& canvas) {
     return canvas.isShown() && (!camera || camera->isActiveAndEnabled());
 }
 
+/// Half a pixel in from each edge: a bare container has no size and still counts; a neighbour that only touches a
+/// clip's edge does not.
+Rect innerArea(const RectTransform& rect) {
+    const Rect own = rect.screenRect();
+    return Rect::fromMinMax(glm::min(own.min() + 0.5f, own.center() - 0.5f),
+                            glm::max(own.max() - 0.5f, own.center() + 0.5f));
+}
+
 /// The part of the rectangle that is on the screen and inside every clip.
 Rect exposedArea(const RectTransform& rect) {
-    // A bare container has no size and still counts; a neighbour that only touches a clip's edge does not.
-    const Rect own = rect.screenRect();
-    Rect area = Rect::fromMinMax(glm::min(own.min() + 0.5f, own.center() - 0.5f),
-                                 glm::max(own.max() - 0.5f, own.center() + 0.5f))
-                    .intersection(Rect::fromMinSize({}, Screen::size()));
+    Rect area = innerArea(rect).intersection(Rect::fromMinSize({}, Screen::size()));
     for (Handle<RectTransform> above = rect.parent(); above; above = above->parent())
         if (ifEnabled(above->parts.clip) || ifEnabled(above->parts.mask)) area = area.intersection(above->screenRect());
     return area;
@@ -75,6 +79,11 @@ bool isVisible(const Node& node) {
     const Handle<Canvas> canvas = rect->canvas();
     return canvas && isDrawn(*canvas) && CanvasGroup::Effect::on(node).alpha > faintestAlpha &&
            node.worldScale().x != 0 && node.worldScale().y != 0 && !exposedArea(*rect).isEmpty();
+}
+
+bool isWhole(const Node& node) {
+    const RectTransform* rect = RectTransform::of(node);
+    return rect && isVisible(node) && exposedArea(*rect) == innerArea(*rect);
 }
 
 std::vector<std::string> visibleTexts() {

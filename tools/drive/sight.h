@@ -13,6 +13,8 @@ namespace tidelark {
 std::optional<Rect> screenRectOf(const Node& node);
 /// Active and, in the interface, neither faded out, clipped away nor off the screen.
 bool isVisible(const Node& node);
+/// Visible, with no part of it clipped away or off the screen.
+bool isWhole(const Node& node);
 
 std::vector<std::string> visibleTexts();
 /// The nodes of the visible labels that contain `text` in any case, those that say nothing else first.

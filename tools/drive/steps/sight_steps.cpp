@@ -51,6 +51,14 @@ std::string nodeIsShown(const Arguments& arguments) {
     return fullPath(*nodes.front()) + " is faded out, clipped or off the screen";
 }
 
+std::string nodeIsWhole(const Arguments& arguments) {
+    const std::vector<Handle<Node>> nodes = visibleNodes(arguments[0]);
+    if (nodes.empty()) return nodeIsShown(arguments);
+    for (const Handle<Node>& node : nodes)
+        if (!isWhole(*node)) return fullPath(*node) + " is cut by a clip or the screen's edge";
+    return {};
+}
+
 std::string isGone(const Arguments& arguments) {
     if (Scenes::find(arguments[0])) return Probe::shows("screens", arguments[0]) ? "that screen is open" : "";
     const std::vector<Handle<Node>> nodes = visibleNodes(arguments[0]);
@@ -137,6 +145,7 @@ const Step steps[] = {
     {"expect screen SCREEN", "It is open now.", expect<screenIsOpen>},
     {"expect state CLASS", "The game is in that state now.", expect<stateIs>},
     {"expect node NODE", "It can be seen now.", expect<nodeIsShown>},
+    {"expect whole NODE", "It can be seen now, and no part of it is clipped or off the screen.", expect<nodeIsWhole>},
     {"expect text TEXT [NODE]", "A label says it now.", expect<textIsShown>},
     {"expect no SCREEN/NODE", "It is not shown now.", expect<isGone>},
     {"expect no text TEXT", "No label says it now.", expect<textIsGone>},
