@@ -2,6 +2,7 @@
 // Interface: the menu says when banners may show.
 #pragma once
 
+#include "core/events/event_bus.h"
 #include "core/startup/needs.h"
 #include "core/startup/scene_object_singleton.h"
 
@@ -13,6 +14,11 @@ class AutoPromiseTimer;
 class UIAlertController;
 struct AlertMessageItem;
 struct MessageItem;
+
+/// A banner went up or down, so that the main menu can make room for it.
+struct AlertBannerShownEvent : Quillon::EventBase {
+    bool shown = false;
+};
 
 class AlertManager : public SceneObjectSingleton<AlertManager> {
 public:

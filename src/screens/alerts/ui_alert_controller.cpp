@@ -2,6 +2,7 @@
 
 #include "engine/describe/describe.h"
 #include "engine/text/label.h"
+#include "screens/alerts/alert_manager.h"
 #include "services/player/messages/message_item.h"
 #include "ui_toolkit/images/web_image.h"
 
@@ -22,7 +23,13 @@ Task<> UIAlertController::SetupAsync(Ref<ISetupData> setupData) {
 
 Task<> UIAlertController::ShowAsync() {
     onShowAlert();
+    eventBus().Publish(AlertBannerShownEvent{.shown = true});
     return UISceneBase::ShowAsync();
+}
+
+Task<> UIAlertController::DismissAsync() {
+    if (EventBusRef::instanceValid()) eventBus().Publish(AlertBannerShownEvent{.shown = false});
+    return UISceneBase::DismissAsync();
 }
 
 } // namespace tidelark

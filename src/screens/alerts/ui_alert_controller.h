@@ -22,6 +22,7 @@ public:
 
     Task<> SetupAsync(Ref<ISetupData> setupData = {}) override;
     Task<> ShowAsync() override;
+    Task<> DismissAsync() override;
     void onAlertPressed() { _setupData->onAlertPressedCB(); }
 
 private:

@@ -70,7 +70,7 @@ DESCRIBE(UIMainMenuController::LockedEvents) {
 
 DESCRIBE(UIMainMenuController, UISimpleSceneController) {
     FIELDS(showEvents, ftueEvents, h2hFtueEvents, chanceFtueEvents, rewardStateEvents, growlEvents, lockedEvents);
-    FIELDS(dismissToolTips);
+    FIELDS(dismissToolTips, onAlertBanner);
     FIELDS(lureButton, lureButtonGeneric, progressNotifications, lureSchoolWidget, locationProgressFtueText,
            chanceFtueText);
     METHODS(OnRodButtonPress, OnLureButtonPress, OnStoreButtonPress, goToBoostsStore, OnMessagesButtonPress,
@@ -126,6 +126,8 @@ void UIMainMenuController::subscribe() {
     });
     eventHub().subscribe<LureSchoolUpdatedEvent>(this, &UIMainMenuController::refreshDuelLock);
     eventBus().Subscribe<FTUECompleteEvent>(this, &UIMainMenuController::refreshFtueState);
+    eventBus().Subscribe<AlertBannerShownEvent>(
+        this, [this](const AlertBannerShownEvent& event) { onAlertBanner(event.shown); });
 }
 
 /// The menu outlives its dismissal, and is set up again before its next show.

@@ -123,6 +123,8 @@ private:
     GrowlEvents growlEvents;
     LockedEvents lockedEvents;
     Event<> dismissToolTips;
+    /// An alert's banner went up or down, at the top of the middle column.
+    Event<bool> onAlertBanner;
 
     Handle<LureButtonController> lureButton, lureButtonGeneric;
     Handle<ProgressNotificationController> progressNotifications;
