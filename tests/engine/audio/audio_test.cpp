@@ -1,6 +1,9 @@
+#include "engine/async/error_reporting.h"
 #include "engine/audio/audio_source.h"
+#include "engine/content/resources.h"
 #include "engine/runtime/frame_time.h"
 #include "platform/audio/audio_device.h"
+#include "platform/files.h"
 #include "tests/support/engine_test.h"
 
 #include <dlfcn.h>
@@ -19,9 +22,12 @@ struct AudioTest : EngineTest {
     Handle<AudioSource> source = Node::create("Speaker")->addComponent<AudioSource>();
 };
 
-/// Keeps the settings that its last voice started with.
+/// Keeps the samples last given to it and the settings that its last voice started with.
 struct RecordingDevice : AudioDevice, AudioBuffer, std::enable_shared_from_this<RecordingDevice> {
-    std::shared_ptr<AudioBuffer> upload(std::span<const std::int16_t>, int, int) override { return shared_from_this(); }
+    std::shared_ptr<AudioBuffer> upload(std::span<const std::int16_t> samples, int, int) override {
+        uploaded.assign(samples.begin(), samples.end());
+        return shared_from_this();
+    }
     std::unique_ptr<AudioVoice> play(const VoiceSettings& settings) override {
         heard = settings;
         return nullptr;
@@ -29,6 +35,7 @@ struct RecordingDevice : AudioDevice, AudioBuffer, std::enable_shared_from_this<
     void setPaused(bool) override {}
 
     VoiceSettings heard;
+    std::vector<std::int16_t> uploaded;
 };
 
 TEST(Wav, RoundTripsAndRefusesEveryTruncation) {
@@ -36,6 +43,30 @@ TEST(Wav, RoundTripsAndRefusesEveryTruncation) {
     EXPECT_EQ(decodeWav(bytes).samples, (std::vector<std::int16_t>{1, -2, 3, -4}));
     for (std::size_t size = 0; size < bytes.size(); ++size)
         EXPECT_THROW(decodeWav(bytes.substr(0, size)), IoError) << size;
+}
+
+// A sound file's samples lie only on the devices that play it, each given them from the file, which may have gone.
+TEST(AudioClip, ASoundFromAFileIsReadAgainForEachDevice) {
+    static const TemporaryFolder content;
+    static const bool searched = (addContentFolder(content.path()), true);
+    ASSERT_TRUE(searched);
+    const Path file = content.path() / "resources" / "clip_read_again.wav";
+    writeFileAtomically(file, encodeWav({2, 8000, std::vector<std::int16_t>(16'000, 7)}));
+    const auto clip = loadResource<AudioClip>("clip_read_again");
+    EXPECT_FLOAT_EQ(clip->length(), 1);
+
+    const auto first = std::make_shared<RecordingDevice>(), second = std::make_shared<RecordingDevice>();
+    clip->bufferOn(*first);
+    EXPECT_EQ(first->uploaded, std::vector<std::int16_t>(16'000, 7));
+    std::filesystem::remove(file);
+    int reports = 0;
+    const ErrorObserver observer([&](const Error&, ErrorSource) { ++reports; });
+    clip->bufferOn(*first);
+    EXPECT_EQ(reports, 0);
+    clip->bufferOn(*second);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(second->uploaded, std::vector<std::int16_t>(2, 0));
+    EXPECT_FLOAT_EQ(clip->length(), 1);
 }
 
 TEST_F(AudioTest, WithoutADeviceASoundEndsByRealTimeAndPitch) {
