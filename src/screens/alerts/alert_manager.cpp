@@ -78,6 +78,11 @@ Task<> AlertManager::showBanner() {
     if (alive() && filteredMessages.empty()) co_await takeBannerDown();
 }
 
+void AlertManager::bannerShown(bool shown) {
+    _isBannerShown = shown;
+    if (EventBusRef::instanceValid()) eventBus().Publish(AlertBannerShownEvent{.shown = shown});
+}
+
 Task<> AlertManager::takeBannerDown() {
     const auto banner = std::exchange(uiAlertController, {});
     if (!banner) co_return;

@@ -1,5 +1,5 @@
 // Shows the first alert of the inbox that the player has not seen as a banner, once the main menu allows banners.
-// Interface: the menu says when banners may show.
+// Interface: the menu says when banners may show, and asks whether one is up.
 #pragma once
 
 #include "core/events/event_bus.h"
@@ -25,6 +25,11 @@ public:
     void alertShowingEnabled(bool allowedToBeShown);
     /// A banner is up or loading.
     bool IsAlertActive() const { return _isAlertActive; }
+    /// A banner is on screen, from its show until its dismissal. The main menu, which misses the events while it is
+    /// away, asks this as it comes back.
+    bool IsBannerShown() const { return _isBannerShown; }
+    /// The banner says so as it goes up or down.
+    void bannerShown(bool shown);
 
     void onCreate() override;
 
@@ -43,6 +48,7 @@ private:
     Handle<UIAlertController> uiAlertController;
     bool _allowedToBeShown = false;
     bool _isAlertActive = false;
+    bool _isBannerShown = false;
     Promise<> waiter;
     DESCRIBED;
     Needs<AutoPromiseTimer> autoPromiseTimer;

@@ -23,12 +23,12 @@ Task<> UIAlertController::SetupAsync(Ref<ISetupData> setupData) {
 
 Task<> UIAlertController::ShowAsync() {
     onShowAlert();
-    eventBus().Publish(AlertBannerShownEvent{.shown = true});
+    if (const auto alerts = AlertManager::instance()) alerts->bannerShown(true);
     return UISceneBase::ShowAsync();
 }
 
 Task<> UIAlertController::DismissAsync() {
-    if (EventBusRef::instanceValid()) eventBus().Publish(AlertBannerShownEvent{.shown = false});
+    if (const auto alerts = AlertManager::instance()) alerts->bannerShown(false);
     return UISceneBase::DismissAsync();
 }
 

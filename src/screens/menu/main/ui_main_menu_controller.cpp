@@ -104,6 +104,8 @@ void UIMainMenuController::onCreate() {
 
 Task<> UIMainMenuController::SetupAsync(Ref<ISetupData> setupData) {
     subscribe();
+    // A banner may have come or gone while the menu was away and deaf to its events.
+    onAlertBanner(alertManager && alertManager->IsBannerShown());
     PushBackAction({this, &UIMainMenuController::promptToLeave});
     locationSelector = getComponentInChildren<LocationSelectorWidget>(Include::Inactive);
     return UISimpleSceneController::SetupAsync(std::move(setupData));
