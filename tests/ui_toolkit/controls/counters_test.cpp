@@ -64,6 +64,28 @@ TEST_F(CountersTest, CoinsStillFlyingCountNoFurtherThanAValueSetAtOnce) {
     }
 }
 
+TEST_F(CountersTest, ASpendWhileCoinsFlyHoldsAboveItUntilTheLastCoinLands) {
+    // The header counts to the wallet without coins when a spend comes during a fly-in; how many coins still fly
+    // must not change how the label comes down.
+    for (const int coins : {2, 3, 40}) {
+        const auto counter = showCounter();
+        const auto flight = counter->UpdateCurrencyValue(100.0f + float(coins), true, true);
+        runSeconds(0.2);
+        counter->UpdateCurrencyValue(90, true, false).done();
+        float lowestWhileFlying = counter->currentValue;
+        for (int frame = 0; frame < 120 && counter->remainingClones > 0; ++frame) {
+            lowestWhileFlying = std::min(lowestWhileFlying, counter->currentValue);
+            runFrames();
+        }
+        EXPECT_EQ(counter->remainingClones, 0) << coins;
+        EXPECT_GT(lowestWhileFlying, 90) << coins;
+        EXPECT_EQ(shown(), "90") << coins;
+        EXPECT_TRUE(flight.isCancelled()) << coins;
+        counter->node()->destroy();
+        runFrames();
+    }
+}
+
 TEST_F(CountersTest, AJumpEndsARunningCount) {
     const auto counter = showCounter();
     counter->UpdateCurrencyValue(500, true, false).done();
