@@ -1,4 +1,5 @@
-// A tournament tile keeps to the round it shows, and a fish's equip action stops where the location cannot be reached.
+// A tournament tile keeps to the round it shows and says how long ago it ended, and a fish's equip action stops where
+// the location cannot be reached.
 #include "core/localization/translate.h"
 #include "core/startup/service_locator.h"
 #include "core/time/time_util.h"
@@ -18,6 +19,9 @@
 #include "tests/support/inline_template.h"
 #include "ui_framework/dialogs/ui_scene_generic_modal_controller.h"
 #include "ui_framework/input_lock/input_lock_manager.h"
+#include "ui_framework/localization/game_loc_manager.h"
+
+#include <fmt/format.h>
 
 namespace tidelark {
 namespace {
@@ -99,6 +103,44 @@ TEST_F(TournamentTiles, ATileDropsAPlaceThatAnswersAfterItWasHandedAnotherRound)
     runSeconds(3);
     EXPECT_EQ(place("Entered")->text(), "-");
     EXPECT_EQ(place("Processing")->text(), "-");
+}
+
+TEST_F(TournamentTiles, AnEndedRoundSaysAgoOnceInEveryLanguage) {
+    auto config = makeRef<TournamentConfig>();
+    config->id = "location_1.daily.1";
+    config->imageUrl = "http://127.0.0.1:8471/content/tournament_lake_hourly.png";
+    config->stages.push_back({TimeUtil::now() - Duration::fromDays(5), TimeUtil::now() - Duration::fromDays(3)});
+    config->categoryConfig = makeRef<TournamentConfig::CategoryConfig>();
+    config->categoryConfig->maxParticipants = 20;
+    auto round = makeRef<TournamentInfo>();
+    round->id = config->id;
+    round->config = config;
+    auto model = makeRef<TournamentListViewModel>();
+    model->tournament = round;
+    model->tournamentConfig = config;
+
+    // The caption stands before the time since, which says "ago" in the language's own words; Italian puts "da" before
+    // the time or "fa" after it.
+    const std::pair<std::string_view, std::vector<std::string_view>> languages[] = {
+        {"fr", {"il y a"}}, {"de", {"vor"}}, {"it", {"da", "fa"}}, {"es", {"hace"}}, {"br", {"há"}}};
+    for (const auto& [language, agoWords] : languages) {
+        await(GameLocManager::instance()->setLanguage(std::string(language)));
+        const auto tile = instantiateYaml("use: tournament_tile");
+        tile->getComponent<TournamentListItemController>()->setData(model);
+        runFrames();
+        std::string said;
+        for (const auto& label :
+             tile->findDescendant("Time")->findDescendant("Ended")->getComponentsInChildren<Label>())
+            said += " " + label->text();
+        said += " ";
+        int agos = 0;
+        for (const auto word : agoWords)
+            for (auto at = said.find(fmt::format(" {} ", word)); at != std::string::npos;
+                 at = said.find(fmt::format(" {} ", word), at + 1))
+                ++agos;
+        EXPECT_EQ(agos, 1) << language << ":" << said;
+        tile->destroy();
+    }
 }
 
 } // namespace
