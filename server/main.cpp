@@ -11,11 +11,12 @@
 #include <cstdio>
 #include <random>
 
-// Read by jemalloc, where the program is linked with it: what the server frees goes back to the system within about a
-// second, from jemalloc's own thread, as the socket server hands back glibc's.
+// Read by jemalloc, where the program is linked with it: what the server frees goes back to the system within a quarter
+// of a second, from jemalloc's own thread, as the socket server hands back glibc's. Commands free what they copy as
+// fast as they come, and within a second that came to some 8 kB for each player at play, held while they play.
 extern "C" {
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the allocator reads it by this name.
-const char* malloc_conf = "background_thread:true,dirty_decay_ms:1000,muzzy_decay_ms:0";
+const char* malloc_conf = "background_thread:true,dirty_decay_ms:250,muzzy_decay_ms:0";
 }
 
 using namespace tidelark;
