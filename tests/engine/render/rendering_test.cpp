@@ -332,18 +332,34 @@ Handle<MeshRenderer> addModel(Rect area, float nearZ, float farZ, Ref<Material> 
     return model;
 }
 
-TEST_F(RenderTest, AModelOfManyTrianglesCoversTheSkyAndHidesBehindWhatIsNearer) {
-    addCamera();
-    const auto sky = Node::createDormant("Sky");
-    sky->addComponent<Skybox>()->material = blueSky();
-    sky->setParent(addQuad({-1, -1, 0.5f, 2}, 0, flat(Color::red))->node());
-    // A software renderer sets up such a model after the sky: it still covers the sky and hides behind the red.
-    addModel({-1, -1, 1.5f, 2}, 1, 1, flat(Color::green));
+// A software renderer sets up a model of many triangles, or one over little of the view, after the sky: it still
+// covers the sky and hides behind the red quad, which is drawn before the sky.
+TEST_F(RenderTest, AModelOfManyTrianglesOrASmallOneCoversTheSkyAndHidesBehindWhatIsNearer) {
+    const struct {
+        const char* name;
+        bool small;
+        float hidden, shown;
+    } cases[] = {{"many triangles", false, -0.75f, 0}, {"small", true, -0.6f, -0.4f}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto root = Node::create("Case");
+        addCamera()->node()->setParent(root);
+        const auto nearer = addQuad({-1, -1, 0.5f, 2}, 0, flat(Color::red));
+        nearer->node()->setParent(root);
+        const auto sky = Node::createDormant("Sky");
+        sky->addComponent<Skybox>()->material = blueSky();
+        sky->setParent(nearer->node());
+        const auto model = each.small ? addQuad({-0.7f, -0.2f, 0.4f, 0.4f}, 1, flat(Color::green))
+                                      : addModel({-1, -1, 1.5f, 2}, 1, 1, flat(Color::green));
+        model->node()->setParent(root);
 
-    const Bitmap picture = Rendering::captureScreen();
-    EXPECT_EQ(seenAt(picture, -0.75f, 0), Red);
-    EXPECT_EQ(seenAt(picture, 0, 0), Green);
-    EXPECT_EQ(seenAt(picture, 0.75f, 0), Blue);
+        const Bitmap picture = Rendering::captureScreen();
+        EXPECT_EQ(seenAt(picture, each.hidden, 0), Red);
+        EXPECT_EQ(seenAt(picture, each.shown, 0), Green);
+        EXPECT_EQ(seenAt(picture, 0.75f, 0), Blue);
+        root->destroy();
+        runFrames();
+    }
 }
 
 // Opaque draws, near to far: a model of many triangles over the whole view, perhaps a small quad over the right half,

@@ -15,6 +15,8 @@ constexpr std::size_t OverPass = 1;
 // One draw of so many indices, a thousand triangles, holds the game's thread for a tenth of a millisecond or more on a
 // software renderer.
 constexpr std::uint32_t ManyIndices = 3 * 1000;
+// A draw over less of the view than this gives the renderer little to fill while the game's thread goes on.
+constexpr float SmallShareOfView = 1.0f / 16;
 
 const Material& copyMaterial() {
     static thread_local const Material material(makeRef<Shader>("copy", BuiltinShaders::Copy));
@@ -36,6 +38,25 @@ bool coversWhateverTheOrder(const DrawItem& item) {
         if (state.blend != BlendMode::Off || !state.writeColor || state.stencil.isUsed() || !nearestWins) return false;
     }
     return true;
+}
+
+/// How much of the view the item's bounds cover, from 0 to 1; all of it where the bounds reach behind the eye. A
+/// skinned item's bounds do not follow its joints, so it is taken to cover all.
+float shareOfView(const DrawItem& item, const View& view) {
+    if (!item.joints.empty()) return 1;
+    const Matrix4 toClip = view.projection * view.worldToView * item.transform;
+    const Bounds& bounds = item.mesh->bounds;
+    Vector2 low(1), high(-1);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 side(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vector4 clip = toClip * Vector4(bounds.center + bounds.extents * side, 1);
+        if (clip.w <= 0) return 1;
+        const Vector2 at = glm::clamp(Vector2(clip) / clip.w, -1.0f, 1.0f);
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    const Vector2 size = glm::max(high - low, 0.0f);
+    return size.x * size.y / 4;
 }
 
 } // namespace
@@ -94,7 +115,8 @@ bool CameraPipeline::smoothsEdges(const Camera& camera) const {
 // A software renderer rasterises nothing until the game's thread hands it the draws, and that thread spends most of a
 // 3D view's time setting up the triangles of a few models. So the single draws of many indices wait until after the
 // sky, and the renderer fills the water and the sky while the game's thread sets them up and then the transparent
-// objects. A draw is moved only past opaque draws that, like itself, come out the same in either order.
+// objects. Small draws, such as birds, wait too: before the sky they would only hold back the start of that filling.
+// A draw is moved only past opaque draws that, like itself, come out the same in either order.
 void CameraPipeline::drawStages(const Material* sky) {
     const LayerMask layers = camera().renderer ? camera().renderer->layers : LayerMask::all();
     const ObjectSelection opaques{.queues = QueueRange::Opaque, .layers = layers};
@@ -111,7 +133,8 @@ void CameraPipeline::drawStages(const Material* sky) {
     }
     const auto later = [&](std::size_t index) {
         const DrawItem& item = opaqueItems[index];
-        return index >= firstMovable && item.part.indexCount >= ManyIndices && coversWhateverTheOrder(item);
+        return index >= firstMovable && coversWhateverTheOrder(item) &&
+               (item.part.indexCount >= ManyIndices || shareOfView(item, _list.view()) < SmallShareOfView);
     };
     runPasses(RenderPassEvent::BeforeOpaques);
     for (std::size_t index = 0; index < opaqueItems.size(); ++index)
