@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "server/fronts/certificate.h"
 #include "server/storage/database.h"
+#include "server/support/queue.h"
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -330,7 +331,7 @@ public:
                 return;
             }
             _closing = true;
-            if (_outbox.empty()) writeNext();
+            if (!_writing) writeNext();
             return;
         case Outbox::Kind::Cut:
             if (_socket) _socket->next_layer().close();
@@ -351,7 +352,10 @@ private:
     // On the sockets' thread.
     std::optional<beast::websocket::stream<Stream, false>> _socket;
     beast::flat_buffer _frame;
-    std::deque<std::string> _outbox;
+    /// The frame being written, which the socket reads where it lies while more are queued behind it.
+    std::optional<std::string> _writing;
+    Queue<std::string> _outbox;
+    /// Of the frame being written and those queued.
     std::size_t _outboxBytes = 0;
     bool _overflowed = false;
     bool _closing = false;
@@ -380,8 +384,8 @@ private:
             return cutOnServer();
         }
         _outboxBytes += text.size();
-        _outbox.push_back(std::move(text));
-        if (_outbox.size() == 1) writeNext();
+        if (_writing) _outbox.push_back(std::move(text));
+        else write(std::move(text));
     }
 
     /// A socket holds a descriptor, of which a server has only so many: one that has not begun its session in time,
@@ -433,13 +437,21 @@ private:
 
     void writeNext() {
         if (_outbox.empty()) {
+            _writing.reset();
             if (_closing) _socket->async_close(beast::websocket::normal, [self = shared_from_this()](ErrorCode) {});
             return;
         }
-        _socket->async_write(asio::buffer(_outbox.front()), [self = shared_from_this()](ErrorCode error, std::size_t) {
+        auto text = std::move(_outbox.front());
+        _outbox.pop_front();
+        write(std::move(text));
+    }
+
+    // A frame whose write fails stays the one being written, so that nothing is written after it.
+    void write(std::string text) {
+        _writing.emplace(std::move(text));
+        _socket->async_write(asio::buffer(*_writing), [self = shared_from_this()](ErrorCode error, std::size_t) {
             if (error) return self->cutOnServer();
-            self->_outboxBytes -= self->_outbox.front().size();
-            self->_outbox.pop_front();
+            self->_outboxBytes -= self->_writing->size();
             if (self->_outbox.empty()) self->acknowledgeAtOnce();
             self->writeNext();
         });

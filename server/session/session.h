@@ -4,8 +4,8 @@
 
 #include "server/commands/caller.h"
 #include "server/support/json.h"
+#include "server/support/queue.h"
 
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -60,7 +60,7 @@ private:
         std::int64_t sequenceNumber;
         std::string text;
     };
-    std::deque<Envelope> _unacknowledged;
+    Queue<Envelope> _unacknowledged;
     std::size_t _unacknowledgedBytes = 0;
     /// The envelope of each answer that the client has not acknowledged yet, by the id of the command it answers: a
     /// request sent again gets the same. Once it has the answer, the client never asks again.
